@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Writes data/company.txt: the 28 companies, the eight groups, the building types and the board geometry.
+
+The square points are the centres of the 45 squares of the board picture on the 800 x 600 layout (the game
+scales them by 1.205 on the large layout). The board picture is 480 x 480 pixels with its top-left corner at
+BOARD_LEFT, BOARD_TOP; the ring is 60 pixels deep with four 60 x 60 corner squares (1, 12, 23, 35):
+bottom row right to left 1..12, left column bottom to top 13..22, top row left to right 23..35, right column
+top to bottom 36..45. The board picture generator reads the same numbers from board_geometry().
+"""
+import os
+
+BOARD_LEFT, BOARD_TOP, BOARD_SIZE, RING = 8, 44, 480, 60
+
+
+def board_geometry():
+    """Returns {square: (x0, y0, x1, y1)} in board-picture pixels."""
+    s, r = BOARD_SIZE, RING
+    cells = {}
+    inner = s - 2 * r
+    cells[1] = (s - r, s - r, s, s)
+    for i in range(10):  # squares 2..11, right to left along the bottom
+        x1 = s - r - i * inner / 10
+        cells[2 + i] = (x1 - inner / 10, s - r, x1, s)
+    cells[12] = (0, s - r, r, s)
+    for i in range(10):  # squares 13..22, bottom to top on the left
+        y1 = s - r - i * inner / 10
+        cells[13 + i] = (0, y1 - inner / 10, r, y1)
+    cells[23] = (0, 0, r, r)
+    for i in range(11):  # squares 24..34, left to right along the top
+        x0 = r + i * inner / 11
+        cells[24 + i] = (x0, 0, x0 + inner / 11, r)
+    cells[35] = (s - r, 0, s, r)
+    for i in range(10):  # squares 36..45, top to bottom on the right
+        y0 = r + i * inner / 10
+        cells[36 + i] = (s - r, y0, s, y0 + inner / 10)
+    return cells
+
+
+# name, kind (1 service, 2 trading), site price (x 10,000), extra value (x 1,000), main building,
+# levels, main building cost (x 400,000), main building fee (x 5,000)
+COMPANIES = [
+    ("Harbour Bakeries", 2, 60, 120, "Bakery Hall", 3, 1, 4),
+    ("Millbrook Dairy", 2, 70, 140, "Creamery", 3, 1, 5),
+    ("Copperfield Grocers", 2, 80, 160, "Market House", 3, 1, 6),
+    ("Redwood Timber", 2, 100, 200, "Sawmill", 3, 2, 8),
+    ("Granite & Stone", 2, 110, 220, "Quarry Works", 3, 2, 9),
+    ("Ironvale Steel", 2, 120, 240, "Foundry", 4, 2, 10),
+    ("Bluewater Shipping", 1, 140, 280, "Harbour Office", 4, 2, 12),
+    ("Northwind Rail", 1, 150, 300, "Grand Station", 4, 3, 13),
+    ("Skyline Airways", 1, 160, 320, "Terminal", 4, 3, 14),
+    ("Swift Couriers", 1, 170, 340, "Depot", 4, 3, 15),
+    ("Crown Hotels", 1, 190, 380, "Grand Hotel", 4, 3, 17),
+    ("Lakeside Resorts", 1, 200, 400, "Spa Resort", 4, 3, 18),
+    ("Palace Theatres", 1, 210, 420, "Opera House", 4, 4, 19),
+    ("Golden Fork Dining", 1, 220, 440, "Restaurant", 4, 4, 20),
+    ("Voltmark Electric", 2, 240, 480, "Power Plant", 5, 4, 22),
+    ("Ampere Cables", 2, 250, 500, "Cable Works", 5, 4, 23),
+    ("Lumen Lighting", 2, 260, 520, "Lamp Factory", 5, 5, 24),
+    ("Sterling Insurance", 1, 280, 560, "Insurance House", 5, 5, 26),
+    ("Ledger & Sons Bank", 1, 290, 580, "Bank Palace", 5, 5, 27),
+    ("Meridian Brokers", 1, 300, 600, "Exchange Hall", 5, 5, 28),
+    ("Orion Motors", 2, 330, 660, "Car Plant", 5, 6, 31),
+    ("Falcon Aircraft", 2, 340, 680, "Hangar", 5, 6, 32),
+    ("Atlas Engines", 2, 350, 700, "Engine Works", 5, 6, 33),
+    ("Titan Shipyards", 2, 360, 720, "Dry Dock", 5, 7, 34),
+    ("Quantum Computing", 1, 390, 780, "Research Centre", 6, 7, 37),
+    ("Nova Telecom", 1, 400, 800, "Telecom Tower", 6, 7, 38),
+    ("Pinnacle Media", 1, 420, 840, "Broadcast House", 6, 8, 40),
+    ("Apex Holdings", 1, 450, 900, "Headquarters", 6, 8, 43),
+]
+
+GROUP_NAMES = ["Food", "Materials", "Transport", "Leisure", "Power", "Finance", "Engineering", "Technology"]
+
+# per group: infrastructure costs (x 10,000) for communications, plumbing and sewer, electricity
+INFRASTRUCTURE = [(10, 12, 14), (14, 16, 18), (18, 20, 22), (22, 24, 26),
+                  (26, 28, 30), (30, 32, 34), (34, 36, 38), (38, 40, 42)]
+
+BUILDING_TYPES = ["Houses", "Shops", "Warehouses", "Offices", "Hotels", "Factories", "Towers", "Laboratories"]
+
+# per group: four slots of (building type 1..8, maximum, cost x 2,000, fee per night x 1,000)
+SLOTS = [
+    [(1, 4, 40, 2), (2, 3, 60, 3), (3, 2, 80, 4), (4, 1, 120, 6)],
+    [(1, 4, 50, 2), (3, 3, 80, 4), (6, 2, 120, 6), (4, 1, 150, 7)],
+    [(2, 4, 60, 3), (3, 3, 90, 4), (4, 2, 130, 6), (7, 1, 200, 10)],
+    [(1, 4, 70, 3), (2, 3, 100, 5), (5, 2, 150, 7), (7, 1, 220, 11)],
+    [(3, 4, 80, 4), (6, 3, 120, 6), (4, 2, 170, 8), (7, 1, 240, 12)],
+    [(2, 4, 90, 4), (4, 3, 130, 6), (5, 2, 180, 9), (7, 1, 260, 13)],
+    [(3, 4, 100, 5), (6, 3, 140, 7), (8, 2, 200, 10), (7, 1, 280, 14)],
+    [(4, 4, 110, 5), (8, 3, 160, 8), (5, 2, 220, 11), (7, 1, 300, 15)],
+]
+
+
+def quote(text):
+    return '"' + text + '"'
+
+
+def main():
+    cells = board_geometry()
+    out = []
+    out.append("Tycorra II company data. Generated by scripts/make_company_data.py; edit the script, not this file.")
+    out.append("Each section starts after the line with the section marker and one heading line without commas.")
+    out.append("")
+    out.append("Section 1 *EOC* companies")
+    out.append("Name; kind (1 service 2 trading); site price /10000; extra value /1000; main building; levels; "
+               "cost /400000; fee /5000")
+    for c in COMPANIES:
+        out.append(", ".join([quote(c[0]), str(c[1]), str(c[2]), str(c[3]), quote(c[4]), str(c[5]), str(c[6]), str(c[7])]))
+    out.append("")
+    out.append("Section 2 *EOC* infrastructure per group")
+    out.append("Communications; plumbing and sewer; electricity /10000")
+    for g, costs in enumerate(INFRASTRUCTURE):
+        out.append(", ".join(str(v) for v in costs))
+    out.append("")
+    out.append("Section 3 *EOC* building slots per group")
+    out.append("Per group four slots of: building type; maximum; cost /2000; fee per night /1000")
+    for g, slots in enumerate(SLOTS):
+        out.append(",  ".join(", ".join(str(v) for v in slot) for slot in slots))
+    out.append("")
+    out.append("Section 4 *EOC* building types")
+    out.append("Names of building types 1..8")
+    out.append(", ".join(quote(t) for t in BUILDING_TYPES))
+    out.append("")
+    out.append("Section 5 *EOC* squares")
+    out.append("x and y of each square's centre on the 800 x 600 layout")
+    for q in range(1, 46):
+        x0, y0, x1, y1 = cells[q]
+        out.append("%d, %d" % (round(BOARD_LEFT + (x0 + x1) / 2), round(BOARD_TOP + (y0 + y1) / 2)))
+    path = os.path.join(os.path.dirname(__file__), "..", "data", "company.txt")
+    with open(path, "w", newline="\r\n") as f:
+        f.write("\n".join(out) + "\n")
+
+
+if __name__ == "__main__":
+    main()

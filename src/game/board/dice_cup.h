@@ -1,0 +1,30 @@
+#pragma once
+// The dice cup animation of a throw as data: which cup picture each frame shows and for how long, and
+// where the two dice land. The screen plays it; the simulator adds up its length for the game clock.
+
+#include <array>
+#include <vector>
+
+#include "core/random.h"
+
+namespace tycorra {
+
+struct DiceCupFrame {
+    int picture;     // dice cup picture 0..15
+    int durationMs;
+};
+
+struct DiceCupAnimation {
+    std::vector<DiceCupFrame> frames;  // 31 frames
+    bool firstDieLeft = true;          // which of the two dice lies on the left
+    std::array<int, 2> jitterX{};      // each big die's offset from its resting point, 0..4 pixels
+    std::array<int, 2> jitterY{};
+    int TotalMs() const;
+};
+
+// Frame 26 is where the dice appear: its duration is drawn, and so are the dice's positions.
+constexpr int kDiceAppearFrame = 26;
+
+DiceCupAnimation MakeDiceCupAnimation(RandomSource& looks);
+
+}  // namespace tycorra

@@ -1,0 +1,43 @@
+#include "board/landing.h"
+
+namespace tycorra {
+
+SquareEvent SquareEventOf(int square) {
+    if (CompanyOnSquare(square) != 0) return SquareEvent::Company;
+    switch (square) {
+        case 1: return SquareEvent::Mayor;
+        case 5: return SquareEvent::DiceGame;
+        case 9:
+        case 16:
+        case 34: return SquareEvent::ChanceCard;
+        case 10: return SquareEvent::Court;
+        case 11:
+        case 32: return SquareEvent::Insider;
+        case 17: return SquareEvent::ElectricityBill;
+        case 22: return SquareEvent::ShareDividend;
+        case 23: return SquareEvent::Robbery;
+        case 24: return SquareEvent::Vacation;
+        case 28: return SquareEvent::SalaryChange;
+        case 33: return SquareEvent::LuckCoin;
+        case 39: return SquareEvent::CarRace;
+        case 40: return SquareEvent::WaterBill;
+        default: return SquareEvent::BondDrawing;  // square 45
+    }
+}
+
+void LandingDispatch(Play& play) {
+    int seat = play.Game().CurrentPlayer;
+    int square = play.Player(seat).Position;
+    switch (SquareEventOf(square)) {
+        case SquareEvent::Company: {
+            play.Game().LandedCompany = static_cast<std::int16_t>(CompanyOnSquare(square));
+            break;
+        }
+        default:
+            // Each square's event is opened here as it is built.
+            break;
+    }
+    if (play.options.Sound) play.table.Wait(play, 200);
+}
+
+}  // namespace tycorra

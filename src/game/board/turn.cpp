@@ -1,0 +1,232 @@
+#include "board/turn.h"
+
+#include <cmath>
+
+#include "board/landing.h"
+#include "endgame/game_end.h"
+#include "finance/fortune.h"
+#include "market/bank_pass.h"
+#include "market/economy.h"
+#include "market/share_prices.h"
+
+namespace tycorra {
+
+namespace {
+
+constexpr int kPrisonSquare = 10;
+
+// The short pauses of the throw only happen with the sound on and no exit pending.
+void ShortWait(Play& play, int ms) {
+    if (play.options.Sound && !play.Game().ExitRequested) play.table.Wait(play, ms);
+}
+
+void RecordFortune(Play& play, int seat) {
+    PlayerRecord& p = play.Player(seat);
+    auto& history = play.state.history.Fortune[static_cast<std::size_t>(seat - 1)];
+    auto index = static_cast<std::size_t>(p.HistoryLength);
+    if (history.size() <= index) history.resize(index + 1);
+    history[index] = p.Fortune;
+}
+
+// Steps 17 to 19 of the throw and 3 to 5 of a prison turn: the board goes to the next player.
+void HandOver(Play& play, int next) {
+    GameRecord& g = play.Game();
+    play.table.Redraw(play, Redraw::Panels);
+    play.table.Redraw(play, Redraw::Cursor);
+    if (play.IsComputer(next)) {
+        play.table.SetBoardEnabled(play, false);
+        if (g.GameType == 3 && g.TimeUp)
+            g.TurnIdle = true;
+        else
+            play.table.ArmComputerDriver(play);
+    } else {
+        play.table.SetBoardEnabled(play, true);
+        g.TurnIdle = true;
+        g.Busy = false;
+    }
+}
+
+void PrisonNotice(Play& play) {
+    const PlayerRecord& p = play.Current();
+    ShowMessage(play, PrisonNoticeText(p.PrisonTurns), "Prison");
+    PressThrow(play);
+}
+
+bool HumanInPrison(const Play& play, int seat) {
+    return play.Player(seat).Status == kHuman && play.Player(seat).PrisonTurns >= 1;
+}
+
+void ThrowAndMove(Play& play) {
+    GameRecord& g = play.Game();
+    PlayerRecord& p = play.Current();
+    ShortWait(play, 200);
+    if (play.options.DiceAnimation && play.options.Sound && !g.ExitRequested)
+        play.table.PlaySound(play, 110 + static_cast<int>(play.looks.Draw() * 4));
+    g.Die1 = static_cast<std::int16_t>(std::floor(play.Draw() * 6.0 + 1));
+    g.Die2 = static_cast<std::int16_t>(std::floor(play.Draw() * 6.0 + 1));
+    g.DiceShown = false;
+    play.table.AnimateDice(play);
+    g.MoveTarget = static_cast<std::int16_t>(p.Position + g.Die1 + g.Die2);
+    bool salaryPaid = false;
+    if (g.MoveTarget <= kSquares) {
+        AccrueInterest(play, g.Die1 + g.Die2);
+    } else {
+        g.MoveTarget = static_cast<std::int16_t>(g.MoveTarget - kSquares);
+        salaryPaid = SettleBankPass(play);
+    }
+    ShortWait(play, 150);
+    int interval = StepIntervalMs(play.options.TokenAnimation);
+    if (play.options.TokenAnimation == 0 || g.ExitRequested) {
+        interval = StepIntervalMs(0);
+        p.Position = static_cast<std::int16_t>(g.MoveTarget - 1);
+    }
+    play.table.WalkToken(play, interval);
+    ShortWait(play, 200);
+    if (salaryPaid) LogBankPass(play);
+}
+
+// Steps 10, 13 and 15: the checks that may end the throw early.
+bool GameGoesOn(Play& play) {
+    if (Check_game_end(play)) return true;
+    play.Game().TurnSettled = true;
+    return false;
+}
+
+}  // namespace
+
+int StepIntervalMs(int tokenAnimation) {
+    switch (tokenAnimation) {
+        case 1: return 500;
+        case 2: return 260;
+        case 3: return 190;
+        default: return 100;
+    }
+}
+
+std::string PrisonNoticeText(int prisonTurns) {
+    std::string text = "You are in prison and must skip\nthis turn.\n\n";
+    if (prisonTurns == 1) return text + "You will be free the next turn!";
+    return text + "You have " + std::to_string(prisonTurns - 1) + " more turns in prison.";
+}
+
+int NextPlayer(const State& state) {
+    int seat = state.game.CurrentPlayer;
+    for (int i = 0; i < state.game.PlayerCount; ++i) {
+        seat = seat % state.game.PlayerCount + 1;
+        if (state.IsActive(seat)) return seat;
+    }
+    return state.game.CurrentPlayer;
+}
+
+void PressThrow(Play& play) {
+    auto& armed = play.armed[static_cast<std::size_t>(Button::Throw)];
+    armed = true;
+    ThrowAction(play);
+    armed = false;
+}
+
+void ThrowAction(Play& play) {
+    if (!play.armed[static_cast<std::size_t>(Button::Throw)]) return;
+    GameRecord& g = play.Game();
+    play.table.CloseBusinessScreens(play);
+    g.TurnSettled = false;
+    g.TurnIdle = false;
+    g.Busy = true;
+    play.table.SetBoardEnabled(play, false);
+    play.table.Redraw(play, Redraw::Cursor);
+
+    const int seat = g.CurrentPlayer;
+    PlayerRecord& p = play.Player(seat);
+    RecordFortune(play, seat);
+    p.HistoryLength += 1;
+
+    EconomyRecord& e = play.state.economy;
+    e.RateIndex = static_cast<std::int16_t>(e.RateIndex >= kRateSlots - 1 ? 0 : e.RateIndex + 1);
+    UpdateSharePrices(play);
+    UpdateEconomy(play);
+    play.table.Redraw(play, Redraw::MarketFigures);
+    RecomputeFortune(play);
+    if (!GameGoesOn(play)) return;
+
+    if (p.PrisonTurns >= 1) {
+        ServePrisonTurn(play);
+        g.TurnSettled = true;
+        if (HumanInPrison(play, g.CurrentPlayer)) PrisonNotice(play);
+        return;
+    }
+
+    play.table.Redraw(play, Redraw::Tokens);
+    ThrowAndMove(play);
+    RecomputeFortune(play);
+    play.table.Redraw(play, Redraw::Panels);
+    if (!GameGoesOn(play)) return;
+
+    LandingDispatch(play);
+    RecomputeFortune(play);
+    if (!GameGoesOn(play)) return;
+
+    play.table.Redraw(play, Redraw::Movers);
+    const int next = NextPlayer(play.state);
+    RecordFortune(play, seat);
+    play.table.Redraw(play, Redraw::FortuneChart);
+    HandOver(play, next);
+    g.CurrentPlayer = static_cast<std::int16_t>(next);
+    if (HumanInPrison(play, next)) PrisonNotice(play);
+    g.TurnSettled = true;
+}
+
+bool StepToken(Play& play) {
+    GameRecord& g = play.Game();
+    PlayerRecord& p = play.Current();
+    p.Position = static_cast<std::int16_t>(p.Position % kSquares + 1);
+    bool arrived = p.Position == g.MoveTarget;
+    if (play.options.Sound && play.options.TokenSound) play.table.PlaySound(play, arrived ? 124 : 123);
+    play.table.Redraw(play, Redraw::Tokens);
+    return arrived;
+}
+
+void ServePrisonTurn(Play& play) {
+    GameRecord& g = play.Game();
+    const int seat = g.CurrentPlayer;
+    PlayerRecord& p = play.Player(seat);
+    p.PrisonTurns -= 1;
+    if (p.PrisonTurns == 0) {
+        p.Position = kPrisonSquare;
+        play.table.Redraw(play, Redraw::Tokens);
+    }
+    const int next = NextPlayer(play.state);
+    play.table.Redraw(play, Redraw::Movers);
+    HandOver(play, next);
+    RecordFortune(play, seat);
+    play.table.Redraw(play, Redraw::FortuneChart);
+    g.CurrentPlayer = static_cast<std::int16_t>(next);
+}
+
+void StartPlay(Play& play) {
+    GameRecord& g = play.Game();
+    play.table.CloseBusinessScreens(play);
+    if (g.FilePath == kUntitled || g.FilePath.size() <= 5) {
+        play.log.Clear();
+        LogEntry(play, "Welcome to the Tycorra game!");
+    }
+    g.TimeUp = false;
+    if (g.GameType == 3) g.TurnIdle = true;
+    play.table.Redraw(play, Redraw::Clock);
+    play.table.Redraw(play, Redraw::Sites);
+    play.table.Redraw(play, Redraw::Tokens);
+    play.table.Redraw(play, Redraw::Panels);
+    if (play.IsComputer(g.CurrentPlayer)) {
+        play.table.SetBoardEnabled(play, false);
+        if (g.GameType == 3 && g.TimeUp)
+            g.TurnIdle = true;
+        else
+            play.table.ArmComputerDriver(play);
+    } else {
+        play.table.SetBoardEnabled(play, true);
+        g.TurnIdle = true;
+        g.Busy = false;
+        g.TurnSettled = true;
+    }
+}
+
+}  // namespace tycorra

@@ -1,0 +1,58 @@
+#pragma once
+// Play: one game in progress. It carries the state, the two random streams, the options, the game
+// log and the Table, and every rule receives it by reference. Two games can live side by side.
+
+#include <string>
+
+#include "core/game_log.h"
+#include "core/options.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "core/table.h"
+
+namespace tycorra {
+
+// Board-window state the rules consult: which of the six action buttons is armed.
+enum class Button { Throw = 0, StockExchange, Buildings, Bonds, Bank, Companies };
+
+struct Play {
+    Play(Table& table, RandomSource& rules, RandomSource& looks) : table(table), rnd(rules), looks(looks) {}
+
+    State state;
+    Options options;
+    GameLog log;
+    UiRecord ui;
+    RateMemory rateMemory;
+    std::array<bool, 6> armed{};
+
+    Table& table;
+    RandomSource& rnd;    // the game's draws
+    RandomSource& looks;  // draws that only change what is seen or heard (dice jitter, sound choice)
+
+    // Folder holding company.txt, images/ and help/.
+    std::string dataFolder = ".";
+
+    GameRecord& Game() { return state.game; }
+    const GameRecord& Game() const { return state.game; }
+    PlayerRecord& Player(int seat) { return state.Player(seat); }
+    const PlayerRecord& Player(int seat) const { return state.Player(seat); }
+    CompanyRecord& Company(int c) { return state.Company(c); }
+    const CompanyRecord& Company(int c) const { return state.Company(c); }
+    PlayerRecord& Current() { return state.Player(state.game.CurrentPlayer); }
+    bool IsActive(int seat) const { return state.IsActive(seat); }
+    bool IsComputer(int seat) const { return state.Player(seat).Status == kComputer; }
+    float Draw() { return rnd.Draw(); }
+};
+
+// A draw compared with a threshold in single precision.
+inline bool Above(float draw, double threshold) { return draw > static_cast<float>(threshold); }
+
+// The game log and the message box.
+void LogEntry(Play& play, const std::string& text);
+void LogFixedColour(Play& play, const std::string& text, Rgb colour);
+bool ShowMessage(Play& play, const std::string& text, const std::string& title = "...::: Message :::...");
+// Logs; then, if the switch is on, refreshes the panels and shows the text in the message box.
+void LogAndMaybeShow(Play& play, const std::string& text, MessageSwitch sw);
+void PlaySound(Play& play, int sound);  // only when the sound option is on
+
+}  // namespace tycorra

@@ -1,0 +1,299 @@
+#include "core/setup.h"
+
+#include <algorithm>
+
+#include "core/company_data.h"
+#include "core/format.h"
+#include "finance/fortune.h"
+#include "market/share_prices.h"
+
+namespace tycorra {
+
+namespace {
+
+constexpr std::array<std::int32_t, kSeats + 1> kSeatColours = {0, 16711680, 65535, 255, 16777215};
+constexpr char kDefaultCapital[] = "20000000";
+constexpr char kHallOfFameCapital[] = "30000000";
+const Money kMaxCapitalVersusComputer = Money::FromWhole(100'000'000);
+const Money kMinTargetAmount = Money::FromWhole(100'000'000);
+constexpr std::array<const char*, 3> kComputerNames = {"Barry Broker", "Uncle Bill", "Mr Tycorra"};
+
+std::string Trim(const std::string& s) {
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+bool TokenTaken(const PlayersForm& form, int token, int exceptSeat) {
+    for (int s = 1; s <= kSeats; ++s)
+        if (s != exceptSeat && form.rows[static_cast<std::size_t>(s)].token == token) return true;
+    return false;
+}
+
+int LowestFreeToken(const PlayersForm& form, int seat) {
+    for (int t = 1; t <= 5; ++t)
+        if (!TokenTaken(form, t, seat)) return t;
+    return 0;
+}
+
+bool CapitalIsZero(const std::string& capital) {
+    auto v = ReadTypedAmount(capital);
+    return !v || *v <= Money();
+}
+
+}  // namespace
+
+std::string CompanyDataPath(const Play& play) { return play.dataFolder + "/company.txt"; }
+
+void ResetGame(Play& play) {
+    play.state = State{};
+    play.state.game.FilePath = kUntitled;
+    play.state.game.GameType = 0;
+    play.state.economy.LastPriceChange = 0;
+    InitMarket(play);
+}
+
+std::optional<std::string> PrepareGame(Play& play) {
+    ResetGame(play);
+    CompanyDataResult read = LoadCompanyData(play.state, CompanyDataPath(play), play.ui.LargeLayout);
+    if (!read.ok) return read.error;
+    WarmUpMarket(play);
+    return std::nullopt;
+}
+
+std::optional<Money> ReadTypedAmount(const std::string& text) {
+    std::string digits;
+    for (char ch : text) {
+        if (ch >= '0' && ch <= '9') digits += ch;
+        else if (ch != ',' && ch != ' ') return std::nullopt;
+    }
+    if (digits.empty()) return Money();
+    Money m;
+    if (!Money::Parse(digits, m)) return std::nullopt;
+    return m;
+}
+
+std::pair<std::string, int> ReformatWhileTyping(const std::string& text, int caret) {
+    int fromEnd = static_cast<int>(text.size()) - caret;
+    std::string digits;
+    for (char ch : text)
+        if (ch >= '0' && ch <= '9') digits += ch;
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() > 0 ? digits.size() - 1 : 0));
+    if (digits.size() > 18) digits.resize(18);  // more than any amount field holds
+    std::string out = digits.empty() ? "" : FormatAmount(std::stoll(digits));
+    int newCaret = std::clamp(static_cast<int>(out.size()) - fromEnd, 0, static_cast<int>(out.size()));
+    return {out, newCaret};
+}
+
+std::string CleanName(const std::string& typed, std::size_t maxChars) {
+    std::string kept;
+    for (unsigned char ch : typed)
+        if (ch >= 0x20 && ch != 0x7F) kept += static_cast<char>(ch);
+    kept = Trim(kept);
+    // Cut after maxChars characters, counting a UTF-8 sequence as one.
+    std::size_t chars = 0, i = 0;
+    for (; i < kept.size(); ++i) {
+        if ((static_cast<unsigned char>(kept[i]) & 0xC0) != 0x80) {
+            if (chars == maxChars) break;
+            ++chars;
+        }
+    }
+    return Trim(kept.substr(0, i));
+}
+
+PlayersForm DefaultPlayersForm(RandomSource& rnd) {
+    PlayersForm f;
+    for (int s = 1; s <= 3; ++s) {
+        PlayerRow& r = f.rows[static_cast<std::size_t>(s)];
+        r.participate = true;
+        r.computer = s > 1;
+        r.capital = kDefaultCapital;
+        r.token = s;
+    }
+    float u = rnd.Draw();
+    std::string& second = f.rows[2].name;
+    std::string& third = f.rows[3].name;
+    if (Above(u, 0.8)) {
+        second = "Barry Broker", third = "Uncle Bill";
+    } else if (Above(u, 0.6)) {
+        second = "Uncle Bill", third = "Mr Tycorra";
+    } else if (Above(u, 0.4)) {
+        second = "Barry Broker", third = "Mr Tycorra";
+    } else {
+        third = "Barry Broker";
+        second = Above(u, 0.2) ? "Uncle Bill" : "Mr Tycorra";
+    }
+    return f;
+}
+
+void SetHallOfFame(PlayersForm& form, bool on, RandomSource& rnd) {
+    if (!on) {
+        form = DefaultPlayersForm(rnd);
+        return;
+    }
+    form.hallOfFame = true;
+    float u = rnd.Draw();
+    for (int s = 1; s <= kSeats; ++s) {
+        PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
+        r.participate = s <= 2;
+        r.computer = s == 2;
+        r.enabled = false;
+        r.capitalLocked = true;
+        r.capital = s <= 2 ? kHallOfFameCapital : "";
+        if (s >= 3) {
+            r.name.clear();
+            r.token = 0;
+        }
+    }
+    form.rows[2].name = Above(u, 0.75) ? "Barry Broker" : Above(u, 0.5) ? "Uncle Bill" : Above(u, 0.25) ? "Mr Clubs" : "Mr Tycorra";
+    form.rows[2].token = 2;
+    if (form.rows[1].token == 2) form.rows[1].token = LowestFreeToken(form, 1);
+    form.rows[1].enabled = true;  // seat 1's name and token stay open
+}
+
+void SetParticipate(PlayersForm& form, int seat, bool on) {
+    PlayerRow& r = form.rows[static_cast<std::size_t>(seat)];
+    r.participate = on;
+    if (on) return;
+    r.name.clear();
+    r.capital.clear();
+    r.token = 0;
+    r.computer = false;
+}
+
+void SetComputer(PlayersForm& form, int seat, bool on) {
+    PlayerRow& r = form.rows[static_cast<std::size_t>(seat)];
+    r.computer = on;
+    if (!on) return;
+    r.participate = true;
+    if (Trim(r.name).empty()) {
+        r.name = "Mr Clubs";
+        for (const char* candidate : kComputerNames) {
+            bool used = std::any_of(form.rows.begin() + 1, form.rows.end(),
+                                    [&](const PlayerRow& other) { return Trim(other.name) == candidate; });
+            if (!used) {
+                r.name = candidate;
+                break;
+            }
+        }
+    }
+    if (CapitalIsZero(r.capital)) r.capital = kDefaultCapital;
+    if (r.token == 0) r.token = LowestFreeToken(form, seat);
+}
+
+void ChooseToken(PlayersForm& form, int seat, int token) {
+    form.rows[static_cast<std::size_t>(seat)].token = token;
+    for (int s = 1; s <= kSeats; ++s) {
+        PlayerRow& other = form.rows[static_cast<std::size_t>(s)];
+        if (s == seat || other.token != token) continue;
+        other.token = 0;
+        if (other.participate && other.computer) other.token = LowestFreeToken(form, s);
+    }
+}
+
+std::optional<SetupRefusal> ValidatePlayers(const PlayersForm& form) {
+    int participants = 0;
+    bool anyComputer = false;
+    for (int s = 1; s <= kSeats; ++s) {
+        const PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
+        if (!r.participate) continue;
+        ++participants;
+        anyComputer = anyComputer || r.computer;
+        if (CleanName(r.name).empty()) return SetupRefusal{"Please enter name of player.\n", s, PlayersField::Name};
+        if (CapitalIsZero(r.capital))
+            return SetupRefusal{"Please enter starting capital for player.\n", s, PlayersField::Capital};
+    }
+    if (participants < 2) return SetupRefusal{"At least 2 players must participate in the game.\n", 0, PlayersField::None};
+    for (int s = 1; s <= kSeats && anyComputer; ++s) {
+        const PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
+        if (r.participate && *ReadTypedAmount(r.capital) > kMaxCapitalVersusComputer)
+            return SetupRefusal{"When playing against one or more computer players, the starting capital must not exceed " +
+                                    FormatDollars(kMaxCapitalVersusComputer) + ".",
+                                s, PlayersField::Capital};
+    }
+    for (int s = 1; s <= kSeats; ++s) {
+        const PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
+        if (r.participate && r.token == 0)
+            return SetupRefusal{"Please choose token for " + CleanName(r.name) + ".", s, PlayersField::Token};
+    }
+    return std::nullopt;
+}
+
+void ApplyPlayers(Play& play, const PlayersForm& form) {
+    GameRecord& g = play.Game();
+    g.CurrentPlayer = 0;
+    g.ActivePlayerCount = 0;
+    g.VersusComputer = false;
+    for (int s = 1; s <= kSeats; ++s) {
+        const PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
+        PlayerRecord& p = play.Player(s);
+        p.Status = r.participate ? (r.computer ? kComputer : kHuman) : kOut;
+        p.StatusAtStart = p.Status;
+        p.Colour = kSeatColours[static_cast<std::size_t>(s)];
+        p.CreditRatio = 5;
+        if (!r.participate) continue;
+        p.Token = static_cast<std::int16_t>(r.token);
+        p.Name = CleanName(r.name);
+        p.Cash = ReadTypedAmount(r.capital).value_or(Money());
+        p.Salary = Money::FromWhole(2'000'000);
+        p.Position = 1;
+        if (g.CurrentPlayer == 0) g.CurrentPlayer = static_cast<std::int16_t>(s);
+        g.PlayerCount = static_cast<std::int16_t>(s);
+        g.ActivePlayerCount += 1;
+        g.VersusComputer = g.VersusComputer || r.computer;
+    }
+    g.StartPlayerCount = g.PlayerCount;
+    g.Mayor = 0;
+    g.FilePath = kUntitled;
+    g.HallOfFameGame = form.hallOfFame ? 2 : 0;
+    RecomputeFortune(play);
+    for (int s = 1; s <= kSeats; ++s)
+        play.state.history.Fortune[static_cast<std::size_t>(s - 1)] = {play.IsActive(s) ? play.Player(s).Fortune : Money()};
+}
+
+std::optional<GameTypeRefusal> ValidateGameType(const GameTypeForm& form) {
+    if (form.type == 2) {
+        auto amount = ReadTypedAmount(form.amount);
+        if (!amount || *amount < kMinTargetAmount)
+            return GameTypeRefusal{"Amount for game type 'First to reach an amount' must at least be " +
+                                       FormatDollars(kMinTargetAmount) + ".",
+                                   GameTypeField::Amount};
+    }
+    if (form.type == 3) {
+        auto minutes = ReadTypedAmount(form.minutes);
+        if (!minutes || *minutes < Money::FromWhole(10) || *minutes > Money::FromWhole(600))
+            return GameTypeRefusal{"The time for game type 'Richest after time' must be between 10 and 600 minutes.",
+                                   GameTypeField::Minutes};
+    }
+    return std::nullopt;
+}
+
+void ApplyGameType(Play& play, const GameTypeForm& form) {
+    GameRecord& g = play.Game();
+    if (form.type == 2) g.TargetAmount = ReadTypedAmount(form.amount)->Floored();
+    if (form.type == 3) {
+        g.ClockMinutes = static_cast<std::int16_t>(ReadTypedAmount(form.minutes)->FloorWhole());
+        g.GameMinutes = g.ClockMinutes;
+    }
+    g.GameType = static_cast<std::int16_t>(form.type);
+    g.ClockSeconds = 0;
+    g.FilePath = kUntitled;
+}
+
+void ApplyHallOfFameGameType(Play& play) {
+    GameTypeForm form;
+    form.type = 3;
+    form.minutes = "60";
+    ApplyGameType(play, form);
+}
+
+std::string GameName(const GameRecord& game) {
+    switch (game.GameType) {
+        case 1: return "First to be a Tycorra";
+        case 2: return "First to " + FormatDollars(game.TargetAmount);
+        case 3: return "Richest after time";
+        default: return "Play until all competitors are bankrupt";
+    }
+}
+
+}  // namespace tycorra

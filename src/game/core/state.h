@@ -1,0 +1,234 @@
+#pragma once
+// The game state: plain records, named as in the design of the game. Seats are 1..4, companies 1..28,
+// squares 1..45 and business groups 1..8 (group index 0..7 where a record says so); the arrays are padded
+// so that the numbers used by the rules index them directly (element 0 of a seat or company array is unused).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/money.h"
+
+namespace tycorra {
+
+constexpr int kSeats = 4;
+constexpr int kCompanies = 28;
+constexpr int kGroups = 8;
+constexpr int kSquares = 45;
+constexpr int kSlots = 4;             // building slots per business group
+constexpr int kInfrastructure = 3;    // 0 communications, 1 plumbing and sewer, 2 electricity
+constexpr int kBuildingTypes = 8;
+constexpr int kAnalysts = 3;
+constexpr int kMarketRing = 300;      // periods kept in the price and index histories
+constexpr int kRateSlots = 100;       // slots of the rate and price-index histories
+constexpr int kBondIssues = 100;
+constexpr int kBondSerials = 1000;
+
+constexpr char kUntitled[] = "namnl\xC3\xB6s";  // the file path of a game never saved
+
+enum PlayerStatus : std::int16_t { kHuman = 1, kComputer = 2, kOut = 3 };
+
+struct GameRecord {
+    std::int16_t GameType = 0;      // 0 none, 1..4 (see Check_game_end)
+    Money TargetAmount;
+    std::int16_t ClockMinutes = 0;
+    std::int16_t ClockSeconds = 0;
+    std::int16_t GameMinutes = 0;
+    std::int16_t HallOfFameGame = 0;  // 2 for a game played for the Internet hall of fame
+    std::int16_t CurrentPlayer = 0;
+    std::int16_t Mayor = 0;
+    std::int16_t PlayerCount = 0;        // highest seat taking part
+    std::int16_t ActivePlayerCount = 0;  // players still in the game
+    std::int16_t StartPlayerCount = 0;
+    bool VersusComputer = false;
+    std::string FilePath;
+    std::int16_t MoveTarget = 0;
+    std::int16_t Die1 = 0;
+    std::int16_t Die2 = 0;
+    std::int16_t LandedCompany = 0;
+    // Turn control.
+    bool Busy = false;
+    bool TurnSettled = false;
+    bool TurnIdle = false;
+    bool TimeUp = false;
+    bool ContinueAfterWin = false;
+    bool ExitRequested = false;
+    bool ExitConfirmed = false;
+    bool DiceShown = false;
+    bool WaitForHuman = false;
+};
+
+struct PlayerRecord {
+    std::int16_t Status = 0;
+    std::int16_t StatusAtStart = 0;
+    std::int32_t Colour = 0;  // 24-bit, blue-green-red order
+    std::int16_t Token = 0;   // 1..5
+    std::int16_t Position = 0;
+    std::int16_t PrisonTurns = 0;
+    std::string Name;
+    Money Cash;
+    std::int16_t SitesOwned = 0;
+    Money SitesValue;
+    std::int16_t BuildingCount = 0;
+    Money BuildingsValue;
+    Money SharesValue;
+    Money BondSeries;
+    std::int16_t CreditRatio = 0;
+    Money AccruedLoanInterest;
+    Money AccruedCashInterest;
+    Money AccruedBondInterest;
+    Money Loans;
+    Money Fortune;
+    Money Salary;
+    std::int32_t HistoryLength = 0;
+    std::int16_t PanelCompact = 0;
+};
+
+struct CompanyRecord {
+    std::string Name;
+    std::int16_t Kind = 0;  // 1 service company, otherwise trading company
+    Money SitePrice;
+    Money ExtraValue;
+    std::string MainBuildingName;
+    std::int16_t MainLevels = 0;
+    Money MainBuildingCost;
+    Money MainBuildingFee;
+    std::int16_t MainBuilding = 0;
+    std::int16_t Owner = 0;
+    std::array<bool, kInfrastructure> Infrastructure{};
+    Money SharePrice;
+    Money AskPrice;
+    Money HighPrice;
+    Money LowPrice;
+    Money PriceChange;
+    std::array<std::int16_t, kAnalysts> Recommendation{};
+};
+
+// One business group. Indexed by group index 0..7 in State::groups; Group(g) takes the group number 1..8.
+struct GroupRecord {
+    std::array<std::int16_t, kSlots> SlotType{};  // building type 1..8
+    std::array<std::int16_t, kSlots> SlotMax{};
+    std::array<Money, kSlots> SlotCost{};
+    std::array<Money, kSlots> SlotFee{};
+    std::array<Money, kInfrastructure> InfraCost{};
+    std::array<std::int16_t, kSlots> Built{};
+};
+
+struct HoldingsRecord {
+    // Shares[company][seat] and ShareCost[seat][company], in the index order of the game's records.
+    std::array<std::array<Money, kSeats + 1>, kCompanies + 1> Shares{};
+    std::array<std::array<Money, kCompanies + 1>, kSeats + 1> ShareCost{};
+};
+
+struct HistoryRecord {
+    // Fortune[seat - 1][entry]: the player's fortune at each of its turns; entry 0 is the starting capital.
+    std::array<std::vector<Money>, kSeats> Fortune;
+};
+
+struct BondsRecord {
+    // Owner[issue * 1000 + serial]: seat owning each bond of each issue, 0 when not sold.
+    std::vector<std::uint8_t> Owner = std::vector<std::uint8_t>(kBondIssues * kBondSerials, 0);
+    std::uint8_t& At(int serial, int issue) { return Owner[static_cast<std::size_t>(issue) * kBondSerials + serial]; }
+    std::uint8_t At(int serial, int issue) const { return Owner[static_cast<std::size_t>(issue) * kBondSerials + serial]; }
+};
+
+struct MarketRecord {
+    std::int32_t HistoryCount = 0;
+    std::array<std::array<float, kCompanies + 1>, kMarketRing> PriceHistory{};
+    std::array<Money, kMarketRing> IndexHistory{};
+    Money AverageBefore;
+    Money AverageAfter;
+};
+
+struct EconomyRecord {
+    std::int16_t RateIndex = 0;
+    std::int16_t InterestTrend = 0;
+    std::array<float, kRateSlots> CashInterest{};
+    std::array<float, kRateSlots> LoanInterest{};
+    std::array<float, kRateSlots> BondInterest{};
+    std::array<std::int32_t, kRateSlots> SitePriceIndex{};
+    std::array<std::int32_t, kRateSlots> ConstructionPriceIndex{};
+    std::array<std::int32_t, kRateSlots> ConsumerPriceIndex{};
+    // Working value of the price-index steps, cleared by the game reset.
+    std::int16_t LastPriceChange = 0;
+};
+
+// Working values of the rate steps that live for the whole program run, not for one game.
+struct RateMemory {
+    std::int16_t LastLoanChange = 0;
+    std::int16_t LastBondChange = 0;
+    std::int16_t LastCashChange = 0;
+};
+
+struct NewsItem {
+    std::int16_t Stock = 0;
+    std::int16_t EffectPercent = 0;
+    std::int16_t Probability = 0;
+    std::int16_t Delay = 0;  // 0: the slot is free
+    std::string InsiderText;
+    std::string TelegramText;
+};
+
+struct NewsRecord {
+    std::int16_t Capacity = 0;     // highest slot of the queue
+    std::vector<NewsItem> Queue;   // slots 0..Capacity
+};
+
+struct TablesRecord {
+    std::array<std::string, kAnalysts> AnalystNames;
+    std::array<std::string, 5> Recommendations;
+    std::array<std::string, 11> Ratings;
+    std::array<double, 11> MaxDebtDegree{};
+};
+
+struct BoardRecord {
+    std::array<std::int16_t, kSquares + 1> SquareX{};
+    std::array<std::int16_t, kSquares + 1> SquareY{};
+};
+
+struct UiRecord {
+    std::int32_t ScreenWidth = 1024;
+    std::int32_t ScreenHeight = 768;
+    bool LargeLayout = true;
+    std::int16_t ChosenCompany = 0;
+    std::int16_t ShownCompany = 0;
+};
+
+// The whole state of one game.
+struct State {
+    GameRecord game;
+    std::array<PlayerRecord, kSeats + 1> players{};
+    std::array<CompanyRecord, kCompanies + 1> companies{};
+    std::array<GroupRecord, kGroups> groups{};
+    std::array<std::string, kBuildingTypes> BuildingTypeName{};
+    HoldingsRecord holdings;
+    HistoryRecord history;
+    BondsRecord bonds;
+    MarketRecord market;
+    EconomyRecord economy;
+    NewsRecord news;
+    TablesRecord tables;
+    BoardRecord board;
+
+    PlayerRecord& Player(int seat) { return players[static_cast<std::size_t>(seat)]; }
+    const PlayerRecord& Player(int seat) const { return players[static_cast<std::size_t>(seat)]; }
+    CompanyRecord& Company(int c) { return companies[static_cast<std::size_t>(c)]; }
+    const CompanyRecord& Company(int c) const { return companies[static_cast<std::size_t>(c)]; }
+    // The group with number 1..8.
+    GroupRecord& Group(int group) { return groups[static_cast<std::size_t>(group - 1)]; }
+    const GroupRecord& Group(int group) const { return groups[static_cast<std::size_t>(group - 1)]; }
+
+    bool IsActive(int seat) const { return Player(seat).Status != kOut; }
+};
+
+// Business group 1..8 of a company, 0 for a number outside 1..28.
+int GroupOf(int company);
+// First and last company of a group 1..8.
+int FirstCompanyOf(int group);
+int LastCompanyOf(int group);
+// Board square of a company's site, and the company on a square (0 for an event square).
+int SquareOfCompany(int company);
+int CompanyOnSquare(int square);
+
+}  // namespace tycorra

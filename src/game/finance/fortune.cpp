@@ -1,0 +1,110 @@
+#include "finance/fortune.h"
+
+#include <cmath>
+
+#include "core/format.h"
+
+namespace tycorra {
+
+namespace {
+const Money kBondSeriesValue = Money::FromWhole(1'000'000);
+}
+
+Money AssetsOf(const PlayerRecord& p) {
+    return p.SitesValue + p.BuildingsValue + p.SharesValue + p.BondSeries * kBondSeriesValue;
+}
+
+Money FortuneOf(const PlayerRecord& p) { return p.Cash + AssetsOf(p) - p.Loans; }
+
+void RecomputeFortune(Play& play) {
+    for (int s = 1; s <= kSeats; ++s)
+        if (play.IsActive(s)) play.Player(s).Fortune = FortuneOf(play.Player(s));
+}
+
+void ChargeExpense(Play& play, int seat, Money amount, Rerating chances) {
+    PlayerRecord& p = play.Player(seat);
+    const auto& ratings = play.state.tables.Ratings;
+    if (amount > p.Cash) {
+        p.Loans += amount - p.Cash;
+        p.Cash = Money();
+        if (Above(play.Draw(), chances.pDown) && p.CreditRatio >= 1) {
+            p.CreditRatio -= 1;
+            LogEntry(play, p.Name + Possessive(p.Name) + " credit ratio has decreased to:  " +
+                               ratings[static_cast<std::size_t>(p.CreditRatio)]);
+        }
+    } else {
+        p.Cash -= amount;
+        if (Above(play.Draw(), chances.pUp) && p.CreditRatio <= 9) {
+            p.CreditRatio += 1;
+            LogEntry(play, p.Name + Possessive(p.Name) + " credit ratio has increased to:  " +
+                               ratings[static_cast<std::size_t>(p.CreditRatio)]);
+        }
+    }
+}
+
+void RevalueShares(State& state) {
+    for (int s = 1; s <= kSeats; ++s) {
+        if (!state.IsActive(s)) continue;
+        PlayerRecord& p = state.Player(s);
+        p.Fortune -= p.SharesValue;
+        p.SharesValue = Money();
+        for (int c = 1; c <= kCompanies; ++c)
+            p.SharesValue += state.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)] *
+                             state.Company(c).SharePrice;
+        p.Fortune += p.SharesValue;
+    }
+}
+
+void ApplyShareEvent(Play& play, int company) {
+    CompanyRecord& c = play.Company(company);
+    if (c.SharePrice + c.PriceChange < Money::FromWhole(1)) {
+        c.PriceChange = Money();
+    } else {
+        double chg = c.PriceChange.ToDouble();
+        c.SharePrice += c.PriceChange;
+        Money e = Money::FromWhole(static_cast<std::int64_t>(std::floor(play.Draw() * (5.0 * chg / 1000.0) + 1.0)));
+        if (Above(play.Draw(), 0.5)) e = -e;
+        c.AskPrice = c.AskPrice + c.PriceChange + e;
+        if (c.AskPrice < c.SharePrice) c.AskPrice = c.SharePrice + Abs(e);
+        if (c.SharePrice < c.LowPrice) c.LowPrice = c.SharePrice;
+        if (c.AskPrice > c.HighPrice) c.HighPrice = c.AskPrice;
+    }
+    RevalueShares(play.state);
+    play.table.Redraw(play, Redraw::Movers);
+}
+
+bool HasShares(const State& state, int who) {
+    auto holds = [&](int seat) {
+        for (int c = 1; c <= kCompanies; ++c)
+            if (state.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(seat)] > Money()) return true;
+        return false;
+    };
+    if (who >= 1 && who <= kSeats) return holds(who);
+    if (who != 10) return false;
+    for (int s = 1; s <= kSeats; ++s)
+        if (state.IsActive(s) && holds(s)) return true;
+    return false;
+}
+
+bool OwnsWholeGroup(const State& state, int group, int seat) {
+    for (int c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
+        if (state.Company(c).Owner != seat) return false;
+    return true;
+}
+
+bool CanBuildInGroup(const State& state, int company, int seat) {
+    int group = GroupOf(company);
+    if (group == 0 || !OwnsWholeGroup(state, group, seat)) return false;
+    for (int c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
+        for (bool built : state.Company(c).Infrastructure)
+            if (!built) return false;
+    return true;
+}
+
+int GroupBuildingCount(const State& state, int company) {
+    int count = state.Company(company).MainBuilding;
+    for (auto built : state.Group(GroupOf(company)).Built) count += built;
+    return count;
+}
+
+}  // namespace tycorra

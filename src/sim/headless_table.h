@@ -1,0 +1,35 @@
+#pragma once
+// The Table without a display: waits cost nothing but are added to a virtual clock, screens are answered
+// at once with the answer a computer player would give, and the token walks by calling StepToken.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/table.h"
+
+namespace tycorra {
+
+class HeadlessTable : public Table {
+public:
+    void LogAdded(const Play&, const LogLine&) override {}
+    bool ShowMessage(const Play&, const MessageRequest& request) override;
+    int ShowEventScreen(const Play&, const EventScreen& screen) override;
+    void PlaySound(const Play&, int) override {}
+    void Wait(const Play&, int milliseconds) override { virtualMs += milliseconds; }
+    void Redraw(const Play&, tycorra::Redraw) override {}
+    void AnimateDice(Play& play) override;
+    void WalkToken(Play& play, int intervalMs) override;
+    void SetBoardEnabled(const Play&, bool) override {}
+    void ArmComputerDriver(const Play&) override { computerDriverArmed = true; }
+
+    // How long the game would have taken on screen: every wait, animation and step.
+    std::int64_t virtualMs = 0;
+    bool computerDriverArmed = false;
+    int messagesShown = 0;
+    std::string lastMessage;
+    // A test may answer yes/no questions; by default every question is answered with the first button.
+    std::function<bool(const MessageRequest&)> answerQuestion;
+};
+
+}  // namespace tycorra

@@ -1,0 +1,98 @@
+// tycorra-sim: plays Tycorra II games without a display.
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "core/setup.h"
+#include "sim/simulation.h"
+
+using namespace tycorra;
+
+namespace {
+
+const char kUsage[] =
+    "usage: tycorra-sim [options]\n"
+    "  --seats LIST      seats taking part, e.g. 1,2,3,4 or 1,3 (default 1,2,3,4); a single number N means 1..N\n"
+    "  --humans LIST     seats played as humans (answered headless)\n"
+    "  --seed S          random seed (default 1)\n"
+    "  --throws N        throws to play (default 1000)\n"
+    "  --capital AMOUNT  starting capital of every seat (default 20000000)\n"
+    "  --game-type T     1..4 (default 4); --target AMOUNT for type 2, --minutes M for type 3\n"
+    "  --check           verify the invariants after every throw; exit 1 at the first violation\n"
+    "  --log             print the game log after the summary\n"
+    "  --data DIR        folder holding company.txt (default: beside the program)\n";
+
+std::vector<int> ParseSeats(const std::string& text) {
+    std::vector<int> seats;
+    if (text.find(',') == std::string::npos) {
+        int n = std::atoi(text.c_str());
+        for (int s = 1; s <= n; ++s) seats.push_back(s);
+        return seats;
+    }
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ',')) seats.push_back(std::atoi(part.c_str()));
+    return seats;
+}
+
+std::string ProgramFolder(const char* argv0) {
+    std::string path = argv0;
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SimOptions options;
+    options.dataFolder = ProgramFolder(argv[0]);
+    bool printLog = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::cerr << arg << " needs a value\n" << kUsage;
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--seats") options.seats = ParseSeats(value());
+        else if (arg == "--humans") options.humans = ParseSeats(value() + ",");
+        else if (arg == "--seed") options.seed = std::strtoull(value().c_str(), nullptr, 10);
+        else if (arg == "--throws") options.throws = std::atol(value().c_str());
+        else if (arg == "--capital") options.capital = value();
+        else if (arg == "--game-type") options.gameType = std::atoi(value().c_str());
+        else if (arg == "--target") options.target = value();
+        else if (arg == "--minutes") options.minutes = value();
+        else if (arg == "--check") options.check = true;
+        else if (arg == "--log") printLog = true;
+        else if (arg == "--data") options.dataFolder = value();
+        else {
+            std::cerr << (arg == "--help" ? "" : "unknown option " + arg + "\n") << kUsage;
+            return arg == "--help" ? 0 : 2;
+        }
+    }
+
+    SimGame game(options);
+    if (auto error = SetUpGame(game.play, options)) {
+        std::cerr << "tycorra-sim: " << *error << "\n";
+        return 2;
+    }
+    auto start = std::chrono::steady_clock::now();
+    RunResult result = RunThrows(game, options.throws, options.check);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    std::cout << "Tycorra II simulation, seed " << options.seed << ", " << result.throws << " throws\n"
+              << Summary(game.play);
+    if (printLog)
+        for (const auto& line : game.play.log.Lines()) std::cout << "  " << line.text << "\n";
+    std::cerr << "time " << seconds << " s, " << (seconds > 0 ? result.throws / seconds : 0) << " throws per second\n";
+    if (result.violation) {
+        std::cerr << "violation at seed " << options.seed << ", " << *result.violation << "\n";
+        return 1;
+    }
+    return 0;
+}

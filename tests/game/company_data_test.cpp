@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/company_data.h"
+
+namespace tycorra {
+namespace {
+
+// A complete file whose five section markers are given by the test, so each marker form can be tried.
+std::string FileWith(const std::string& marker, const std::string& firstName = "\"Alpha, Inc\"") {
+    std::string text = "Comment line\n" + marker + "\nheading\n";
+    for (int c = 1; c <= 28; ++c)
+        text += (c == 1 ? firstName : "Company " + std::to_string(c)) + ", 1, 50, 100, \"HQ\", 3, 2, 10\n";
+    text += "x *EOC* x\nheading\n";
+    for (int g = 0; g < 8; ++g) text += "10, 20, 30\n";
+    text += "x *EOC* x\nheading\n";
+    for (int g = 0; g < 8; ++g) text += "1, 4, 100, 5, 2, 3, 200, 6, 3, 2, 300, 7, 4, 1, 400, 8\n";
+    text += "x *EOC* x\nheading\n";
+    text += "A, B, C, D, E, F, G, H\n";
+    text += "x *EOC* x\nheading\n";
+    for (int q = 1; q <= 45; ++q) text += std::to_string(100 + q) + ", " + std::to_string(200 + q) + "\n";
+    return text;
+}
+
+TEST(CompanyData, MarkerCountsOnlyInsideALongerOrQuotedItem) {
+    struct Case {
+        const char* marker;
+        bool recognised;
+    } cases[] = {
+        {"Section *EOC* companies", true},
+        {"\" *EOC* \"", true},
+        {"*EOC*", false},
+        {"   *EOC*   ", false},
+        {"Section*EOC*companies", false},
+    };
+    for (const auto& c : cases) {
+        State s;
+        CompanyDataResult r = ParseCompanyData(s, FileWith(c.marker), "company.txt", false);
+        if (!c.recognised) {
+            // Without the first marker the reader takes the second one for section 1 and the data no longer fits.
+            EXPECT_FALSE(r.ok) << c.marker;
+            continue;
+        }
+        ASSERT_TRUE(r.ok) << c.marker << ": " << r.error;
+        EXPECT_EQ(s.Company(1).Name, "Alpha, Inc");
+    }
+}
+
+TEST(CompanyData, ScalesValuesAsTheyAreRead) {
+    State s;
+    ASSERT_TRUE(ParseCompanyData(s, FileWith("a *EOC* b"), "company.txt", false).ok);
+    const CompanyRecord& c = s.Company(28);
+    EXPECT_EQ(c.SitePrice, Money::FromWhole(500'000));
+    EXPECT_EQ(c.ExtraValue, Money::FromWhole(100'000));
+    EXPECT_EQ(c.MainBuildingCost, Money::FromWhole(800'000));
+    EXPECT_EQ(c.MainBuildingFee, Money::FromWhole(50'000));
+    EXPECT_EQ(s.Group(8).InfraCost[2], Money::FromWhole(300'000));
+    EXPECT_EQ(s.Group(1).SlotType[3], 4);
+    EXPECT_EQ(s.Group(1).SlotCost[1], Money::FromWhole(400'000));
+    EXPECT_EQ(s.Group(1).SlotFee[0], Money::FromWhole(5'000));
+    EXPECT_EQ(s.BuildingTypeName[7], "H");
+    EXPECT_EQ(s.board.SquareX[1], 101);
+    EXPECT_EQ(s.board.SquareY[45], 245);
+}
+
+TEST(CompanyData, LargeLayoutScalesSquaresOnceHalvesToEven) {
+    State s;
+    ASSERT_TRUE(ParseCompanyData(s, FileWith("a *EOC* b"), "company.txt", true).ok);
+    EXPECT_EQ(s.board.SquareX[1], 122);  // 101 x 1.205 = 121.705
+    EXPECT_EQ(s.board.SquareX[9], 131);  // 109 x 1.205 = 131.345
+    // Reading again starts from the file, not from the scaled values.
+    ASSERT_TRUE(ParseCompanyData(s, FileWith("a *EOC* b"), "company.txt", true).ok);
+    EXPECT_EQ(s.board.SquareX[1], 122);
+}
+
+TEST(CompanyData, UnquotedCommaMisreadsAndLeavesTheStateAlone) {
+    State s;
+    s.Company(1).Name = "before";
+    CompanyDataResult r = ParseCompanyData(s, FileWith("a *EOC* b", "Alpha, Inc"), "company.txt", false);
+    ASSERT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("company.txt, line 4"), std::string::npos) << r.error;
+    EXPECT_EQ(s.Company(1).Name, "before");
+}
+
+TEST(CompanyData, TruncatedOrMissingFileIsRefused) {
+    State s;
+    std::string text = FileWith("a *EOC* b");
+    CompanyDataResult r = ParseCompanyData(s, text.substr(0, text.size() / 2), "company.txt", false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("company.txt"), std::string::npos);
+    r = LoadCompanyData(s, "/nonexistent/company.txt", false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("/nonexistent/company.txt"), std::string::npos);
+}
+
+TEST(CompanyData, ShippedFileFitsTheBoard) {
+    State s;
+    CompanyDataResult r = LoadCompanyData(s, std::string(TYCORRA_DATA_DIR) + "/company.txt", false);
+    ASSERT_TRUE(r.ok) << r.error;
+    for (int c = 1; c <= kCompanies; ++c) {
+        EXPECT_FALSE(s.Company(c).Name.empty());
+        EXPECT_GT(s.Company(c).SitePrice, Money());
+    }
+    for (int q = 1; q <= kSquares; ++q) {
+        EXPECT_GE(s.board.SquareX[q], 8);
+        EXPECT_LE(s.board.SquareX[q], 488);
+        EXPECT_GE(s.board.SquareY[q], 44);
+        EXPECT_LE(s.board.SquareY[q], 524);
+    }
+}
+
+}  // namespace
+}  // namespace tycorra

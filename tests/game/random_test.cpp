@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "core/random.h"
+
+namespace tycorra {
+namespace {
+
+TEST(Random, SeededDrawsAreInRangeExactAndRepeatable) {
+    SeededRandom a(7), b(7), c(8);
+    bool differs = false;
+    for (int i = 0; i < 10000; ++i) {
+        float x = a.Draw();
+        ASSERT_GE(x, 0.0f);
+        ASSERT_LT(x, 1.0f);
+        ASSERT_EQ(x, b.Draw());
+        differs = differs || x != c.Draw();
+        // Every draw is a whole number of 2^-24, exact in single precision.
+        ASSERT_EQ(static_cast<double>(x) * 16777216.0, static_cast<double>(static_cast<long>(x * 16777216.0)));
+    }
+    EXPECT_TRUE(differs);
+}
+
+TEST(Random, ScriptFailsWhenARuleDrawsTooMany) {
+    ScriptedRandom s{0.25f, 0.75f};
+    EXPECT_EQ(s.Draw(), 0.25f);
+    EXPECT_EQ(s.Remaining(), 1u);
+    EXPECT_EQ(s.Draw(), 0.75f);
+    EXPECT_THROW(s.Draw(), ScriptExhausted);
+}
+
+TEST(Random, RangesAndSinglePrecisionThresholds) {
+    ScriptedRandom s{0.0f, 0.999999f, 0.5f};
+    EXPECT_EQ(DrawRange(s, 3, 8), 3);
+    EXPECT_EQ(DrawRange(s, 3, 8), 8);
+    EXPECT_EQ(DrawRange(s, -2, 2), 0);
+}
+
+}  // namespace
+}  // namespace tycorra

@@ -1,0 +1,36 @@
+#include "test_game.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "board/turn.h"
+
+namespace tycorra::testing {
+
+TestGame::TestGame(std::initializer_list<int> seats, std::initializer_list<int> humans) : play(table, rnd, looks) {
+    rnd.target = &seeded;
+    play.dataFolder = TYCORRA_DATA_DIR;
+    if (auto error = PrepareGame(play)) throw std::runtime_error(*error);
+    PlayersForm form;
+    for (int s : seats) {
+        PlayerRow& row = form.rows[static_cast<std::size_t>(s)];
+        row.participate = true;
+        row.computer = std::find(humans.begin(), humans.end(), s) == humans.end();
+        row.name = "Player " + std::to_string(s);
+        row.capital = "20000000";
+        row.token = s;
+    }
+    ApplyPlayers(play, form);
+    GameTypeForm type;
+    type.type = 4;
+    ApplyGameType(play, type);
+    StartPlay(play);
+}
+
+ScriptedRandom& TestGame::Script(std::initializer_list<float> draws) {
+    script = ScriptedRandom(draws);
+    rnd.target = &script;
+    return script;
+}
+
+}  // namespace tycorra::testing

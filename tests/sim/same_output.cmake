@@ -1,0 +1,11 @@
+# Runs the simulator twice with the same arguments and fails unless both runs print the very same bytes.
+execute_process(COMMAND ${SIM} ${ARGS} OUTPUT_VARIABLE first RESULT_VARIABLE rc1)
+execute_process(COMMAND ${SIM} ${ARGS} OUTPUT_VARIABLE second RESULT_VARIABLE rc2)
+if(NOT rc1 EQUAL 0 OR NOT rc2 EQUAL 0)
+  message(FATAL_ERROR "simulator failed: ${rc1} ${rc2}")
+endif()
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "two runs with the same seed differ")
+endif()
+string(LENGTH "${first}" n)
+message(STATUS "identical output, ${n} bytes")
