@@ -1,0 +1,65 @@
+#include "core/desktop_table.h"
+
+#include "board/dice_cup.h"
+#include "board/plain_board.h"
+#include "board/turn.h"
+#include "core/message_box.h"
+#include "core/play.h"
+#include "core/program.h"
+#include "events/event_screen.h"
+#include "presentation/time_scale.h"
+
+namespace tycorra::app {
+
+void DesktopTable::LogAdded(const Play&, const LogLine& line) {
+    if (PlainBoard* board = program_.Board()) board->AppendLog(line);
+}
+
+bool DesktopTable::ShowMessage(const Play&, const MessageRequest& request) {
+    if (program_.Closing()) return true;
+    return MessageBox::Show(program_, request);
+}
+
+int DesktopTable::ShowEventScreen(const Play&, const EventScreen& screen) {
+    if (program_.Closing()) return screen.computerAnswer;
+    return EventScreenDialog::Show(program_, screen);
+}
+
+void DesktopTable::PlaySound(const Play&, int sound) { program_.PlayNow(sound); }
+
+void DesktopTable::Wait(const Play&, int milliseconds) {
+    if (!program_.Closing()) WaitLettingEventsRun(milliseconds);
+}
+
+void DesktopTable::Redraw(const Play&, tycorra::Redraw) {
+    if (PlainBoard* board = program_.Board()) board->Refresh();
+}
+
+void DesktopTable::AnimateDice(Play& play) {
+    GameRecord& g = play.Game();
+    PlainBoard* board = program_.Board();
+    // The cup's length is drawn from the looks stream, so the game's own draws never depend on it.
+    if (play.options.DiceAnimation && !g.ExitRequested && board && !program_.Closing()) {
+        const DiceCupAnimation cup = MakeDiceCupAnimation(play.looks);
+        board->SetDice(g.Die1, g.Die2, true);
+        Wait(play, cup.TotalMs());
+    }
+    if (board) board->SetDice(g.Die1, g.Die2, false);
+    g.DiceShown = true;
+}
+
+void DesktopTable::WalkToken(Play& play, int intervalMs) {
+    do {
+        Wait(play, intervalMs);
+    } while (!StepToken(play));
+}
+
+void DesktopTable::SetBoardEnabled(const Play&, bool enabled) {
+    if (PlainBoard* board = program_.Board()) board->SetThrowEnabled(enabled);
+}
+
+void DesktopTable::ArmComputerDriver(const Play&) {
+    if (PlainBoard* board = program_.Board(); board && !program_.Closing()) board->ArmComputer();
+}
+
+}  // namespace tycorra::app

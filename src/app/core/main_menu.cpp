@@ -1,0 +1,75 @@
+#include "core/main_menu.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "core/program.h"
+#include "presentation/picture_button.h"
+#include "presentation/skin.h"
+#include "presentation/startup.h"
+
+namespace tycorra::app {
+
+namespace {
+constexpr std::array<const char*, 6> kCaptions = {"New game", "Open game", "Hall of fame", "Help", "Credits", "Quit"};
+constexpr double kButtonWidth = 232, kButtonHeight = 44, kFirstButtonTop = 236, kButtonStep = 54;
+}  // namespace
+
+MainMenu::MainMenu(Program& program) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), program_(program) {
+    const Skin& skin = program.Look();
+    setWindowTitle("Tycorra II");
+    setFixedSize(skin.GameArea());
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        auto* b = new PictureButton(skin, "plate", QSizeF(kButtonWidth, kButtonHeight), kCaptions[i], this);
+        b->SetCaptionSize(17);
+        b->move(skin.Px((800 - kButtonWidth) / 2), skin.Px(kFirstButtonTop + kButtonStep * static_cast<double>(i)));
+        b->setObjectName(QString("menuButton%1").arg(i));
+        buttons_[i] = b;
+        // Every button clicks, except the hall of fame which has a sound of its own.
+        if (static_cast<MenuButton>(i) != MenuButton::HallOfFame) b->SetClickSound([&program] { program.Click(); });
+    }
+    connect(Button(MenuButton::NewGame), &QAbstractButton::clicked, this, [this] { program_.NewGameFromMenu(); });
+    connect(Button(MenuButton::OpenGame), &QAbstractButton::clicked, this, [this] { program_.OpenGameFromMenu(); });
+    connect(Button(MenuButton::Help), &QAbstractButton::clicked, this, [this] { program_.ShowHelp(); });
+    connect(Button(MenuButton::Credits), &QAbstractButton::clicked, this, [this] { program_.ShowCredits(); });
+    connect(Button(MenuButton::Quit), &QAbstractButton::clicked, this, [this] { program_.Quit(); });
+    // The local hall of fame comes with the winner screen; until then its plate stays disabled.
+    Button(MenuButton::HallOfFame)->setEnabled(false);
+
+    version_ = new QLabel(VersionText(TYCORRA_VERSION_MAJOR, TYCORRA_VERSION_MINOR), this);
+    version_->setObjectName("versionLabel");
+    version_->setFont(skin.Serif(12));
+    version_->setStyleSheet("color: #E2B857; background: transparent;");
+    version_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    version_->setGeometry(skin.Px(600), skin.Px(568), skin.Px(184), skin.Px(20));
+}
+
+QString MainMenu::VersionLabel() const { return version_->text(); }
+
+void MainMenu::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), colours::WoodDark);
+    painter.drawPixmap(rect(), program_.Look().PictureInPixels("other/menu", size()));
+}
+
+void MainMenu::mousePressEvent(QMouseEvent* event) {
+    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void MainMenu::mouseMoveEvent(QMouseEvent* event) {
+    if ((event->buttons() & Qt::LeftButton) && !isFullScreen()) move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void MainMenu::closeEvent(QCloseEvent* event) {
+    // Closing the menu window (Alt+F4) ends the program like its Quit button.
+    if (!program_.Closing()) {
+        event->ignore();
+        program_.Quit();
+        return;
+    }
+    event->accept();
+}
+
+}  // namespace tycorra::app

@@ -1,0 +1,224 @@
+#include "core/program.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+
+#include "board/plain_board.h"
+#include "core/credits.h"
+#include "core/game_type_screen.h"
+#include "core/main_menu.h"
+#include "core/message_box.h"
+#include "core/players_screen.h"
+#include "core/setup.h"
+#include "presentation/settings.h"
+#include "presentation/startup.h"
+
+namespace tycorra::app {
+
+namespace {
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+// Behind the game area in full-screen mode: dark wood to the edges of the screen.
+class Backdrop : public QWidget {
+public:
+    Backdrop() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) { setWindowTitle("Tycorra II"); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colours::WoodDark); }
+};
+
+QRect ScreenArea() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+Program::Program(ProgramSettings settings)
+    : config_(std::move(settings)),
+      settings_(OpenSettings()),
+      table_(*this),
+      rules_(ClockSeed()),
+      looks_(ClockSeed() ^ 0x9E3779B97F4A7C15ULL),
+      play_(table_, rules_, looks_) {
+    play_.dataFolder = config_.dataFolder.toStdString();
+    play_.options = LoadOptions(*settings_);
+    const QRect screen = ScreenArea();
+    DisplayChoice display = ChooseDisplay(screen, play_.options.Fullscreen);
+    if (config_.largeLayout) {
+        display.largeLayout = *config_.largeLayout;
+        display.gameArea.setSize(display.largeLayout ? QSize(1024, 768) : QSize(800, 600));
+        display.gameArea.moveCenter(screen.center());
+    }
+    gameArea_ = display.gameArea;
+    fullscreen_ = display.fullscreen;
+    play_.ui.LargeLayout = display.largeLayout;
+    play_.ui.ScreenWidth = screen.width();
+    play_.ui.ScreenHeight = screen.height();
+    skin_ = std::make_unique<Skin>(config_.dataFolder + "/images", display.largeLayout);
+}
+
+Program::~Program() {
+    closing_ = true;
+    sounds_.Stop();
+    delete board_;
+    delete menu_;
+}
+
+void Program::Start() {
+    const bool firstStart = !ReadFlag(*settings_, stored::kFirstRunDone, false);
+    if (firstStart) settings_->setValue(QString("Options/") + stored::kProgramFolder, config_.dataFolder);
+    const std::optional<std::string> dataError = PrepareGame(play_);
+
+    QWidget* owner = nullptr;
+    if (fullscreen_) {
+        auto* backdrop = new Backdrop;
+        backdrop->setAttribute(Qt::WA_DeleteOnClose);
+        backdrop->showFullScreen();
+        owner = backdrop;
+    }
+    menu_ = new MainMenu(*this);
+    board_ = new PlainBoard(*this);
+    if (owner) {
+        menu_->setParent(owner, menu_->windowFlags());
+        board_->setParent(owner, board_->windowFlags());
+    }
+    menu_->move(gameArea_.topLeft());
+    menu_->show();
+    menu_->activateWindow();
+    emit MenuShown();
+
+    // What may take a moment comes after the menu is on the screen.
+    QTimer::singleShot(0, this, [this, firstStart, dataError] {
+        if (closing_) return;
+        LoadSounds();
+        FirstStartMessages(firstStart);
+        if (dataError) ShowMessage(QString::fromStdString(*dataError));
+        EnsureSavedGamesFolder();
+        WriteFlag(*settings_, stored::kFirstRunDone, true);
+        settings_->sync();
+    });
+}
+
+void Program::LoadSounds() {
+    soundDevice_ = !config_.noSoundDevice && SoundBank::DeviceAvailable();
+    if (!soundDevice_) {
+        play_.options.Sound = false;
+        play_.options.TokenSound = false;
+        return;
+    }
+    sounds_.Load();
+}
+
+void Program::FirstStartMessages(bool firstStart) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
+        for (const QString& problem : DisplayProblems(screen->size(), screen->depth())) ShowMessage(problem, "Error");
+    if (firstStart && !soundDevice_) ShowMessage(NoSoundText(), "Warning");
+}
+
+void Program::Quit() {
+    if (closing_) return;
+    closing_ = true;
+    // The sound options stay as the user left them when this machine could not play sounds.
+    Options keep = play_.options;
+    if (!soundDevice_) {
+        const Options stored = LoadOptions(*settings_);
+        keep.Sound = stored.Sound;
+        keep.TokenSound = stored.TokenSound;
+    }
+    SaveOptions(*settings_, keep);
+    if (board_) board_->StopTimers();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) window->close();
+    sounds_.Stop();
+    QCoreApplication::quit();
+}
+
+void Program::Sound(int number) {
+    if (play_.options.Sound) sounds_.Play(number);
+}
+
+void Program::PlayNow(int number) { sounds_.Play(number); }
+
+bool Program::ShowMessage(const QString& text, const QString& title) {
+    MessageRequest request;
+    request.text = text.toStdString();
+    request.title = title.toStdString();
+    return MessageBox::Show(*this, request);
+}
+
+bool Program::NewGameFromMenu() {
+    struct SetupOpen {
+        Program& program;
+        explicit SetupOpen(Program& p) : program(p) { program.SetupScreenOpened(); }
+        ~SetupOpen() { program.SetupScreenClosed(); }
+    } setupOpen(*this);
+
+    PlayersScreen players(*this, menu_);
+    players.CentreOn(gameArea_);
+    if (players.exec() != QDialog::Accepted || closing_) return false;
+    if (play_.Game().HallOfFameGame == 2) {
+        ApplyHallOfFameGameType(play_);
+    } else {
+        GameTypeScreen type(*this, menu_);
+        type.CentreOn(gameArea_);
+        if (type.exec() != QDialog::Accepted || closing_) return false;
+    }
+    SetupScreenClosed();
+    StartBoard();
+    SetupScreenOpened();  // balanced by the guard
+    return true;
+}
+
+void Program::StartBoard() {
+    board_->move(gameArea_.topLeft());
+    board_->show();
+    board_->activateWindow();
+    board_->setFocus();
+    if (menu_) menu_->hide();
+    board_->StartGame();
+}
+
+QString Program::OpenDialogPath() {
+    QFileDialog dialog(QApplication::activeWindow(), "Tycorra II - Open game", SavedGamesFolder(),
+                       "Saved games (*.sav *.SAV)");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    Click();
+    if (!chosen) return {};
+    QString path = dialog.selectedFiles().first();
+    if (!path.right(4).toLower().endsWith(".sav")) path += ".sav";
+    return path;
+}
+
+void Program::OpenGameFromMenu() {
+    SetupScreenOpened();
+    const QString path = OpenDialogPath();
+    // Reading a saved game needs the saved-game reader of the rules; until it is there every file is
+    // reported as one that cannot be opened, and the game in memory stays as it was.
+    if (!path.isEmpty()) ShowMessage("Cannot open file: " + path);
+    SetupScreenClosed();
+}
+
+void Program::ShowCredits() {
+    CreditsScreen credits(*this, QApplication::activeWindow());
+    credits.CentreOn(gameArea_);
+    credits.exec();
+}
+
+void Program::ShowHelp() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(config_.dataFolder + "/help/index.htm"));
+}
+
+}  // namespace tycorra::app

@@ -1,0 +1,94 @@
+#pragma once
+// The program: one game in progress with its two random streams, the look, the sounds, the settings and
+// the windows. It runs the start-up, the main menu's flows and the end of the program.
+
+#include <QObject>
+#include <QRect>
+#include <QSettings>
+#include <memory>
+#include <optional>
+
+#include "core/desktop_table.h"
+#include "core/play.h"
+#include "core/random.h"
+#include "presentation/skin.h"
+#include "presentation/sound_bank.h"
+
+namespace tycorra::app {
+
+class MainMenu;
+class PlainBoard;
+
+struct ProgramSettings {
+    QString dataFolder;                // company.txt, images/ and help/
+    std::optional<bool> largeLayout;   // a layout forced from the command line or by a test
+    bool noSoundDevice = false;        // play silently, as on a machine without audio output
+};
+
+class Program : public QObject {
+    Q_OBJECT
+public:
+    explicit Program(ProgramSettings settings);
+    ~Program() override;
+
+    // The start-up: layout, options, the main menu, then the sounds and the saved-games folder.
+    void Start();
+    // The end of the program: every window closes, the options are stored, the sound stops.
+    void Quit();
+    bool Closing() const { return closing_; }
+
+    Play& GamePlay() { return play_; }
+    Skin& Look() { return *skin_; }
+    QSettings& Settings() { return *settings_; }
+    MainMenu* Menu() const { return menu_; }
+    PlainBoard* Board() const { return board_; }
+    QRect GameArea() const { return gameArea_; }
+    bool SoundDevice() const { return soundDevice_; }
+
+    // A sound of the program's own screens; only with the sound option on.
+    void Sound(int number);
+    void Click() { Sound(106); }
+    void PlayNow(int number);  // the table's sounds (the rules checked the option)
+
+    bool ShowMessage(const QString& text, const QString& title = "...::: Message :::...");
+
+    // New game from the main menu: the players screen, the game type screen, then the board.
+    bool NewGameFromMenu();
+    void OpenGameFromMenu();
+    void ShowCredits();
+    void ShowHelp();
+
+    // Setup screens (players, game type, file dialogs) centre the message box on the screen.
+    void SetupScreenOpened() { ++setupScreens_; }
+    void SetupScreenClosed() { --setupScreens_; }
+    bool SetupScreenOpen() const { return setupScreens_ > 0; }
+
+    // Starts play of the game set up in the state and shows the board.
+    void StartBoard();
+
+signals:
+    void MenuShown();
+
+private:
+    void LoadSounds();
+    void FirstStartMessages(bool firstStart);
+    QString OpenDialogPath();
+
+    ProgramSettings config_;
+    std::unique_ptr<QSettings> settings_;
+    DesktopTable table_;
+    SeededRandom rules_;
+    SeededRandom looks_;
+    Play play_;
+    std::unique_ptr<Skin> skin_;
+    SoundBank sounds_;
+    QRect gameArea_;
+    bool fullscreen_ = false;
+    bool soundDevice_ = false;
+    bool closing_ = false;
+    int setupScreens_ = 0;
+    MainMenu* menu_ = nullptr;
+    PlainBoard* board_ = nullptr;
+};
+
+}  // namespace tycorra::app

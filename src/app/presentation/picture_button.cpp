@@ -1,0 +1,97 @@
+#include "presentation/picture_button.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "presentation/skin.h"
+
+namespace tycorra::app {
+
+PictureButton::PictureButton(const Skin& skin, const QString& face, QSizeF logicalSize, const QString& caption,
+                             QWidget* parent)
+    : QAbstractButton(parent),
+      skin_(skin),
+      face_(face),
+      size_(skin.Px(logicalSize.width()), skin.Px(logicalSize.height())),
+      captionSize_(logicalSize.height() * 0.4) {
+    setText(caption);
+    setFixedSize(size_);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    // Connected first, so the sound starts before whatever the click opens.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (clickSound_) clickSound_();
+    });
+}
+
+void PictureButton::nextCheckState() {}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const bool pushed = isDown();
+    const QString state = !isEnabled() ? "disabled" : pushed ? "pushed" : "normal";
+    painter.drawPixmap(rect(), skin_.PictureInPixels("buttons/" + face_ + "_" + state, size()));
+
+    // The caption is engraved: a light edge under dark letters; pushed, it sinks with the plate.
+    QRect textRect = rect().translated(0, pushed ? skin_.Px(1.5) : 0);
+    painter.setFont(skin_.SmallCaps(captionSize_));
+    if (isEnabled()) {
+        painter.setPen(QColor(255, 240, 190, 150));
+        painter.drawText(textRect.translated(0, 1), Qt::AlignCenter, text());
+        painter.setPen(QColor(52, 30, 10));
+    } else {
+        painter.setPen(QColor(120, 104, 84));
+    }
+    painter.drawText(textRect, Qt::AlignCenter, text());
+    if (hasFocus() && isEnabled()) {
+        painter.setPen(QPen(QColor(70, 40, 12, 150), 1, Qt::DotLine));
+        int m = skin_.Px(6);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(m, m, -m, -m), 3, 3);
+    }
+}
+
+BrassCheck::BrassCheck(const Skin& skin, const QString& caption, QWidget* parent)
+    : QAbstractButton(parent), skin_(skin), captionColour_(colours::Ink) {
+    setText(caption);
+    setCheckable(true);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(skin.Serif(12));
+}
+
+QSize BrassCheck::sizeHint() const {
+    QFontMetrics fm(font());
+    QRect text = fm.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, this->text());
+    int box = skin_.Px(18);
+    return QSize(box + skin_.Px(7) + text.width() + 2, std::max(box, text.height()) + 2);
+}
+
+void BrassCheck::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int box = skin_.Px(18);
+    const QString name = QString("buttons/check_%1%2").arg(isChecked() ? "on" : "off", isEnabled() ? "" : "_disabled");
+    int textHeight = QFontMetrics(font()).height() * (text().count('\n') + 1);
+    int top = text().contains('\n') ? (std::min(textHeight, height()) - box) / 2 : (height() - box) / 2;
+    painter.drawPixmap(QRect(0, std::max(0, top), box, box), skin_.PictureInPixels(name, QSize(box, box)));
+    painter.setFont(font());
+    painter.setPen(isEnabled() ? captionColour_ : QColor(150, 130, 100));
+    QRect textRect = rect().adjusted(box + skin_.Px(7), 0, 0, 0);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text());
+    if (hasFocus()) {
+        painter.setPen(QPen(QColor(90, 58, 30, 160), 1, Qt::DotLine));
+        painter.drawRect(QRect(0, std::max(0, top), box, box).adjusted(-2, -2, 1, 1));
+    }
+}
+
+}  // namespace tycorra::app

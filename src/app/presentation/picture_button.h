@@ -1,0 +1,54 @@
+#pragma once
+// A button drawn from pictures: a normal face, a pushed face (while the mouse is held on it) and a
+// disabled face, with its caption engraved in small capitals. Plays the click sound when pressed.
+
+#include <QAbstractButton>
+#include <functional>
+
+namespace tycorra::app {
+
+class Skin;
+
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    // face: the pictures buttons/<face>_normal, _pushed and _disabled; logicalSize in 800 x 600 units.
+    PictureButton(const Skin& skin, const QString& face, QSizeF logicalSize, const QString& caption,
+                  QWidget* parent = nullptr);
+
+    // Called on every click before clicked() is emitted: the click sound.
+    void SetClickSound(std::function<void()> sound) { clickSound_ = std::move(sound); }
+    void SetCaptionSize(double logicalPixels) { captionSize_ = logicalPixels; update(); }
+    QSize sizeHint() const override { return size_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void nextCheckState() override;
+
+private:
+    const Skin& skin_;
+    QString face_;
+    QSize size_;
+    double captionSize_;
+    std::function<void()> clickSound_;
+};
+
+// A check box drawn as a brass-rimmed box with an engraved tick; its caption (one or two lines) toggles
+// it too.
+class BrassCheck : public QAbstractButton {
+    Q_OBJECT
+public:
+    BrassCheck(const Skin& skin, const QString& caption, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    void SetCaptionColour(QColor colour) { captionColour_ = colour; update(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    const Skin& skin_;
+    QColor captionColour_;
+};
+
+}  // namespace tycorra::app

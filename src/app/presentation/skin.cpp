@@ -1,0 +1,152 @@
+#include "presentation/skin.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace tycorra::app {
+
+namespace {
+constexpr double kLargeScale = 1.28;  // 1024 x 768 from pictures drawn for 800 x 600
+}
+
+Skin::Skin(QString imagesFolder, bool largeLayout)
+    : folder_(std::move(imagesFolder)),
+      large_(largeLayout),
+      scale_(largeLayout ? kLargeScale : 1.0),
+      deviceRatio_(qApp ? qApp->devicePixelRatio() : 1.0) {}
+
+int Skin::Px(double logical) const { return static_cast<int>(std::lround(logical * scale_)); }
+
+QSize Skin::GameArea() const { return large_ ? QSize(1024, 768) : QSize(800, 600); }
+
+QString Skin::PicturePath(const QString& name) const { return folder_ + "/" + name + ".svg"; }
+
+bool Skin::HasPicture(const QString& name) const { return QFileInfo::exists(PicturePath(name)); }
+
+QPixmap Skin::Picture(const QString& name, QSizeF logicalSize) const {
+    return PictureInPixels(name, QSize(Px(logicalSize.width()), Px(logicalSize.height())));
+}
+
+QPixmap Skin::PictureInPixels(const QString& name, QSize pixels) const {
+    const QString key = name + QString("@%1x%2").arg(pixels.width()).arg(pixels.height());
+    if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
+    QPixmap pixmap;
+    QSvgRenderer renderer(PicturePath(name));
+    if (renderer.isValid() && !pixels.isEmpty()) {
+        pixmap = QPixmap(pixels * deviceRatio_);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        renderer.render(&painter);
+        painter.end();
+        pixmap.setDevicePixelRatio(deviceRatio_);
+    }
+    cache_.insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap Skin::Tile(const QString& name, double logicalSize) const {
+    return Picture(name, QSizeF(logicalSize, logicalSize));
+}
+
+QFont Skin::Serif(double logicalPixels, bool bold) const {
+    QFont f("DejaVu Serif");
+    f.setStyleHint(QFont::Serif);
+    f.setPixelSize(Px(logicalPixels));
+    f.setBold(bold);
+    return f;
+}
+
+QFont Skin::Sans(double logicalPixels, bool bold) const {
+    QFont f("DejaVu Sans");
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(Px(logicalPixels));
+    f.setBold(bold);
+    return f;
+}
+
+QFont Skin::Mono(double logicalPixels) const {
+    QFont f("DejaVu Sans Mono");
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
+    f.setPixelSize(Px(logicalPixels));
+    return f;
+}
+
+QFont Skin::SmallCaps(double logicalPixels) const {
+    QFont f = Serif(logicalPixels, true);
+    f.setCapitalization(QFont::SmallCaps);
+    f.setLetterSpacing(QFont::PercentageSpacing, 104);
+    return f;
+}
+
+void Skin::PaintDialog(QPainter& painter, const QRect& rect, const QString& title) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Polished wood all round.
+    painter.fillRect(rect, colours::Wood);
+    painter.drawTiledPixmap(rect, Tile("forms/wood", 160));
+    // A dark outer edge and a brass bevel.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colours::WoodDark, Px(2)));
+    painter.drawRect(rect.adjusted(Px(1), Px(1), -Px(1), -Px(1)));
+    painter.setPen(QPen(colours::Brass, std::max(1, Px(1.5))));
+    painter.drawRect(rect.adjusted(Px(4), Px(4), -Px(5), -Px(5)));
+    painter.setPen(QPen(colours::GoldLight, 1));
+    painter.drawLine(rect.left() + Px(5), rect.top() + Px(5), rect.right() - Px(6), rect.top() + Px(5));
+
+    // The paper panel inside the frame.
+    const int fw = FrameWidth();
+    QRect panel = rect.adjusted(fw, TitleBarHeight(), -fw, -fw);
+    painter.fillRect(panel, colours::Paper);
+    painter.drawTiledPixmap(panel, Tile("forms/paper", 200));
+    // Inner shadow at the top and left, as if the paper lay in a recess.
+    QLinearGradient shadeTop(panel.topLeft(), panel.topLeft() + QPoint(0, Px(8)));
+    shadeTop.setColorAt(0, QColor(42, 27, 12, 90));
+    shadeTop.setColorAt(1, QColor(42, 27, 12, 0));
+    painter.fillRect(QRect(panel.left(), panel.top(), panel.width(), Px(8)), shadeTop);
+    QLinearGradient shadeLeft(panel.topLeft(), panel.topLeft() + QPoint(Px(6), 0));
+    shadeLeft.setColorAt(0, QColor(42, 27, 12, 70));
+    shadeLeft.setColorAt(1, QColor(42, 27, 12, 0));
+    painter.fillRect(QRect(panel.left(), panel.top(), Px(6), panel.height()), shadeLeft);
+    painter.setPen(QPen(colours::Brass, std::max(1, Px(1.5))));
+    painter.drawRect(panel.adjusted(-Px(2), -Px(2), Px(1), Px(1)));
+    painter.setPen(QPen(colours::Brass, 1));
+    painter.drawRect(panel.adjusted(Px(5), Px(5), -Px(6), -Px(6)));
+
+    // Brass corner ornaments on the paper.
+    const QPixmap corner = Picture("other/corner", QSizeF(28, 28));
+    if (!corner.isNull()) {
+        const int c = Px(28);
+        const QRect inner = panel.adjusted(Px(3), Px(3), -Px(3), -Px(3));
+        const QPoint spots[4] = {inner.topLeft(), inner.topRight() + QPoint(1, 0), inner.bottomRight() + QPoint(1, 1),
+                                 inner.bottomLeft() + QPoint(0, 1)};
+        for (int i = 0; i < 4; ++i) {
+            painter.save();
+            painter.translate(spots[i]);
+            painter.rotate(90.0 * i);
+            painter.drawPixmap(QRect(0, 0, c, c), corner);
+            painter.restore();
+        }
+    }
+
+    // The title, engraved in gold on the top bar.
+    if (!title.isEmpty()) {
+        QFont f = Serif(17, true);
+        f.setLetterSpacing(QFont::PercentageSpacing, 106);
+        painter.setFont(f);
+        QRect bar(rect.left(), rect.top() + Px(5), rect.width(), TitleBarHeight() - Px(7));
+        painter.setPen(QColor(20, 10, 4, 200));
+        painter.drawText(bar.translated(0, Px(1.5)), Qt::AlignCenter, title);
+        painter.setPen(colours::Gold);
+        painter.drawText(bar, Qt::AlignCenter, title);
+    }
+    painter.restore();
+}
+
+}  // namespace tycorra::app

@@ -1,0 +1,71 @@
+#pragma once
+// The look shared by every window: pictures from the images folder rendered crisply for the layout in
+// use, the game's fonts and colours, and the wooden frame with its paper panel that every dialog wears.
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+
+class QPainter;
+class QRect;
+
+namespace tycorra::app {
+
+namespace colours {
+inline const QColor WoodDark{0x3B, 0x24, 0x12};
+inline const QColor Wood{0x5A, 0x3A, 0x1E};
+inline const QColor Brass{0xB8, 0x86, 0x2B};
+inline const QColor Gold{0xE2, 0xB8, 0x57};
+inline const QColor GoldLight{0xF6, 0xDC, 0x8C};
+inline const QColor BaizeDark{0x1F, 0x4D, 0x36};
+inline const QColor Baize{0x2E, 0x6B, 0x4C};
+inline const QColor Paper{0xFF, 0xF8, 0xDD};
+inline const QColor PaperDark{0xF1, 0xE6, 0xC3};
+inline const QColor Ink{0x2A, 0x1B, 0x0C};
+inline const QColor MenuText{89, 51, 9};
+inline const QColor MenuDisabled{171, 123, 44};
+}  // namespace colours
+
+class Skin {
+public:
+    // imagesFolder holds buttons/, forms/, illustr/, other/; the small layout draws at 800 x 600.
+    Skin(QString imagesFolder, bool largeLayout);
+
+    bool LargeLayout() const { return large_; }
+    // 1 on the small layout, 1.28 on the large one (1024 / 800).
+    double Scale() const { return scale_; }
+    int Px(double logical) const;
+    // The game area in pixels: 800 x 600 or 1024 x 768.
+    QSize GameArea() const;
+
+    // images/<name>.svg rendered at a logical size (800 x 600 units); cached. A null pixmap when missing.
+    QPixmap Picture(const QString& name, QSizeF logicalSize) const;
+    QPixmap PictureInPixels(const QString& name, QSize pixels) const;
+    bool HasPicture(const QString& name) const;
+    QString PicturePath(const QString& name) const;
+
+    QFont Serif(double logicalPixels, bool bold = false) const;
+    QFont Sans(double logicalPixels, bool bold = false) const;
+    QFont Mono(double logicalPixels) const;
+    // Button captions: serif small capitals.
+    QFont SmallCaps(double logicalPixels) const;
+
+    // A dialog's wooden frame, brass rims and paper panel; the title is engraved on the top bar.
+    void PaintDialog(QPainter& painter, const QRect& rect, const QString& title) const;
+    // The height of the top bar that carries the title, in pixels.
+    int TitleBarHeight() const { return Px(34); }
+    int FrameWidth() const { return Px(14); }
+
+private:
+    QPixmap Tile(const QString& name, double logicalSize) const;
+
+    QString folder_;
+    bool large_;
+    double scale_;
+    double deviceRatio_;
+    mutable QHash<QString, QPixmap> cache_;
+};
+
+}  // namespace tycorra::app

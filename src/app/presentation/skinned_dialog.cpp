@@ -1,0 +1,51 @@
+#include "presentation/skinned_dialog.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "presentation/skin.h"
+
+namespace tycorra::app {
+
+SkinnedDialog::SkinnedDialog(const Skin& skin, QString title, QSizeF logicalSize, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), skin_(skin), title_(std::move(title)) {
+    setFixedSize(skin.Px(logicalSize.width()), skin.Px(logicalSize.height()));
+    setWindowTitle(title_.isEmpty() ? QStringLiteral("Tycorra II") : title_);
+    setModal(true);
+}
+
+void SkinnedDialog::SetTitle(const QString& title) {
+    title_ = title;
+    setWindowTitle(title);
+    update();
+}
+
+QPoint SkinnedDialog::At(double x, double y) const { return QPoint(skin_.Px(x), skin_.Px(y)); }
+
+void SkinnedDialog::CentreOn(const QRect& area) {
+    QRect r(QPoint(0, 0), size());
+    r.moveCenter(area.center());
+    move(r.topLeft());
+}
+
+void SkinnedDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    skin_.PaintDialog(painter, rect(), title_);
+}
+
+void SkinnedDialog::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QDialog::mousePressEvent(event);
+    dragging_ = true;
+    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void SkinnedDialog::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_ && (event->buttons() & Qt::LeftButton)) move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void SkinnedDialog::mouseReleaseEvent(QMouseEvent* event) {
+    dragging_ = false;
+    QDialog::mouseReleaseEvent(event);
+}
+
+}  // namespace tycorra::app

@@ -1,0 +1,37 @@
+#pragma once
+// A modal screen in the game's frame: wooden edges, brass rims, a paper panel and the title on the top
+// bar. It has no system frame and can be dragged by its background.
+
+#include <QDialog>
+#include <QPoint>
+
+namespace tycorra::app {
+
+class Skin;
+
+class SkinnedDialog : public QDialog {
+    Q_OBJECT
+public:
+    SkinnedDialog(const Skin& skin, QString title, QSizeF logicalSize, QWidget* parent = nullptr);
+
+    const QString& Title() const { return title_; }
+    void SetTitle(const QString& title);
+    // A point of the paper panel in pixels from logical units measured from the dialog's top left.
+    QPoint At(double x, double y) const;
+    // Centres the dialog on a rectangle of the screen.
+    void CentreOn(const QRect& area);
+
+protected:
+    const Skin& skin_;
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString title_;
+    bool dragging_ = false;
+    QPoint dragOffset_;
+};
+
+}  // namespace tycorra::app

@@ -1,0 +1,29 @@
+#include "app_test_support.h"
+
+#include "presentation/settings.h"
+
+namespace tycorra::app::testing {
+
+std::unique_ptr<Program> MakeProgram(bool largeLayout) {
+    QApplication::setApplicationName("Tycorra II");
+    QApplication::setOrganizationName("Tycorra");
+    {
+        auto settings = OpenSettings();
+        WriteFlag(*settings, stored::kFirstRunDone, true);
+        settings->sync();
+    }
+    ProgramSettings config;
+    config.dataFolder = TYCORRA_DATA_DIR;
+    config.largeLayout = largeLayout;
+    config.noSoundDevice = true;
+    return std::make_unique<Program>(config);
+}
+
+QWidget* FindShown(const std::function<bool(QWidget*)>& matches) {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && matches(modal) && modal->isVisible()) return modal;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && matches(w)) return w;
+    return nullptr;
+}
+
+}  // namespace tycorra::app::testing

@@ -1,0 +1,39 @@
+#pragma once
+// Helpers for the screen tests: a program on the game's data, and actions on modal screens that open
+// inside a click (a modal screen runs its own loop, so the test acts on it from a timer).
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "core/program.h"
+
+namespace tycorra::app::testing {
+
+// A program on the source data folder, without sound, past its first start.
+std::unique_ptr<Program> MakeProgram(bool largeLayout = false);
+
+QWidget* FindShown(const std::function<bool(QWidget*)>& matches);
+
+// Runs action on the screen of type T as soon as it is shown.
+template <class T>
+void WhenShown(std::function<void(T*)> action) {
+    auto* timer = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action, clock] {
+        QWidget* found = FindShown([](QWidget* w) { return qobject_cast<T*>(w) != nullptr; });
+        if (found || clock->elapsed() > 15000) {
+            timer->stop();
+            timer->deleteLater();
+            if (found) action(qobject_cast<T*>(found));
+        }
+    });
+    timer->start();
+}
+
+}  // namespace tycorra::app::testing

@@ -1,0 +1,98 @@
+// Pictures of the main screens at both layouts, written as PNG files into the build folder to be looked
+// at: the main menu, the players screen, the game type screen, the message box, the credits and an event
+// screen, each shown where it opens over the menu.
+#include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+#include <QtTest>
+
+#include "app_test_support.h"
+#include "core/credits.h"
+#include "core/game_type_screen.h"
+#include "core/main_menu.h"
+#include "core/message_box.h"
+#include "core/players_screen.h"
+#include "events/event_screen.h"
+
+using namespace tycorra;
+using namespace tycorra::app;
+
+class ScreenshotTest : public QObject {
+    Q_OBJECT
+
+    // The menu with a screen drawn over it where it opens (centred on the game area).
+    static QImage Compose(MainMenu* menu, QWidget* screen) {
+        QImage canvas = menu->grab().toImage();
+        if (screen) {
+            QPainter painter(&canvas);
+            const QPixmap picture = screen->grab();
+            const QPoint at((menu->width() - screen->width()) / 2, (menu->height() - screen->height()) / 2);
+            painter.fillRect(QRect(at + QPoint(6, 8), screen->size()), QColor(0, 0, 0, 90));
+            painter.drawPixmap(at, picture);
+        }
+        return canvas;
+    }
+
+    static void Save(const QImage& image, const QString& name) {
+        QDir().mkpath(TYCORRA_SCREENSHOTS);
+        const QString path = QString(TYCORRA_SCREENSHOTS) + "/" + name + ".png";
+        QVERIFY2(image.save(path), qPrintable(path));
+    }
+
+private slots:
+    void screens_data() {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("1024x768") << true;
+        QTest::newRow("800x600") << false;
+    }
+
+    void screens() {
+        QFETCH(bool, large);
+        auto program = testing::MakeProgram(large);
+        program->Start();
+        MainMenu* menu = program->Menu();
+        QVERIFY(menu);
+        const QString suffix = large ? "1024x768" : "800x600";
+        QCOMPARE(menu->size(), large ? QSize(1024, 768) : QSize(800, 600));
+        Save(Compose(menu, nullptr), "main_menu_" + suffix);
+
+        PlayersScreen players(*program);
+        players.show();
+        QTest::keyClicks(players.Name(1), "Victoria");
+        Save(Compose(menu, &players), "players_" + suffix);
+        players.hide();
+
+        GameTypeScreen type(*program);
+        type.show();
+        QTest::mouseClick(type.Choice(2), Qt::LeftButton);
+        Save(Compose(menu, &type), "game_type_" + suffix);
+        type.hide();
+
+        MessageRequest request;
+        request.text = "When playing against one or more computer players, the starting capital must not exceed "
+                       "$100,000,000.";
+        MessageBox box(*program, request);
+        box.show();
+        Save(Compose(menu, &box), "message_box_" + suffix);
+        box.hide();
+
+        CreditsScreen credits(*program);
+        credits.show();
+        Save(Compose(menu, &credits), "credits_" + suffix);
+        credits.hide();
+
+        EventScreen bill;
+        bill.form = "frmEl";
+        bill.picture = "illustr/electricity";
+        bill.caption = "Electricity bill";
+        bill.lines = {"The electricity bill has arrived.", "", "You pay $1,250,000."};
+        bill.buttons = {{"Pay", true}};
+        EventScreenDialog event(*program, bill);
+        event.show();
+        Save(Compose(menu, &event), "event_screen_" + suffix);
+        event.hide();
+    }
+};
+
+QTEST_MAIN(ScreenshotTest)
+#include "screenshot_test.moc"
