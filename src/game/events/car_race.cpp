@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/format.h"
+#include "core/setup.h"
 #include "events/event_basics.h"
 
 namespace tycorra {
@@ -11,8 +12,6 @@ namespace {
 
 const Money kLeastCashToBet = Money::FromWhole(200'000);
 const Money kMostComputerBet = Money::FromWhole(999'999'999);
-// More digits than any cash the currency can hold.
-constexpr std::size_t kMostStakeDigits = 15;
 
 std::int64_t PowerOfTen(int exponent) {
     std::int64_t p = 1;
@@ -68,19 +67,6 @@ Money ComputerBet(Money cash, float shareDraw) {
     std::int64_t bet = m / 100 * d * tenths;
     while (Money::FromWhole(bet) * 4 > cash || Money::FromWhole(bet) > kMostComputerBet) bet = bet / 2 / 1000 * 1000;
     return Money::FromWhole(bet);
-}
-
-std::optional<Money> ParseStake(const std::string& text) {
-    std::string digits;
-    for (char ch : text) {
-        if (ch == ',') continue;
-        if (ch < '0' || ch > '9') return std::nullopt;
-        digits += ch;
-    }
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-    if (digits.empty()) return Money();
-    if (digits.size() > kMostStakeDigits) return std::nullopt;
-    return Money::FromWhole(std::stoll(digits));
 }
 
 CarRaceSession::CarRaceSession(Play& play) : play_(play) {
@@ -157,7 +143,8 @@ std::optional<std::string> CarRaceSession::Enter(int field, const std::string& t
     RaceRow& row = rows_[static_cast<std::size_t>(field)];
     if (!Open(row)) return std::nullopt;
     const PlayerRecord& p = play_.Player(row.seat);
-    std::optional<Money> stake = ParseStake(text);
+    // A stake too large for the currency is refused like any stake the cash does not cover.
+    std::optional<Money> stake = ReadTypedAmount(text);
     if (!stake || *stake > p.Cash) {
         std::string refusal = p.Name + " doesn't have that money to bet.";
         ShowMessage(play_, refusal);
