@@ -138,6 +138,29 @@ TEST(DiceGame, ALossBeyondTheCashIsBorrowed) {
     EXPECT_TRUE(FortunesAdd(game.play));
 }
 
+TEST(DiceGame, TheCupsStepsAndItsPauseBeforeTheDieShows) {
+    TestGame game({1, 2}, {1});
+    DiceGameSession dice(game.play);
+    game.Script({Die(6), Die(6), Die(6), Die(6)});
+    for (int total : {6, 12, 18, 24}) {
+        dice.Press(DiceGameSession::kThrow);
+        const auto& frames = dice.View().animation;
+        ASSERT_EQ(frames.size(), 31u);
+        int fixed = 0;
+        for (const AnimationFrame& f : frames) fixed += f.durationMs;
+        int pause = frames[25].durationMs;
+        EXPECT_EQ(fixed - pause, 16 * 16 + 468 + 116);
+        // The pause is longer once the total before the throw is above 17.
+        if (total - 6 <= 17) {
+            EXPECT_GE(pause, 300);
+            EXPECT_LE(pause, 599);
+        } else {
+            EXPECT_GE(pause, 600);
+            EXPECT_LE(pause, 1099);
+        }
+    }
+}
+
 TEST(DiceGame, WithoutTheDiceAnimationTheDieShowsAtOnce) {
     TestGame game({1, 2}, {1});
     game.play.options.DiceAnimation = false;

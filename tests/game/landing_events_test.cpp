@@ -4,6 +4,8 @@
 
 #include "board/landing.h"
 #include "event_draws.h"
+#include "events/court.h"
+#include "events/luck_coin.h"
 #include "test_game.h"
 
 namespace tycorra::testing {
@@ -35,6 +37,19 @@ TEST(LandingEvents, EachEventSquareOpensItsScreen) {
             EXPECT_TRUE(FortunesAdd(game.play));
         }
     }
+}
+
+TEST(LandingEvents, HeadlessScreensTakeTheComputersTime) {
+    TestGame game;
+    auto start = game.table.virtualMs;
+    game.Script({DrawFor(1, 1, 6), 0.5f, DrawFor(2, 2, 5), 0.5f});
+    CourtSquare(game.play);
+    EXPECT_EQ(game.table.virtualMs - start, 3000 + 4000);
+
+    start = game.table.virtualMs;
+    game.Script({DrawFor(1, 1, 3), DrawFor(2, 1, 3)});  // the computer picks a wrong coin
+    LuckCoinSquare(game.play);
+    EXPECT_EQ(game.table.virtualMs - start, 1500 + 1700 + 3000);  // the spin slows from 180 to 20 ms a step
 }
 
 }  // namespace
