@@ -65,7 +65,8 @@ Money ComputerBet(Money cash, float shareDraw) {
     std::int64_t d = whole / m;
     std::int64_t tenths = static_cast<std::int64_t>(std::floor((shareDraw * 25.0 / 10 + 0.5) * 10 + 0.5));
     std::int64_t bet = m / 100 * d * tenths;
-    while (Money::FromWhole(bet) * 4 > cash || Money::FromWhole(bet) > kMostComputerBet) bet = bet / 2 / 1000 * 1000;
+    // At most a quarter of the cash (whole dollars compare the same as the cash with its cents).
+    while (bet * 4 > whole || Money::FromWhole(bet) > kMostComputerBet) bet = bet / 2 / 1000 * 1000;
     return Money::FromWhole(bet);
 }
 
@@ -91,7 +92,8 @@ CarRaceSession::CarRaceSession(Play& play) : play_(play) {
         }
         rows_.push_back(row);
     }
-    view_.buttons = {ScreenButton{"Drive", true, humans_ || computerBet}, ScreenButton{"OK", true, !(humans_ || computerBet)}};
+    const bool drive = humans_ || computerBet;
+    view_.buttons = {ScreenButton{"Drive", true, drive}, ScreenButton{"OK", true, !drive}};
     view_.computerAnswer = kDrive;
     view_.computerDelayMs = humans_ ? 0 : 1500;
     Refresh();
@@ -102,7 +104,10 @@ bool CarRaceSession::Open(const RaceRow& row) const {
 }
 
 void CarRaceSession::Refresh() {
-    view_.caption = raced_ ? "The race was won\nby the " + std::string(kCarColours[static_cast<std::size_t>(race_.winner - 1)]) + " car!" : "";
+    view_.caption.clear();
+    if (raced_)
+        view_.caption = std::string("The race was won\nby the ") +
+                        kCarColours[static_cast<std::size_t>(race_.winner - 1)] + " car!";
     view_.buttons.resize(2);
     view_.lines.clear();
     view_.fields.clear();
@@ -168,7 +173,8 @@ void CarRaceSession::Drive() {
     race_ = DriveRace(play_.rnd);
     raced_ = true;
     view_.animation.clear();
-    for (const auto& tick : race_.ticks) view_.animation.push_back(AnimationFrame{kRaceTickMs, {tick[0], tick[1], tick[2]}});
+    for (const auto& tick : race_.ticks)
+        view_.animation.push_back(AnimationFrame{kRaceTickMs, {tick[0], tick[1], tick[2]}});
     Settle();
     view_.buttons[kDrive].visible = false;
     view_.buttons[kOk].visible = true;

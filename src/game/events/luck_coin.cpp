@@ -27,7 +27,8 @@ LuckCoinSession::LuckCoinSession(Play& play) : play_(play), computer_(play.IsCom
     view_.caption = "LUCKY PENNY!";
     view_.lines = {"Choose your lucky penny.", ""};
     view_.buttons = {ScreenButton{"OK", false, false}};
-    for (int coin = 1; coin <= 3; ++coin) view_.buttons.push_back(ScreenButton{"Coin " + std::to_string(coin), !computer_});
+    for (int coin = 1; coin <= 3; ++coin)
+        view_.buttons.push_back(ScreenButton{"Coin " + std::to_string(coin), !computer_});
     view_.computerAnswer = 1;
     view_.computerDelayMs = computer_ ? 1500 : 0;
 }
