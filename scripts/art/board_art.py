@@ -306,14 +306,18 @@ def pict_dividend(d):
 
 def pict_robbery(d):
     bag = d.radial("bag", [(0, "#D9B98A"), (1, "#8E6A3E")], cx=0.4, cy=0.45, r=0.7)
-    return [path("M 9 8.5 C 3.5 11.5 2.5 17 4.5 20 C 6 22.5 18 22.5 19.5 20 C 21.5 17 20.5 11.5 15 8.5 Z",
-                 fill=bag, stroke=P.INK, stroke_width=0.8),
-            path("M 9 8.5 L 7.5 5.5 L 10 6.5 L 12 4.5 L 14 6.5 L 16.5 5.5 L 15 8.5 Z", fill="#A07A4A",
-                 stroke=P.INK, stroke_width=0.6),
-            line(8.5, 8.6, 15.5, 8.6, stroke=P.WOOD_DARK, stroke_width=1.2),
-            text(12, 19.2, "$", 9, SERIF, P.INK, weight="bold"),
-            path("M 1 3.2 Q 12 -0.6 23 3.2 L 22 6.6 Q 12 4.2 2 6.6 Z", fill="#1B1410"),
-            ellipse(7.5, 4.6, 2.1, 1.1, fill="#F1E6C3"), ellipse(16.5, 4.6, 2.1, 1.1, fill="#F1E6C3")]
+    mask = ("M 1 6 Q 2.5 2 8 2.5 Q 10.5 3 12 4.6 Q 13.5 3 16 2.5 Q 21.5 2 23 6 Q 22 10.5 16.5 10 "
+            "Q 13.8 9.8 12 8 Q 10.2 9.8 7.5 10 Q 2 10.5 1 6 Z")
+    return [group([path("M 9.5 10 C 4.5 12.5 3.5 17.5 5.3 20.3 C 6.7 22.6 17.3 22.6 18.7 20.3 C 20.5 17.5 "
+                        "19.5 12.5 14.5 10 Z", fill=bag, stroke=P.INK, stroke_width=0.8),
+                   path("M 9.5 10 L 8.2 7.2 L 10.4 8 L 12 6.4 L 13.6 8 L 15.8 7.2 L 14.5 10 Z", fill="#A07A4A",
+                        stroke=P.INK, stroke_width=0.6),
+                   line(9, 10.1, 15, 10.1, stroke=P.WOOD_DARK, stroke_width=1.2),
+                   text(12, 19.6, "$", 8.5, SERIF, P.INK, weight="bold")], transform="translate(3 1)"),
+            group([path(mask, fill="#1B1410", stroke="#000000", stroke_width=0.4),
+                   ellipse(7.2, 6.2, 2.4, 1.5, fill=P.PAPER), ellipse(16.8, 6.2, 2.4, 1.5, fill=P.PAPER),
+                   path("M 1.2 5.6 L -1 4.4 M 1.2 6.4 L -1 7.6", stroke="#1B1410", stroke_width=0.8)],
+                  transform="translate(0.5 1) rotate(-12 12 6) scale(0.72)")]
 
 
 def pict_vacation(d):
@@ -509,7 +513,7 @@ def square_fill(d, q):
     if q in LIGHT_TOKEN_SQUARES:
         return d.radial("dark%d" % g, [(0, mix(col, P.WOOD_DARK, 0.38)), (1, mix(col, "#120A04", 0.62))],
                         cx=0.5, cy=0.5, r=0.75)
-    return d.radial("light%d" % g, [(0, mix(col, P.PAPER, 0.88)), (1, mix(col, P.PAPER_DARK, 0.74))],
+    return d.radial("light%d" % g, [(0, mix(col, P.PAPER, 0.84)), (1, mix(col, P.PAPER_DARK, 0.66))],
                     cx=0.5, cy=0.5, r=0.75)
 
 
@@ -783,12 +787,14 @@ def main_building_pictures():
 # Infrastructure icons: communication cable, plumbing pipe, electricity bolt (10 x 10; "off" for screens)
 
 def infra_cable(d, lit):
-    c = P.RISE if lit else "#8A8478"
-    return [path("M 1.5 8.5 C 3 3 7 7.5 8.5 1.5", fill="none", stroke=P.INK, stroke_width=2.6,
-                 stroke_linecap="round"),
-            path("M 1.5 8.5 C 3 3 7 7.5 8.5 1.5", fill="none", stroke=c, stroke_width=1.5, stroke_linecap="round"),
-            circle(1.5, 8.5, 1.3, fill=P.GOLD if lit else "#B0A890", stroke=P.INK, stroke_width=0.4),
-            circle(8.5, 1.5, 1.3, fill=P.GOLD if lit else "#B0A890", stroke=P.INK, stroke_width=0.4)]
+    wire = P.RISE if lit else "#8A8478"
+    wood = P.WOOD if lit else "#8E8A80"
+    return [path("M -0.5 6 Q 2.2 7.6 4.4 3.2 M 5.6 3.2 Q 7.8 7.6 10.5 6 M -0.5 4 Q 2.2 5.2 4.4 1.6 "
+                 "M 5.6 1.6 Q 7.8 5.2 10.5 4", fill="none", stroke=wire, stroke_width=0.9),
+            rect(4.2, 0.6, 1.6, 9.4, fill=wood, stroke=P.INK, stroke_width=0.4),
+            rect(1.6, 1.2, 6.8, 1.4, fill=wood, stroke=P.INK, stroke_width=0.4),
+            circle(2.2, 1.2, 0.8, fill=P.GOLD if lit else "#B0A890", stroke=P.INK, stroke_width=0.3),
+            circle(7.8, 1.2, 0.8, fill=P.GOLD if lit else "#B0A890", stroke=P.INK, stroke_width=0.3)]
 
 
 def infra_pipe(d, lit):
@@ -1054,8 +1060,17 @@ def cup_frames():
                     f(cx + r * math.cos(a1)), f(cy + 30 + r * math.sin(a1))), fill="none", stroke=light,
                     stroke_width=1.2, stroke_linecap="round", opacity=0.6 - i * 0.2))
         elif motion == "turn":
-            body.append(path("M %s %s A 40 40 0 0 1 %s %s" % (f(cx - 34), f(cy - 18), f(cx + 20), f(cy - 40)),
-                             fill="none", stroke=light, stroke_width=1.2, stroke_linecap="round", opacity=0.45))
+            # a swish trailing the end of the cup that leads the turn, kept inside the picture
+            back = n >= 12
+            for r in range(40, 20, -2):
+                a0 = math.radians(angle - 90 + (50 if back else -50))
+                a1 = math.radians(angle - 90 + (15 if back else -15))
+                pts = [(cx + r * math.cos(a), cy + r * math.sin(a)) for a in (a0, a1)]
+                if all(3 <= v <= CUP_SIZE - 3 for pt in pts for v in pt):
+                    break
+            body.append(path("M %s %s A %s %s 0 0 %d %s %s" % (f(pts[0][0]), f(pts[0][1]), r, r, 0 if back else 1,
+                                                               f(pts[1][0]), f(pts[1][1])),
+                             fill="none", stroke=light, stroke_width=1.2, stroke_linecap="round", opacity=0.5))
         elif motion == "down":
             for x in (-22, 0, 22):
                 body.append(line(cx + x, cy - 44, cx + x, cy - 34, stroke=light, stroke_width=1.2,
@@ -1262,7 +1277,7 @@ def button(name, caption, face):
                            ratio=0.8, opacity=0.7))
     body.append(small_caps(w / 2 + dy * 0.5, ty, caption, size, SERIF, ink, weight="bold", ratio=0.8,
                            opacity=0.55 if disabled else 1))
-    write("buttons", "%s_%s" % (name, face), w, h, body, d)
+    write("buttons", "board_%s_%s" % (name, face), w, h, body, d)
 
 
 def buttons():
