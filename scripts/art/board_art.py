@@ -359,15 +359,13 @@ def pict_luckcoin(d):
 def pict_carrace(d):
     out = [line(4, 2, 4, 23, stroke=P.INK, stroke_width=1.4, stroke_linecap="round"),
            circle(4, 2, 1.2, fill=P.GOLD, stroke=P.INK, stroke_width=0.4)]
-    flag = "M 4.7 3 Q 12 0.5 21.5 4 L 21.5 14 Q 12 10.5 4.7 13 Z"
-    out.append(path(flag, fill="#FFFDF2", stroke=P.INK, stroke_width=0.6))
+    checks = [rect(4.7, 3, 17, 10.8, fill="#FFFDF2")]
     for r in range(4):
-        for c in range(7):
+        for c in range(6):
             if (r + c) % 2 == 0:
-                x0 = 4.7 + c * 16.8 / 7
-                y0 = 3 + r * 10 / 4 - 2.2 * math.sin(math.pi * (c + 0.5) / 7)
-                out.append(rect(x0, y0, 16.8 / 7, 2.5, fill=P.INK))
-    out.append(path(flag, fill="none", stroke=P.INK, stroke_width=0.7))
+                checks.append(rect(4.7 + c * 17 / 6, 3 + r * 2.7, 17 / 6, 2.7, fill=P.INK))
+    checks.append(rect(4.7, 3, 17, 10.8, fill="none", stroke=P.INK, stroke_width=0.6))
+    out.append(group(checks, transform="translate(0 1.2) skewY(-6)"))
     return out
 
 
@@ -1098,7 +1096,7 @@ def icon_computer(d):
 
 
 def icon_human(d):
-    bust = d.linear("bust", [(0, "#6A4A2E"), (1, P.WOOD_DARK)])
+    bust = d.linear("bust", [(0, "#D9A468"), (0.5, "#A86E3C"), (1, "#6A4024")])
     return [circle(10, 6.3, 4.2, fill=bust, stroke=P.INK, stroke_width=0.6),
             path("M 2.5 19 Q 2.5 11.5 10 11.5 Q 17.5 11.5 17.5 19 Z", fill=bust, stroke=P.INK, stroke_width=0.6),
             path("M 8.6 11.6 L 10 15.5 L 11.4 11.6 Z", fill=P.PAPER),
@@ -1129,10 +1127,10 @@ def icon_prison(d):
 
 def icon_mayor(d):
     felt = d.linear("felt", [(0, "#4A4A52"), (0.45, "#24242A"), (1, "#0E0E12")], 0, 0, 1, 0)
-    return [path("M 5.5 3 L 6.2 14 L 13.8 14 L 14.5 3 Q 10 1.6 5.5 3 Z", fill=felt, stroke=P.INK, stroke_width=0.6),
-            ellipse(10, 3, 4.5, 1.3, fill="#3A3A42", stroke=P.INK, stroke_width=0.5),
+    return [path("M 5.5 3 L 6.2 14 L 13.8 14 L 14.5 3 Q 10 1.6 5.5 3 Z", fill=felt, stroke=P.GOLD_LIGHT, stroke_width=0.6),
+            ellipse(10, 3, 4.5, 1.3, fill="#3A3A42", stroke=P.GOLD_LIGHT, stroke_width=0.5),
             path("M 6 11.5 L 14 11.5 L 13.85 14 L 6.15 14 Z", fill=P.GOLD),
-            path("M 1.5 14.5 Q 10 12 18.5 14.5 Q 18 17 10 17 Q 2 17 1.5 14.5 Z", fill=felt, stroke=P.INK,
+            path("M 1.5 14.5 Q 10 12 18.5 14.5 Q 18 17 10 17 Q 2 17 1.5 14.5 Z", fill=felt, stroke=P.GOLD_LIGHT,
                  stroke_width=0.6),
             circle(16.5, 9, 2.4, fill=d.radial("medal", [(0, P.GOLD_LIGHT), (1, P.BRASS)]), stroke=P.WOOD_DARK,
                    stroke_width=0.4),
@@ -1287,6 +1285,110 @@ def buttons():
 
 
 # ---------------------------------------------------------------------------------------------------------
+# The board window's own bars: window bar buttons, picture menus, the log's scroll bar and the name plates.
+
+def wood_button(d, w, h, pushed):
+    """A small wooden key with a brass edge, pressed in when pushed."""
+    top, bottom = (P.WOOD_DARK, P.WOOD) if pushed else ("#7A5434", P.WOOD_DARK)
+    return [rect(0.5, 0.5, w - 1, h - 1, rx=2.5, fill=d.linear("key%d" % pushed, [(0, top), (1, bottom)]),
+                 stroke=P.BRASS, stroke_width=1),
+            rect(1.5, 1.5, w - 3, h - 3, rx=1.8, fill="none", stroke="#000000" if pushed else P.GOLD_LIGHT,
+                 stroke_width=0.5, opacity=0.35)]
+
+
+def window_bar_pictures():
+    for face in ("normal", "pushed"):
+        pushed = face == "pushed"
+        dy = 1 if pushed else 0
+        d = Defs()
+        body = wood_button(d, 18, 16, pushed)
+        body.append(rect(5, 10 + dy, 8, 2, fill=P.GOLD_LIGHT))
+        write("other", "winminimise_" + face, 18, 16, body, d)
+        d = Defs()
+        body = wood_button(d, 18, 16, pushed)
+        body.append(path("M 5.5 %s L 12.5 %s M 12.5 %s L 5.5 %s" % (f(4.5 + dy), f(11.5 + dy), f(4.5 + dy),
+                                                                   f(11.5 + dy)),
+                         stroke=P.GOLD_LIGHT, stroke_width=1.8, stroke_linecap="round"))
+        write("other", "winclose_" + face, 18, 16, body, d)
+    d = Defs()
+    body = [circle(8, 8, 7.4, fill=d.radial("coin", [(0, "#FFF4C0"), (0.6, P.GOLD), (1, P.BRASS)], cx=0.4,
+                                             cy=0.35, r=0.7), stroke=P.WOOD_DARK, stroke_width=0.8),
+            circle(8, 8, 5.6, fill="none", stroke=P.BRASS, stroke_width=0.6),
+            text(8, 11.6, "T", 10, SERIF, P.WOOD_DARK, weight="bold")]
+    write("other", "windowicon", 16, 16, body, d)
+
+
+MENUS = [("file", "File"), ("preferences", "Preferences"), ("help", "Help")]
+
+
+def menu_pictures():
+    for name, caption in MENUS:
+        w = int(round(len(caption) * 7.8 + 16))
+        for face in ("normal", "open"):
+            d = Defs()
+            body = []
+            if face == "open":
+                body.append(rect(0.5, 0.5, w - 1, 17, rx=2.5,
+                                 fill=d.linear("open", [(0, P.BRASS), (1, P.WOOD)]), stroke=P.GOLD, stroke_width=0.8))
+            body.append(small_caps(w / 2, 13, caption, 11, SERIF,
+                                   P.MENU_HIGHLIGHT if face == "open" else P.GOLD_LIGHT, weight="bold"))
+            write("other", "menu%s_%s" % (name, face), w, 18, body, d)
+    d = Defs()
+    write("other", "menumarker", 180, 16, [
+        rect(0, 0.5, 180, 15, rx=3, fill=d.linear("mark", [(0, "#C89A48"), (0.5, P.BRASS), (1, "#7A5418")])),
+        line(3, 1.2, 177, 1.2, stroke=P.GOLD_LIGHT, stroke_width=0.6, opacity=0.8)], d)
+    d = Defs()
+    write("other", "menucheck", 10, 10, [
+        path("M 1.5 5.5 L 4 8.2 L 8.7 1.8", fill="none", stroke=P.MENU_TEXT, stroke_width=1.8,
+             stroke_linecap="round", stroke_linejoin="round")], d)
+    d = Defs()
+    write("other", "menuarrow", 6, 9, [poly([(0.5, 0.5), (5.5, 4.5), (0.5, 8.5)], fill=P.MENU_TEXT)], d)
+    d = Defs()
+    write("other", "menuline", 180, 4, [line(4, 1.5, 176, 1.5, stroke=P.BRASS, stroke_width=0.8),
+                                        line(4, 2.5, 176, 2.5, stroke="#FFFFFF", stroke_width=0.6, opacity=0.6)], d)
+
+
+def scroll_bar_pictures():
+    """The log's scroll bar: 14 pixels wide; the track stretches in height, the thumb is 16 pixels high."""
+    w = 14
+    for face in ("normal", "pushed"):
+        pushed = face == "pushed"
+        for name, up in (("scrollup", True), ("scrolldown", False)):
+            d = Defs()
+            body = wood_button(d, w, w, pushed)
+            dy = 0.8 if pushed else 0
+            pts = [(3.5, 9 + dy), (7, 4.5 + dy), (10.5, 9 + dy)] if up else [(3.5, 5 + dy), (7, 9.5 + dy),
+                                                                            (10.5, 5 + dy)]
+            body.append(poly(pts, fill=P.GOLD_LIGHT, stroke=P.GOLD_LIGHT, stroke_width=0.6, stroke_linejoin="round"))
+            write("other", "%s_%s" % (name, face), w, w, body, d)
+    d = Defs()
+    write("other", "scrolltrack", w, 64, [
+        rect(0, 0, w, 64, fill=d.linear("track", [(0, "#2A1A0C"), (0.5, P.WOOD_DARK), (1, "#2A1A0C")], 0, 0, 1, 0)),
+        line(7, 0, 7, 64, stroke="#000000", stroke_width=1, opacity=0.35)], d)
+    d = Defs()
+    body = [rect(1, 0.5, w - 2, 15, rx=3, fill=d.linear("thumb", [(0, P.GOLD_LIGHT), (0.45, P.GOLD), (1, P.BRASS)],
+                                                        0, 0, 1, 0), stroke=P.WOOD_DARK, stroke_width=0.8)]
+    for y in (5.5, 8, 10.5):
+        body.append(line(4.5, y, w - 4.5, y, stroke=P.WOOD, stroke_width=0.7))
+    write("other", "scrollthumb", w, 16, body, d)
+
+
+def name_plates():
+    """A player's name plate on his panel: paper with a brass edge and the seat colour at the left; the name
+    is written on it in ink."""
+    w, h = 140, 16
+    for seat, col in P.SEAT_COLOURS.items():
+        d = Defs()
+        body = [rect(0.5, 0.5, w - 1, h - 1, rx=3, fill=d.linear("paper", [(0, "#FFFDF2"), (1, P.PAPER_DARK)]),
+                     stroke=P.BRASS, stroke_width=1),
+                path("M 1 3.5 Q 1 1 3.5 1 L 13 1 L 13 15 L 3.5 15 Q 1 15 1 12.5 Z",
+                     fill=d.linear("seat", [(0, mix(col, "#FFFFFF", 0.3)), (1, mix(col, "#000000", 0.15))]),
+                     stroke=P.INK, stroke_width=0.5),
+                line(13, 1, 13, 15, stroke=P.BRASS, stroke_width=0.8)]
+        write("other", "nameplate%d" % seat, w, h, body, d)
+
+
+# ---------------------------------------------------------------------------------------------------------
 
 def print_zones():
     cells = board_geometry()
@@ -1325,6 +1427,10 @@ def main():
     infra_icons()
     owner_labels()
     buttons()
+    window_bar_pictures()
+    menu_pictures()
+    scroll_bar_pictures()
+    name_plates()
     print("wrote %d pictures" % len(WRITTEN))
 
 
