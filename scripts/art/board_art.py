@@ -1193,42 +1193,42 @@ BUTTONS = [("throw", "Throw"), ("stockexchange", "Exchange"), ("buildings", "Bui
            ("bonds", "Bonds"), ("bank", "Bank"), ("companies", "Companies")]
 
 
-def glyph_throw(d, ink):
+def glyph_throw(d):
     return icon_dice(d)
 
 
-def glyph_stockexchange(d, ink):
-    return [path("M 2 17 L 2 3 M 2 17 L 18 17", stroke=ink, stroke_width=1.2, fill="none"),
+def glyph_stockexchange(d):
+    return [path("M 2 17 L 2 3 M 2 17 L 18 17", stroke=P.INK, stroke_width=1.2, fill="none"),
             path("M 3.5 14 L 7 10 L 10 12 L 15 5", fill="none", stroke=P.RISE, stroke_width=1.8,
                  stroke_linecap="round", stroke_linejoin="round"),
             path("M 12.5 4.5 L 16 4 L 15.5 7.5 Z", fill=P.RISE)]
 
 
-def glyph_buildings(d, ink):
+def glyph_buildings(d):
     return [group(bld_offices(d), transform="translate(6 2)"), group(bld_houses(d), transform="translate(-2 5)")]
 
 
-def glyph_bonds(d, ink):
+def glyph_bonds(d):
     paper = d.linear("bondpaper", [(0, "#FFFDF2"), (1, P.PAPER_DARK)])
-    return [rect(2, 3.5, 15, 12, fill=paper, stroke=ink, stroke_width=0.8, transform="rotate(-6 10 10)"),
-            rect(3.5, 5, 15, 12, fill=paper, stroke=ink, stroke_width=0.8),
+    return [rect(2, 3.5, 15, 12, fill=paper, stroke=P.INK, stroke_width=0.8, transform="rotate(-6 10 10)"),
+            rect(3.5, 5, 15, 12, fill=paper, stroke=P.INK, stroke_width=0.8),
             rect(5, 6.5, 12, 9, fill="none", stroke=P.BRASS, stroke_width=0.6),
-            path("M 7 9 h 8 M 7 11 h 5", stroke=ink, stroke_width=0.6),
-            circle(14.5, 13.2, 1.8, fill=P.FALL, stroke=ink, stroke_width=0.3)]
+            path("M 7 9 h 8 M 7 11 h 5", stroke=P.INK, stroke_width=0.6),
+            circle(14.5, 13.2, 1.8, fill=P.FALL, stroke=P.INK, stroke_width=0.3)]
 
 
-def glyph_bank(d, ink):
+def glyph_bank(d):
     stone = d.linear("bankstone", [(0, "#FFFDF2"), (1, "#D8CCA8")])
-    out = [path("M 1.5 7 L 10 2 L 18.5 7 Z", fill=stone, stroke=ink, stroke_width=0.7),
-           rect(2.5, 7, 15, 1.4, fill=stone, stroke=ink, stroke_width=0.4),
-           rect(1.5, 16, 17, 2, fill=stone, stroke=ink, stroke_width=0.5)]
+    out = [path("M 1.5 7 L 10 2 L 18.5 7 Z", fill=stone, stroke=P.INK, stroke_width=0.7),
+           rect(2.5, 7, 15, 1.4, fill=stone, stroke=P.INK, stroke_width=0.4),
+           rect(1.5, 16, 17, 2, fill=stone, stroke=P.INK, stroke_width=0.5)]
     for x in (3.5, 7.3, 11.1, 14.9):
-        out.append(rect(x, 8.4, 1.8, 7.6, fill=stone, stroke=ink, stroke_width=0.4))
-    out.append(text(10, 6.4, "$", 4, SERIF, ink, weight="bold"))
+        out.append(rect(x, 8.4, 1.8, 7.6, fill=stone, stroke=P.INK, stroke_width=0.4))
+    out.append(text(10, 6.4, "$", 4, SERIF, P.INK, weight="bold"))
     return out
 
 
-def glyph_companies(d, ink):
+def glyph_companies(d):
     return [group(bld_factories(d), transform="translate(-1 3)"),
             group(bld_towers(d), transform="translate(5 2)")]
 
@@ -1238,6 +1238,8 @@ GLYPHS = {"throw": glyph_throw, "stockexchange": glyph_stockexchange, "buildings
 
 
 def button(name, caption, face):
+    """One face of an action button: a brass plate (the throw button in baize) with a glyph and an engraved
+    caption in small capitals; pushed is darker and the glyph and caption sit 1.5 px lower."""
     d = Defs()
     w, h = BUTTON_W, BUTTON_H
     pushed, disabled = face == "pushed", face == "disabled"
@@ -1265,9 +1267,9 @@ def button(name, caption, face):
         body.append(line(sx - 1, sy - 1, sx + 1, sy + 1, stroke=rim_lo, stroke_width=0.4))
     dy = 1.5 if pushed else 0
     gd = Defs("gl")
-    glyph = GLYPHS[name](gd, P.INK)
+    glyph = GLYPHS[name](gd)
     d.items.update(gd.items)
-    body.append(group(glyph, transform="translate(%s %s) scale(0.9)" % (f(w / 2 - 9 + dy * 0.5), f(4 + dy)),
+    body.append(group(glyph, transform="translate(%s %s)" % (f(w / 2 - 10 + dy * 0.5), f(4 + dy)),
                       opacity=0.45 if disabled else 1))
     size = 9.5
     ty = 37 + dy
