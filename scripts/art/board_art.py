@@ -1406,7 +1406,7 @@ def print_zones():
     print("group plates (x, y, w, h), name ribbon = top 14 px; slot s picture and count picture:")
     for g in range(1, 9):
         print("  %d %-12s %s  %s" % (g, GROUP_NAMES[g - 1], plate_rect(g), "  ".join(
-            "s%d %s/%s" % (s, tuple(f(v) for v in a[:2]), tuple(f(v) for v in b[:2]))
+            "s%d (%s, %s)/(%s, %s)" % (s, f(a[0]), f(a[1]), f(b[0]), f(b[1]))
             for s, (a, b) in enumerate(slot_rects(g)))))
     print("dice cup picture %d x %d at (%d, %d); big dice %d px at %s inside it"
           % (CUP_SIZE, CUP_SIZE, CUP_AT[0], CUP_AT[1], DIE_BIG, DICE_REST))
