@@ -1,18 +1,18 @@
 #include "core/desktop_table.h"
 
-#include "board/dice_cup.h"
-#include "board/plain_board.h"
+#include "board/board_window.h"
 #include "board/turn.h"
 #include "core/message_box.h"
 #include "core/play.h"
 #include "core/program.h"
 #include "events/event_screen.h"
+#include "events/session_screen.h"
 #include "presentation/time_scale.h"
 
 namespace tycorra::app {
 
 void DesktopTable::LogAdded(const Play&, const LogLine& line) {
-    if (PlainBoard* board = program_.Board()) board->AppendLog(line);
+    if (BoardWindow* board = program_.Board()) board->AppendLog(line);
 }
 
 bool DesktopTable::ShowMessage(const Play&, const MessageRequest& request) {
@@ -31,35 +31,42 @@ void DesktopTable::Wait(const Play&, int milliseconds) {
     if (!program_.Closing()) WaitLettingEventsRun(milliseconds);
 }
 
-void DesktopTable::Redraw(const Play&, tycorra::Redraw) {
-    if (PlainBoard* board = program_.Board()) board->Refresh();
+void DesktopTable::Redraw(const Play&, tycorra::Redraw what) {
+    if (BoardWindow* board = program_.Board()) board->Redraw(what);
 }
 
 void DesktopTable::AnimateDice(Play& play) {
-    GameRecord& g = play.Game();
-    PlainBoard* board = program_.Board();
-    // The cup's length is drawn from the looks stream, so the game's own draws never depend on it.
-    if (play.options.DiceAnimation && !g.ExitRequested && board && !program_.Closing()) {
-        const DiceCupAnimation cup = MakeDiceCupAnimation(play.looks);
-        board->SetDice(g.Die1, g.Die2, true);
-        Wait(play, cup.TotalMs());
+    if (BoardWindow* board = program_.Board()) {
+        board->AnimateDice(play);
+        return;
     }
-    if (board) board->SetDice(g.Die1, g.Die2, false);
-    g.DiceShown = true;
+    play.Game().DiceShown = true;
 }
 
 void DesktopTable::WalkToken(Play& play, int intervalMs) {
-    do {
-        Wait(play, intervalMs);
-    } while (!StepToken(play));
+    if (BoardWindow* board = program_.Board()) {
+        board->WalkToken(play, intervalMs);
+        return;
+    }
+    while (!StepToken(play)) {
+    }
+}
+
+void DesktopTable::RunEventSession(const Play&, EventSession& session) {
+    if (program_.Closing()) {
+        // The program is ending: the screen answers itself without being shown.
+        for (int guard = 0; !session.Closed() && guard < 10000; ++guard) session.Press(session.View().computerAnswer);
+        return;
+    }
+    SessionScreen::Run(program_, session);
 }
 
 void DesktopTable::SetBoardEnabled(const Play&, bool enabled) {
-    if (PlainBoard* board = program_.Board()) board->SetThrowEnabled(enabled);
+    if (BoardWindow* board = program_.Board()) board->SetBoardEnabled(enabled);
 }
 
 void DesktopTable::ArmComputerDriver(const Play&) {
-    if (PlainBoard* board = program_.Board(); board && !program_.Closing()) board->ArmComputer();
+    if (BoardWindow* board = program_.Board(); board && !program_.Closing()) board->ArmComputer();
 }
 
 }  // namespace tycorra::app

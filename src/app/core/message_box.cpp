@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "board/plain_board.h"
+#include "board/board_window.h"
 #include "core/program.h"
 #include "presentation/picture_button.h"
 #include "presentation/skin.h"
@@ -102,7 +102,7 @@ bool MessageBox::Show(Program& program, const MessageRequest& request) {
     if (!owner) owner = QApplication::activeWindow();
     MessageBox box(program, request, owner);
     // Centred on the screen during setup; over the board while a game is on.
-    PlainBoard* board = program.Board();
+    BoardWindow* board = program.Board();
     if (!program.SetupScreenOpen() && board && board->isVisible())
         box.CentreOn(board->BoardArea());
     else

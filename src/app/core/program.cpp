@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <chrono>
 
-#include "board/plain_board.h"
+#include "board/board_window.h"
 #include "core/credits.h"
 #include "core/game_type_screen.h"
 #include "core/main_menu.h"
@@ -87,7 +87,7 @@ void Program::Start() {
         owner = backdrop;
     }
     menu_ = new MainMenu(*this);
-    board_ = new PlainBoard(*this);
+    board_ = new BoardWindow(*this);
     if (owner) {
         menu_->setParent(owner, menu_->windowFlags());
         board_->setParent(owner, board_->windowFlags());

@@ -17,7 +17,7 @@
 namespace tycorra::app {
 
 class MainMenu;
-class PlainBoard;
+class BoardWindow;
 
 struct ProgramSettings {
     QString dataFolder;                // company.txt, images/ and help/
@@ -41,7 +41,7 @@ public:
     Skin& Look() { return *skin_; }
     QSettings& Settings() { return *settings_; }
     MainMenu* Menu() const { return menu_; }
-    PlainBoard* Board() const { return board_; }
+    BoardWindow* Board() const { return board_; }
     QRect GameArea() const { return gameArea_; }
     bool SoundDevice() const { return soundDevice_; }
 
@@ -88,7 +88,7 @@ private:
     bool closing_ = false;
     int setupScreens_ = 0;
     MainMenu* menu_ = nullptr;
-    PlainBoard* board_ = nullptr;
+    BoardWindow* board_ = nullptr;
 };
 
 }  // namespace tycorra::app

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "board/plain_board.h"
+#include "board/board_window.h"
 #include "core/program.h"
 #include "presentation/picture_button.h"
 #include "presentation/skin.h"
@@ -112,7 +112,7 @@ int EventScreenDialog::Show(Program& program, const EventScreen& screen) {
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner) owner = program.Board();
     EventScreenDialog dialog(program, screen, owner);
-    PlainBoard* board = program.Board();
+    BoardWindow* board = program.Board();
     dialog.CentreOn(board && board->isVisible() ? board->BoardArea() : program.GameArea());
     dialog.exec();
     return dialog.Pressed();

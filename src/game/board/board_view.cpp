@@ -214,6 +214,28 @@ void ApplyHiddenSequence(Play& play, BoardKeyAction action) {
     }
 }
 
+// --- Business buttons and display ------------------------------------------------------------
+
+std::optional<std::string> BusinessRefusal(const Play& play, int button) {
+    const GameRecord& g = play.Game();
+    const PlayerRecord& p = play.Player(g.CurrentPlayer);
+    if (p.Status == kHuman && p.PrisonTurns >= 1) return "You can't do any business while in prison!";
+    if (button == static_cast<int>(Button::Buildings) && p.SitesOwned == 0)
+        return "You can't build because you don't own any sites.";
+    if (button == static_cast<int>(Button::Companies)) {
+        for (int c = 1; c <= kCompanies; ++c)
+            if (play.Company(c).Owner != 0) return std::nullopt;
+        return "You don't own any companies that can be sold and there are no companies for sale.";
+    }
+    return std::nullopt;
+}
+
+bool FullscreenOffered(const UiRecord& ui, const Options& options) {
+    const bool larger = ui.ScreenWidth > 1024 || ui.ScreenHeight > 768;
+    const bool exact = ui.ScreenWidth == 1024 && ui.ScreenHeight == 768;
+    return larger || (exact && options.Fullscreen);
+}
+
 // --- Menus -------------------------------------------------------------------------------------
 
 namespace {

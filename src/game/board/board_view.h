@@ -108,6 +108,15 @@ bool NoHumanLeft(const State& state);
 // The effect of a hidden sequence; ignored in a hall-of-fame game.
 void ApplyHiddenSequence(Play& play, BoardKeyAction action);
 
+// --- Business buttons and display ------------------------------------------------------------
+
+// Why business button n (1 stock exchange, 2 buildings, 3 bonds, 4 bank, 5 companies) is refused for the
+// current player, or nothing when its screen may open.
+std::optional<std::string> BusinessRefusal(const Play& play, int button);
+// The "Fullscreen" menu item is offered on a screen larger than 1024 x 768, or on one of exactly that
+// size while full-screen mode is on.
+bool FullscreenOffered(const UiRecord& ui, const Options& options);
+
 // --- Menus -------------------------------------------------------------------------------------
 
 struct MenuItem {

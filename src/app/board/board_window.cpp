@@ -1,0 +1,1163 @@
+#include "board/board_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWindow>
+#include <cmath>
+
+#include "board/action_button.h"
+#include "board/dice_cup.h"
+#include "board/game_clock.h"
+#include "board/log_pane.h"
+#include "board/menu_overlay.h"
+#include "board/turn.h"
+#include "core/format.h"
+#include "core/message_box.h"
+#include "core/program.h"
+#include "core/setup.h"
+#include "events/car_race.h"
+#include "presentation/skin.h"
+#include "presentation/time_scale.h"
+
+namespace tycorra::app {
+
+namespace {
+
+constexpr int kComputerDriverMs = 1200;
+constexpr int kTickerMs = 20;
+constexpr int kClockMs = 1000;
+constexpr int kExitWatchMs = 200;
+constexpr int kPrisonSquare = 10;
+constexpr int kClickSound = 106;
+
+const std::array<const char*, 6> kButtonNames = {"throw", "stockexchange", "buildings", "bonds", "bank", "companies"};
+const std::array<const char*, 3> kMenuNames = {"file", "preferences", "help"};
+const std::array<double, 3> kMenuWidths = {47, 102, 47};  // the menu pictures' widths
+
+// Owner label and icon row of each site, in board pixels (top-left corners; 30 x 14 and 30 x 12).
+struct SiteZone {
+    double labelX, labelY, iconsX, iconsY;
+};
+constexpr std::array<SiteZone, kCompanies + 1> kSiteZones = {{
+    {0, 0, 0, 0},
+    {387, 463, 387, 433}, {351, 463, 351, 433}, {315, 463, 315, 433}, {243, 463, 243, 433},
+    {207, 463, 207, 433}, {171, 463, 171, 433}, {10, 460, 10, 428}, {10, 403, 10, 387.5},
+    {10, 367, 10, 351.5}, {10, 331, 10, 315.5}, {10, 223, 10, 207.5}, {10, 187, 10, 171.5},
+    {10, 151, 10, 135.5}, {10, 115, 10, 99.5}, {94.09, 3, 94.09, 35}, {126.82, 3, 126.82, 35},
+    {159.55, 3, 159.55, 35}, {225, 3, 225, 35}, {257.73, 3, 257.73, 35}, {290.45, 3, 290.45, 35},
+    {440, 6, 440, 40}, {440, 79, 440, 63.5}, {440, 115, 440, 99.5}, {440, 151, 440, 135.5},
+    {440, 259, 440, 243.5}, {440, 295, 440, 279.5}, {440, 331, 440, 315.5}, {440, 367, 440, 351.5},
+}};
+// Top-left of each group's plate (72 x 52 board pixels): the name ribbon and four building slots.
+constexpr std::array<QPoint, kGroups + 1> kPlates = {QPoint(0, 0),     QPoint(330, 364), QPoint(222, 364),
+                                                     QPoint(64, 336),  QPoint(64, 142),  QPoint(106, 64),
+                                                     QPoint(236, 64),  QPoint(344, 86),  QPoint(344, 284)};
+constexpr QPoint kCupAt(180, 198);
+constexpr int kCupSize = 120, kBigDie = 22, kSmallDie = 12, kTokenSize = 28;
+constexpr std::array<QPoint, 2> kDiceRest = {QPoint(34, 86), QPoint(64, 86)};
+// The prison picture covers square 10.
+constexpr QRect kPrisonCell(96, 420, 36, 60);
+
+// The light token stands on the dark company squares of the lower and left rows.
+bool LightTokenSquare(int q) {
+    return (q >= 2 && q <= 4) || (q >= 6 && q <= 8) || (q >= 12 && q <= 15) || (q >= 18 && q <= 21) ||
+           (q >= 25 && q <= 27);
+}
+
+// Tokens sharing a square: two side by side, three or four in a cluster; mirrored above square 23.
+QPoint SpreadOffset(int index, int count, int square, double scale) {
+    static const std::array<std::array<QPointF, 4>, 5> offsets = {{
+        {},
+        {QPointF(0, 0)},
+        {QPointF(-8, 0), QPointF(8, 0)},
+        {QPointF(-8, -7), QPointF(8, -7), QPointF(0, 7)},
+        {QPointF(-8, -7), QPointF(8, -7), QPointF(-8, 7), QPointF(8, 7)},
+    }};
+    QPointF o = offsets[static_cast<std::size_t>(std::clamp(count, 1, 4))][static_cast<std::size_t>(std::clamp(index, 0, 3))];
+    if (square > 23) o = -o;
+    return QPoint(static_cast<int>(std::lround(o.x() * scale)), static_cast<int>(std::lround(o.y() * scale)));
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+const QColor kRise(0x3F, 0x6F, 0xD8);
+const QColor kFall(0xD8, 0x3A, 0x2A);
+
+QColor ChangeColour(const std::string& change) {
+    if (change.empty() || change == "0" || change == "0.00" || change == "0.0") return colours::Ink;
+    return change[0] == '-' ? kFall : kRise;
+}
+
+}  // namespace
+
+BoardWindow::BoardWindow(Program& program)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), program_(program),
+      geo_(MakeBoardGeometry(program.Look().LargeLayout())) {
+    setObjectName("frmSpelplan");
+    setWindowTitle("Tycorra II");
+    setFixedSize(geo_.window);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const Skin& skin = program.Look();
+
+    log_ = new LogPane(skin, geo_.large, this);
+    log_->setGeometry(geo_.log);
+    log_->Bar()->SetClickSound([&program] { program.Sound(kClickSound); });
+
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new ActionButton(skin, kButtonNames[static_cast<std::size_t>(i)], this);
+        b->setGeometry(geo_.buttons[static_cast<std::size_t>(i)]);
+        connect(b, &ActionButton::Released, this, [this, i](bool armed) { ButtonReleased(i, armed); });
+        buttons_[static_cast<std::size_t>(i)] = b;
+    }
+
+    indexChart_ = std::make_unique<BoardChart>("Tycorra Stock Exchange Index", geo_.indexChart.size().shrunkBy(QMargins(3, 3, 3, 3)), geo_.s);
+    fortuneChart_ = std::make_unique<BoardChart>("Development of fortune", geo_.fortuneChart.size().shrunkBy(QMargins(3, 3, 3, 3)), geo_.s);
+
+    menus_ = new MenuOverlay(skin, geo_.s, this);
+    menus_->SetTitles({MenuTitle(0), MenuTitle(1), MenuTitle(2)});
+    connect(menus_, &MenuOverlay::Activated, this, [this](const QString& action) { MenuAction(action); });
+    connect(menus_, &MenuOverlay::Closed, this, [this] { update(geo_.menuBar); });
+
+    computerDriver_.setSingleShot(true);
+    connect(&computerDriver_, &QTimer::timeout, this, [this] { DriveComputer(); });
+    ticker_.setInterval(kTickerMs);
+    ticker_.setTimerType(Qt::PreciseTimer);
+    connect(&ticker_, &QTimer::timeout, this, [this] { TickTicker(); });
+    clock_.setInterval(kClockMs);
+    connect(&clock_, &QTimer::timeout, this, [this] { TickClock(); });
+    exitWatch_.setInterval(kExitWatchMs);
+    connect(&exitWatch_, &QTimer::timeout, this, [this] { WatchExit(); });
+    step_.setTimerType(Qt::PreciseTimer);
+    cup_.setSingleShot(true);
+    cup_.setTimerType(Qt::PreciseTimer);
+
+    tickerGap_ = QFontMetrics(skin.Sans(10)).horizontalAdvance(kTickerSeparator);
+    BuildBackdrop();
+}
+
+BoardWindow::~BoardWindow() { StopTimers(); }
+
+// --- Geometry ----------------------------------------------------------------------------------
+
+QRect BoardWindow::BoardArea() const { return QRect(mapToGlobal(geo_.board.topLeft()), geo_.board.size()); }
+
+QRect BoardWindow::MenuTitle(int menu) const {
+    int x = geo_.menuBar.left() + geo_.Px(8);
+    for (int m = 0; m < menu; ++m) x += geo_.Px(kMenuWidths[static_cast<std::size_t>(m)] + 6);
+    return QRect(x, geo_.menuBar.top() + (geo_.menuBar.height() - geo_.Px(18)) / 2,
+                 geo_.Px(kMenuWidths[static_cast<std::size_t>(menu)]), geo_.Px(18));
+}
+
+QRect BoardWindow::CloseBox() const {
+    const QSize box(geo_.Px(18), geo_.Px(16));
+    return QRect(QPoint(geo_.windowBar.right() - geo_.Px(6) - box.width(), (geo_.windowBar.height() - box.height()) / 2), box);
+}
+
+QRect BoardWindow::MinimiseBox() const { return CloseBox().translated(-geo_.Px(22), 0); }
+
+QRect BoardWindow::SiteLabel(int company) const {
+    const SiteZone& z = kSiteZones[static_cast<std::size_t>(company)];
+    return geo_.OnBoard(z.labelX, z.labelY, 30, 14);
+}
+
+QRect BoardWindow::GroupPlate(int group) const {
+    const QPoint at = kPlates[static_cast<std::size_t>(group)];
+    return geo_.OnBoard(at.x(), at.y(), 72, 52);
+}
+
+QRect BoardWindow::CupArea() const {
+    return geo_.OnBoard(kCupAt.x(), kCupAt.y(), kCupSize + 2 * kSmallDie + 12, kCupSize);
+}
+
+QRect BoardWindow::TokenRect(QPoint centre) const {
+    const int size = static_cast<int>(std::lround(kTokenSize * geo_.b));
+    return QRect(centre.x() - size / 2, centre.y() - size / 2, size, size);
+}
+
+std::vector<BoardWindow::PanelBox> BoardWindow::PanelBoxes() const {
+    std::vector<PanelBox> boxes;
+    const State& s = program_.GamePlay().state;
+    int top = geo_.panels.top();
+    const int unit = geo_.compactPanelHeight;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        const PlayerRecord& p = s.Player(seat);
+        if (p.Status == 0 || !s.IsActive(seat)) continue;
+        const bool compact = p.PanelCompact == 1;
+        const bool unfolded = compact && unfolded_[static_cast<std::size_t>(seat)];
+        const int h = (compact && !unfolded ? unit : 2 * unit) - geo_.Px(4);
+        boxes.push_back({seat, QRect(geo_.panels.left(), top, geo_.panels.width(), h), compact, unfolded});
+        top += compact ? unit : 2 * unit;
+    }
+    return boxes;
+}
+
+QRect BoardWindow::InfoButton(const PanelBox& box) const {
+    const int size = geo_.Px(14);
+    return QRect(box.rect.right() - geo_.Px(5) - size, box.rect.top() + geo_.Px(4), size, size);
+}
+
+QPoint BoardWindow::TokenPoint(int seat) const {
+    const Play& play = program_.GamePlay();
+    const State& s = play.state;
+    const int q = std::clamp<int>(s.Player(seat).Position, 1, kSquares);
+    const QPoint centre(s.board.SquareX[static_cast<std::size_t>(q)], s.board.SquareY[static_cast<std::size_t>(q)]);
+    // The token on the move stands on the square's point; tokens that have stopped share it.
+    const bool walking = step_.isActive() && seat == s.game.CurrentPlayer;
+    if (walking) return centre;
+    int index = 0, count = 0;
+    for (int other = 1; other <= kSeats; ++other) {
+        if (!TokenShown(other) || s.Player(other).Position != q) continue;
+        if (step_.isActive() && other == s.game.CurrentPlayer) continue;
+        if (other < seat) ++index;
+        ++count;
+    }
+    return centre + SpreadOffset(index, count, q, geo_.b);
+}
+
+bool BoardWindow::TokenShown(int seat) const {
+    const State& s = program_.GamePlay().state;
+    const PlayerRecord& p = s.Player(seat);
+    return p.Status != 0 && s.IsActive(seat) && p.Position >= 1 && p.PrisonTurns == 0;
+}
+
+bool BoardWindow::PrisonShown() const {
+    const State& s = program_.GamePlay().state;
+    for (int seat = 1; seat <= kSeats; ++seat)
+        if (s.Player(seat).Status != 0 && s.IsActive(seat) && s.Player(seat).PrisonTurns > 0) return true;
+    return false;
+}
+
+int BoardWindow::SiteAt(QPoint at) const {
+    for (int c = 1; c <= kCompanies; ++c)
+        if (SiteLabel(c).contains(at)) return c;
+    // A token standing on a company square chooses that company too.
+    const State& s = program_.GamePlay().state;
+    for (int seat = 1; seat <= kSeats; ++seat)
+        if (TokenShown(seat) && TokenRect(TokenPoint(seat)).contains(at)) {
+            if (int c = CompanyOnSquare(s.Player(seat).Position); c != 0) return c;
+        }
+    return 0;
+}
+
+// --- Start of play and redrawing ---------------------------------------------------------------
+
+void BoardWindow::StartGame() {
+    Play& play = program_.GamePlay();
+    StopTimers();
+    const QString name = Q(GameName(play.Game()));
+    setWindowTitle("Tycorra II - " + name);
+    unfolded_ = {};
+    showMarketChanges_ = false;
+    cupPicture_ = 0;
+    bigDice_ = smallDice_ = false;
+    indexLabel_.clear();
+    indexColour_ = Qt::black;
+    log_->Clear();
+    if (play.Game().FilePath != kUntitled && play.Game().FilePath.size() > 5)
+        for (const LogLine& line : play.log.Lines()) log_->Append(line);
+    LayoutPanels(play.state);
+    RefreshMovers();
+    RefreshCharts();
+    ResetTicker();
+    Invalidate();
+    if (play.Game().GameType == 3) clock_.start();
+    StartPlay(play);
+    UpdateCursor();
+    ticker_.start();
+    exitWatch_.start();
+}
+
+void BoardWindow::Invalidate() {
+    sceneDirty_ = true;
+    update();
+}
+
+void BoardWindow::Refresh() {
+    LayoutPanels(program_.GamePlay().state);
+    RefreshMovers();
+    RefreshCharts();
+    Invalidate();
+}
+
+void BoardWindow::Redraw(tycorra::Redraw what) {
+    switch (what) {
+        case tycorra::Redraw::Panels:
+            LayoutPanels(program_.GamePlay().state);
+            Invalidate();
+            break;
+        case tycorra::Redraw::Movers:
+            RefreshMovers();
+            indexChart_->Plot(IndexSeries(program_.GamePlay().state.market));
+            Invalidate();
+            break;
+        case tycorra::Redraw::FortuneChart:
+            fortuneChart_->Plot(FortuneSeries(program_.GamePlay().state));
+            Invalidate();
+            break;
+        case tycorra::Redraw::MarketFigures:
+            showMarketChanges_ = true;
+            Invalidate();
+            break;
+        case tycorra::Redraw::Tokens:
+            update(geo_.board);
+            break;
+        case tycorra::Redraw::Sites:
+        case tycorra::Redraw::Titles:
+            Invalidate();
+            break;
+        case tycorra::Redraw::Cursor:
+            UpdateCursor();
+            break;
+        case tycorra::Redraw::Clock:
+            update(geo_.clock);
+            break;
+    }
+}
+
+void BoardWindow::RefreshMovers() {
+    const State& s = program_.GamePlay().state;
+    movers_ = ComputeMovers(s);
+    if (auto label = ComputeIndexChange(s.market)) {
+        indexLabel_ = Q(label->text);
+        indexColour_ = QColor(label->colour.r, label->colour.g, label->colour.b);
+    }
+}
+
+void BoardWindow::RefreshCharts() {
+    const State& s = program_.GamePlay().state;
+    indexChart_->Plot(IndexSeries(s.market));
+    fortuneChart_->Plot(FortuneSeries(s));
+}
+
+void BoardWindow::AppendLog(const LogLine& line) { log_->Append(line); }
+
+void BoardWindow::SetBoardEnabled(bool enabled) {
+    for (ActionButton* b : buttons_) b->setEnabled(enabled);
+}
+
+// --- Timers ------------------------------------------------------------------------------------
+
+void BoardWindow::ArmComputer() { computerDriver_.start(Scaled(kComputerDriverMs)); }
+
+void BoardWindow::StopTimers() {
+    for (QTimer* t : {&computerDriver_, &step_, &clock_, &exitWatch_, &ticker_, &cup_}) t->stop();
+    held_.clear();
+    if (waiting_) waiting_->quit();
+}
+
+void BoardWindow::HoldTimers() {
+    held_.clear();
+    for (QTimer* t : {&computerDriver_, &step_, &clock_, &ticker_, &cup_})
+        if (t->isActive()) {
+            held_.push_back(t);
+            t->stop();
+        }
+}
+
+void BoardWindow::ResumeTimers() {
+    for (QTimer* t : held_) t->start();
+    held_.clear();
+}
+
+void BoardWindow::DriveComputer() {
+    Play& play = program_.GamePlay();
+    GameRecord& g = play.Game();
+    if (g.ExitRequested) {
+        g.TurnSettled = true;  // the exit is served first
+        return;
+    }
+    if (play.IsComputer(g.CurrentPlayer)) PressThrow(play);
+}
+
+void BoardWindow::TickClock() {
+    Play& play = program_.GamePlay();
+    const ClockTick tick = TickGameClock(play.Game());
+    update(geo_.clock);
+    if (tick != ClockTick::GameOver) return;
+    // Time is up at a safe point: play stops here; the winner is named by the end of the game.
+    clock_.stop();
+    computerDriver_.stop();
+    SetBoardEnabled(false);
+    Refresh();
+}
+
+void BoardWindow::WatchExit() {
+    GameRecord& g = program_.GamePlay().Game();
+    if (!g.ExitRequested || !g.TurnSettled) return;
+    exitWatch_.stop();
+    g.TurnIdle = false;
+    g.ExitRequested = false;
+    AskExit();
+}
+
+void BoardWindow::AskExit() {
+    Play& play = program_.GamePlay();
+    GameRecord& g = play.Game();
+    HoldTimers();
+    EventScreen question;
+    question.form = "frmAvslutaspel";
+    question.caption = "Would you like to exit Tycorra II?";
+    // Saving comes with the saved-game file; until then the question offers to end or to go on.
+    question.buttons = {{"Save", false}, {"End", true}, {"Cancel", true}};
+    question.computerAnswer = 2;
+    const int answer = program_.Closing() ? 1 : play.table.ShowEventScreen(play, question);
+    if (answer == 1) {
+        g.ExitConfirmed = true;
+        program_.Quit();
+        return;
+    }
+    ResumeTimers();
+    if (play.IsComputer(g.CurrentPlayer)) {
+        if (g.GameType == 3 && g.TimeUp)
+            g.TurnIdle = true;
+        else if (!computerDriver_.isActive())
+            ArmComputer();
+    } else {
+        g.TurnIdle = true;
+        g.TurnSettled = true;
+    }
+    exitWatch_.start();
+}
+
+void BoardWindow::RequestExit() {
+    Play& play = program_.GamePlay();
+    if (!isVisible() || play.Game().GameType == 0) {
+        program_.Quit();
+        return;
+    }
+    play.Game().ExitRequested = true;
+    if (!exitWatch_.isActive()) exitWatch_.start();
+}
+
+void BoardWindow::Pause() {
+    Play& play = program_.GamePlay();
+    HoldTimers();
+    play.Game().WaitForHuman = true;
+    ShowMessage(play, "\n\nClick OK to continue.", "Pause!");
+    play.Game().WaitForHuman = false;
+    ResumeTimers();
+}
+
+// --- Dice cup and token walk -------------------------------------------------------------------
+
+void BoardWindow::AnimateDice(Play& play) {
+    GameRecord& g = play.Game();
+    bigDice_ = smallDice_ = false;
+    const bool animate = play.options.DiceAnimation && !g.ExitRequested && !program_.Closing() && isVisible();
+    const DiceCupAnimation cup = MakeDiceCupAnimation(play.looks);
+    const int left = cup.firstDieLeft ? 0 : 1;
+    auto placeDice = [&] {
+        dieFace_[static_cast<std::size_t>(left)] = g.Die1;
+        dieFace_[static_cast<std::size_t>(1 - left)] = g.Die2;
+        for (std::size_t d = 0; d < 2; ++d) dieJitter_[d] = QPoint(cup.jitterX[d], cup.jitterY[d]);
+    };
+    if (animate) {
+        QEventLoop loop;
+        waiting_ = &loop;
+        std::size_t frame = 0;
+        auto show = [&] {
+            if (frame >= cup.frames.size() || g.ExitRequested || program_.Closing()) {
+                loop.quit();
+                return;
+            }
+            const int n = static_cast<int>(frame) + 1;
+            cupPicture_ = cup.frames[frame].picture;
+            if (n == kDiceAppearFrame) placeDice();
+            bigDice_ = n > kDiceAppearFrame;
+            update(CupArea());
+            const int duration = cup.frames[frame].durationMs;
+            ++frame;
+            if (n == static_cast<int>(cup.frames.size())) {
+                loop.quit();
+                return;
+            }
+            cup_.start(Scaled(duration));
+        };
+        const auto connection = connect(&cup_, &QTimer::timeout, &loop, show);
+        show();
+        if (frame < cup.frames.size()) loop.exec();
+        disconnect(connection);
+        cup_.stop();
+    }
+    // The last frames: the cup lifted, both dice on the felt and the small dice beside the cup.
+    placeDice();
+    cupPicture_ = cup.frames.back().picture;
+    bigDice_ = smallDice_ = true;
+    update(CupArea());
+    g.DiceShown = true;
+}
+
+void BoardWindow::WalkToken(Play& play, int intervalMs) {
+    walkSteps_ = 0;
+    auto step = [&] {
+        ++walkSteps_;
+        return StepToken(play);
+    };
+    if (program_.Closing() || !isVisible()) {
+        while (!step()) {
+        }
+        return;
+    }
+    QEventLoop loop;
+    waiting_ = &loop;
+    bool arrived = false;
+    const auto connection = connect(&step_, &QTimer::timeout, &loop, [&] {
+        // An exit asked for during the walk finishes it in one go.
+        do {
+            arrived = step();
+        } while (!arrived && (play.Game().ExitRequested || program_.Closing()));
+        if (arrived) {
+            step_.stop();
+            loop.quit();
+        }
+    });
+    step_.start(Scaled(intervalMs));
+    loop.exec();
+    disconnect(connection);
+    if (!arrived) {  // the board closed under the walk
+        step_.stop();
+        while (!step()) {
+        }
+    }
+    update(geo_.board);
+}
+
+// --- Ticker ------------------------------------------------------------------------------------
+
+BoardWindow::TickerItem BoardWindow::MakeTickerItem(int company) const {
+    const State& s = program_.GamePlay().state;
+    const std::string entry = TickerEntry(s, company);
+    // "name (n)  change%": the name part and the change are drawn in their own colours.
+    const auto split = entry.rfind("  ");
+    TickerItem item{company, Q(entry.substr(0, split + 2)), Q(entry.substr(split + 2)), false, 0};
+    item.rise = !item.change.startsWith('-');
+    if (s.Company(company).PriceChange == Money()) item.rise = true;
+    const QFontMetrics fm(program_.Look().Sans(10));
+    item.width = fm.horizontalAdvance(item.name) + fm.horizontalAdvance(item.change);
+    return item;
+}
+
+void BoardWindow::ResetTicker() {
+    tickerItems_.clear();
+    for (int c = 1; c <= kCompanies; ++c) tickerItems_.push_back(MakeTickerItem(c));
+    tickerShift_ = -geo_.ticker.width();  // the first entry comes in from the right
+}
+
+void BoardWindow::TickTicker() {
+    if (tickerItems_.empty()) return;
+    tickerShift_ += 1;
+    const TickerItem& first = tickerItems_.front();
+    if (tickerShift_ >= first.width + tickerGap_) {
+        // The entry has left on the left: it comes back after the last one with the newest figures.
+        tickerShift_ -= first.width + tickerGap_;
+        const int company = first.company;
+        tickerItems_.pop_front();
+        tickerItems_.push_back(MakeTickerItem(company));
+    }
+    update(geo_.ticker);
+    // While the board is not the active window, open menus close.
+    if (menus_->isVisible() && !isActiveWindow() && QApplication::activeWindow()) menus_->CloseMenus();
+}
+
+QString BoardWindow::TickerText() const {
+    QStringList parts;
+    for (const TickerItem& item : tickerItems_) parts << item.name + item.change;
+    return parts.join(kTickerSeparator);
+}
+
+// --- Painting ----------------------------------------------------------------------------------
+
+void BoardWindow::BuildBackdrop() {
+    const Skin& skin = program_.Look();
+    const qreal ratio = devicePixelRatioF();
+    backdrop_ = QPixmap(geo_.window * ratio);
+    backdrop_.setDevicePixelRatio(ratio);
+    QPainter p(&backdrop_);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Polished wood behind everything, a darker bar along the top.
+    p.fillRect(rect(), colours::Wood);
+    p.drawTiledPixmap(rect(), skin.Picture("forms/wood", QSizeF(160, 160)));
+    QLinearGradient bar(0, 0, 0, geo_.windowBar.height());
+    bar.setColorAt(0, QColor(0x2A, 0x19, 0x0C));
+    bar.setColorAt(1, colours::WoodDark);
+    p.fillRect(geo_.windowBar, bar);
+    p.setPen(QPen(colours::Brass, 1));
+    p.drawLine(0, geo_.windowBar.bottom(), width(), geo_.windowBar.bottom());
+    p.fillRect(QRect(0, geo_.menuBar.top(), width(), geo_.menuBar.height()), QColor(0x3B, 0x24, 0x12, 150));
+    p.setPen(QPen(QColor(0xB8, 0x86, 0x2B, 120), 1));
+    p.drawLine(0, geo_.menuBar.bottom() + 1, width(), geo_.menuBar.bottom() + 1);
+    // Window icon and title.
+    const int icon = geo_.Px(16);
+    p.drawPixmap(QRect(geo_.Px(6), (geo_.windowBar.height() - icon) / 2, icon, icon), skin.PictureInPixels("other/windowicon", QSize(icon, icon)));
+    p.setFont(skin.SmallCaps(13));
+    p.setPen(colours::Gold);
+    p.drawText(QRect(geo_.Px(28), 0, geo_.Px(200), geo_.windowBar.height()), Qt::AlignLeft | Qt::AlignVCenter, "Tycorra II");
+    p.drawPixmap(MinimiseBox(), skin.PictureInPixels("other/winminimise_normal", MinimiseBox().size()));
+    p.drawPixmap(CloseBox(), skin.PictureInPixels("other/winclose_normal", CloseBox().size()));
+    // The board in a brass frame with a soft shadow.
+    p.fillRect(geo_.board.translated(3, 4), QColor(0, 0, 0, 90));
+    p.drawPixmap(geo_.board, skin.PictureInPixels("other/board", geo_.board.size()));
+    p.setPen(QPen(colours::Brass, 1));
+    p.drawRect(geo_.board.adjusted(-2, -2, 1, 1));
+    // Recessed boxes for the column's parts.
+    for (const QRect& r : {geo_.market, geo_.gainers, geo_.losers, geo_.indexChart, geo_.fortuneChart}) {
+        p.fillRect(r.translated(2, 2), QColor(0, 0, 0, 70));
+    }
+    for (const QRect& r : {geo_.market, geo_.gainers, geo_.losers}) {
+        QLinearGradient paper(r.topLeft(), r.bottomLeft());
+        paper.setColorAt(0, QColor(0xFF, 0xFB, 0xEA));
+        paper.setColorAt(1, colours::PaperDark);
+        p.fillRect(r, paper);
+        p.setPen(QPen(colours::Brass, 1));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    for (const QRect& r : {geo_.indexChart, geo_.fortuneChart}) {
+        QRadialGradient baize(r.center(), r.width() * 0.7);
+        baize.setColorAt(0, QColor(0x2E, 0x6B, 0x4C));
+        baize.setColorAt(1, colours::BaizeDark);
+        p.fillRect(r, baize);
+        p.setPen(QPen(colours::Brass, 1));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    // The ticker's paper strip and the index label's box.
+    for (const QRect& r : {geo_.ticker, geo_.indexLabel}) {
+        p.fillRect(r.translated(2, 2), QColor(0, 0, 0, 70));
+        QLinearGradient paper(r.topLeft(), r.bottomLeft());
+        paper.setColorAt(0, QColor(0xFF, 0xFB, 0xEA));
+        paper.setColorAt(1, colours::PaperDark);
+        p.fillRect(r, paper);
+        p.setPen(QPen(colours::Brass, 1));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    // Captions that never change.
+    p.setFont(skin.Sans(geo_.large ? 8.2 : 9, true));
+    p.setPen(colours::Wood);
+    p.drawText(geo_.indexLabel.adjusted(geo_.Px(4), 0, 0, -geo_.indexLabel.height() / 2), Qt::AlignLeft | Qt::AlignVCenter, "");
+}
+
+void BoardWindow::BuildScene() {
+    const qreal ratio = devicePixelRatioF();
+    if (scene_.size() != backdrop_.size()) {
+        scene_ = QPixmap(geo_.window * ratio);
+        scene_.setDevicePixelRatio(ratio);
+    }
+    QPainter p(&scene_);
+    p.drawPixmap(0, 0, backdrop_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const Play& play = program_.GamePlay();
+    const Skin& skin = program_.Look();
+    if (play.Game().GameType != 0) {
+        PaintSites(p);
+        PaintPlates(p);
+        // Panels in seat order; an unfolded panel lies over the one below it, so it comes last.
+        const auto boxes = PanelBoxes();
+        for (const PanelBox& box : boxes)
+            if (!box.unfolded) PaintPanel(p, box);
+        for (const PanelBox& box : boxes)
+            if (box.unfolded) PaintPanel(p, box);
+        PaintMarket(p);
+        PaintMovers(p, geo_.gainers, "Stock gainers", movers_.gainers, true);
+        PaintMovers(p, geo_.losers, "Stock losers", movers_.losers, false);
+        p.drawPixmap(geo_.indexChart.topLeft() + QPoint(3, 3), indexChart_->Picture());
+        p.drawPixmap(geo_.fortuneChart.topLeft() + QPoint(3, 3), fortuneChart_->Picture());
+        // The game's name.
+        p.setFont(skin.Serif(geo_.large ? 13 : 12, true));
+        p.setPen(colours::Gold);
+        p.drawText(geo_.gameName.adjusted(geo_.Px(6), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   Q(GameName(play.Game())));
+        // The index change at the left of the ticker.
+        p.setFont(skin.Sans(geo_.large ? 8.6 : 10, true));
+        p.setPen(indexColour_);
+        p.drawText(geo_.indexLabel, Qt::AlignCenter, indexLabel_.isEmpty() ? QString("\u00B10.00%") : indexLabel_);
+    }
+    p.end();
+    sceneDirty_ = false;
+    ++sceneBuilds_;
+}
+
+void BoardWindow::PaintWindowBar(QPainter& p) const {
+    const Skin& skin = program_.Look();
+    for (int m = 0; m < 3; ++m) {
+        const QRect r = MenuTitle(m);
+        const bool open = menus_->OpenMenu() == m;
+        p.drawPixmap(r, skin.PictureInPixels(QString("other/menu%1_%2").arg(kMenuNames[static_cast<std::size_t>(m)], open ? "open" : "normal"), r.size()));
+    }
+}
+
+void BoardWindow::PaintSites(QPainter& p) const {
+    const Play& play = program_.GamePlay();
+    const Skin& skin = program_.Look();
+    QFont number = skin.Sans(geo_.large ? 7.4 : 8.5, true);
+    p.setFont(number);
+    for (int c = 1; c <= kCompanies; ++c) {
+        const CompanyRecord& company = play.Company(c);
+        const int owner = std::clamp<int>(company.Owner, 0, kSeats);
+        const QRect label = SiteLabel(c);
+        p.drawPixmap(label, skin.PictureInPixels(QString("lotowner/lot%1%2").arg(owner).arg(GroupOf(c)), label.size()));
+        // Dark labels (blue and red owners) carry a light number.
+        p.setPen(owner == 1 || owner == 3 ? colours::Paper : colours::Ink);
+        p.drawText(label, Qt::AlignCenter, QString::number(c));
+        const SiteZone& z = kSiteZones[static_cast<std::size_t>(c)];
+        const QRect icons = geo_.OnBoard(z.iconsX, z.iconsY, 30, 12);
+        if (company.MainBuilding > 0) {
+            const int level = std::clamp<int>(company.MainBuilding, 1, 6);
+            const QString name = QString("other/main%1%2%3").arg(company.Kind == 1 ? 1 : 2).arg(GroupOf(c)).arg(level);
+            p.drawPixmap(icons, skin.PictureInPixels(name, icons.size()));
+            continue;
+        }
+        static const std::array<const char*, kInfrastructure> kInfra = {"infracable", "infrapipe", "infrabolt"};
+        const int size = icons.height() * 10 / 12;
+        for (int i = 0; i < kInfrastructure; ++i) {
+            if (!company.Infrastructure[static_cast<std::size_t>(i)]) continue;
+            const QRect r(icons.left() + i * icons.width() / 3 + (icons.width() / 3 - size) / 2, icons.top() + 1, size, size);
+            p.drawPixmap(r, skin.PictureInPixels(QString("other/") + kInfra[static_cast<std::size_t>(i)], r.size()));
+        }
+    }
+}
+
+void BoardWindow::PaintPlates(QPainter& p) const {
+    const Play& play = program_.GamePlay();
+    const Skin& skin = program_.Look();
+    for (int g = 1; g <= kGroups; ++g) {
+        const GroupRecord& group = play.state.Group(g);
+        const QPoint at = kPlates[static_cast<std::size_t>(g)];
+        for (int s = 0; s < kSlots; ++s) {
+            const int built = group.Built[static_cast<std::size_t>(s)];
+            if (built <= 0) continue;
+            const int x = at.x() + 4 + (s % 2) * 34, y = at.y() + 17 + (s / 2) * 17;
+            const QRect icon = geo_.OnBoard(x, y, 16, 16);
+            const QRect badge = geo_.OnBoard(x + 18, y + 3, 10, 10);
+            p.drawPixmap(icon, skin.PictureInPixels(QString("other/building%1").arg(group.SlotType[static_cast<std::size_t>(s)]), icon.size()));
+            p.drawPixmap(badge, skin.PictureInPixels(QString("other/count%1").arg(std::min(built, 9)), badge.size()));
+        }
+    }
+    // The prison over square 10 while somebody sits in it.
+    if (PrisonShown()) {
+        const QRect cell = geo_.OnBoard(kPrisonCell.x(), kPrisonCell.y(), kPrisonCell.width(), kPrisonCell.height());
+        p.drawPixmap(cell, skin.PictureInPixels("other/prison", cell.size()));
+    }
+}
+
+void BoardWindow::PaintPanel(QPainter& p, const PanelBox& box) const {
+    const Play& play = program_.GamePlay();
+    const Skin& skin = program_.Look();
+    const PlayerRecord& player = play.Player(box.seat);
+    const bool current = play.Game().CurrentPlayer == box.seat;
+    const QRect r = box.rect;
+    p.fillRect(r.translated(2, 3), QColor(0, 0, 0, box.unfolded ? 120 : 70));
+    QLinearGradient paper(r.topLeft(), r.bottomLeft());
+    paper.setColorAt(0, QColor(0xFF, 0xFB, 0xEA));
+    paper.setColorAt(1, colours::PaperDark);
+    p.fillRect(r, paper);
+    // The player whose turn it is has a gilt frame.
+    p.setPen(QPen(current ? colours::Gold : colours::Brass, current ? 2.5 : 1));
+    p.drawRect(QRectF(r).adjusted(0.5, 0.5, -1, -1));
+    if (current) {
+        p.setPen(QPen(colours::GoldLight, 1));
+        p.drawRect(QRectF(r).adjusted(3, 3, -3.5, -3.5));
+    }
+    // Name plate with the seat colour, the name in ink.
+    const QRect plate(r.left() + geo_.Px(5), r.top() + geo_.Px(4), geo_.Px(140), geo_.Px(16));
+    p.drawPixmap(plate, skin.PictureInPixels(QString("other/nameplate%1").arg(box.seat), plate.size()));
+    p.setFont(skin.Serif(10.5, true));
+    p.setPen(colours::Ink);
+    p.drawText(plate.adjusted(geo_.Px(17), 0, -geo_.Px(3), 0), Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetrics(p.font()).elidedText(Q(player.Name), Qt::ElideRight, plate.width() - geo_.Px(20)));
+    // Token and icons after the plate: the token, human or computer, dice, prison, mayor.
+    const int icon = geo_.Px(16);
+    int x = plate.right() + geo_.Px(6);
+    const int iy = plate.center().y() - icon / 2;
+    auto drawIcon = [&](const QString& name, int size) {
+        const QRect at(x, plate.center().y() - size / 2, size, size);
+        p.drawPixmap(at, skin.PictureInPixels(name, at.size()));
+        x += size + geo_.Px(3);
+    };
+    drawIcon(QString("other/token%1light").arg(std::clamp<int>(player.Token, 1, 5)), geo_.Px(20));
+    drawIcon(player.Status == kComputer ? "other/iconcomputer" : "other/iconhuman", icon);
+    if (current) drawIcon("other/icondice", icon);
+    if (player.PrisonTurns > 0) drawIcon("other/iconprison", icon);
+    if (play.Game().Mayor == box.seat) drawIcon("other/iconmayor", icon);
+    (void)iy;
+    if (box.compactByLayout) {
+        const QRect info = InfoButton(box);
+        p.drawPixmap(info, skin.PictureInPixels(box.unfolded ? "other/infofold" : "other/infounfold", info.size()));
+    }
+    // Figures in two columns: caption at the left, amount at the right.
+    PlayerRecord shown = player;
+    shown.PanelCompact = box.compactByLayout && !box.unfolded ? 1 : 0;
+    const std::vector<PanelFigure> figures = PanelFigures(shown);
+    const int rows = static_cast<int>(figures.size() + 1) / 2;
+    const int top = plate.bottom() + geo_.Px(4);
+    const int rowH = (r.bottom() - geo_.Px(4) - top) / rows;
+    const int colW = (r.width() - geo_.Px(14)) / 2;
+    QFont caption = skin.Sans(geo_.large ? 8.6 : 10);
+    QFont amount = skin.Serif(geo_.large ? 9 : 10.5, true);
+    for (int i = 0; i < static_cast<int>(figures.size()); ++i) {
+        const int col = i / rows, row = i % rows;
+        const QRect cell(r.left() + geo_.Px(6) + col * (colW + geo_.Px(4)), top + row * rowH, colW, rowH);
+        const PanelFigure& f = figures[static_cast<std::size_t>(i)];
+        const bool total = f.caption == "Total";
+        p.setFont(caption);
+        p.setPen(colours::Wood);
+        p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, Q(f.caption));
+        p.setFont(amount);
+        p.setPen(total ? QColor(0x1F, 0x4D, 0x36) : f.caption == "Loans" && f.amount != "0" ? kFall : colours::Ink);
+        p.drawText(cell, Qt::AlignRight | Qt::AlignVCenter, Q(f.amount));
+        if (row + 1 < rows) {
+            p.setPen(QPen(QColor(0xB8, 0x86, 0x2B, 60), 1));
+            p.drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
+        }
+    }
+}
+
+void BoardWindow::PaintMarket(QPainter& p) const {
+    const Play& play = program_.GamePlay();
+    const Skin& skin = program_.Look();
+    const auto rows = MarketFigures(play.state.economy, geo_.large, showMarketChanges_);
+    const QRect area = geo_.market.adjusted(geo_.Px(6), geo_.Px(3), -geo_.Px(6), -geo_.Px(3));
+    const int rowH = area.height() / 6;
+    const int valueW = geo_.Px(62), changeW = geo_.Px(50);
+    for (int i = 0; i < 6; ++i) {
+        const MarketFigureRow& row = rows[static_cast<std::size_t>(i)];
+        const QRect cell(area.left(), area.top() + i * rowH, area.width(), rowH);
+        p.setFont(skin.Sans(geo_.large ? 8.6 : 10));
+        p.setPen(colours::Wood);
+        p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, Q(row.caption));
+        p.setFont(skin.Sans(geo_.large ? 8.6 : 10));
+        p.setPen(ChangeColour(row.change));
+        const QString change = (row.change[0] != '-' && ChangeColour(row.change) != colours::Ink ? "+" : "") + Q(row.change);
+        p.drawText(QRect(cell.right() - valueW - changeW, cell.top(), changeW, rowH), Qt::AlignRight | Qt::AlignVCenter, change);
+        p.setFont(skin.Serif(geo_.large ? 9 : 10.5, true));
+        p.setPen(colours::Ink);
+        p.drawText(QRect(cell.right() - valueW, cell.top(), valueW, rowH), Qt::AlignRight | Qt::AlignVCenter, Q(row.value) + (i < 3 ? "%" : ""));
+        if (i < 5) {
+            p.setPen(QPen(QColor(0xB8, 0x86, 0x2B, 60), 1));
+            p.drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
+        }
+    }
+}
+
+void BoardWindow::PaintMovers(QPainter& p, const QRect& box, const QString& title,
+                              const std::array<std::optional<MoverRow>, 3>& rows, bool gain) const {
+    const Skin& skin = program_.Look();
+    const QRect area = box.adjusted(geo_.Px(5), geo_.Px(2), -geo_.Px(5), -geo_.Px(2));
+    const int rowH = area.height() / 4;
+    p.setFont(skin.SmallCaps(geo_.large ? 8.6 : 10));
+    p.setPen(colours::Wood);
+    p.drawText(QRect(area.left(), area.top(), area.width(), rowH), Qt::AlignLeft | Qt::AlignVCenter, title);
+    const QFont name = skin.Sans(geo_.large ? 7.8 : 9);
+    const QFont figure = skin.Sans(geo_.large ? 7.8 : 9, true);
+    const int priceW = geo_.Px(28), changeW = geo_.Px(28);
+    for (int i = 0; i < 3; ++i) {
+        const auto& row = rows[static_cast<std::size_t>(i)];
+        if (!row) continue;
+        const QRect cell(area.left(), area.top() + (i + 1) * rowH, area.width(), rowH);
+        p.setFont(name);
+        p.setPen(colours::Ink);
+        const int nameW = cell.width() - priceW - changeW - geo_.Px(4);
+        p.drawText(QRect(cell.left(), cell.top(), nameW, rowH), Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(name).elidedText(Q(row->name), Qt::ElideMiddle, nameW));
+        p.setFont(figure);
+        p.setPen(gain ? kRise : kFall);
+        p.drawText(QRect(cell.right() - priceW - changeW, cell.top(), changeW, rowH), Qt::AlignRight | Qt::AlignVCenter, Q(row->change));
+        p.setPen(colours::Ink);
+        p.drawText(QRect(cell.right() - priceW, cell.top(), priceW, rowH), Qt::AlignRight | Qt::AlignVCenter, Q(row->price));
+    }
+}
+
+void BoardWindow::PaintTokens(QPainter& p) const {
+    const Play& play = program_.GamePlay();
+    const Skin& skin = program_.Look();
+    const int current = play.Game().CurrentPlayer;
+    // The current player's token is brought to the front.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int seat = 1; seat <= kSeats; ++seat) {
+            if ((seat == current) != (pass == 1) || !TokenShown(seat)) continue;
+            const PlayerRecord& player = play.Player(seat);
+            const QRect r = TokenRect(TokenPoint(seat));
+            const QString name = QString("other/token%1%2").arg(std::clamp<int>(player.Token, 1, 5)).arg(LightTokenSquare(player.Position) ? "light" : "dark");
+            p.drawPixmap(r, skin.PictureInPixels(name, r.size()));
+        }
+}
+
+void BoardWindow::PaintCup(QPainter& p) const {
+    const Skin& skin = program_.Look();
+    const QRect cup = geo_.OnBoard(kCupAt.x(), kCupAt.y(), kCupSize, kCupSize);
+    p.drawPixmap(cup, skin.PictureInPixels(QString("other/cup%1").arg(cupPicture_), cup.size()));
+    if (bigDice_)
+        for (std::size_t d = 0; d < 2; ++d) {
+            const QPoint rest = kDiceRest[d] + dieJitter_[d];
+            const QRect die = geo_.OnBoard(kCupAt.x() + rest.x(), kCupAt.y() + rest.y(), kBigDie, kBigDie);
+            p.drawPixmap(die, skin.PictureInPixels(QString("other/die%1").arg(std::clamp(dieFace_[d], 1, 6)), die.size()));
+        }
+    if (smallDice_)
+        for (std::size_t d = 0; d < 2; ++d) {
+            const QRect die = geo_.OnBoard(kCupAt.x() + kCupSize + 4 + static_cast<int>(d) * (kSmallDie + 3),
+                                           kCupAt.y() + kCupSize - kSmallDie - 10, kSmallDie, kSmallDie);
+            p.drawPixmap(die, skin.PictureInPixels(QString("other/diesmall%1").arg(std::clamp(dieFace_[d], 1, 6)), die.size()));
+        }
+}
+
+void BoardWindow::PaintTicker(QPainter& p) const {
+    const Skin& skin = program_.Look();
+    const QRect area = geo_.ticker.adjusted(2, 1, -2, -1);
+    p.save();
+    p.setClipRect(area);
+    p.setFont(skin.Sans(10));
+    const QFontMetrics fm(p.font());
+    int x = area.left() - tickerShift_;
+    for (const TickerItem& item : tickerItems_) {
+        if (x > area.right()) break;
+        if (x + item.width + tickerGap_ >= area.left()) {
+            p.setPen(colours::Ink);
+            p.drawText(QPoint(x, area.top() + (area.height() + fm.ascent() - fm.descent()) / 2), item.name);
+            const int nx = x + fm.horizontalAdvance(item.name);
+            p.setPen(item.rise ? kRise : kFall);
+            p.drawText(QPoint(nx, area.top() + (area.height() + fm.ascent() - fm.descent()) / 2), item.change);
+            p.setPen(colours::Brass);
+            p.drawText(QPoint(x + item.width, area.top() + (area.height() + fm.ascent() - fm.descent()) / 2), kTickerSeparator);
+        }
+        x += item.width + tickerGap_;
+    }
+    p.restore();
+}
+
+void BoardWindow::PaintClock(QPainter& p) const {
+    const GameRecord& g = program_.GamePlay().Game();
+    if (g.GameType != 3) return;
+    const Skin& skin = program_.Look();
+    p.setFont(skin.Serif(geo_.large ? 13 : 12, true));
+    p.setPen(g.TimeUp ? colours::GoldLight : colours::Gold);
+    p.drawText(geo_.clock.adjusted(0, 0, -geo_.Px(6), 0), Qt::AlignRight | Qt::AlignVCenter, Q(ClockText(g)));
+}
+
+QString BoardWindow::GameNameLabel() const { return Q(GameName(program_.GamePlay().Game())); }
+
+QString BoardWindow::ClockLabel() const {
+    const GameRecord& g = program_.GamePlay().Game();
+    return g.GameType == 3 ? Q(ClockText(g)) : QString();
+}
+
+void BoardWindow::paintEvent(QPaintEvent* event) {
+    if (sceneDirty_) BuildScene();
+    QPainter p(this);
+    const QRect dirty = event->rect();
+    const qreal ratio = scene_.devicePixelRatio();
+    p.drawPixmap(dirty, scene_, QRectF(dirty.topLeft() * ratio, dirty.size() * ratio));
+    if (dirty.intersects(geo_.menuBar)) PaintWindowBar(p);
+    if (program_.GamePlay().Game().GameType == 0) return;
+    if (dirty.intersects(geo_.board)) {
+        PaintCup(p);
+        PaintTokens(p);
+    }
+    if (dirty.intersects(geo_.ticker)) PaintTicker(p);
+    if (dirty.intersects(geo_.clock)) PaintClock(p);
+}
+
+// --- Keys and mouse ----------------------------------------------------------------------------
+
+void BoardWindow::keyPressEvent(QKeyEvent* event) {
+    Play& play = program_.GamePlay();
+    BoardKeyAction action = BoardKeyAction::None;
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: action = keys_.Enter(play); break;
+        case Qt::Key_Escape: action = keys_.Escape(play); break;
+        case Qt::Key_F1: action = BoardKeyAction::Help; break;
+        case Qt::Key_F4:
+            if (event->modifiers() & Qt::AltModifier) action = BoardKeyAction::ExitRequest;
+            break;
+        default: {
+            const QString text = event->text();
+            if (text.size() == 1 && text[0].unicode() < 128 && (text[0].isLetter() || text[0] == ' '))
+                action = keys_.Typed(play, static_cast<char>(text[0].unicode()));
+        }
+    }
+    switch (action) {
+        case BoardKeyAction::Throw:
+            if (ThrowKeyAllowed(play)) PressThrow(play);
+            break;
+        case BoardKeyAction::Pause: Pause(); break;
+        case BoardKeyAction::Help: program_.ShowHelp(); break;
+        case BoardKeyAction::ExitRequest: RequestExit(); break;
+        case BoardKeyAction::HiddenCarRace: CarRaceSquare(play); break;
+        case BoardKeyAction::HiddenCash:
+        case BoardKeyAction::HiddenLessTime:
+        case BoardKeyAction::HiddenMoreTime: ApplyHiddenSequence(play, action); break;
+        case BoardKeyAction::None: QWidget::keyPressEvent(event); break;
+    }
+}
+
+void BoardWindow::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    Play& play = program_.GamePlay();
+    if (event->button() != Qt::LeftButton) return;
+    if (MinimiseBox().contains(at)) {
+        if (!play.Game().Busy) showMinimized();
+        return;
+    }
+    if (CloseBox().contains(at)) {
+        RequestExit();
+        return;
+    }
+    for (int m = 0; m < 3; ++m)
+        if (MenuTitle(m).contains(at)) {
+            OpenMenu(m);
+            return;
+        }
+    if (play.Game().GameType == 0) return;
+    for (const PanelBox& box : PanelBoxes())
+        if (box.compactByLayout && InfoButton(box).contains(at)) {
+            program_.Sound(kClickSound);
+            unfolded_[static_cast<std::size_t>(box.seat)] = !box.unfolded;
+            Invalidate();
+            return;
+        }
+    if (geo_.indexChart.contains(at)) {
+        // The share analysis takes the chosen company, a number 1..28.
+        if (play.ui.ChosenCompany < 1 || play.ui.ChosenCompany > kCompanies) play.ui.ChosenCompany = 1;
+        return;
+    }
+    if (int company = SiteAt(at); company != 0) {
+        ChooseSite(company);
+        return;
+    }
+    for (int g = 1; g <= kGroups; ++g)
+        if (GroupPlate(g).contains(at)) {
+            ChooseGroup(g);
+            return;
+        }
+}
+
+void BoardWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    const int icon = geo_.Px(16);
+    const QRect windowIcon(geo_.Px(6), (geo_.windowBar.height() - icon) / 2, icon, icon);
+    if (windowIcon.contains(event->position().toPoint())) RequestExit();
+}
+
+void BoardWindow::mouseMoveEvent(QMouseEvent* event) {
+    // The current player's token is the pointer over the board when the option is on.
+    const bool overBoard = geo_.board.contains(event->position().toPoint());
+    if (overBoard != (cursor().shape() == Qt::BitmapCursor)) UpdateCursor();
+}
+
+void BoardWindow::UpdateCursor() {
+    const Play& play = program_.GamePlay();
+    const int seat = play.Game().CurrentPlayer;
+    const bool overBoard = geo_.board.contains(mapFromGlobal(QCursor::pos()));
+    if (!play.options.TokenCursor || seat < 1 || seat > kSeats || !overBoard) {
+        unsetCursor();
+        return;
+    }
+    const int size = static_cast<int>(std::lround(kTokenSize * geo_.b));
+    const QPixmap token = program_.Look().PictureInPixels(QString("other/token%1light").arg(std::clamp<int>(play.Player(seat).Token, 1, 5)), QSize(size, size));
+    setCursor(QCursor(token, size / 2, size / 2));
+}
+
+void BoardWindow::ChooseSite(int company) {
+    Play& play = program_.GamePlay();
+    program_.Sound(kClickSound);
+    play.ui.ChosenCompany = static_cast<std::int16_t>(company);
+}
+
+void BoardWindow::ChooseGroup(int) {
+    // Choosing a whole group only means something while the buildings screen is open, which takes it.
+}
+
+void BoardWindow::ButtonReleased(int button, bool armed) {
+    Play& play = program_.GamePlay();
+    play.armed[static_cast<std::size_t>(button)] = armed;
+    if (!armed) return;
+    if (button == 0) {
+        if (ThrowKeyAllowed(play)) ThrowAction(play);
+        play.armed[0] = false;
+        return;
+    }
+    program_.Sound(kClickSound);
+    if (auto refusal = BusinessRefusal(play, button)) {
+        ShowMessage(play, *refusal);
+        return;
+    }
+    if (openBusiness_) openBusiness_(button);
+}
+
+// --- Menus -------------------------------------------------------------------------------------
+
+void BoardWindow::OpenMenu(int menu) {
+    const Play& play = program_.GamePlay();
+    if (play.Game().Busy) return;
+    MenuContext context;
+    context.soundDevice = program_.SoundDevice();
+    context.gameHasFile = play.Game().FilePath != kUntitled && !play.Game().FilePath.empty();
+    context.gameRunning = play.Game().GameType != 0;
+    context.fullscreenOffered = FullscreenOffered(play.ui, play.options);
+    menus_->Open(menu, BoardMenus(play.options, context));
+    update(geo_.menuBar);
+}
+
+void BoardWindow::MenuAction(const QString& action) {
+    Play& play = program_.GamePlay();
+    const std::string name = action.toStdString();
+    if (ToggleMenuOption(play.options, name)) {
+        program_.Sound(kClickSound);
+        if (name == "prefs.tokencursor") UpdateCursor();
+        if (name == "prefs.fullscreen")
+            program_.ShowMessage("Please restart Tycorra II now to\nswitch the screen mode.", "...::: Restart the Game :::...");
+        return;
+    }
+    if (action == "file.new") {
+        if (!play.Game().Busy) program_.NewGameFromMenu();
+    } else if (action == "file.open") {
+        if (!play.Game().Busy) program_.OpenGameFromMenu();
+    } else if (action == "file.exit") {
+        RequestExit();
+    } else if (action == "help.help") {
+        program_.ShowHelp();
+    } else if (action == "help.credits") {
+        program_.ShowCredits();
+    } else if (action == "help.about") {
+        if (!play.Game().Busy)
+            program_.ShowMessage(QString("Tycorra II\nversion %1.%2\n\nThe game of finance.").arg(TYCORRA_VERSION_MAJOR).arg(TYCORRA_VERSION_MINOR),
+                                 "...::: About Tycorra II :::...");
+    }
+}
+
+// --- Window ------------------------------------------------------------------------------------
+
+void BoardWindow::closeEvent(QCloseEvent* event) {
+    if (program_.Closing()) {
+        StopTimers();
+        menus_->CloseMenus();
+        event->accept();
+        return;
+    }
+    event->ignore();
+    RequestExit();
+}
+
+void BoardWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        if (isMinimized()) {
+            if (program_.GamePlay().Game().Busy) {
+                showNormal();  // not while a throw runs
+            } else if (!minimisedHold_) {
+                minimisedHold_ = true;
+                HoldTimers();
+            }
+        } else if (minimisedHold_) {
+            minimisedHold_ = false;
+            ResumeTimers();
+        }
+    }
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && QApplication::activeWindow())
+        menus_->CloseMenus();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace tycorra::app

@@ -1,0 +1,198 @@
+#pragma once
+// The board window (frmSpelplan): the board with its sites, tokens and dice cup, the player panels, the
+// six action buttons, the market figures, the movers lists, the two charts, the stock ticker, the game
+// log, and a window bar of the game's own with three picture menus. It draws the state and forwards
+// clicks and keys to the rules; the desktop Table drives its animations and timers through it.
+//
+// Repainting is cheap: the board picture and everything that only changes with the state are drawn into
+// a picture once per change, and a repaint lays the moving parts (tokens, dice cup, ticker) over it.
+
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "board/board_charts.h"
+#include "board/board_geometry.h"
+#include "board/board_view.h"
+#include "core/table.h"
+
+class QEventLoop;
+
+namespace tycorra::app {
+
+class Program;
+class ActionButton;
+class LogPane;
+class MenuOverlay;
+
+class BoardWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit BoardWindow(Program& program);
+    ~BoardWindow() override;
+
+    // Start of play (Update_Gamefield): draws the whole board from the state and starts the turn.
+    void StartGame();
+    // Everything drawn again from the state.
+    void Refresh();
+    void Redraw(tycorra::Redraw what);
+    void AppendLog(const tycorra::LogLine& line);
+    void SetBoardEnabled(bool enabled);
+    // The turn went to a computer player: its driver (Datorspelare) acts after 1.2 seconds.
+    void ArmComputer();
+    void StopTimers();
+    // The dice cup animation of the throw; returns when the dice lie still.
+    void AnimateDice(Play& play);
+    // The token walk on the step timer (Flyttaspelpjäs); returns when the token has arrived.
+    void WalkToken(Play& play, int intervalMs);
+    // Closing the board: the exit is asked at the next settled turn.
+    void RequestExit();
+    void Pause();
+    // Lets another screen act for a business button (1..5) once it exists.
+    void SetBusinessScreens(std::function<void(int)> open) { openBusiness_ = std::move(open); }
+
+    // The board picture on the screen; message boxes are centred over it.
+    QRect BoardArea() const;
+    const BoardGeometry& Geometry() const { return geo_; }
+    QString GameNameLabel() const;
+    QString ClockLabel() const;
+    LogPane* Log() const { return log_; }
+    MenuOverlay* Menus() const { return menus_; }
+    ActionButton* Button(int i) const { return buttons_[static_cast<std::size_t>(i)]; }
+    // What the board shows now, for tests and the benchmark.
+    const Movers& ShownMovers() const { return movers_; }
+    QString IndexLabel() const { return indexLabel_; }
+    const BoardChart& IndexChart() const { return *indexChart_; }
+    const BoardChart& FortuneChart() const { return *fortuneChart_; }
+    QString TickerText() const;
+    int TickerShift() const { return tickerShift_; }
+    QPoint TokenPoint(int seat) const;
+    bool TokenShown(int seat) const;
+    bool PrisonShown() const;
+    int StepsOfLastWalk() const { return walkSteps_; }
+    bool ComputerDriverArmed() const { return computerDriver_.isActive(); }
+    bool TickerRunning() const { return ticker_.isActive(); }
+    int RepaintsOfScene() const { return sceneBuilds_; }
+    QRect MenuTitle(int menu) const;
+    QRect MinimiseBox() const;
+    QRect CloseBox() const;
+    // The rectangle of a site's owner label in window pixels.
+    QRect SiteLabel(int company) const;
+    QRect GroupPlate(int group) const;
+    // Marks everything for redrawing, as after a change of the state (the benchmark uses it).
+    void Invalidate();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct PanelBox {
+        int seat;
+        QRect rect;
+        bool compactByLayout;
+        bool unfolded;
+    };
+    std::vector<PanelBox> PanelBoxes() const;
+    QRect InfoButton(const PanelBox& box) const;
+
+    void BuildBackdrop();
+    void BuildScene();
+    void PaintWindowBar(QPainter& p) const;
+    void PaintSites(QPainter& p) const;
+    void PaintPlates(QPainter& p) const;
+    void PaintPanel(QPainter& p, const PanelBox& box) const;
+    void PaintMarket(QPainter& p) const;
+    void PaintMovers(QPainter& p, const QRect& area, const QString& title,
+                     const std::array<std::optional<MoverRow>, 3>& rows, bool gain) const;
+    void PaintTokens(QPainter& p) const;
+    void PaintCup(QPainter& p) const;
+    void PaintTicker(QPainter& p) const;
+    void PaintClock(QPainter& p) const;
+
+    void RefreshMovers();
+    void RefreshCharts();
+    void ResetTicker();
+    void TickTicker();
+    void TickClock();
+    void WatchExit();
+    void DriveComputer();
+    void UpdateCursor();
+    void OpenMenu(int menu);
+    void MenuAction(const QString& action);
+    void ButtonReleased(int button, bool armed);
+    void ChooseSite(int company);
+    void ChooseGroup(int group);
+    void AskExit();
+    // The running timers of the board stop (pause, minimising, the exit question) and start again.
+    void HoldTimers();
+    void ResumeTimers();
+    QRect CupArea() const;
+    QRect TokenRect(QPoint centre) const;
+    int SiteAt(QPoint at) const;
+
+    Program& program_;
+    BoardGeometry geo_;
+    BoardKeys keys_;
+    QPixmap backdrop_;  // wood, window bar and the board picture: once per layout
+    QPixmap scene_;     // the backdrop with everything that changes with the state
+    bool sceneDirty_ = true;
+    int sceneBuilds_ = 0;
+
+    LogPane* log_;
+    MenuOverlay* menus_;
+    std::array<ActionButton*, 6> buttons_{};
+    std::unique_ptr<BoardChart> indexChart_;
+    std::unique_ptr<BoardChart> fortuneChart_;
+    std::array<bool, kSeats + 1> unfolded_{};
+
+    Movers movers_;
+    QString indexLabel_;
+    QColor indexColour_ = Qt::black;
+    bool showMarketChanges_ = false;
+
+    // Dice cup: the picture shown, the dice on it and beside it.
+    int cupPicture_ = 0;
+    bool bigDice_ = false;
+    bool smallDice_ = false;
+    std::array<int, 2> dieFace_{};
+    std::array<QPoint, 2> dieJitter_{};
+
+    // Stock ticker: the entries in the order they pass, the first one shifted left by tickerShift_.
+    struct TickerItem {
+        int company;
+        QString name;
+        QString change;
+        bool rise;
+        int width;
+    };
+    TickerItem MakeTickerItem(int company) const;
+    std::deque<TickerItem> tickerItems_;
+    int tickerShift_ = 0;
+    int tickerGap_ = 0;
+
+    QTimer computerDriver_;  // Datorspelare
+    QTimer step_;            // Flyttaspelpjäs
+    QTimer clock_;           // Tid
+    QTimer exitWatch_;       // Timer_EndGame
+    QTimer ticker_;
+    QTimer cup_;             // the dice cup's frames
+    std::vector<QTimer*> held_;
+    bool minimisedHold_ = false;
+    int walkSteps_ = 0;
+    QPointer<QEventLoop> waiting_;
+    std::function<void(int)> openBusiness_;
+};
+
+}  // namespace tycorra::app
