@@ -18,14 +18,8 @@ constexpr int kIndexPeriods = 100;
 constexpr int kFortuneTurns = 50;
 }  // namespace
 
-BoardChart::BoardChart(const QString& title, QSize size, double scale) : scene_(std::make_unique<QGraphicsScene>()) {
+BoardChart::BoardChart(QSize size) : scene_(std::make_unique<QGraphicsScene>()) {
     chart_ = new QChart;
-    chart_->setTitle(title);
-    QFont titleFont("DejaVu Serif");
-    titleFont.setPixelSize(static_cast<int>(std::lround(10 * scale)));
-    titleFont.setBold(true);
-    chart_->setTitleFont(titleFont);
-    chart_->setTitleBrush(colours::GoldLight);
     chart_->setBackgroundBrush(Qt::NoBrush);
     chart_->setBackgroundPen(Qt::NoPen);
     chart_->setPlotAreaBackgroundVisible(false);

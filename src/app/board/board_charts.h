@@ -17,7 +17,7 @@ namespace tycorra::app {
 
 class BoardChart {
 public:
-    BoardChart(const QString& title, QSize size, double scale);
+    explicit BoardChart(QSize size);
     ~BoardChart();
     // One line per series; each point is (x, y). Redraws the picture.
     struct Series {

@@ -115,8 +115,9 @@ BoardWindow::BoardWindow(Program& program)
         buttons_[static_cast<std::size_t>(i)] = b;
     }
 
-    indexChart_ = std::make_unique<BoardChart>("Tycorra Stock Exchange Index", geo_.indexChart.size().shrunkBy(QMargins(3, 3, 3, 3)), geo_.s);
-    fortuneChart_ = std::make_unique<BoardChart>("Development of fortune", geo_.fortuneChart.size().shrunkBy(QMargins(3, 3, 3, 3)), geo_.s);
+    const QMargins chartMargins(3, ChartTitleHeight(), 3, 3);
+    indexChart_ = std::make_unique<BoardChart>(geo_.indexChart.size().shrunkBy(chartMargins));
+    fortuneChart_ = std::make_unique<BoardChart>(geo_.fortuneChart.size().shrunkBy(chartMargins));
 
     menus_ = new MenuOverlay(skin, geo_.s, this);
     menus_->SetTitles({MenuTitle(0), MenuTitle(1), MenuTitle(2)});
@@ -545,7 +546,7 @@ BoardWindow::TickerItem BoardWindow::MakeTickerItem(int company) const {
 void BoardWindow::ResetTicker() {
     tickerItems_.clear();
     for (int c = 1; c <= kCompanies; ++c) tickerItems_.push_back(MakeTickerItem(c));
-    tickerShift_ = -geo_.ticker.width();  // the first entry comes in from the right
+    tickerShift_ = 0;
 }
 
 void BoardWindow::TickTicker() {
@@ -664,8 +665,8 @@ void BoardWindow::BuildScene() {
         PaintMarket(p);
         PaintMovers(p, geo_.gainers, "Stock gainers", movers_.gainers, true);
         PaintMovers(p, geo_.losers, "Stock losers", movers_.losers, false);
-        p.drawPixmap(geo_.indexChart.topLeft() + QPoint(3, 3), indexChart_->Picture());
-        p.drawPixmap(geo_.fortuneChart.topLeft() + QPoint(3, 3), fortuneChart_->Picture());
+        PaintChart(p, geo_.indexChart, "Tycorra Stock Exchange Index", *indexChart_);
+        PaintChart(p, geo_.fortuneChart, "Development of fortune", *fortuneChart_);
         // The game's name.
         p.setFont(skin.Serif(geo_.large ? 13 : 12, true));
         p.setPen(colours::Gold);
@@ -680,6 +681,19 @@ void BoardWindow::BuildScene() {
     sceneDirty_ = false;
     ++sceneBuilds_;
 }
+
+void BoardWindow::PaintChart(QPainter& p, const QRect& box, const QString& title, const BoardChart& chart) const {
+    p.drawPixmap(box.topLeft() + QPoint(3, ChartTitleHeight()), chart.Picture());
+    // The title in gold, as large as fits the box.
+    QFont font = program_.Look().Serif(geo_.large ? 9.4 : 10.5, true);
+    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(title) > box.width() - 8)
+        font.setPixelSize(font.pixelSize() - 1);
+    p.setFont(font);
+    p.setPen(colours::GoldLight);
+    p.drawText(QRect(box.left(), box.top() + 1, box.width(), ChartTitleHeight()), Qt::AlignCenter, title);
+}
+
+int BoardWindow::ChartTitleHeight() const { return geo_.Px(14); }
 
 void BoardWindow::PaintWindowBar(QPainter& p) const {
     const Skin& skin = program_.Look();

@@ -110,6 +110,8 @@ private:
     void BuildBackdrop();
     void BuildScene();
     void PaintWindowBar(QPainter& p) const;
+    void PaintChart(QPainter& p, const QRect& box, const QString& title, const BoardChart& chart) const;
+    int ChartTitleHeight() const;
     void PaintSites(QPainter& p) const;
     void PaintPlates(QPainter& p) const;
     void PaintPanel(QPainter& p, const PanelBox& box) const;

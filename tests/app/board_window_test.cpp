@@ -1,0 +1,282 @@
+// The board window driven offscreen: a human's throw with Space, a game of four computer players for a
+// hundred throws, the picture menus and their stored options, Escape, and pictures of the board early and
+// late in a computer game at both layouts.
+#include <QDialog>
+#include <QDir>
+#include <QtTest>
+
+#include "app_test_support.h"
+#include "board/action_button.h"
+#include "board/board_window.h"
+#include "board/log_pane.h"
+#include "board/menu_overlay.h"
+#include "core/setup.h"
+#include "presentation/picture_button.h"
+#include "presentation/settings.h"
+#include "presentation/time_scale.h"
+
+using namespace tycorra;
+using namespace tycorra::app;
+
+namespace {
+
+// A new game straight onto the board: seats 1..count, the given ones computer players.
+void StartGame(Program& program, int count, std::array<bool, kSeats + 1> computer) {
+    Play& play = program.GamePlay();
+    PlayersForm form = DefaultPlayersForm(play.rnd);
+    const char* names[] = {"", "Victoria", "Barry", "Clubs", "Penny"};
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        PlayerRow& row = form.rows[static_cast<std::size_t>(seat)];
+        SetParticipate(form, seat, seat <= count);
+        if (seat > count) continue;
+        SetComputer(form, seat, computer[static_cast<std::size_t>(seat)]);
+        row.name = names[seat];
+        row.capital = "10000000";
+        ChooseToken(form, seat, seat);
+    }
+    QVERIFY(!ValidatePlayers(form));
+    ApplyPlayers(play, form);
+    GameTypeForm type;
+    type.type = 1;
+    ApplyGameType(play, type);
+    program.StartBoard();
+}
+
+int Throws(const Play& play) {
+    int total = 0;
+    for (int seat = 1; seat <= kSeats; ++seat) total += play.Player(seat).HistoryLength;
+    return total;
+}
+
+// Answers every modal screen that opens in a human's turn by its first enabled button.
+QTimer* AnswerScreens() {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        for (PictureButton* b : modal->findChildren<PictureButton*>())
+            if (b->isVisible() && b->isEnabled()) {
+                b->click();
+                return;
+            }
+    });
+    timer->start();
+    return timer;
+}
+
+void Save(BoardWindow* board, const QString& name) {
+    QDir().mkpath(TYCORRA_SCREENSHOTS);
+    const QString path = QString(TYCORRA_SCREENSHOTS) + "/" + name + ".png";
+    QVERIFY2(board->grab().save(path), qPrintable(path));
+}
+
+}  // namespace
+
+class BoardWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { SetTimeScale(0); }
+
+    void spaceThrowWalksAndPassesTheBank() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program, 2, {false, false, true, false, false});
+        Play& play = program->GamePlay();
+        play.options.DiceAnimation = false;
+        play.options.TokenAnimation = 3;
+        BoardWindow* board = program->Board();
+        QVERIFY(board->isVisible());
+        QCOMPARE(play.Game().CurrentPlayer, 1);
+        play.Player(1).Position = 44;
+        std::unique_ptr<QTimer> answers(AnswerScreens());
+        QTest::keyClick(board, Qt::Key_Space);
+        const int moved = play.Game().Die1 + play.Game().Die2;
+        QVERIFY(moved >= 2 && moved <= 12);
+        // The walk is one step a square, past square 45 to square 1.
+        QCOMPARE(board->StepsOfLastWalk(), moved);
+        QCOMPARE(play.Game().MoveTarget, 44 + moved - 45);
+        // The turn went on to the computer player, whose driver is armed; Space now does nothing.
+        QCOMPARE(play.Game().CurrentPlayer, 2);
+        QVERIFY(board->ComputerDriverArmed() || play.Game().Busy);
+        const int before = Throws(play);
+        board->StopTimers();
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(Throws(play), before);
+        QVERIFY(board->Log()->PlainText().contains("Welcome to the Tycorra game!"));
+    }
+
+    void armedOnlyInsideTheRim() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program, 2, {false, false, true, false, false});
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        board->StopTimers();
+        ActionButton* button = board->Button(0);
+        // Let go on the rim: nothing happens.
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(button->Pushed());
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(3, 10));
+        QCOMPARE(Throws(play), 0);
+        QVERIFY(!play.armed[0]);
+    }
+
+    void fourComputersPlayAHundredThrows_data() {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("1024x768") << true;
+        QTest::newRow("800x600") << false;
+    }
+
+    void fourComputersPlayAHundredThrows() {
+        QFETCH(bool, large);
+        const QString suffix = large ? "1024x768" : "800x600";
+        auto program = testing::MakeProgram(large);
+        program->Start();
+        Play& play = program->GamePlay();
+        play.options.DiceAnimation = false;
+        play.options.TokenAnimation = 0;
+        StartGame(*program, 4, {false, true, true, true, true});
+        BoardWindow* board = program->Board();
+        QCOMPARE(board->size(), large ? QSize(1024, 768) : QSize(800, 600));
+        QVERIFY(board->TickerRunning());
+        const int fortunePoints = board->FortuneChart().PointCount();
+        const int scenes = board->RepaintsOfScene();
+        QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 8, 20000);
+        Save(board, "board_early_" + suffix);
+        QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 100, 120000);
+        board->StopTimers();
+        QTest::qWait(30);
+        QCOMPARE(board->FortuneChart().SeriesCount(), 4);
+        QVERIFY(board->FortuneChart().PointCount() > fortunePoints);
+        // The index over the last 100 periods; movers once more than 30 periods have run.
+        const int periods = play.state.market.HistoryCount;
+        QCOMPARE(board->IndexChart().PointCount(), std::min(periods, 100));
+        QVERIFY(board->RepaintsOfScene() > scenes);
+        if (periods > 30) QVERIFY(board->ShownMovers().gainers[0] || board->ShownMovers().losers[0]);
+        QVERIFY(board->TickerShift() != 0 || board->TickerText().size() > 100);
+        QVERIFY(board->Log()->LineCount() > 1);
+        Save(board, "board_late_" + suffix);
+        // Between two computer throws the game is busy and the menus stay shut.
+        MenuOverlay* menus = board->Menus();
+        QVERIFY(play.Game().Busy);
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
+        QCOMPARE(menus->OpenMenu(), -1);
+        // The menus over the board, for a look.
+        play.Game().Busy = false;
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
+        QCOMPARE(menus->OpenMenu(), 1);
+        QTest::mouseMove(menus, menus->ItemRect(0, 2).center());
+        QTest::mouseMove(menus, menus->ItemRect(1, 0).center());
+        Save(board, "board_menu_" + suffix);
+        menus->CloseMenus();
+    }
+
+    void menusToggleAndStoreOptions() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program, 2, {false, false, true, false, false});
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        board->StopTimers();
+        MenuOverlay* menus = board->Menus();
+        QCOMPARE(menus->OpenMenu(), -1);
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
+        QCOMPARE(menus->OpenMenu(), 1);
+        // Moving onto another menu's picture opens that one instead.
+        QTest::mouseMove(menus, board->MenuTitle(2).center());
+        QCOMPARE(menus->OpenMenu(), 2);
+        QTest::mouseMove(menus, board->MenuTitle(1).center());
+        QCOMPARE(menus->OpenMenu(), 1);
+        // "Dice animation" is the fourth item.
+        const bool dice = play.options.DiceAnimation;
+        QTest::mouseClick(menus, Qt::LeftButton, {}, menus->ItemRect(0, 3).center());
+        QCOMPARE(play.options.DiceAnimation, !dice);
+        QCOMPARE(menus->OpenMenu(), -1);
+        // Token movements > Animation > Fast.
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
+        QTest::mouseMove(menus, menus->ItemRect(0, 2).center());
+        QCOMPARE(menus->Levels(), 2);
+        QTest::mouseMove(menus, menus->ItemRect(1, 0).center());
+        QCOMPARE(menus->Levels(), 3);
+        QTest::mouseClick(menus, Qt::LeftButton, {}, menus->ItemRect(2, 3).center());
+        QCOMPARE(play.options.TokenAnimation, 3);
+        // The sound item is disabled without a sound device: a click does nothing and keeps the menu open.
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
+        const bool sound = play.options.Sound;
+        QTest::mouseClick(menus, Qt::LeftButton, {}, menus->ItemRect(0, 0).center());
+        QCOMPARE(play.options.Sound, sound);
+        QCOMPARE(menus->OpenMenu(), 1);
+        // A press outside the menus closes them and goes no further.
+        QTest::mouseClick(menus, Qt::LeftButton, {}, board->SiteLabel(1).center());
+        QCOMPARE(menus->OpenMenu(), -1);
+        QCOMPARE(play.ui.ChosenCompany, 0);
+        // The options are stored when the board closes.
+        program->Quit();
+        auto settings = OpenSettings();
+        const Options stored = LoadOptions(*settings);
+        QCOMPARE(stored.DiceAnimation, !dice);
+        QCOMPARE(stored.TokenAnimation, 3);
+    }
+
+    void siteClickChoosesTheCompany() {
+        auto program = testing::MakeProgram(true);
+        program->Start();
+        StartGame(*program, 2, {false, false, true, false, false});
+        BoardWindow* board = program->Board();
+        board->StopTimers();
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(17).center());
+        QCOMPARE(program->GamePlay().ui.ChosenCompany, 17);
+    }
+
+    void escapeAsksOnlyWithoutHumans() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program, 2, {false, false, true, false, false});
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        QTest::keyClick(board, Qt::Key_Escape);
+        QVERIFY(!play.Game().ExitRequested);
+        // Only computer players left: Escape asks to exit.
+        board->StopTimers();
+        play.Player(1).Status = kComputer;
+        QTest::keyClick(board, Qt::Key_Escape);
+        QVERIFY(play.Game().ExitRequested);
+        play.Game().ExitRequested = false;
+    }
+
+    void exitQuestionCancelledKeepsPlaying() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program, 2, {false, false, true, false, false});
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        bool asked = false;
+        testing::WhenShown<QDialog>([&asked](QDialog* dialog) {
+            asked = dialog->objectName() == "frmAvslutaspel";
+            dialog->findChild<PictureButton*>("button2")->click();  // Cancel
+        });
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->CloseBox().center());
+        QVERIFY(play.Game().ExitRequested);
+        QTRY_VERIFY_WITH_TIMEOUT(asked, 5000);
+        QTRY_VERIFY(!play.Game().ExitRequested);
+        QVERIFY(board->isVisible());
+        QVERIFY(play.Game().TurnSettled);
+    }
+
+    void minimisingStopsTheTimers() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program, 2, {false, false, true, false, false});
+        BoardWindow* board = program->Board();
+        QVERIFY(board->TickerRunning());
+        board->showMinimized();
+        QTRY_VERIFY(!board->TickerRunning());
+        board->showNormal();
+        QTRY_VERIFY(board->TickerRunning());
+    }
+};
+
+QTEST_MAIN(BoardWindowTest)
+#include "board_window_test.moc"
