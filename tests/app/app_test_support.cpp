@@ -19,6 +19,13 @@ std::unique_ptr<Program> MakeProgram(bool largeLayout) {
     return std::make_unique<Program>(config);
 }
 
+void CloseModalScreens() {
+    while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        if (!dialog->isVisible()) break;
+        dialog->reject();
+    }
+}
+
 QWidget* FindShown(const std::function<bool(QWidget*)>& matches) {
     if (QWidget* modal = QApplication::activeModalWidget(); modal && matches(modal) && modal->isVisible()) return modal;
     for (QWidget* w : QApplication::topLevelWidgets())

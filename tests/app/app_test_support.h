@@ -3,7 +3,10 @@
 // inside a click (a modal screen runs its own loop, so the test acts on it from a timer).
 
 #include <QApplication>
+#include <QDialog>
+#include <QTest>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -17,10 +20,12 @@ namespace tycorra::app::testing {
 std::unique_ptr<Program> MakeProgram(bool largeLayout = false);
 
 QWidget* FindShown(const std::function<bool(QWidget*)>& matches);
+// After a failed check inside a modal screen: closes every modal screen so the test can end.
+void CloseModalScreens();
 
-// Runs action on the screen of type T as soon as it is shown.
+// Runs action on the screen of type T as soon as it is shown. Deleting the returned watcher cancels it.
 template <class T>
-void WhenShown(std::function<void(T*)> action) {
+QPointer<QTimer> WhenShown(std::function<void(T*)> action) {
     auto* timer = new QTimer;
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
@@ -30,10 +35,15 @@ void WhenShown(std::function<void(T*)> action) {
         if (found || clock->elapsed() > 15000) {
             timer->stop();
             timer->deleteLater();
-            if (found) action(qobject_cast<T*>(found));
+            if (found) {
+                found->activateWindow();
+                action(qobject_cast<T*>(found));
+            }
+            if (!found || QTest::currentTestFailed()) CloseModalScreens();
         }
     });
     timer->start();
+    return timer;
 }
 
 }  // namespace tycorra::app::testing

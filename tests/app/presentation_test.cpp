@@ -1,4 +1,208 @@
+// The presentation services: stored options with nonsense falling back to defaults, the start-up
+// choices, the sound resources, the event screen's answers, the credits window and the menu.
+#include <QDir>
+#include <QFile>
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+#include "app_test_support.h"
+#include "core/credits.h"
+#include "core/main_menu.h"
+#include "events/event_screen.h"
+#include "presentation/picture_button.h"
+#include "presentation/settings.h"
+#include "presentation/sound_bank.h"
+#include "presentation/startup.h"
+#include "presentation/time_scale.h"
+
+using namespace tycorra;
+using namespace tycorra::app;
+using testing::WhenShown;
+
+namespace {
+
+std::unique_ptr<QSettings> FreshSettings() {
+    auto settings = OpenSettings();
+    settings->clear();
+    return settings;
+}
+
+EventScreen Bill() {
+    EventScreen s;
+    s.form = "frmVatten";
+    s.picture = "illustr/water";
+    s.caption = "Water bill";
+    s.lines = {"The water bill is $420,000."};
+    s.buttons = {{"Pay", true}, {"Complain", true}};
+    s.computerAnswer = 1;
+    s.computerDelayMs = 4200;
+    return s;
+}
+
+}  // namespace
+
+class PresentationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QApplication::setApplicationName("Tycorra II");
+        QApplication::setOrganizationName("Tycorra");
+        SetTimeScale(0.01);
+    }
+
+    void optionsDefaultWhenNothingIsStored() {
+        auto settings = FreshSettings();
+        const Options o = LoadOptions(*settings);
+        const Options defaults;
+        QCOMPARE(o.Sound, true);
+        QCOMPARE(o.TokenAnimation, 2);
+        QCOMPARE(o.Fullscreen, false);
+        QVERIFY(o.Messages == defaults.Messages);
+        QVERIFY(o.Message(MessageSwitch::BuyShares));
+        QVERIFY(!o.Message(MessageSwitch::Build));
+    }
+
+    void nonsenseFallsBackToTheDefaults() {
+        auto settings = FreshSettings();
+        settings->setValue(QString("Options/") + option_names::kSound, "Maybe");
+        settings->setValue(QString("Options/") + option_names::kTokenAnimation, "7");
+        settings->setValue(QString("Options/") + option_names::kDiceAnimation, "0");
+        settings->setValue(QString("Options/Meddelande - Bygga"), "yes");
+        settings->setValue(QString("Options/Meddelande - K\u00f6pa aktier"), "False");
+        const Options o = LoadOptions(*settings);
+        QCOMPARE(o.Sound, true);
+        QCOMPARE(o.TokenAnimation, 2);
+        QCOMPARE(o.DiceAnimation, true);
+        QCOMPARE(o.Message(MessageSwitch::Build), false);
+        QCOMPARE(o.Message(MessageSwitch::BuyShares), false);
+    }
+
+    void optionsAreStoredAsTrueAndFalse() {
+        auto settings = FreshSettings();
+        Options o;
+        o.Sound = false;
+        o.TokenAnimation = 3;
+        o.SetMessage(MessageSwitch::ConsumerPrices, true);
+        SaveOptions(*settings, o);
+        QCOMPARE(settings->value("Options/Ljud").toString(), QString("False"));
+        QCOMPARE(settings->value("Options/Fullscreen").toString(), QString("False"));
+        QCOMPARE(settings->value(QString::fromUtf8("Options/Meddelande - Hyresf\xC3\xB6r\xC3\xA4ndring")).toString(),
+                 QString("True"));
+        const Options back = LoadOptions(*settings);
+        QCOMPARE(back.Sound, false);
+        QCOMPARE(back.TokenAnimation, 3);
+        QVERIFY(back.Messages == o.Messages);
+    }
+
+    void layoutAndGameArea_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<bool>("fullscreenOption");
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<bool>("fullscreen");
+        QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << false << true << QRect(448, 156, 1024, 768) << false;
+        QTest::newRow("1920x1080 full screen") << QRect(0, 0, 1920, 1080) << true << true << QRect(448, 156, 1024, 768) << true;
+        QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << false << true << QRect(0, 0, 1024, 768) << false;
+        QTest::newRow("1000x740") << QRect(0, 0, 1000, 740) << true << false << QRect(100, 70, 800, 600) << false;
+        QTest::newRow("640x480") << QRect(0, 0, 640, 480) << false << false << QRect(0, 0, 800, 600) << false;
+    }
+
+    void layoutAndGameArea() {
+        QFETCH(QRect, screen);
+        QFETCH(bool, fullscreenOption);
+        QFETCH(bool, large);
+        QFETCH(QRect, area);
+        QFETCH(bool, fullscreen);
+        const DisplayChoice c = ChooseDisplay(screen, fullscreenOption);
+        QCOMPARE(c.largeLayout, large);
+        QCOMPARE(c.gameArea, area);
+        QCOMPARE(c.fullscreen, fullscreen);
+    }
+
+    void displayProblems() {
+        QVERIFY(DisplayProblems(QSize(1024, 768), 24).isEmpty());
+        QCOMPARE(DisplayProblems(QSize(640, 480), 24).size(), 1);
+        QCOMPARE(DisplayProblems(QSize(1024, 768), 8).size(), 1);
+    }
+
+    void versionLabel() {
+        QCOMPARE(VersionText(1, 8), QString("Version 1.08"));
+        auto program = testing::MakeProgram();
+        program->Start();
+        QCOMPARE(program->Menu()->VersionLabel(), VersionText(TYCORRA_VERSION_MAJOR, TYCORRA_VERSION_MINOR));
+    }
+
+    void savedGamesFolderIsMadeAtStart() {
+        QDir(SavedGamesFolder()).removeRecursively();
+        auto program = testing::MakeProgram();
+        program->Start();
+        QTRY_VERIFY(QDir(SavedGamesFolder()).exists());
+        QVERIFY(SavedGamesFolder().endsWith("/Tycorra/Tycorra II/"));
+        QVERIFY(!SavedGamesFolder().startsWith(QString(TYCORRA_DATA_DIR)));
+    }
+
+    // Every sound is in the program, as 16-bit PCM WAVE data.
+    void soundsAreEmbedded() {
+        for (int n = kFirstSound; n < kFirstSound + kSoundCount; ++n) {
+            QFile wav(QString(":/sounds/%1.wav").arg(SoundName(n)));
+            QVERIFY2(wav.open(QIODevice::ReadOnly), SoundName(n));
+            const QByteArray head = wav.read(44);
+            QCOMPARE(head.mid(0, 4), QByteArray("RIFF"));
+            QCOMPARE(head.mid(8, 4), QByteArray("WAVE"));
+            QCOMPARE(static_cast<int>(head[20]), 1);   // PCM
+            QCOMPARE(static_cast<int>(head[34]), 16);  // bits per sample
+        }
+        QCOMPARE(QString(SoundName(117)), QString("message"));
+        QCOMPARE(QString(SoundName(127)), QString());
+    }
+
+    void eventScreenAnswersItselfForAComputer() {
+        auto program = testing::MakeProgram();
+        Play& play = program->GamePlay();
+        play.Player(1).Status = kComputer;
+        play.Game().CurrentPlayer = 1;
+        bool buttonsDisabled = false;
+        WhenShown<EventScreenDialog>([&](EventScreenDialog* s) {
+            buttonsDisabled = !s->Buttons()[0]->isEnabled() && !s->Buttons()[1]->isEnabled();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(play.table.ShowEventScreen(play, Bill()), 1);
+        QVERIFY(buttonsDisabled);
+        QVERIFY(clock.elapsed() >= Scaled(4200) - 5);
+    }
+
+    void eventScreenWaitsForAHumansClick() {
+        auto program = testing::MakeProgram();
+        Play& play = program->GamePlay();
+        play.Player(1).Status = kHuman;
+        play.Game().CurrentPlayer = 1;
+        WhenShown<EventScreenDialog>([](EventScreenDialog* s) {
+            QVERIFY(!s->ComputerAnswers());
+            QTest::qWait(Scaled(4200) * 3);
+            QVERIFY(s->isVisible());
+            QTest::mouseClick(s->Buttons()[0], Qt::LeftButton);
+        });
+        QCOMPARE(play.table.ShowEventScreen(play, Bill()), 0);
+    }
+
+    void creditsCloseWithTheirKeys() {
+        auto program = testing::MakeProgram();
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space}) {
+            CreditsScreen credits(*program);
+            credits.show();
+            QTest::keyClick(&credits, key);
+            QVERIFY(!credits.isVisible());
+        }
+    }
+
+    void menuHasSixPictureButtons() {
+        auto program = testing::MakeProgram();
+        program->Start();
+        const QStringList captions = {"New game", "Open game", "Hall of fame", "Help", "Credits", "Quit"};
+        for (int i = 0; i < 6; ++i) QCOMPARE(program->Menu()->Button(static_cast<MenuButton>(i))->text(), captions[i]);
+    }
+};
+
+QTEST_MAIN(PresentationTest)
 #include "presentation_test.moc"

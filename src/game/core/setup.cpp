@@ -137,7 +137,8 @@ void SetHallOfFame(PlayersForm& form, bool on, RandomSource& rnd) {
         PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
         r.participate = s <= 2;
         r.computer = s == 2;
-        r.enabled = false;
+        // Seat 1's and seat 2's names and tokens stay open; seats 3 and 4 are closed.
+        r.enabled = s <= 2;
         r.capitalLocked = true;
         r.capital = s <= 2 ? kHallOfFameCapital : "";
         if (s >= 3) {
@@ -148,7 +149,6 @@ void SetHallOfFame(PlayersForm& form, bool on, RandomSource& rnd) {
     form.rows[2].name = Above(u, 0.75) ? "Barry Broker" : Above(u, 0.5) ? "Uncle Bill" : Above(u, 0.25) ? "Mr Clubs" : "Mr Tycorra";
     form.rows[2].token = 2;
     if (form.rows[1].token == 2) form.rows[1].token = LowestFreeToken(form, 1);
-    form.rows[1].enabled = true;  // seat 1's name and token stay open
 }
 
 void SetParticipate(PlayersForm& form, int seat, bool on) {

@@ -23,7 +23,7 @@ struct PlayerRow {
     std::string name;
     std::string capital;  // as typed, with or without grouping commas
     int token = 0;        // 1..5, 0 none
-    bool enabled = true;  // the row's name and boxes can be changed
+    bool enabled = true;  // the row's name and token pictures can be changed (the boxes follow the hall-of-fame box)
     bool capitalLocked = false;
 };
 
