@@ -45,6 +45,7 @@ TEST(FileNames, SavExtensionIsAppendedUnlessPresentInAnyCase) {
         {"game.txt", "game.txt.sav"}, {"sav", "sav.sav"}, {"/home/p/My game", "/home/p/My game.sav"}};
     for (auto [typed, path] : cases) EXPECT_EQ(WithSavExtension(typed), path) << typed;
     EXPECT_EQ(LogFilePath("/home/p/game.SAV"), "/home/p/game.rtf");
+    EXPECT_EQ(LogFilePath("/home/p/game.rtf"), "/home/p/game.rtf.rtf");
 }
 
 TEST(FileNames, TitlesNameTheGameByItsFile) {

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cctype>
 
 #include "board/turn.h"
 #include "core/code_page.h"

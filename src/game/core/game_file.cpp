@@ -61,7 +61,9 @@ std::string WithSavExtension(const std::string& path) {
 }
 
 std::string LogFilePath(const std::string& savedGamePath) {
-    return savedGamePath.substr(0, savedGamePath.size() - std::min<std::size_t>(4, savedGamePath.size())) + ".rtf";
+    // A path without the extension keeps all its characters, so that the log can never take the game's place.
+    if (WithSavExtension(savedGamePath) != savedGamePath) return savedGamePath + ".rtf";
+    return savedGamePath.substr(0, savedGamePath.size() - 4) + ".rtf";
 }
 
 std::string SavedGameTitle(const std::string& path) {
