@@ -4,26 +4,14 @@
 #include <iostream>
 
 #include "core/setup.h"
+#include "core/silent_table.h"
 
 namespace tycorra::fuzz {
 
 namespace {
 
-class QuietTable final : public Table {
-public:
-    bool ShowMessage(const Play&, const MessageRequest&) override { return true; }
-    int ShowEventScreen(const Play&, const EventScreen& screen) override { return screen.computerAnswer; }
-    void PlaySound(const Play&, int) override {}
-    void Wait(const Play&, int) override {}
-    void Redraw(const Play&, tycorra::Redraw) override {}
-    void AnimateDice(Play&) override {}
-    void WalkToken(Play&, int) override {}
-    void SetBoardEnabled(const Play&, bool) override {}
-    void ArmComputerDriver(const Play&) override {}
-};
-
 State Prepare() {
-    QuietTable table;
+    SilentTable table;
     SeededRandom rnd(1);
     Play play(table, rnd, rnd);
     play.dataFolder = TYCORRA_DATA_DIR;

@@ -105,6 +105,8 @@ struct ReplyCase {
     std::string response;
 };
 
+void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.what; }
+
 class FailedReply : public ::testing::TestWithParam<ReplyCase> {};
 
 TEST_P(FailedReply, CountsAsAFailedRegistration) {
