@@ -2,8 +2,16 @@
 // Small helpers for the property and finance tests: hand companies and cash to seats so a case shows
 // only what it is about.
 
+#include <ostream>
+
+#include "core/format.h"
 #include "finance/fortune.h"
 #include "test_game.h"
+
+namespace tycorra {
+// Amounts in failure messages as the game writes them.
+inline void PrintTo(const Money& m, std::ostream* os) { *os << m.ToPlainString(); }
+}  // namespace tycorra
 
 namespace tycorra::testing {
 
