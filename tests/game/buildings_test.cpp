@@ -162,5 +162,19 @@ TEST(Buildings, FeesAndBoardPictures) {
     for (const auto& icons : after.infraIcon) EXPECT_EQ(icons, (std::array<bool, kInfrastructure>{}));
 }
 
+TEST(Buildings, HeadingsSayWhyNothingCanBeBuilt) {
+    TestGame game({1, 2}, {1});
+    Play& play = game.play;
+    GiveCompany(play, 1, 4);
+    GiveCompany(play, 1, 5);
+    GiveCompany(play, 2, 6);
+    EXPECT_EQ(MainBuildingsHeading(play.state, 1, 5), "You don't own all the companies within the group!");
+    play.Company(6).Owner = 1;
+    EXPECT_EQ(GroupBuildingsHeading(play.state, 1, 5), "You don't have the complete infrastructure!");
+    for (int c = 4; c <= 6; ++c) play.Company(c).Infrastructure = {true, true, true};
+    EXPECT_EQ(GroupBuildingsHeading(play.state, 1, 5), "Business group 4 - 6");
+    EXPECT_EQ(MainBuildingsHeading(play.state, 1, 5), play.Company(5).Name + " (5)");
+}
+
 }  // namespace
 }  // namespace tycorra::testing

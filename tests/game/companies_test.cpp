@@ -218,5 +218,29 @@ TEST(Companies, InformationFigures) {
     EXPECT_EQ(MaxNights(play.state, 8), 6);
 }
 
+TEST(Companies, InformationRows) {
+    TestGame game({1, 2, 3});
+    Play& play = game.play;
+    GiveCompany(play, 2, 8);
+    EXPECT_EQ(OwnerText(play.state, 8), "Player 2");
+    EXPECT_EQ(OwnerText(play.state, 9), "Tycorra City");
+    EXPECT_EQ(CompanyTypeText(play.Company(8)), "Service company");
+    EXPECT_EQ(CompanyTypeText(play.Company(1)), "Trading companies");
+    EXPECT_EQ(CommonBuildingsFootnote(play.Company(1)), "1/4 of construction value for all common buildings.");
+    play.Company(8).SharePrice = 120_usd;
+    auto& h = play.state.holdings;
+    h.Shares[8][1] = 1'000_usd;
+    h.ShareCost[1][8] = 100'000_usd;
+    h.Shares[8][3] = 10_usd;
+    h.ShareCost[3][8] = 1'500_usd;
+    play.Player(3).Status = kOut;  // shares still recorded for a player out of the game are not listed
+    auto rows = Shareholders(play.state, 8);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].seat, 1);
+    EXPECT_EQ(rows[0].marketValue, 120'000_usd);
+    EXPECT_EQ(rows[0].profit, 20'000_usd);
+    EXPECT_TRUE(Shareholders(play.state, 9).empty());
+}
+
 }  // namespace
 }  // namespace tycorra::testing

@@ -108,5 +108,14 @@ TEST(Loans, AmortizePrefillAndInterestShown) {
     EXPECT_EQ(LoanInterestCost(game.play.state, 1), 61'728_usd);  // 61,728.35
 }
 
+TEST(Loans, ConditionsTable) {
+    TestGame game;
+    auto rows = LoanConditionRows(game.play.state);
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows.front(), (std::pair<std::string, int>{"AAA+", 80}));
+    EXPECT_EQ(rows[5], (std::pair<std::string, int>{"BB", 55}));
+    EXPECT_EQ(rows.back(), (std::pair<std::string, int>{"C-", 30}));
+}
+
 }  // namespace
 }  // namespace tycorra::testing

@@ -108,6 +108,29 @@ std::optional<std::string> SellBuilding(Play& play, int seat, int company, int i
     return std::nullopt;
 }
 
+std::string InfrastructureHeading(const State& state, int company) {
+    return state.Company(company).Name + " (" + std::to_string(company) + ")";
+}
+
+namespace {
+// Why the player may not put up buildings in the company's group, or nothing when he may.
+std::optional<std::string> CannotBuildReason(const State& state, int seat, int company) {
+    if (CanBuildInGroup(state, company, seat)) return std::nullopt;
+    if (OwnsWholeGroup(state, GroupOf(company), seat)) return "You don't have the complete infrastructure!";
+    return "You don't own all the companies within the group!";
+}
+}  // namespace
+
+std::string MainBuildingsHeading(const State& state, int seat, int company) {
+    return CannotBuildReason(state, seat, company).value_or(InfrastructureHeading(state, company));
+}
+
+std::string GroupBuildingsHeading(const State& state, int seat, int company) {
+    const int g = GroupOf(company);
+    return CannotBuildReason(state, seat, company)
+        .value_or("Business group " + std::to_string(FirstCompanyOf(g)) + " - " + std::to_string(LastCompanyOf(g)));
+}
+
 Money BuildingsValueOf(const State& state, int seat) {
     Money value;
     for (int g = 1; g <= kGroups; ++g) {

@@ -224,6 +224,29 @@ Money InformationTotalValue(const State& state, int company) {
     return state.Company(company).SitePrice + InfraValue(state, company) + RealEstateValue(state, company);
 }
 
+std::string CompanyTypeText(const CompanyRecord& c) { return c.Kind == 1 ? "Service company" : "Trading companies"; }
+
+std::string OwnerText(const State& state, int company) {
+    const int owner = state.Company(company).Owner;
+    return owner == 0 ? "Tycorra City" : state.Player(owner).Name;
+}
+
+std::string CommonBuildingsFootnote(const CompanyRecord& c) {
+    return c.Kind == 1 ? "1/3 of construction value for all common buildings."
+                       : "1/4 of construction value for all common buildings.";
+}
+
+std::vector<Shareholder> Shareholders(const State& state, int company) {
+    std::vector<Shareholder> rows;
+    for (int s = 1; s <= kSeats; ++s) {
+        const Money shares = state.holdings.Shares[Index(company)][Index(s)];
+        if (!state.IsActive(s) || shares <= Money()) continue;
+        const Money value = shares * state.Company(company).SharePrice;
+        rows.push_back({s, value, value - state.holdings.ShareCost[Index(s)][Index(company)]});
+    }
+    return rows;
+}
+
 int MaxNights(const State& state, int company) { return 2 * FeeClass(state, company); }
 
 }  // namespace tycorra

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/play.h"
 
@@ -63,6 +64,18 @@ std::string SaleForbiddenText();
 Money SlotValueForCompany(const State& state, int company, int slot);
 Money RealEstateValue(const State& state, int company);
 Money InformationTotalValue(const State& state, int company);
+// Rows of the company information screen.
+std::string CompanyTypeText(const CompanyRecord& c);      // "Service company" or "Trading companies"
+std::string OwnerText(const State& state, int company);   // the owner's name, or the city for a free site
+std::string CommonBuildingsFootnote(const CompanyRecord& c);
+struct Shareholder {
+    int seat = 0;
+    Money marketValue;  // shares x share price
+    Money profit;       // market value less what the shares cost
+};
+// The players in the game holding shares of the company, in seat order.
+std::vector<Shareholder> Shareholders(const State& state, int company);
+constexpr char kOnlyExternalInvestors[] = "This company has only external investors as shareholders.";
 // The largest number of nights a visitor can stay on the site now: twice the fee class.
 int MaxNights(const State& state, int company);
 

@@ -3,7 +3,9 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "core/play.h"
 
@@ -28,5 +30,8 @@ Money AmortizePrefill(const State& state, int seat);
 // The current loan interest rate in percent, and a year's interest on the debt in whole dollars.
 double LoanRate(const State& state);
 Money LoanInterestCost(const State& state, int seat);
+
+// The conditions screen's table: each rating, best first, with its maximum debt in percent of the fortune.
+std::vector<std::pair<std::string, int>> LoanConditionRows(const State& state);
 
 }  // namespace tycorra
