@@ -32,7 +32,9 @@ TEST(GameEnd, WinChecksAtTheirExactThresholds) {
         play.Player(3).Fortune = c.fortune;
         EXPECT_EQ(Check_game_end(play), !c.won) << "type " << c.type << " " << c.fortune.ToPlainString();
         EXPECT_EQ(game.table.gameOver, c.won);
-        if (c.won) EXPECT_EQ(game.table.lastEnding, GameEnding::Won);
+        if (c.won) {
+            EXPECT_EQ(game.table.lastEnding, GameEnding::Won);
+        }
     }
 }
 
