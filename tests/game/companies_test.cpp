@@ -150,6 +150,9 @@ TEST(Companies, RefusedApplicationsChangeNothing) {
     EXPECT_EQ(ApplyForTakeOver(play, 1, 2, 75).text, "You can't afford to buy this company!");
     EXPECT_EQ(ApplyForTakeOver(play, 2, 1, 75).text, TakeOverForbiddenText());
     EXPECT_EQ(ApplyForTakeOver(play, 1, 2, 77).result, TakeOverResult::Refused);
+    // The transaction itself, as a computer player's deal calls it, checks the same.
+    EXPECT_EQ(*TakeOver(play, 1, 2, ComputeTakeOverFigures(play.state, 2, 75)), "You can't afford to buy this company!");
+    EXPECT_EQ(*TakeOver(play, 2, 1, ComputeTakeOverFigures(play.state, 1, 75)), TakeOverForbiddenText());
     EXPECT_EQ(play.Player(1).Cash, 2'999'999_usd);
     EXPECT_EQ(play.Company(2).Owner, 2);
     EXPECT_EQ(TakeOverForbiddenText(),

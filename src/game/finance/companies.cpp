@@ -13,6 +13,8 @@ namespace tycorra {
 
 namespace {
 
+constexpr char kCannotAffordCompany[] = "You can't afford to buy this company!";
+
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 double Whole(double x) { return std::floor(x); }
 
@@ -90,7 +92,7 @@ TakeOverOutcome ApplyForTakeOver(Play& play, int seat, int company, int bid) {
     const TakeOverFigures f = ComputeTakeOverFigures(play.state, company, bid);
     PlayerRecord& buyer = play.Player(seat);
     if (buyer.Cash < f.total) {
-        out.text = "You can't afford to buy this company!";
+        out.text = kCannotAffordCompany;
         return out;
     }
     // The board's answer: a whole number 1..101, accepted when it is not above the bid step.
@@ -115,7 +117,9 @@ TakeOverOutcome ApplyForTakeOver(Play& play, int seat, int company, int bid) {
     return out;
 }
 
-void TakeOver(Play& play, int buyer, int company, const TakeOverFigures& f) {
+std::optional<std::string> TakeOver(Play& play, int buyer, int company, const TakeOverFigures& f) {
+    if (!CanTakeOver(play.state, company, buyer)) return TakeOverForbiddenText();
+    if (play.Player(buyer).Cash < f.total) return std::string(kCannotAffordCompany);
     CompanyRecord& c = play.Company(company);
     PlayerRecord& b = play.Player(buyer);
     PlayerRecord& o = play.Player(c.Owner);
@@ -139,6 +143,7 @@ void TakeOver(Play& play, int buyer, int company, const TakeOverFigures& f) {
     play.table.Redraw(play, Redraw::Sites);
     ApplyShareEvent(play, company);
     play.table.Redraw(play, Redraw::Panels);
+    return std::nullopt;
 }
 
 SaleFigures ComputeSaleFigures(const State& state, int company) {

@@ -40,8 +40,9 @@ struct TakeOverOutcome {
 };
 // The application: a refusal changes nothing; otherwise the board draws its answer and the money moves.
 TakeOverOutcome ApplyForTakeOver(Play& play, int seat, int company, int bid);
-// The transaction after the board's consent.
-void TakeOver(Play& play, int buyer, int company, const TakeOverFigures& figures);
+// The transaction after the board's consent; refused, changing nothing, when the rules forbid the deal or
+// the buyer's cash does not cover the total.
+std::optional<std::string> TakeOver(Play& play, int buyer, int company, const TakeOverFigures& figures);
 
 struct SaleFigures {
     Money fee;      // "Selling fee (10% to the bank)"
