@@ -16,7 +16,7 @@ public:
     void LogAdded(const Play&, const LogLine&) override {}
     bool ShowMessage(const Play&, const MessageRequest& request) override;
     int ShowEventScreen(const Play&, const EventScreen& screen) override;
-    int ShowInputScreen(const Play&, EventScreen& screen) override;
+    void RunEventSession(const Play&, EventSession& session) override;
     bool GameOver(const Play&, GameEnding ending) override;
     void PlaySound(const Play&, int) override {}
     void Wait(const Play&, int milliseconds) override { virtualMs += milliseconds; }
@@ -30,13 +30,13 @@ public:
     std::int64_t virtualMs = 0;
     bool computerDriverArmed = false;
     int messagesShown = 0;
+    int eventScreensShown = 0;  // one-step screens and sessions
+    std::string lastEventForm;
     std::string lastMessage;
     // A test may answer yes/no questions; by default every question is answered with the first button.
     std::function<bool(const MessageRequest&)> answerQuestion;
-    // A test may answer event screens (and type into their boxes); by default a screen is answered with its
-    // computerAnswer and its boxes keep their texts.
-    std::function<int(EventScreen&)> answerScreen;
-    std::vector<EventScreen> screensShown;  // every event screen, in order, for tests to read
+    // Every view of every event screen, in order, for tests to read (the simulator clears it each throw).
+    std::vector<EventScreen> screensShown;
     // The end of the game: whether it has ended, how, and what the players answer after a win.
     bool gameOver = false;
     int gameOverCalls = 0;

@@ -77,6 +77,7 @@ TEST(Bonds, DrawingWinsCountEveryLoanAndRepeatedNumbers) {
     game.Script({DrawFor(1234), DrawFor(1500), DrawFor(1999), DrawFor(1000), DrawFor(1500), DrawFor(1001),
                  DrawFor(1002), DrawFor(1003), DrawFor(1004), DrawFor(1005)});
     play.Game().CurrentPlayer = 3;
+    play.Player(3).Status = kHuman;
     play.Player(3).Position = 45;
     LandingDispatch(play);
     EXPECT_EQ(game.script.Remaining(), 0u);
@@ -84,7 +85,16 @@ TEST(Bonds, DrawingWinsCountEveryLoanAndRepeatedNumbers) {
     const EventScreen& s = game.table.screensShown.front();
     EXPECT_EQ(s.form, "frmObligationsdragning");
     EXPECT_EQ(s.caption, "Bond drawing!");
-    EXPECT_EQ(s.figures, (std::vector<int>{1234, 1500, 1999, 1000, 1500, 1001, 1002, 1003, 1004, 1005}));
+    // Each place rolls for 20 ticks, with the drawing sound on its first; the last tick shows the number.
+    ASSERT_EQ(s.animation.size(), 200u);
+    std::vector<int> standing;
+    for (std::size_t i = 19; i < s.animation.size(); i += 20) standing.push_back(s.animation[i].values[1]);
+    EXPECT_EQ(standing, (std::vector<int>{1234, 1500, 1999, 1000, 1500, 1001, 1002, 1003, 1004, 1005}));
+    EXPECT_EQ(s.animation[0].durationMs, 500);
+    EXPECT_EQ(s.animation[20].durationMs, 150);
+    EXPECT_EQ(s.animation[20].sound, 103);
+    EXPECT_EQ(s.animation[19].durationMs, 19 * 5);
+    EXPECT_EQ(s.computerDelayMs, 0);  // seat 3's own screen would wait for a human; here a computer's
     EXPECT_EQ(s.lines, (std::vector<std::string>{
                            "Drawings apply to all bond loans. There are 1,000 prizes of $10,000,000 each!",
                            "Player 1\t$1,000,000,000", "Player 2\t$20,000,000", "Player 3\tYou didn't win!"}));

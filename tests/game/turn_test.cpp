@@ -102,7 +102,8 @@ TEST(Throw, DoesNothingUnlessTheButtonIsArmed) {
 TEST(Throw, KeepsOneFortuneEntryPerTurn) {
     TestGame t({1, 2});
     GiveAllSitesTo(t, 1);
-    t.Script({Die(1), Die(1), Die(2), Die(2), Die(1), Die(2)});
+    // Seat 2 lands on the dice game "21" and throws five fours, standing at 20.
+    t.Script({Die(1), Die(1), Die(2), Die(2), Die(4), Die(4), Die(4), Die(4), Die(4), Die(1), Die(2)});
     PressThrow(t.play);
     PressThrow(t.play);
     PressThrow(t.play);
@@ -144,7 +145,8 @@ TEST(Prison, HumanSentencedToTwoTurnsIsToldAndServesThem) {
     EXPECT_EQ(human.PrisonTurns, 1);
     EXPECT_EQ(t.play.Game().CurrentPlayer, 2);
 
-    t.Script({Die(1), Die(1)});
+    // Seat 2 lands on the vacation square: the kind of trip, its price and the payment draw.
+    t.Script({Die(1), Die(1), 0.2f, 0.5f, 0.5f});
     PressThrow(t.play);
     EXPECT_EQ(t.table.messagesShown, 2);
     EXPECT_EQ(t.table.lastMessage, PrisonNoticeText(1));

@@ -38,7 +38,25 @@ struct BondDrawingResult {
 BondDrawingResult DrawBonds(Play& play);
 // Counts the wins of given numbers.
 std::array<int, kSeats + 1> CountBondWins(const State& state, const std::array<int, kDrawnNumbers>& numbers);
-// The drawing screen for the current player's landing; pays the winners when it closes.
+// The drawing screen frmObligationsdragning: the ten numbers are drawn as it opens and roll into place on
+// screen (the rolling numbers are only looks); OK, or a computer player's timer, pays the winners.
+class BondDrawingSession final : public EventSession {
+public:
+    explicit BondDrawingSession(Play& play);
+    const EventScreen& View() const override { return view_; }
+    bool Closed() const override { return closed_; }
+    void Press(int button) override;
+    void TimerFired() override { Press(0); }
+    const BondDrawingResult& Result() const { return result_; }
+
+private:
+    Play& play_;
+    BondDrawingResult result_;
+    EventScreen view_;
+    bool closed_ = false;
+};
+
+// Square 45.
 void BondDrawing(Play& play);
 // "Winners" row of a player: the prize, or "You didn't win!".
 std::string BondWinText(int wins);
