@@ -114,5 +114,17 @@ TEST(Bonds, NobodyHoldsADrawnSeries) {
     EXPECT_EQ(BondWinText(0), "You didn't win!");
 }
 
+TEST(Bonds, SellTabListsTheLoansHeld) {
+    TestGame game;
+    State& s = game.play.state;
+    s.bonds.At(0, 99) = 1;
+    s.bonds.At(999, 99) = 1;
+    s.bonds.At(5, 3) = 1;
+    s.bonds.At(6, 3) = 2;
+    EXPECT_EQ(LoansHeld(s, 1), (std::vector<int>{3, 99}));
+    EXPECT_EQ(SeriesHeldInLoan(s, 1, 99), 2);
+    EXPECT_EQ(LoansHeld(s, 3), std::vector<int>{});
+}
+
 }  // namespace
 }  // namespace tycorra::testing

@@ -176,5 +176,18 @@ TEST(Buildings, HeadingsSayWhyNothingCanBeBuilt) {
     EXPECT_EQ(MainBuildingsHeading(play.state, 1, 5), play.Company(5).Name + " (5)");
 }
 
+TEST(Buildings, ScreenStepsThroughOwnCompanies) {
+    TestGame game;
+    Play& play = game.play;
+    EXPECT_EQ(FirstOwnedCompany(play.state, 1), 1);
+    for (int c : {8, 9, 15, 27}) GiveCompany(play, 1, c);
+    GiveCompany(play, 2, 10);
+    EXPECT_EQ(FirstOwnedCompany(play.state, 1), 8);
+    EXPECT_EQ(StepOwnedCompany(play.state, 1, 8, 1, false), 9);
+    EXPECT_EQ(StepOwnedCompany(play.state, 1, 8, 1, true), 15);  // the apartments tab leaves the group
+    EXPECT_EQ(StepOwnedCompany(play.state, 1, 27, 1, false), 8);
+    EXPECT_EQ(StepOwnedCompany(play.state, 1, 8, -1, false), 27);
+}
+
 }  // namespace
 }  // namespace tycorra::testing

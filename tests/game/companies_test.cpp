@@ -245,5 +245,29 @@ TEST(Companies, InformationRows) {
     EXPECT_TRUE(Shareholders(play.state, 9).empty());
 }
 
+TEST(Companies, ScreenOpensOnADealAndStepsByMode) {
+    TestGame game({1, 2, 3});
+    Play& play = game.play;
+    State& s = play.state;
+    EXPECT_EQ(CompaniesScreenOpening(s, 1).company, 0);
+    GiveCompany(play, 1, 27);
+    GiveCompany(play, 2, 5);
+    GiveCompany(play, 3, 9);
+    // Nothing to take over (one company each, not the highest of its group): a company to sell.
+    CompanyChoice open = CompaniesScreenOpening(s, 1);
+    EXPECT_EQ(open.company, 27);
+    EXPECT_FALSE(open.takeOverMode);
+    GiveCompany(play, 1, 4);
+    GiveCompany(play, 1, 6);
+    open = CompaniesScreenOpening(s, 1);
+    EXPECT_EQ(open.company, 5);
+    EXPECT_TRUE(open.takeOverMode);
+    // Take-over mode steps over other players' companies, wrapping round; sale mode over his own.
+    EXPECT_EQ(StepCompany(s, 1, 9, 1, true), 5);
+    EXPECT_EQ(StepCompany(s, 1, 5, -1, true), 9);
+    EXPECT_EQ(StepCompany(s, 1, 27, 1, false), 4);
+    EXPECT_EQ(StepCompany(s, 1, 4, -1, false), 27);
+}
+
 }  // namespace
 }  // namespace tycorra::testing

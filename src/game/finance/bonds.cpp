@@ -45,6 +45,19 @@ int SeriesHeld(const State& state, int seat) {
     return static_cast<int>(std::count(state.bonds.Owner.begin(), state.bonds.Owner.end(), seat));
 }
 
+int SeriesHeldInLoan(const State& state, int seat, int loan) {
+    int held = 0;
+    for (int s = 0; s < kBondSerials; ++s) held += state.bonds.At(s, loan) == seat;
+    return held;
+}
+
+std::vector<int> LoansHeld(const State& state, int seat) {
+    std::vector<int> loans;
+    for (int loan = 0; loan < kBondIssues; ++loan)
+        if (SeriesHeldInLoan(state, seat, loan) > 0) loans.push_back(loan);
+    return loans;
+}
+
 std::optional<std::string> BuyBondSeries(Play& play, int seat, int loan, const std::vector<int>& series) {
     std::vector<int> chosen;
     if (!Distinct(loan, series, chosen)) return "There is no such bond series.";

@@ -18,6 +18,10 @@ constexpr int kDrawnNumbers = 10;
 // Number of series the seat holds in the bond table (what Player.BondSeries must equal).
 int SeriesHeld(const State& state, int seat);
 
+// The sell tab: the loans in which the seat holds series, and how many he holds in one loan.
+std::vector<int> LoansHeld(const State& state, int seat);
+int SeriesHeldInLoan(const State& state, int seat, int loan);
+
 // Buys the chosen series of one loan; every one must be free. Nothing chosen does nothing.
 std::optional<std::string> BuyBondSeries(Play& play, int seat, int loan, const std::vector<int>& series);
 // Sells the player's own series among the chosen ones back at face value.

@@ -131,6 +131,21 @@ std::string GroupBuildingsHeading(const State& state, int seat, int company) {
         .value_or("Business group " + std::to_string(FirstCompanyOf(g)) + " - " + std::to_string(LastCompanyOf(g)));
 }
 
+int FirstOwnedCompany(const State& state, int seat) {
+    for (int c = 1; c <= kCompanies; ++c)
+        if (state.Company(c).Owner == seat) return c;
+    return 1;
+}
+
+int StepOwnedCompany(const State& state, int seat, int from, int direction, bool otherGroup) {
+    int c = from;
+    for (int i = 0; i < kCompanies; ++i) {
+        c = (c - 1 + (direction < 0 ? kCompanies - 1 : 1)) % kCompanies + 1;
+        if (state.Company(c).Owner == seat && !(otherGroup && GroupOf(c) == GroupOf(from))) return c;
+    }
+    return from;
+}
+
 Money BuildingsValueOf(const State& state, int seat) {
     Money value;
     for (int g = 1; g <= kGroups; ++g) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/format.h"
 #include "core/setup.h"
@@ -193,6 +194,35 @@ std::optional<std::string> RenameCompany(Play& play, int company, const std::str
     play.Company(company).Name = name;
     play.table.Redraw(play, Redraw::Sites);
     return std::nullopt;
+}
+
+namespace {
+bool FitsMode(const State& state, int seat, int company, bool takeOverMode) {
+    const int owner = state.Company(company).Owner;
+    return takeOverMode ? owner != 0 && owner != seat : owner == seat;
+}
+
+int FirstWhere(const std::function<bool(int)>& test) {
+    for (int c = 1; c <= kCompanies; ++c)
+        if (test(c)) return c;
+    return 0;
+}
+}  // namespace
+
+CompanyChoice CompaniesScreenOpening(const State& state, int seat) {
+    if (int c = FirstWhere([&](int k) { return CanTakeOver(state, k, seat); })) return {c, true};
+    if (int c = FirstWhere([&](int k) { return CanSellCompany(state, k, seat); })) return {c, false};
+    if (int c = FirstWhere([&](int k) { return FitsMode(state, seat, k, true); })) return {c, true};
+    return {FirstWhere([&](int k) { return FitsMode(state, seat, k, false); }), false};
+}
+
+int StepCompany(const State& state, int seat, int from, int direction, bool takeOverMode) {
+    int c = from;
+    for (int i = 0; i < kCompanies; ++i) {
+        c = (c - 1 + (direction < 0 ? kCompanies - 1 : 1)) % kCompanies + 1;
+        if (FitsMode(state, seat, c, takeOverMode)) return c;
+    }
+    return from;
 }
 
 std::string TakeOverForbiddenText() {

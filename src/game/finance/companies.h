@@ -55,6 +55,17 @@ std::optional<std::string> SellCompany(Play& play, int seat, int company, std::s
 // Only a human owner may rename; the name loses control characters and is cut to 20 characters.
 std::optional<std::string> RenameCompany(Play& play, int company, const std::string& typed);
 
+// The companies screen: the refusals of its two tabs, where it opens, and its arrows, which step with
+// wrap-around to the next company owned by another player (take-over) or by the player (sale).
+constexpr char kNoCompanyToTakeOver[] = "Your competitors do not own any companies you can buy.";
+constexpr char kNoCompanyToSell[] = "You don't own any companies you can sell.";
+struct CompanyChoice {
+    int company = 0;  // 0 when no company has an owner
+    bool takeOverMode = true;
+};
+CompanyChoice CompaniesScreenOpening(const State& state, int seat);
+int StepCompany(const State& state, int seat, int from, int direction, bool takeOverMode);
+
 // The panels that replace the figures when the rules forbid the deal.
 std::string TakeOverForbiddenText();
 std::string SaleForbiddenText();

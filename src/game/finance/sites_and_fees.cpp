@@ -26,23 +26,23 @@ int SitesOwnedByAll(const State& state) {
 // Rules a to d of the computer's purchase: the first whose condition holds decides with one draw.
 bool FirstRuleDecides(Play& play, Money cash, Money fortune, Money loans, int n, int total, int own) {
     const Money gross = fortune + loans;
-    auto r = [&] { return play.Draw(); };
     if (cash > 6'000'000_usd && fortune > 20'000'000_usd && gross.Times(0.5) > loans) {
-        float d = r();
-        return total > 16 || Above(d, 0.3) || own < 13;
+        const float r = play.Draw();
+        return total > 16 || Above(r, 0.3) || own < 13;
     }
     if (cash > 3'000'000_usd && fortune > 10'000'000_usd && gross.Times(0.4) > loans) {
-        float d = r();
-        return total > 18 || Above(d, 0.5) || own < 9;
+        const float r = play.Draw();
+        return total > 18 || Above(r, 0.5) || own < 9;
     }
     if (cash > 2'000'000_usd && fortune > 20'000'000_usd && gross.Times(0.4) > loans) {
-        float d = r();
-        return Above(d, 0.6) && (total > 14 || own < 7);
+        const float r = play.Draw();
+        return Above(r, 0.6) && (total > 14 || own < 7);
     }
     if (gross.Times(0.4) > loans) {
-        float d = r();
-        bool likes = (n < 7 && Above(d, 0.2)) || (n < 11 && Above(d, 0.3)) || (n < 15 && Above(d, 0.4)) ||
-                     (n < 18 && Above(d, 0.7)) || (n < 21 && Above(d, 0.8));
+        // The cheaper the site, the likelier.
+        const float r = play.Draw();
+        const bool likes = (n < 7 && Above(r, 0.2)) || (n < 11 && Above(r, 0.3)) || (n < 15 && Above(r, 0.4)) ||
+                           (n < 18 && Above(r, 0.7)) || (n < 21 && Above(r, 0.8));
         return likes && (total > 16 || own < 7);
     }
     return false;
@@ -103,9 +103,10 @@ bool ComputerBuysSite(Play& play, int seat, int company) {
 }
 
 std::optional<std::string> BuySite(Play& play, int seat, int company, const std::string& newName) {
+    if (company < 1 || company > kCompanies || play.Company(company).Owner != 0)
+        return "This site with its company is not for sale.";
     CompanyRecord& c = play.Company(company);
     PlayerRecord& p = play.Player(seat);
-    if (company < 1 || company > kCompanies || c.Owner != 0) return "This site with its company is not for sale.";
     if (SiteDeposit(c.SitePrice) > p.Cash)
         return p.Name + " doesn't have enough cash for the deposit and can't buy the site and its company!";
     std::string name = CleanName(newName, kCompanyNameChars);
