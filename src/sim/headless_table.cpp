@@ -18,7 +18,7 @@ bool HeadlessTable::ShowMessage(const Play&, const MessageRequest& request) {
 int HeadlessTable::ShowEventScreen(const Play&, const EventScreen& screen) {
     ++eventScreensShown;
     lastEventForm = screen.form;
-    screensShown.push_back(screen);
+    if (keepScreens) screensShown.push_back(screen);
     virtualMs += screen.computerDelayMs;
     return screen.computerAnswer;
 }
@@ -31,7 +31,7 @@ void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
     for (int step = 0; !session.Closed(); ++step) {
         if (step == kMostSteps) throw std::logic_error("the event screen " + lastEventForm + " never closed");
         const EventScreen& view = session.View();
-        screensShown.push_back(view);
+        if (keepScreens) screensShown.push_back(view);
         for (const AnimationFrame& frame : view.animation) virtualMs += frame.durationMs;
         if (view.computerDelayMs > 0) {
             virtualMs += view.computerDelayMs;

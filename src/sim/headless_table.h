@@ -35,7 +35,8 @@ public:
     std::string lastMessage;
     // A test may answer yes/no questions; by default every question is answered with the first button.
     std::function<bool(const MessageRequest&)> answerQuestion;
-    // Every view of every event screen, in order, for tests to read (the simulator clears it each throw).
+    // With keepScreens on, every view of every event screen in order, for tests to read.
+    bool keepScreens = false;
     std::vector<EventScreen> screensShown;
     // The end of the game: whether it has ended, how, and what the players answer after a win.
     bool gameOver = false;

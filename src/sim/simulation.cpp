@@ -42,7 +42,6 @@ RunResult RunThrows(SimGame& game, long throws, bool check) {
     for (; result.throws < throws; ++result.throws) {
         BeforeThrow before = Capture(game.play);
         game.table.computerDriverArmed = false;
-        game.table.screensShown.clear();
         PressThrow(game.play);
         const bool over = game.table.gameOver;
         if (check)

@@ -67,6 +67,7 @@ TEST(Bonds, ChoosingMoreWrapsAndSkipsOwnedSeries) {
 // Seat 1 holds series 1234 in every loan; seat 2 holds series 1500 of loan 0, drawn twice.
 TEST(Bonds, DrawingWinsCountEveryLoanAndRepeatedNumbers) {
     TestGame game({1, 2, 3});
+    game.table.keepScreens = true;
     Play& play = game.play;
     for (int loan = 0; loan < kBondIssues; ++loan) play.state.bonds.At(234, loan) = 1;
     play.Player(1).BondSeries = 100_usd;

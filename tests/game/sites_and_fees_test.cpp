@@ -210,6 +210,7 @@ TEST(VisitorFee, AVisitorShortOfCashBorrowsAndMayBeDowngraded) {
 // The screen of a landing on another player's site: texts, the night icons, the nights, the payment.
 TEST(VisitorFee, ScreenOfALanding) {
     TestGame game({1, 2}, {1});
+    game.table.keepScreens = true;
     Play& play = game.play;
     GiveCompany(play, 2, 8);
     CompanyRecord& c = play.Company(8);
@@ -242,6 +243,7 @@ TEST(VisitorFee, ScreenOfALanding) {
 
 TEST(VisitorFee, NoBuildingsNoFee) {
     TestGame game;
+    game.table.keepScreens = true;
     Play& play = game.play;
     GiveCompany(play, 2, 8);
     play.Game().CurrentPlayer = 1;
@@ -311,6 +313,7 @@ TEST(SitePurchase, HumanMaySayNo) {
 
 TEST(SitePurchase, ComputerScreenTellsItsChoice) {
     TestGame game;
+    game.table.keepScreens = true;
     Play& play = game.play;
     play.Game().CurrentPlayer = 1;
     play.Game().LandedCompany = 1;
