@@ -15,6 +15,32 @@ const Money kBondSeriesPrice = Money::FromRaw(1'000'000LL * Money::kScale);
 const Money kBondPrize = Money::FromRaw(10'000'000LL * Money::kScale);
 constexpr int kDrawnNumbers = 10;
 
+// The texts of the bonds' conditions screen, section by section.
+namespace bond_conditions {
+constexpr char kTitle[] = "Tycorra City's bond loans";
+constexpr char kSubtitle[] = "Full conditions";
+constexpr const char* kList[] = {"* The value of 1 bond is $1,000.",
+                                 "* 1,000 bonds per serial.",
+                                 "* 1,000 series in each bond loan (series no. 1,000-1,999).",
+                                 "* 100 bond loans (loan no. 100-199).",
+                                 "* Total number of bonds:",
+                                 " 1,000 x 1,000 x 100 = 100 million bonds.",
+                                 "* Total value of all bonds:",
+                                 " 100 million bonds x $1,000 = $100 billion."};
+constexpr const char* kPriceList[] = {"10% of the total bond value is drawn in prizes at every draw.",
+                                      "Prizes per bond loan and drawing:",
+                                      "10 prizes of $10 million each ($100 million).",
+                                      "Total prize pot per drawing:",
+                                      "100 bond loans x $100 million = $10 billion.",
+                                      "(10% of the total bond value)"};
+constexpr char kInterest[] =
+    "The interest on bonds is calculated after every turn, but first paid after passing the Tycorra Bank.";
+constexpr char kTrading[] =
+    "Bonds are traded in complete series and cost $1 million each (thus 1 bond costs $1,000 and each serial "
+    "consists of 1,000 bonds). You can sell your bonds to the Tycorra Bank at any time and get all your money in "
+    "return.";
+}  // namespace bond_conditions
+
 // Number of series the seat holds in the bond table (what Player.BondSeries must equal).
 int SeriesHeld(const State& state, int seat);
 
