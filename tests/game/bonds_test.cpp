@@ -1,7 +1,8 @@
+#include "finance/bonds.h"
+
 #include <gtest/gtest.h>
 
 #include "board/landing.h"
-#include "finance/bonds.h"
 #include "property_fixture.h"
 
 namespace tycorra::testing {

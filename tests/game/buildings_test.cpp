@@ -1,6 +1,7 @@
+#include "finance/buildings.h"
+
 #include <gtest/gtest.h>
 
-#include "finance/buildings.h"
 #include "finance/sites_and_fees.h"
 #include "property_fixture.h"
 
@@ -28,8 +29,8 @@ struct BuildingsGame : TestGame {
 TEST(Buildings, CostOfEachItem) {
     BuildingsGame game;
     const State& s = game.play.state;
-    const std::int64_t expected[kItems] = {100'000,   200'000,   300'000,   400'000, 1'000'000, 3'000'000,
-                                           5'000'000, 7'000'000, 10'000,    20'000,  30'000};
+    const std::int64_t expected[kItems] = {100'000,   200'000,   300'000, 400'000, 1'000'000, 3'000'000,
+                                           5'000'000, 7'000'000, 10'000,  20'000,  30'000};
     for (int item = 0; item < kItems; ++item)
         EXPECT_EQ(ItemCost(s, kCompany, item), Money::FromWhole(expected[item])) << "item " << item;
     EXPECT_EQ(MainLevelName(s.Company(kCompany), 3), s.Company(kCompany).MainBuildingName + "  III");
@@ -70,8 +71,8 @@ TEST(Buildings, WhatMayBeBuiltAndSold) {
         int item;
         bool build, sell;
     } cases[] = {
-        {0, false, true},   // slot 0 at its maximum of 3
-        {1, true, false},   // slot 1 empty
+        {0, false, true},                    // slot 0 at its maximum of 3
+        {1, true, false},                    // slot 1 empty
         {kFirstMainItem + 0, false, false},  // level 1 is not the top level
         {kFirstMainItem + 1, false, true},   // level 2 is the top
         {kFirstMainItem + 2, true, false},   // level 3 is next

@@ -1,7 +1,8 @@
+#include "finance/companies.h"
+
 #include <gtest/gtest.h>
 
 #include "finance/buildings.h"
-#include "finance/companies.h"
 #include "property_fixture.h"
 
 namespace tycorra::testing {
@@ -30,7 +31,8 @@ TEST(Companies, TakeOverPermissionByGroupRules) {
     for (const auto& c : cases) {
         TestGame game({1, 2, 3});
         for (int i = 0; i < 3; ++i)
-            if (c.owners[static_cast<std::size_t>(i)] != 0) GiveCompany(game.play, c.owners[static_cast<std::size_t>(i)], i + 1);
+            if (c.owners[static_cast<std::size_t>(i)] != 0)
+                GiveCompany(game.play, c.owners[static_cast<std::size_t>(i)], i + 1);
         EXPECT_EQ(CanTakeOver(game.play.state, c.company, c.seat), c.allowed) << c.name;
     }
 }
@@ -107,7 +109,8 @@ TEST(Companies, AcceptedTakeOverMovesSiteInfrastructureAndMoney) {
     TakeOverOutcome out = ApplyForTakeOver(play, 1, 2, 75);
     EXPECT_EQ(game.script.Remaining(), 0u);
     ASSERT_EQ(out.result, TakeOverResult::Accepted);
-    EXPECT_EQ(out.text, "Congratulations on a successful buy!\n\nYour application to take over " + play.Company(2).Name +
+    EXPECT_EQ(out.text, "Congratulations on a successful buy!\n\nYour application to take over " +
+                            play.Company(2).Name +
                             " (2) has been accepted by the company board!\n\nTotal purchasing amount:  $3,000,000");
     EXPECT_EQ(play.Company(2).Owner, 1);
     EXPECT_EQ(play.Company(2).Infrastructure[0], true);
@@ -151,7 +154,8 @@ TEST(Companies, RefusedApplicationsChangeNothing) {
     EXPECT_EQ(ApplyForTakeOver(play, 2, 1, 75).text, TakeOverForbiddenText());
     EXPECT_EQ(ApplyForTakeOver(play, 1, 2, 77).result, TakeOverResult::Refused);
     // The transaction itself, as a computer player's deal calls it, checks the same.
-    EXPECT_EQ(*TakeOver(play, 1, 2, ComputeTakeOverFigures(play.state, 2, 75)), "You can't afford to buy this company!");
+    EXPECT_EQ(*TakeOver(play, 1, 2, ComputeTakeOverFigures(play.state, 2, 75)),
+              "You can't afford to buy this company!");
     EXPECT_EQ(*TakeOver(play, 2, 1, ComputeTakeOverFigures(play.state, 1, 75)), TakeOverForbiddenText());
     EXPECT_EQ(play.Player(1).Cash, 2'999'999_usd);
     EXPECT_EQ(play.Company(2).Owner, 2);
@@ -172,8 +176,8 @@ TEST(Companies, SaleBackToTheMarket) {
     GiveCompany(play, 1, 2);
     const PlayerRecord before = play.Player(1);
     SaleFigures f = ComputeSaleFigures(play.state, 2);
-    EXPECT_EQ(f.fee, 100'000_usd);       // 100,000.5 to even
-    EXPECT_EQ(f.revenue, 900'004_usd);   // 900,004.5 to even
+    EXPECT_EQ(f.fee, 100'000_usd);      // 100,000.5 to even
+    EXPECT_EQ(f.revenue, 900'004_usd);  // 900,004.5 to even
     // The share falls by Int(30) + Int(0.5 x 2 x 1,000,005 / 500,000) = 32.
     game.Script({0.5f, 0.0f, 0.0f});
     std::string message;

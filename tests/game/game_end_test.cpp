@@ -1,7 +1,8 @@
+#include "endgame/game_end.h"
+
 #include <gtest/gtest.h>
 
 #include "board/turn.h"
-#include "endgame/game_end.h"
 #include "finance/bonds.h"
 #include "property_fixture.h"
 
@@ -19,10 +20,9 @@ TEST(GameEnd, WinChecksAtTheirExactThresholds) {
         Money fortune;
         bool won;
     } cases[] = {
-        {1, billion, true},  {1, billion - kOneUnit, false},
-        {2, target, true},   {2, target - kOneUnit, false},
-        {4, endless, true},  {4, endless - kOneUnit, false},
-        {3, endless, false},  // the clock ends a timed game, never a fortune
+        {1, billion, true}, {1, billion - kOneUnit, false}, {2, target, true},   {2, target - kOneUnit, false},
+        {4, endless, true}, {4, endless - kOneUnit, false}, {3, endless, false},  // the clock ends a timed game, never
+                                                                                  // a fortune
     };
     for (const auto& c : cases) {
         TestGame game({1, 2, 3});

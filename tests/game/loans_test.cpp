@@ -1,8 +1,9 @@
+#include "finance/loans.h"
+
 #include <gtest/gtest.h>
 
 #include <variant>
 
-#include "finance/loans.h"
 #include "property_fixture.h"
 
 namespace tycorra::testing {
@@ -16,7 +17,8 @@ TEST(Loans, LimitPerCreditRating) {
     p.Fortune = 10'000'000_usd;
     for (int rating = 0; rating <= 10; ++rating) {
         p.CreditRatio = static_cast<std::int16_t>(rating);
-        EXPECT_EQ(MaxLoan(game.play.state, 1), Money::FromWhole(limits[rating])) << game.play.state.tables.Ratings[static_cast<std::size_t>(rating)];
+        EXPECT_EQ(MaxLoan(game.play.state, 1), Money::FromWhole(limits[rating]))
+            << game.play.state.tables.Ratings[static_cast<std::size_t>(rating)];
     }
     // Whole dollars, halves to even; a negative fortune gives a negative limit.
     p.CreditRatio = 5;
@@ -84,7 +86,9 @@ TEST(Loans, Amortize) {
 
 TEST(Loans, ReadingTheAmountBox) {
     EXPECT_EQ(std::get<Money>(ReadBankAmount("4,500,000")), 4'500'000_usd);
-    EXPECT_EQ(std::get<Money>(ReadBankAmount("\xC2\xA0" "12,345")), 12'345_usd);
+    EXPECT_EQ(std::get<Money>(ReadBankAmount("\xC2\xA0"
+                                             "12,345")),
+              12'345_usd);
     EXPECT_EQ(std::get<Money>(ReadBankAmount("")), Money());
     // Nineteen nines do not fit the money type: the game's own message, never an overflow.
     EXPECT_EQ(std::get<std::string>(ReadBankAmount("9,999,999,999,999,999,999")),

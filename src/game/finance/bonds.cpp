@@ -33,7 +33,8 @@ std::vector<AnimationFrame> DrawingAnimation(Play& play, const std::array<int, k
         for (int tick = 1; tick <= kTicks; ++tick) {
             const int before = tick - 1;
             const int ms = tick > 1 ? (before > 14 ? before * 5 : before * 2 + 20) : place == 0 ? 500 : 150;
-            const int shown = tick == kTicks ? numbers[static_cast<std::size_t>(place)] : SeriesNumber(play.looks.Draw());
+            const int shown =
+                tick == kTicks ? numbers[static_cast<std::size_t>(place)] : SeriesNumber(play.looks.Draw());
             frames.push_back({ms, {place, shown}, tick == 1 ? kDrawingSound : 0});
         }
     return frames;
@@ -129,9 +130,7 @@ BondDrawingResult DrawBonds(Play& play) {
     return result;
 }
 
-std::string BondWinText(int wins) {
-    return wins == 0 ? "You didn't win!" : FormatDollars(kBondPrize * wins);
-}
+std::string BondWinText(int wins) { return wins == 0 ? "You didn't win!" : FormatDollars(kBondPrize * wins); }
 
 BondDrawingSession::BondDrawingSession(Play& play) : play_(play), result_(DrawBonds(play)) {
     view_.form = "frmObligationsdragning";

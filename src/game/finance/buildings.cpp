@@ -160,7 +160,8 @@ Money BuildingsValueOf(const State& state, int seat) {
         }
         // Group buildings stand only in a group held in one hand; they are counted once for the group.
         if (ownsAny && OwnsWholeGroup(state, g, seat))
-            for (int s = 0; s < kSlots; ++s) value += state.Group(g).SlotCost[Index(s)] * state.Group(g).Built[Index(s)];
+            for (int s = 0; s < kSlots; ++s)
+                value += state.Group(g).SlotCost[Index(s)] * state.Group(g).Built[Index(s)];
     }
     return value;
 }

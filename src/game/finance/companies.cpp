@@ -28,6 +28,15 @@ int OwnedInGroup(const State& state, int group, int seat) {
 
 bool ValidCompany(int company) { return company >= 1 && company <= kCompanies; }
 
+// The divisor of the random part of the share's fall on a sale, by the company value's band.
+double SaleBand(Money value) {
+    if (value < 1'000'000_usd) return 50'000;
+    if (value < 10'000'000_usd) return 500'000;
+    if (value < 100'000'000_usd) return 5'000'000;
+    if (value < 1'000'000'000_usd) return 50'000'000;
+    return 500'000'000;
+}
+
 std::string NameAndNumber(const State& state, int company) {
     return state.Company(company).Name + " (" + std::to_string(company) + ")";
 }
@@ -42,7 +51,9 @@ Money InfraValue(const State& state, int company) {
     return value;
 }
 
-Money CompanyValue(const State& state, int company) { return state.Company(company).SitePrice + InfraValue(state, company); }
+Money CompanyValue(const State& state, int company) {
+    return state.Company(company).SitePrice + InfraValue(state, company);
+}
 
 bool CanTakeOver(const State& state, int company, int seat) {
     if (!ValidCompany(company)) return false;
@@ -102,7 +113,8 @@ TakeOverOutcome ApplyForTakeOver(Play& play, int seat, int company, int bid) {
         TakeOver(play, seat, company, f);
         out.result = TakeOverResult::Accepted;
         out.text = "Congratulations on a successful buy!\n\nYour application to take over " +
-                   NameAndNumber(play.state, company) + " has been accepted by the company board!\n\nTotal purchasing amount:  " + FormatDollars(f.total);
+                   NameAndNumber(play.state, company) +
+                   " has been accepted by the company board!\n\nTotal purchasing amount:  " + FormatDollars(f.total);
         return out;
     }
     PlayerRecord& owner = play.Player(play.Company(company).Owner);
@@ -112,7 +124,8 @@ TakeOverOutcome ApplyForTakeOver(Play& play, int seat, int company, int bid) {
     owner.Fortune += f.denialCost - f.fee;
     play.table.Redraw(play, Redraw::Panels);
     out.result = TakeOverResult::Rejected;
-    out.text = "Your application regarding " + NameAndNumber(play.state, company) + " has been rejected by the board!\nThe mediating fee of " + FormatDollars(f.fee) +
+    out.text = "Your application regarding " + NameAndNumber(play.state, company) +
+               " has been rejected by the board!\nThe mediating fee of " + FormatDollars(f.fee) +
                " is charged by the bank, and a fee of " + FormatDollars(f.denialCost - f.fee) +
                " will be paid by the company owner.";
     return out;
@@ -167,11 +180,7 @@ std::optional<std::string> SellCompany(Play& play, int seat, int company, std::s
     // The site returns to the market bare.
     c.Owner = 0;
     c.Infrastructure = {};
-    double band = 500'000'000;
-    if (value < 1'000'000_usd) band = 50'000;
-    else if (value < 10'000'000_usd) band = 500'000;
-    else if (value < 100'000'000_usd) band = 5'000'000;
-    else if (value < 1'000'000'000_usd) band = 50'000'000;
+    const double band = SaleBand(value);
     const double price = c.SharePrice.ToDouble();
     c.PriceChange = -Money::FromDouble(Whole(price / 100 * 3) +
                                        Whole(play.Draw() * (price / 1000 * 2 * (value.ToDouble() / band))));

@@ -77,8 +77,8 @@ Money SlotValueForCompany(const State& state, int company, int slot);
 Money RealEstateValue(const State& state, int company);
 Money InformationTotalValue(const State& state, int company);
 // Rows of the company information screen.
-std::string CompanyTypeText(const CompanyRecord& c);      // "Service company" or "Trading companies"
-std::string OwnerText(const State& state, int company);   // the owner's name, or the city for a free site
+std::string CompanyTypeText(const CompanyRecord& c);     // "Service company" or "Trading companies"
+std::string OwnerText(const State& state, int company);  // the owner's name, or the city for a free site
 std::string CommonBuildingsFootnote(const CompanyRecord& c);
 struct Shareholder {
     int seat = 0;

@@ -138,7 +138,8 @@ SitePurchaseSession::SitePurchaseSession(Play& play)
         for (int i : visible) view_.buttons[static_cast<std::size_t>(i)].visible = true;
     };
     if (SiteDeposit(c.SitePrice) > p.Cash) {
-        view_.lines.push_back(p.Name + " doesn't have enough cash for the deposit and can't buy the site and its company!");
+        view_.lines.push_back(p.Name +
+                              " doesn't have enough cash for the deposit and can't buy the site and its company!");
         show({kOk});
         view_.computerAnswer = kOk;
         view_.computerDelayMs = ComputerDelay(play, 3000);
@@ -188,7 +189,8 @@ void SitePurchaseSession::Press(int button) {
         return;
     }
     if (button == kOk && buyChosen_) {
-        const std::string name = view_.fields.empty() ? Trimmed(play_.Company(company_).Name) : view_.fields.front().text;
+        const std::string name =
+            view_.fields.empty() ? Trimmed(play_.Company(company_).Name) : view_.fields.front().text;
         BuySite(play_, seat_, company_, name);
     }
     closed_ = true;
@@ -203,7 +205,8 @@ Money VisitorFeePerNight(const State& state, int company) {
     const CompanyRecord& c = state.Company(company);
     const GroupRecord& g = state.Group(GroupOf(company));
     Money fee;
-    for (int s = 0; s < kSlots; ++s) fee += g.SlotFee[static_cast<std::size_t>(s)] * g.Built[static_cast<std::size_t>(s)];
+    for (int s = 0; s < kSlots; ++s)
+        fee += g.SlotFee[static_cast<std::size_t>(s)] * g.Built[static_cast<std::size_t>(s)];
     const int levels = std::min<int>(c.MainBuilding, MainLevelsAllowed(c));
     for (int j = 1; j <= levels; ++j) fee += c.MainBuildingFee * (2 * j - 1);
     return fee;
