@@ -128,7 +128,9 @@ TEST(Keys, ThrowKeysHiddenSequencesAndEscape) {
     BoardKeyAction last = BoardKeyAction::None;
     for (char ch : std::string("fortunefavor")) {
         last = keys.Typed(play, ch);
-        if (ch == 't' || ch == 'r') EXPECT_NE(last, BoardKeyAction::Throw) << keys.Buffer();
+        if (ch == 't' || ch == 'r') {
+            EXPECT_NE(last, BoardKeyAction::Throw) << keys.Buffer();
+        }
     }
     EXPECT_EQ(last, BoardKeyAction::HiddenCash);
     Money cash = play.Player(1).Cash;
