@@ -9,6 +9,8 @@
 #include "events/mayor.h"
 #include "events/robbery.h"
 #include "events/vacation.h"
+#include "finance/bonds.h"
+#include "finance/sites_and_fees.h"
 
 namespace tycorra {
 
@@ -40,7 +42,13 @@ void LandingDispatch(Play& play) {
     int square = play.Player(seat).Position;
     switch (SquareEventOf(square)) {
         case SquareEvent::Company: {
-            play.Game().LandedCompany = static_cast<std::int16_t>(CompanyOnSquare(square));
+            const int company = CompanyOnSquare(square);
+            play.Game().LandedCompany = static_cast<std::int16_t>(company);
+            const int owner = play.Company(company).Owner;
+            if (owner == 0)
+                OfferSite(play);
+            else if (owner != seat)
+                ChargeVisitor(play);
             break;
         }
         case SquareEvent::Mayor: MayorSquare(play); break;
@@ -53,6 +61,7 @@ void LandingDispatch(Play& play) {
         case SquareEvent::LuckCoin: LuckCoinSquare(play); break;
         case SquareEvent::CarRace: CarRaceSquare(play); break;
         case SquareEvent::WaterBill: BillSquare(play, Utility::Water); break;
+        case SquareEvent::BondDrawing: BondDrawing(play); break;
         default:
             // Each square's event is opened here as it is built.
             break;
