@@ -1,5 +1,6 @@
 #include "app_test_support.h"
 
+#include "presentation/picture_button.h"
 #include "presentation/settings.h"
 
 namespace tycorra::app::testing {
@@ -31,6 +32,22 @@ QWidget* FindShown(const std::function<bool(QWidget*)>& matches) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && matches(w)) return w;
     return nullptr;
+}
+
+std::unique_ptr<QTimer> AnswerModalScreens() {
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(10);
+    QObject::connect(timer.get(), &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        for (PictureButton* b : modal->findChildren<PictureButton*>())
+            if (b->isVisible() && b->isEnabled()) {
+                b->click();
+                return;
+            }
+    });
+    timer->start();
+    return timer;
 }
 
 }  // namespace tycorra::app::testing

@@ -20,6 +20,10 @@ namespace tycorra::app::testing {
 std::unique_ptr<Program> MakeProgram(bool largeLayout = false);
 
 QWidget* FindShown(const std::function<bool(QWidget*)>& matches);
+
+// While it lives, every modal screen that opens (the events of a human's landing) is answered by its
+// first enabled button.
+std::unique_ptr<QTimer> AnswerModalScreens();
 // After a failed check inside a modal screen: closes every modal screen so the test can end.
 void CloseModalScreens();
 

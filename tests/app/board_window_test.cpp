@@ -48,23 +48,6 @@ int Throws(const Play& play) {
     return total;
 }
 
-// Answers every modal screen that opens in a human's turn by its first enabled button.
-QTimer* AnswerScreens() {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        for (PictureButton* b : modal->findChildren<PictureButton*>())
-            if (b->isVisible() && b->isEnabled()) {
-                b->click();
-                return;
-            }
-    });
-    timer->start();
-    return timer;
-}
-
 void Save(BoardWindow* board, const QString& name) {
     QDir().mkpath(TYCORRA_SCREENSHOTS);
     const QString path = QString(TYCORRA_SCREENSHOTS) + "/" + name + ".png";
@@ -90,7 +73,7 @@ private slots:
         QVERIFY(board->isVisible());
         QCOMPARE(play.Game().CurrentPlayer, 1);
         play.Player(1).Position = 44;
-        std::unique_ptr<QTimer> answers(AnswerScreens());
+        const auto answers = testing::AnswerModalScreens();
         QTest::keyClick(board, Qt::Key_Space);
         const int moved = play.Game().Die1 + play.Game().Die2;
         QVERIFY(moved >= 2 && moved <= 12);

@@ -5,7 +5,8 @@
 #include <QtTest>
 
 #include "app_test_support.h"
-#include "board/plain_board.h"
+#include "board/action_button.h"
+#include "board/board_window.h"
 #include "core/message_box.h"
 #include "core/players_screen.h"
 #include "presentation/picture_button.h"

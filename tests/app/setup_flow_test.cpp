@@ -4,7 +4,8 @@
 #include <QtTest>
 
 #include "app_test_support.h"
-#include "board/plain_board.h"
+#include "board/action_button.h"
+#include "board/board_window.h"
 #include "core/game_type_screen.h"
 #include "core/main_menu.h"
 #include "core/message_box.h"
@@ -119,16 +120,17 @@ private slots:
         QCOMPARE(computer.Position, 1);
 
         // Play has started on the board, whose titles name the game.
-        PlainBoard* board = program->Board();
+        BoardWindow* board = program->Board();
         QVERIFY(board->isVisible());
         QVERIFY(!program->Menu()->isVisible());
         QCOMPARE(board->windowTitle(), QString("Tycorra II - First to $500,000,000"));
         QCOMPARE(board->GameNameLabel(), QString("First to $500,000,000"));
         QCOMPARE(play.log.Lines().back().text, std::string("Welcome to the Tycorra game!"));
-        QVERIFY(board->ThrowButton()->isEnabled());
+        QVERIFY(board->Button(0)->isEnabled());
 
         // A throw by the human hands the turn to the computer player, who throws by itself.
-        QTest::mouseClick(board->ThrowButton(), Qt::LeftButton);
+        const auto answers = testing::AnswerModalScreens();
+        QTest::mouseClick(board->Button(0), Qt::LeftButton);
         QCOMPARE(alice.HistoryLength, 1);
         QTRY_COMPARE_WITH_TIMEOUT(play.Player(4).HistoryLength, 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(play.Game().CurrentPlayer), 1, 10000);

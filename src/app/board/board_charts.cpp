@@ -108,7 +108,8 @@ std::vector<BoardChart::Series> FortuneSeries(const State& state) {
     std::vector<BoardChart::Series> out;
     for (int seat = 1; seat <= kSeats; ++seat) {
         const PlayerRecord& p = state.Player(seat);
-        if (p.Status == 0 || !state.IsActive(seat)) continue;
+        // A seat that has gone out keeps its line: its history stays.
+        if (p.StatusAtStart != kHuman && p.StatusAtStart != kComputer) continue;
         const auto& history = state.history.Fortune[static_cast<std::size_t>(seat - 1)];
         const int length = std::min<int>(p.HistoryLength + 1, static_cast<int>(history.size()));
         BoardChart::Series s{SeatColour(p), {}};

@@ -39,7 +39,7 @@ private:
 
 // The index over the last 100 periods (fewer at the start).
 std::vector<BoardChart::Series> IndexSeries(const MarketRecord& market);
-// Each active player's fortune over its last 50 turns, in the seat's colour.
+// Each player who took part: the fortune over its last 50 turns, in the seat's colour.
 std::vector<BoardChart::Series> FortuneSeries(const State& state);
 QColor SeatColour(const PlayerRecord& player);
 
