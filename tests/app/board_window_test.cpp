@@ -3,6 +3,9 @@
 // late in a computer game at both layouts.
 #include <QDialog>
 #include <QDir>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "app_test_support.h"
@@ -246,6 +249,65 @@ private slots:
         QTRY_VERIFY(!play.Game().ExitRequested);
         QVERIFY(board->isVisible());
         QVERIFY(play.Game().TurnSettled);
+    }
+
+    void exitQuestionEndClosesTheProgram() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program, 2, {false, false, true, false, false});
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        testing::WhenShown<QDialog>([](QDialog* dialog) { dialog->findChild<PictureButton*>("button1")->click(); });
+        QTest::keyClick(board, Qt::Key_F4, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(program->Closing(), 5000);
+        QVERIFY(play.Game().ExitConfirmed);
+    }
+
+    void saveFromTheFileMenu() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program, 2, {false, false, true, false, false});
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        board->StopTimers();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("board.sav");
+        play.Game().FilePath = path.toStdString();
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(0).center());
+        QTest::mouseClick(board->Menus(), Qt::LeftButton, {}, board->Menus()->ItemRect(0, 2).center());
+        QVERIFY(QFile::exists(path));
+        QVERIFY(QFile::exists(folder.filePath("board.rtf")));
+        QCOMPARE(board->windowTitle(), QString("Tycorra II - board"));
+    }
+
+    void logScrollBarFollowsAndScrolls() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program, 2, {false, false, true, false, false});
+        BoardWindow* board = program->Board();
+        board->StopTimers();
+        LogPane* log = board->Log();
+        for (int i = 1; i <= 60; ++i) LogEntry(program->GamePlay(), "Entry " + std::to_string(i));
+        QCOMPARE(log->LineCount(), 62);  // the empty first line, the welcome and 60 entries
+        LogScrollBar* bar = log->Bar();
+        QScrollBar* view = log->Text()->verticalScrollBar();
+        // New entries keep the end in view; the thumb sits at the bottom of the track.
+        QCOMPARE(view->value(), view->maximum());
+        QCOMPARE(bar->ThumbOffset(), bar->Track().height() - 16);
+        // An arrow moves the view by one line; the track by a page.
+        const int end = view->value();
+        QTest::mousePress(bar, Qt::LeftButton, {}, bar->UpArrow().center());
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->UpArrow().center());
+        QCOMPARE(view->value(), end - view->singleStep());
+        QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->Track().top() + 1));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->Track().top() + 1));
+        QCOMPARE(view->value(), end - view->singleStep() - view->pageStep());
+        // Held, the arrow repeats after 350 ms.
+        const int held = view->value();
+        QTest::mousePress(bar, Qt::LeftButton, {}, bar->UpArrow().center());
+        QTest::qWait(500);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->UpArrow().center());
+        QVERIFY(view->value() < held - view->singleStep());
     }
 
     void minimisingStopsTheTimers() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWindow>
@@ -15,6 +16,9 @@
 #include "board/menu_overlay.h"
 #include "board/turn.h"
 #include "core/format.h"
+#include "core/game_file.h"
+#include "endgame/exit_question.h"
+#include "presentation/startup.h"
 #include "core/message_box.h"
 #include "core/program.h"
 #include "core/setup.h"
@@ -402,13 +406,19 @@ void BoardWindow::AskExit() {
     HoldTimers();
     EventScreen question;
     question.form = "frmAvslutaspel";
-    question.caption = "Would you like to exit Tycorra II?";
-    // Saving comes with the saved-game file; until then the question offers to end or to go on.
-    question.buttons = {{"Save", false}, {"End", true}, {"Cancel", true}};
+    question.caption = ExitQuestionFor(play.state, QuestionMode::Exit).question;
+    question.buttons = {{"Save"}, {"End"}, {"Cancel"}};
     question.computerAnswer = 2;
-    const int answer = program_.Closing() ? 1 : play.table.ShowEventScreen(play, question);
-    if (answer == 1) {
-        g.ExitConfirmed = true;
+    for (;;) {
+        const int answer = program_.Closing() ? 1 : play.table.ShowEventScreen(play, question);
+        if (answer != 0 && answer != 1) break;  // cancel
+        const ExitAnswer result = answer == 0 ? ExitSave(play) : ExitEnd(play);
+        if (!result.message.empty()) ShowMessage(play, result.message, result.critical ? "Error" : "...::: Message :::...");
+        if (result.step == ExitStep::KeepOpen) continue;
+        if (result.step == ExitStep::SaveDialog) ExitAfterSaveDialog(play, SaveWithDialog());
+        break;
+    }
+    if (g.ExitConfirmed) {
         program_.Quit();
         return;
     }
@@ -423,6 +433,56 @@ void BoardWindow::AskExit() {
         g.TurnSettled = true;
     }
     exitWatch_.start();
+}
+
+bool BoardWindow::SaveWithDialog() {
+    Play& play = program_.GamePlay();
+    QFileDialog dialog(this, "Tycorra II - Save game", SavedGamesFolder(), "Saved games (*.sav *.SAV)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    program_.SetupScreenOpened();
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    program_.SetupScreenClosed();
+    if (!chosen) return false;
+    return SaveTo(WithSavExtension(dialog.selectedFiles().first().toStdString()));
+}
+
+bool BoardWindow::SaveTo(const std::string& path) {
+    Play& play = program_.GamePlay();
+    if (auto error = SaveGameFile(play, path)) {
+        ShowMessage(play, *error, "Error");
+        return false;
+    }
+    setWindowTitle(Q(BoardCaption(SavedGameTitle(play.Game().FilePath))));
+    return true;
+}
+
+bool BoardWindow::Save(bool saveAs) {
+    Play& play = program_.GamePlay();
+    switch (saveAs ? SaveAsMenuStep(play) : SaveMenuStep(play)) {
+        case SaveStep::Ignore: return false;
+        case SaveStep::Refuse: ShowMessage(play, kCannotSaveHallOfFame); return false;
+        case SaveStep::Dialog: return SaveWithDialog();
+        case SaveStep::Write: return SaveTo(play.Game().FilePath);
+    }
+    return false;
+}
+
+bool BoardWindow::MayReplaceGame() {
+    Play& play = program_.GamePlay();
+    if (play.Game().Busy) return false;
+    if (!isVisible() || play.Game().GameType == 0) return true;
+    EventScreen question;
+    question.form = "frmAvslutaspel";
+    const ExitQuestion q = ExitQuestionFor(play.state, QuestionMode::Replace);
+    question.caption = q.question;
+    question.buttons = {{"Yes"}, {"No"}, {"Cancel"}};
+    question.computerAnswer = 2;
+    HoldTimers();
+    const int answer = play.table.ShowEventScreen(play, question) + 1;  // 1 yes, 2 no, 3 cancel
+    const ReplaceStep step = ReplaceGameStep(play.state, answer);
+    const bool replace = step == ReplaceStep::Replace || (step == ReplaceStep::SaveThenReplace && Save(false));
+    if (!replace) ResumeTimers();
+    return replace;
 }
 
 void BoardWindow::RequestExit() {
@@ -535,9 +595,9 @@ BoardWindow::TickerItem BoardWindow::MakeTickerItem(int company) const {
     const std::string entry = TickerEntry(s, company);
     // "name (n)  change%": the name part and the change are drawn in their own colours.
     const auto split = entry.rfind("  ");
-    TickerItem item{company, Q(entry.substr(0, split + 2)), Q(entry.substr(split + 2)), false, 0};
-    item.rise = !item.change.startsWith('-');
-    if (s.Company(company).PriceChange == Money()) item.rise = true;
+    const Money change = s.Company(company).PriceChange;
+    TickerItem item{company, Q(entry.substr(0, split + 2)), Q(entry.substr(split + 2)),
+                    change > Money() ? 1 : change < Money() ? -1 : 0, 0};
     const QFontMetrics fm(program_.Look().Sans(10));
     item.width = fm.horizontalAdvance(item.name) + fm.horizontalAdvance(item.change);
     return item;
@@ -714,9 +774,9 @@ void BoardWindow::PaintSites(QPainter& p) const {
         const int owner = std::clamp<int>(company.Owner, 0, kSeats);
         const QRect label = SiteLabel(c);
         p.drawPixmap(label, skin.PictureInPixels(QString("lotowner/lot%1%2").arg(owner).arg(GroupOf(c)), label.size()));
-        // Dark labels (blue and red owners) carry a light number.
-        p.setPen(owner == 1 || owner == 3 ? colours::Paper : colours::Ink);
-        p.drawText(label, Qt::AlignCenter, QString::number(c));
+        // The number sits in the label's paper window, above its group stripe.
+        p.setPen(colours::Ink);
+        p.drawText(label.adjusted(0, 0, 0, -std::max(1, label.height() / 8)), Qt::AlignCenter, QString::number(c));
         const SiteZone& z = kSiteZones[static_cast<std::size_t>(c)];
         const QRect icons = geo_.OnBoard(z.iconsX, z.iconsY, 30, 12);
         if (company.MainBuilding > 0) {
@@ -932,7 +992,7 @@ void BoardWindow::PaintTicker(QPainter& p) const {
             p.setPen(colours::Ink);
             p.drawText(QPoint(x, area.top() + (area.height() + fm.ascent() - fm.descent()) / 2), item.name);
             const int nx = x + fm.horizontalAdvance(item.name);
-            p.setPen(item.rise ? kRise : kFall);
+            p.setPen(item.trend > 0 ? kRise : item.trend < 0 ? kFall : colours::Wood);
             p.drawText(QPoint(nx, area.top() + (area.height() + fm.ascent() - fm.descent()) / 2), item.change);
             p.setPen(colours::Brass);
             p.drawText(QPoint(x + item.width, area.top() + (area.height() + fm.ascent() - fm.descent()) / 2), kTickerSeparator);
@@ -1126,9 +1186,11 @@ void BoardWindow::MenuAction(const QString& action) {
         return;
     }
     if (action == "file.new") {
-        if (!play.Game().Busy) program_.NewGameFromMenu();
+        if (MayReplaceGame()) program_.NewGameFromMenu();
     } else if (action == "file.open") {
-        if (!play.Game().Busy) program_.OpenGameFromMenu();
+        if (MayReplaceGame()) program_.OpenGameFromMenu();
+    } else if (action == "file.save" || action == "file.saveas") {
+        Save(action == "file.saveas");
     } else if (action == "file.exit") {
         RequestExit();
     } else if (action == "help.help") {

@@ -137,6 +137,12 @@ private:
     void ChooseSite(int company);
     void ChooseGroup(int group);
     void AskExit();
+    // The save question before a new or opened game replaces this one; true to go on.
+    bool MayReplaceGame();
+    // "Save" and "Save as...": true when the game was written.
+    bool Save(bool saveAs);
+    bool SaveWithDialog();
+    bool SaveTo(const std::string& path);
     // The running timers of the board stop (pause, minimising, the exit question) and start again.
     void HoldTimers();
     void ResumeTimers();
@@ -176,7 +182,7 @@ private:
         int company;
         QString name;
         QString change;
-        bool rise;
+        int trend;  // 1 risen, -1 fallen, 0 unchanged
         int width;
     };
     TickerItem MakeTickerItem(int company) const;

@@ -10,13 +10,19 @@ namespace tycorra::app {
 
 namespace {
 const QColor kHighlightText(250, 246, 236);
-constexpr double kWidth = 200, kItem = 17, kLine = 7, kPad = 4;
+constexpr double kWidth = 180, kItem = 17, kLine = 7, kPad = 4;
 }  // namespace
 
 MenuOverlay::MenuOverlay(const Skin& skin, double scale, QWidget* parent) : QWidget(parent), skin_(skin), scale_(scale) {
     setObjectName("menus");
     setMouseTracking(true);
     hide();
+}
+
+QFont MenuOverlay::ItemFont() const {
+    QFont font("DejaVu Sans");
+    font.setPixelSize(static_cast<int>(std::lround(11 * scale_)));
+    return font;
 }
 
 int MenuOverlay::ItemHeight(const MenuItem& item) const {
@@ -26,7 +32,12 @@ int MenuOverlay::ItemHeight(const MenuItem& item) const {
 MenuOverlay::Level MenuOverlay::MakeLevel(const std::vector<MenuItem>& items, QPoint topLeft) const {
     int h = static_cast<int>(std::lround(2 * kPad * scale_));
     for (const MenuItem& item : items) h += ItemHeight(item);
-    QRect r(topLeft, QSize(static_cast<int>(std::lround(kWidth * scale_)), h));
+    // As wide as the longest item needs, and never narrower than the marker picture was drawn for.
+    int textWidth = 0;
+    const QFontMetrics fm(ItemFont());
+    for (const MenuItem& item : items) textWidth = std::max(textWidth, fm.horizontalAdvance(QString::fromStdString(item.text)));
+    const int menuWidth = std::max(static_cast<int>(std::lround(kWidth * scale_)), textWidth + static_cast<int>(std::lround(44 * scale_)));
+    QRect r(topLeft, QSize(menuWidth, h));
     // Keep a submenu inside the window.
     if (r.right() > width() - 2) r.moveRight(width() - 2);
     if (r.bottom() > height() - 2) r.moveBottom(height() - 2);
@@ -127,9 +138,7 @@ void MenuOverlay::mousePressEvent(QMouseEvent* event) {
 void MenuOverlay::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(static_cast<int>(std::lround(11 * scale_)));
-    p.setFont(font);
+    p.setFont(ItemFont());
     const int inset = static_cast<int>(std::lround(18 * scale_));
     const QSize check(static_cast<int>(std::lround(10 * scale_)), static_cast<int>(std::lround(10 * scale_)));
     const QSize arrow(static_cast<int>(std::lround(6 * scale_)), static_cast<int>(std::lround(9 * scale_)));

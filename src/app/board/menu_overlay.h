@@ -46,6 +46,7 @@ private:
     };
     Level MakeLevel(const std::vector<MenuItem>& items, QPoint topLeft) const;
     int ItemHeight(const MenuItem& item) const;
+    QFont ItemFont() const;
     // The level and item under a point; false when outside every open menu.
     bool Hit(QPoint at, int& level, int& item) const;
     void Hover(QPoint at);
