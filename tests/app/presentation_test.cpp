@@ -2,6 +2,7 @@
 // choices, the sound resources, the event screen's answers, the credits window and the menu.
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QtTest>
 
 #include "app_test_support.h"
@@ -154,6 +155,19 @@ private slots:
         }
         QCOMPARE(QString(SoundName(117)), QString("message"));
         QCOMPARE(QString(SoundName(127)), QString());
+    }
+
+    // The sound module loads, and its players take every sound, with or without an audio device.
+    void soundModulePlays() {
+        QLibrary module(TYCORRA_SOUND_MODULE);
+        using Make = SoundPlayer* (*)();
+        auto make = reinterpret_cast<Make>(module.resolve("TycorraMakeSoundPlayer"));
+        QVERIFY2(make, qPrintable(module.errorString()));
+        std::unique_ptr<SoundPlayer> player(make());
+        player->Load();
+        for (int n = kFirstSound; n < kFirstSound + kSoundCount; ++n)
+            for (int i = 0; i <= kPlayersPerSound; ++i) player->Play(n);
+        player->Stop();
     }
 
     void eventScreenAnswersItselfForAComputer() {
