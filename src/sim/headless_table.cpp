@@ -1,8 +1,11 @@
 #include "sim/headless_table.h"
 
+#include <stdexcept>
+
 #include "board/dice_cup.h"
 #include "board/turn.h"
 #include "core/play.h"
+#include "endgame/winner.h"
 
 namespace tycorra {
 
@@ -14,8 +17,41 @@ bool HeadlessTable::ShowMessage(const Play&, const MessageRequest& request) {
 }
 
 int HeadlessTable::ShowEventScreen(const Play&, const EventScreen& screen) {
+    ++eventScreensShown;
+    lastEventForm = screen.form;
+    if (keepScreens) screensShown.push_back(screen);
     virtualMs += screen.computerDelayMs;
     return screen.computerAnswer;
+}
+
+void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
+    ++eventScreensShown;
+    lastEventForm = session.View().form;
+    // Every session closes in a few dozen steps; a screen that never closes is a fault in its rules.
+    constexpr int kMostSteps = 10'000;
+    for (int step = 0; !session.Closed(); ++step) {
+        if (step == kMostSteps) throw std::logic_error("the event screen " + lastEventForm + " never closed");
+        const EventScreen& view = session.View();
+        if (keepScreens) screensShown.push_back(view);
+        for (const AnimationFrame& frame : view.animation) virtualMs += frame.durationMs;
+        if (view.computerDelayMs > 0) {
+            virtualMs += view.computerDelayMs;
+            session.TimerFired();
+        } else {
+            session.Press(view.computerAnswer);
+        }
+    }
+}
+
+void HeadlessTable::GameOver(Play& play, GameEnding ending) {
+    ++gameOverCalls;
+    lastEnding = ending;
+    // The winner screen's continue button where it shows one, else its end button (no hall of fame
+    // without a display); the report of a game left to computer players only ends it.
+    if (ending != GameEnding::OnlyComputersLeft && continueAfterWin && DetermineWinner(play.state).continueButton)
+        ChooseContinue(play);
+    else
+        gameOver = true;
 }
 
 void HeadlessTable::AnimateDice(Play& play) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/table.h"
 
@@ -15,6 +16,8 @@ public:
     void LogAdded(const Play&, const LogLine&) override {}
     bool ShowMessage(const Play&, const MessageRequest& request) override;
     int ShowEventScreen(const Play&, const EventScreen& screen) override;
+    void RunEventSession(const Play&, EventSession& session) override;
+    void GameOver(Play& play, GameEnding ending) override;
     void PlaySound(const Play&, int) override {}
     void Wait(const Play&, int milliseconds) override { virtualMs += milliseconds; }
     void Redraw(const Play&, tycorra::Redraw) override {}
@@ -27,9 +30,19 @@ public:
     std::int64_t virtualMs = 0;
     bool computerDriverArmed = false;
     int messagesShown = 0;
+    int eventScreensShown = 0;  // one-step screens and sessions
+    std::string lastEventForm;
     std::string lastMessage;
     // A test may answer yes/no questions; by default every question is answered with the first button.
     std::function<bool(const MessageRequest&)> answerQuestion;
+    // With keepScreens on, every view of every event screen in order, for tests to read.
+    bool keepScreens = false;
+    std::vector<EventScreen> screensShown;
+    // The end of the game: whether it has ended, how, and whether the players play on after a win.
+    bool gameOver = false;
+    int gameOverCalls = 0;
+    GameEnding lastEnding = GameEnding::Won;
+    bool continueAfterWin = false;
 };
 
 }  // namespace tycorra

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/setup.h"
+#include "sim/sim_files.h"
 #include "sim/simulation.h"
 
 using namespace tycorra;
@@ -23,7 +24,9 @@ const char kUsage[] =
     "  --game-type T     1..4 (default 4); --target AMOUNT for type 2, --minutes M for type 3\n"
     "  --check           verify the invariants after every throw; exit 1 at the first violation\n"
     "  --log             print the game log after the summary\n"
-    "  --data DIR        folder holding company.txt (default: beside the program)\n";
+    "  --data DIR        folder holding company.txt (default: beside the program)\n"
+    "  --load FILE       continue the saved game FILE instead of setting up a new one\n"
+    "  --save FILE       save the game to FILE (and its log beside it) after the throws\n";
 
 std::vector<int> ParseSeats(const std::string& text) {
     std::vector<int> seats;
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
     SimOptions options;
     options.dataFolder = ProgramFolder(argv[0]);
     bool printLog = false;
+    std::string loadPath, savePath;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -70,6 +74,8 @@ int main(int argc, char** argv) {
         else if (arg == "--check") options.check = true;
         else if (arg == "--log") printLog = true;
         else if (arg == "--data") options.dataFolder = value();
+        else if (arg == "--load") loadPath = value();
+        else if (arg == "--save") savePath = value();
         else {
             std::cerr << (arg == "--help" ? "" : "unknown option " + arg + "\n") << kUsage;
             return arg == "--help" ? 0 : 2;
@@ -77,7 +83,7 @@ int main(int argc, char** argv) {
     }
 
     SimGame game(options);
-    if (auto error = SetUpGame(game.play, options)) {
+    if (auto error = loadPath.empty() ? SetUpGame(game.play, options) : ResumeSavedGame(game.play, loadPath)) {
         std::cerr << "tycorra-sim: " << *error << "\n";
         return 2;
     }
@@ -85,11 +91,18 @@ int main(int argc, char** argv) {
     RunResult result = RunThrows(game, options.throws, options.check);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::cout << "Tycorra II simulation, seed " << options.seed << ", " << result.throws << " throws\n"
+    std::cout << "Tycorra II simulation, seed " << options.seed << ", " << result.throws << " throws"
+              << (result.gameOver ? ", game over" : "") << "\n"
               << Summary(game.play);
     if (printLog)
         for (const auto& line : game.play.log.Lines()) std::cout << "  " << line.text << "\n";
     std::cerr << "time " << seconds << " s, " << (seconds > 0 ? result.throws / seconds : 0) << " throws per second\n";
+    if (!savePath.empty()) {
+        if (auto error = SaveSimulatedGame(game.play, savePath)) {
+            std::cerr << "tycorra-sim: " << *error << "\n";
+            return 2;
+        }
+    }
     if (result.violation) {
         std::cerr << "violation at seed " << options.seed << ", " << *result.violation << "\n";
         return 1;

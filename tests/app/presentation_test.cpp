@@ -191,13 +191,15 @@ private slots:
         Play& play = program->GamePlay();
         play.Player(1).Status = kHuman;
         play.Game().CurrentPlayer = 1;
+        EventScreen bill = Bill();
+        bill.computerDelayMs = 0;  // a human answers
         WhenShown<EventScreenDialog>([](EventScreenDialog* s) {
             QVERIFY(!s->ComputerAnswers());
             QTest::qWait(Scaled(4200) * 3);
             QVERIFY(s->isVisible());
             QTest::mouseClick(s->Buttons()[0], Qt::LeftButton);
         });
-        QCOMPARE(play.table.ShowEventScreen(play, Bill()), 0);
+        QCOMPARE(play.table.ShowEventScreen(play, bill), 0);
     }
 
     void creditsCloseWithTheirKeys() {

@@ -9,6 +9,7 @@
 
 #include "board/turn.h"
 #include "core/format.h"
+#include "core/game_file.h"
 #include "core/program.h"
 #include "core/setup.h"
 #include "presentation/picture_button.h"
@@ -75,12 +76,17 @@ PlainBoard::PlainBoard(Program& program) : QWidget(nullptr, Qt::Window), program
 QString PlainBoard::GameNameLabel() const { return gameName_->text(); }
 
 void PlainBoard::StartGame() {
-    const QString name = QString::fromStdString(GameName(program_.GamePlay().Game()));
-    setWindowTitle("Tycorra II - " + name);
-    gameName_->setText(name);
-    log_->clear();
+    Play& play = program_.GamePlay();
+    // A new game is named by its type, an opened one by its file as well.
+    const GameRecord& g = play.Game();
+    const bool untitled = g.FilePath == kUntitled;
+    const std::string title = SavedGameTitle(g.FilePath);
+    setWindowTitle(QString::fromStdString(untitled ? "Tycorra II - " + GameName(g) : BoardCaption(title)));
+    gameName_->setText(QString::fromStdString(untitled ? GameName(g) : tycorra::GameNameLabel(g, title)));
     SetDice(0, 0, false);
-    StartPlay(program_.GamePlay());
+    StartPlay(play);
+    log_->clear();
+    for (const LogLine& line : play.log.Lines()) AppendLog(line);
     Refresh();
 }
 

@@ -25,6 +25,17 @@ int DesktopTable::ShowEventScreen(const Play&, const EventScreen& screen) {
     return EventScreenDialog::Show(program_, screen);
 }
 
+void DesktopTable::RunEventSession(const Play&, EventSession& session) {
+    // At the end of the program the rules still get their answers, at once.
+    for (int step = 0; program_.Closing() && !session.Closed() && step < 10'000; ++step) {
+        if (session.View().computerDelayMs > 0)
+            session.TimerFired();
+        else
+            session.Press(session.View().computerAnswer);
+    }
+    if (!program_.Closing()) EventScreenDialog::Run(program_, session);
+}
+
 void DesktopTable::PlaySound(const Play&, int sound) { program_.PlayNow(sound); }
 
 void DesktopTable::Wait(const Play&, int milliseconds) {

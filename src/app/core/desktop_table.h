@@ -15,6 +15,7 @@ public:
     void LogAdded(const Play&, const LogLine& line) override;
     bool ShowMessage(const Play&, const MessageRequest& request) override;
     int ShowEventScreen(const Play&, const EventScreen& screen) override;
+    void RunEventSession(const Play&, EventSession& session) override;
     void PlaySound(const Play&, int sound) override;
     void Wait(const Play&, int milliseconds) override;
     void Redraw(const Play&, tycorra::Redraw what) override;

@@ -15,6 +15,7 @@
 #include "core/main_menu.h"
 #include "core/message_box.h"
 #include "core/players_screen.h"
+#include "core/game_file.h"
 #include "core/setup.h"
 #include "presentation/settings.h"
 #include "presentation/startup.h"
@@ -204,12 +205,17 @@ QString Program::OpenDialogPath() {
 }
 
 void Program::OpenGameFromMenu() {
+    LoadGame();
     SetupScreenOpened();
     const QString path = OpenDialogPath();
-    // Reading a saved game needs the saved-game reader of the rules; until it is there every file is
-    // reported as one that cannot be opened, and the game in memory stays as it was.
-    if (!path.isEmpty()) ShowMessage("Cannot open file: " + path);
     SetupScreenClosed();
+    if (path.isEmpty()) return;
+    // A file that cannot be read leaves the game in memory as it was.
+    if (auto error = LoadGameFile(play_, path.toStdString())) {
+        ShowMessage(QString::fromStdString(*error));
+        return;
+    }
+    StartBoard();
 }
 
 void Program::ShowCredits() {

@@ -55,6 +55,13 @@ void PictureButton::paintEvent(QPaintEvent*) {
         }
         p.drawText(textRect, Qt::AlignCenter, text());
     }));
+    if (selected_) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colours::BaizeDark, skin_.Px(2.5)));
+        painter.setBrush(Qt::NoBrush);
+        const double m = skin_.Px(1.5);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(m, m, -m, -m), skin_.Px(8), skin_.Px(8));
+    }
     if (hasFocus() && isEnabled()) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(QColor(70, 40, 12, 150), 1, Qt::DotLine));

@@ -1,5 +1,17 @@
 #include "board/landing.h"
 
+#include "events/bills.h"
+#include "events/car_race.h"
+#include "events/chance_cards.h"
+#include "events/court.h"
+#include "events/dice_game.h"
+#include "events/luck_coin.h"
+#include "events/mayor.h"
+#include "events/robbery.h"
+#include "events/vacation.h"
+#include "finance/bonds.h"
+#include "finance/sites_and_fees.h"
+
 namespace tycorra {
 
 SquareEvent SquareEventOf(int square) {
@@ -30,9 +42,26 @@ void LandingDispatch(Play& play) {
     int square = play.Player(seat).Position;
     switch (SquareEventOf(square)) {
         case SquareEvent::Company: {
-            play.Game().LandedCompany = static_cast<std::int16_t>(CompanyOnSquare(square));
+            const int company = CompanyOnSquare(square);
+            play.Game().LandedCompany = static_cast<std::int16_t>(company);
+            const int owner = play.Company(company).Owner;
+            if (owner == 0)
+                OfferSite(play);
+            else if (owner != seat)
+                ChargeVisitor(play);
             break;
         }
+        case SquareEvent::Mayor: MayorSquare(play); break;
+        case SquareEvent::DiceGame: DiceGameSquare(play); break;
+        case SquareEvent::ChanceCard: ChanceCardSquare(play); break;
+        case SquareEvent::Court: CourtSquare(play); break;
+        case SquareEvent::ElectricityBill: BillSquare(play, Utility::Electricity); break;
+        case SquareEvent::Robbery: RobberySquare(play); break;
+        case SquareEvent::Vacation: VacationSquare(play); break;
+        case SquareEvent::LuckCoin: LuckCoinSquare(play); break;
+        case SquareEvent::CarRace: CarRaceSquare(play); break;
+        case SquareEvent::WaterBill: BillSquare(play, Utility::Water); break;
+        case SquareEvent::BondDrawing: BondDrawing(play); break;
         default:
             // Each square's event is opened here as it is built.
             break;
