@@ -45,6 +45,8 @@ double MedianMs(int frames, F&& frame) {
 }
 
 void NewGame(Program& program, bool humanFirst) {
+    // The game's data and the board are loaded right after the menu shows.
+    while (!program.Board()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     Play& play = program.GamePlay();
     PlayersForm form = DefaultPlayersForm(play.rnd);
     for (int seat = 1; seat <= kSeats; ++seat) {

@@ -25,6 +25,8 @@ namespace {
 
 // A new game straight onto the board: seats 1..count, the given ones computer players.
 void StartGame(Program& program, int count, std::array<bool, kSeats + 1> computer) {
+    // The game's data and the board are loaded right after the menu shows.
+    QTRY_VERIFY(program.Board());
     Play& play = program.GamePlay();
     PlayersForm form = DefaultPlayersForm(play.rnd);
     const char* names[] = {"", "Victoria", "Barry", "Clubs", "Penny"};
@@ -43,6 +45,7 @@ void StartGame(Program& program, int count, std::array<bool, kSeats + 1> compute
     type.type = 1;
     ApplyGameType(play, type);
     program.StartBoard();
+    QVERIFY(QTest::qWaitForWindowExposed(program.Board()));
 }
 
 int Throws(const Play& play) {

@@ -126,6 +126,7 @@ private slots:
     void position() {
         auto program = testing::MakeProgram(true);
         program->Start();
+        QTRY_VERIFY(program->Board());
         QPoint centre;
         WhenShown<MessageBox>([&centre](MessageBox* box) {
             centre = box->geometry().center();

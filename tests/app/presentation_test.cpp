@@ -2,6 +2,7 @@
 // choices, the sound resources, the event screen's answers, the credits window and the menu.
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QtTest>
 
 #include "app_test_support.h"
@@ -156,6 +157,19 @@ private slots:
         QCOMPARE(QString(SoundName(127)), QString());
     }
 
+    // The sound module loads, and its players take every sound, with or without an audio device.
+    void soundModulePlays() {
+        QLibrary module(TYCORRA_SOUND_MODULE);
+        using Make = SoundPlayer* (*)();
+        auto make = reinterpret_cast<Make>(module.resolve("TycorraMakeSoundPlayer"));
+        QVERIFY2(make, qPrintable(module.errorString()));
+        std::unique_ptr<SoundPlayer> player(make());
+        player->Load();
+        for (int n = kFirstSound; n < kFirstSound + kSoundCount; ++n)
+            for (int i = 0; i <= kPlayersPerSound; ++i) player->Play(n);
+        player->Stop();
+    }
+
     void eventScreenAnswersItselfForAComputer() {
         auto program = testing::MakeProgram();
         Play& play = program->GamePlay();
@@ -177,13 +191,15 @@ private slots:
         Play& play = program->GamePlay();
         play.Player(1).Status = kHuman;
         play.Game().CurrentPlayer = 1;
+        EventScreen bill = Bill();
+        bill.computerDelayMs = 0;  // a human answers
         WhenShown<EventScreenDialog>([](EventScreenDialog* s) {
             QVERIFY(!s->ComputerAnswers());
             QTest::qWait(Scaled(4200) * 3);
             QVERIFY(s->isVisible());
             QTest::mouseClick(s->Buttons()[0], Qt::LeftButton);
         });
-        QCOMPARE(play.table.ShowEventScreen(play, Bill()), 0);
+        QCOMPARE(play.table.ShowEventScreen(play, bill), 0);
     }
 
     void creditsCloseWithTheirKeys() {

@@ -83,11 +83,12 @@ private slots:
 
         EventScreen bill;
         bill.form = "frmEl";
-        bill.picture = "illustr/electricity";
+        bill.picture = "illustr/el";
         bill.caption = "Electricity bill";
         bill.lines = {"The electricity bill has arrived.", "", "You pay $1,250,000."};
         bill.buttons = {{"Pay", true}};
-        EventScreenDialog event(*program, bill);
+        OneStepSession session(bill);
+        EventScreenDialog event(*program, session);
         event.show();
         Save(Compose(menu, &event), "event_screen_" + suffix);
         event.hide();

@@ -10,6 +10,7 @@
 #include "core/main_menu.h"
 #include "core/message_box.h"
 #include "core/players_screen.h"
+#include "events/event_screen.h"
 #include "presentation/picture_button.h"
 #include "presentation/time_scale.h"
 
@@ -128,8 +129,17 @@ private slots:
         QCOMPARE(play.log.Lines().back().text, std::string("Welcome to the Tycorra game!"));
         QVERIFY(board->Button(0)->isEnabled());
 
-        // A throw by the human hands the turn to the computer player, who throws by itself.
-        const auto answers = testing::AnswerModalScreens();
+        // A throw by the human hands the turn to the computer player, who throws by itself. The human
+        // answers whatever the squares ask with the first button.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            if (auto* screen = qobject_cast<EventScreenDialog*>(QApplication::activeModalWidget()))
+                for (auto* b : screen->Buttons())
+                    if (b->isVisible() && b->isEnabled()) return b->click();
+            if (auto* box = qobject_cast<MessageBox*>(QApplication::activeModalWidget()))
+                if (box->OkButton()->isVisible()) box->OkButton()->click();
+        });
+        answer.start(20);
         QTest::mouseClick(board->Button(0), Qt::LeftButton);
         QCOMPARE(alice.HistoryLength, 1);
         QTRY_COMPARE_WITH_TIMEOUT(play.Player(4).HistoryLength, 1, 10000);

@@ -6,7 +6,6 @@
 #include "core/play.h"
 #include "core/program.h"
 #include "events/event_screen.h"
-#include "events/session_screen.h"
 #include "presentation/time_scale.h"
 
 namespace tycorra::app {
@@ -23,6 +22,17 @@ bool DesktopTable::ShowMessage(const Play&, const MessageRequest& request) {
 int DesktopTable::ShowEventScreen(const Play&, const EventScreen& screen) {
     if (program_.Closing()) return screen.computerAnswer;
     return EventScreenDialog::Show(program_, screen);
+}
+
+void DesktopTable::RunEventSession(const Play&, EventSession& session) {
+    // At the end of the program the rules still get their answers, at once.
+    for (int step = 0; program_.Closing() && !session.Closed() && step < 10'000; ++step) {
+        if (session.View().computerDelayMs > 0)
+            session.TimerFired();
+        else
+            session.Press(session.View().computerAnswer);
+    }
+    if (!program_.Closing()) EventScreenDialog::Run(program_, session);
 }
 
 void DesktopTable::PlaySound(const Play&, int sound) { program_.PlayNow(sound); }
@@ -50,15 +60,6 @@ void DesktopTable::WalkToken(Play& play, int intervalMs) {
     }
     while (!StepToken(play)) {
     }
-}
-
-void DesktopTable::RunEventSession(const Play&, EventSession& session) {
-    if (program_.Closing()) {
-        // The program is ending: the screen answers itself without being shown.
-        for (int guard = 0; !session.Closed() && guard < 10000; ++guard) session.Press(session.View().computerAnswer);
-        return;
-    }
-    SessionScreen::Run(program_, session);
 }
 
 void DesktopTable::SetBoardEnabled(const Play&, bool enabled) {

@@ -1,7 +1,6 @@
 #include "core/main_menu.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -38,20 +37,23 @@ MainMenu::MainMenu(Program& program) : QWidget(nullptr, Qt::Window | Qt::Framele
     // The local hall of fame comes with the winner screen; until then its plate stays disabled.
     Button(MenuButton::HallOfFame)->setEnabled(false);
 
-    version_ = new QLabel(VersionText(TYCORRA_VERSION_MAJOR, TYCORRA_VERSION_MINOR), this);
-    version_->setObjectName("versionLabel");
-    version_->setFont(skin.Serif(12));
-    version_->setStyleSheet("color: #E2B857; background: transparent;");
-    version_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    version_->setGeometry(skin.Px(600), skin.Px(568), skin.Px(184), skin.Px(20));
+    version_ = VersionText(TYCORRA_VERSION_MAJOR, TYCORRA_VERSION_MINOR);
 }
 
-QString MainMenu::VersionLabel() const { return version_->text(); }
+QString MainMenu::VersionLabel() const { return version_; }
 
 void MainMenu::paintEvent(QPaintEvent*) {
+    const Skin& skin = program_.Look();
     QPainter painter(this);
     painter.fillRect(rect(), colours::WoodDark);
-    painter.drawPixmap(rect(), program_.Look().PictureInPixels("other/menu", size()));
+    painter.drawPixmap(rect(), skin.PictureInPixels("other/menu", size()));
+    // The version label in the lower right corner, kept as a picture like the buttons.
+    const QRect label(skin.Px(560), skin.Px(566), skin.Px(224), skin.Px(22));
+    painter.drawPixmap(label, skin.Drawn("version|" + version_, label.size(), [&](QPainter& p) {
+        p.setFont(skin.Serif(12));
+        p.setPen(colours::Gold);
+        p.drawText(QRect(QPoint(0, 0), label.size()), Qt::AlignRight | Qt::AlignBottom, version_);
+    }));
 }
 
 void MainMenu::mousePressEvent(QMouseEvent* event) {

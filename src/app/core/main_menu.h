@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <array>
 
-class QLabel;
 
 namespace tycorra::app {
 
@@ -29,7 +28,7 @@ protected:
 private:
     Program& program_;
     std::array<PictureButton*, 6> buttons_{};
-    QLabel* version_;
+    QString version_;
     QPoint dragOffset_;
 };
 

@@ -15,6 +15,7 @@
 #include "core/main_menu.h"
 #include "core/message_box.h"
 #include "core/players_screen.h"
+#include "core/game_file.h"
 #include "core/setup.h"
 #include "presentation/settings.h"
 #include "presentation/startup.h"
@@ -72,51 +73,51 @@ Program::~Program() {
     sounds_.Stop();
     delete board_;
     delete menu_;
+    delete backdrop_;
 }
 
 void Program::Start() {
     const bool firstStart = !ReadFlag(*settings_, stored::kFirstRunDone, false);
     if (firstStart) settings_->setValue(QString("Options/") + stored::kProgramFolder, config_.dataFolder);
-    const std::optional<std::string> dataError = PrepareGame(play_);
 
-    QWidget* owner = nullptr;
     if (fullscreen_) {
         auto* backdrop = new Backdrop;
-        backdrop->setAttribute(Qt::WA_DeleteOnClose);
         backdrop->showFullScreen();
-        owner = backdrop;
+        backdrop_ = backdrop;
     }
     menu_ = new MainMenu(*this);
-    board_ = new BoardWindow(*this);
-    if (owner) {
-        menu_->setParent(owner, menu_->windowFlags());
-        board_->setParent(owner, board_->windowFlags());
-    }
+    if (backdrop_) menu_->setParent(backdrop_, menu_->windowFlags());
     menu_->move(gameArea_.topLeft());
     menu_->show();
     menu_->activateWindow();
     emit MenuShown();
 
-    // What may take a moment comes after the menu is on the screen.
-    QTimer::singleShot(0, this, [this, firstStart, dataError] {
+    // What may take a moment comes once the menu is on the screen.
+    QTimer::singleShot(0, this, [this, firstStart] {
         if (closing_) return;
+        LoadGame();
         LoadSounds();
         FirstStartMessages(firstStart);
-        if (dataError) ShowMessage(QString::fromStdString(*dataError));
+        if (dataError_) ShowMessage(QString::fromStdString(*dataError_));
         EnsureSavedGamesFolder();
         WriteFlag(*settings_, stored::kFirstRunDone, true);
         settings_->sync();
     });
 }
 
+void Program::LoadGame() {
+    if (board_) return;
+    dataError_ = PrepareGame(play_);
+    board_ = new BoardWindow(*this);
+    if (backdrop_) board_->setParent(backdrop_, board_->windowFlags());
+}
+
 void Program::LoadSounds() {
-    soundDevice_ = !config_.noSoundDevice && SoundBank::DeviceAvailable();
+    soundDevice_ = !config_.noSoundDevice && sounds_.Load(QCoreApplication::applicationDirPath());
     if (!soundDevice_) {
         play_.options.Sound = false;
         play_.options.TokenSound = false;
-        return;
     }
-    sounds_.Load();
 }
 
 void Program::FirstStartMessages(bool firstStart) {
@@ -136,7 +137,7 @@ void Program::Quit() {
         keep.Sound = stored.Sound;
         keep.TokenSound = stored.TokenSound;
     }
-    SaveOptions(*settings_, keep);
+    if (!(LoadOptions(*settings_) == keep)) SaveOptions(*settings_, keep);
     if (board_) board_->StopTimers();
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible()) window->close();
@@ -158,6 +159,7 @@ bool Program::ShowMessage(const QString& text, const QString& title) {
 }
 
 bool Program::NewGameFromMenu() {
+    LoadGame();
     struct SetupOpen {
         Program& program;
         explicit SetupOpen(Program& p) : program(p) { program.SetupScreenOpened(); }
@@ -203,12 +205,17 @@ QString Program::OpenDialogPath() {
 }
 
 void Program::OpenGameFromMenu() {
+    LoadGame();
     SetupScreenOpened();
     const QString path = OpenDialogPath();
-    // Reading a saved game needs the saved-game reader of the rules; until it is there every file is
-    // reported as one that cannot be opened, and the game in memory stays as it was.
-    if (!path.isEmpty()) ShowMessage("Cannot open file: " + path);
     SetupScreenClosed();
+    if (path.isEmpty()) return;
+    // A file that cannot be read leaves the game in memory as it was.
+    if (auto error = LoadGameFile(play_, path.toStdString())) {
+        ShowMessage(QString::fromStdString(*error));
+        return;
+    }
+    StartBoard();
 }
 
 void Program::ShowCredits() {

@@ -70,6 +70,8 @@ signals:
     void MenuShown();
 
 private:
+    // The game reset and the hidden board; once, right after the menu is shown.
+    void LoadGame();
     void LoadSounds();
     void FirstStartMessages(bool firstStart);
     QString OpenDialogPath();
@@ -89,6 +91,8 @@ private:
     int setupScreens_ = 0;
     MainMenu* menu_ = nullptr;
     BoardWindow* board_ = nullptr;
+    QWidget* backdrop_ = nullptr;
+    std::optional<std::string> dataError_;
 };
 
 }  // namespace tycorra::app

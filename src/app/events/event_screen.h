@@ -1,8 +1,9 @@
 #pragma once
-// The event screen shared by every one-button event of the squares (bills, vacation, robbery, mayor,
-// chance card, visitor's fee, dividend, bond drawing): a picture, a caption, lines of text and buttons,
-// all given by the rules. For a computer player the buttons stay disabled and the screen answers itself
-// after the rules' delay.
+// The event screen shared by every event of the squares: a picture, a caption, lines of text, input
+// fields and buttons, all given by the rules' view. A one-step screen (bills, vacation, robbery, mayor,
+// chance card, visitor's fee, dividend, bond drawing) closes on its first answer; a session (court, dice
+// game, luck coin, car race, purchase) shows each new view until the rules close it. When the view
+// carries a delay, a computer player answers: the buttons stay disabled and the screen's timer acts.
 
 #include <QTimer>
 #include <vector>
@@ -10,36 +11,70 @@
 #include "core/table.h"
 #include "presentation/skinned_dialog.h"
 
+class QLabel;
+class QLineEdit;
+
 namespace tycorra::app {
 
 class Program;
 class PictureButton;
 
+// A one-step screen as a session: its first answer closes it.
+class OneStepSession final : public EventSession {
+public:
+    explicit OneStepSession(const EventScreen& screen) : screen_(screen) {}
+    const EventScreen& View() const override { return screen_; }
+    bool Closed() const override { return closed_; }
+    void Press(int button) override;
+    void TimerFired() override { Answer(screen_.computerAnswer); }
+    int Pressed() const { return pressed_; }
+
+private:
+    void Answer(int button) {
+        pressed_ = button;
+        closed_ = true;
+    }
+    EventScreen screen_;
+    bool closed_ = false;
+    int pressed_ = 0;
+};
+
 class EventScreenDialog : public SkinnedDialog {
     Q_OBJECT
 public:
-    EventScreenDialog(Program& program, const EventScreen& screen, QWidget* parent = nullptr);
+    EventScreenDialog(Program& program, EventSession& session, QWidget* parent = nullptr);
 
-    // Shows the screen modally over the board; returns the index of the button pressed.
+    // Runs a session modally over the board until the rules close it.
+    static void Run(Program& program, EventSession& session);
+    // Shows a one-step screen; returns the index of the button pressed.
     static int Show(Program& program, const EventScreen& screen);
 
-    int Pressed() const { return pressed_; }
-    bool ComputerAnswers() const { return computerTurn_; }
+    bool ComputerAnswers() const { return session_.View().computerDelayMs > 0; }
     const std::vector<PictureButton*>& Buttons() const { return buttons_; }
+    const std::vector<QLineEdit*>& Fields() const { return fields_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ShowView();
     void Press(int index);
+    void ComputerActs();
+    // After a step of the rules: the animation of the new view, then the view, or the end.
+    void AfterStep();
+    void StartComputerTimer();
 
     Program& program_;
-    EventScreen screen_;
+    EventSession& session_;
+    QLabel* picture_;
+    QLabel* caption_;
+    QLabel* lines_;
     std::vector<PictureButton*> buttons_;
-    QTimer computerAnswer_;
-    bool computerTurn_ = false;
-    int pressed_ = 0;
+    std::vector<QLabel*> fieldLabels_;
+    std::vector<QLineEdit*> fields_;
+    QTimer computerTimer_;
+    bool stepping_ = false;
 };
 
 }  // namespace tycorra::app

@@ -36,26 +36,36 @@ void PictureButton::keyPressEvent(QKeyEvent* event) {
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
     const bool pushed = isDown();
     const QString state = !isEnabled() ? "disabled" : pushed ? "pushed" : "normal";
-    painter.drawPixmap(rect(), skin_.PictureInPixels("buttons/" + face_ + "_" + state, size()));
-
-    // The caption is engraved: a light edge under dark letters; pushed, it sinks with the plate.
-    QRect textRect = rect().translated(0, pushed ? skin_.Px(1.5) : 0);
-    painter.setFont(skin_.SmallCaps(captionSize_));
-    if (isEnabled()) {
-        painter.setPen(QColor(255, 240, 190, 150));
-        painter.drawText(textRect.translated(0, 1), Qt::AlignCenter, text());
-        painter.setPen(QColor(52, 30, 10));
-    } else {
-        painter.setPen(QColor(120, 104, 84));
+    const QString picture = "buttons/" + face_ + "_" + state;
+    // The face and its caption are kept together, so a button costs one picture after the first start.
+    const QString key = QString("button|%1|%2|%3").arg(skin_.Stamp(picture), text()).arg(captionSize_);
+    painter.drawPixmap(rect(), skin_.Drawn(key, size(), [&](QPainter& p) {
+        p.drawPixmap(QRect(QPoint(0, 0), size()), skin_.PictureInPixels(picture, size()));
+        // The caption is engraved: a light edge under dark letters; pushed, it sinks with the plate.
+        const QRect textRect = QRect(QPoint(0, 0), size()).translated(0, pushed ? skin_.Px(1.5) : 0);
+        p.setFont(skin_.SmallCaps(captionSize_));
+        if (isEnabled()) {
+            p.setPen(QColor(255, 240, 190, 150));
+            p.drawText(textRect.translated(0, 1), Qt::AlignCenter, text());
+            p.setPen(QColor(52, 30, 10));
+        } else {
+            p.setPen(QColor(120, 104, 84));
+        }
+        p.drawText(textRect, Qt::AlignCenter, text());
+    }));
+    if (selected_) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colours::BaizeDark, skin_.Px(2.5)));
+        painter.setBrush(Qt::NoBrush);
+        const double m = skin_.Px(1.5);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(m, m, -m, -m), skin_.Px(8), skin_.Px(8));
     }
-    painter.drawText(textRect, Qt::AlignCenter, text());
     if (hasFocus() && isEnabled()) {
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(QColor(70, 40, 12, 150), 1, Qt::DotLine));
-        int m = skin_.Px(6);
+        const int m = skin_.Px(6);
         painter.drawRoundedRect(QRectF(rect()).adjusted(m, m, -m, -m), 3, 3);
     }
 }

@@ -19,6 +19,8 @@ public:
     // Called on every click before clicked() is emitted: the click sound.
     void SetClickSound(std::function<void()> sound) { clickSound_ = std::move(sound); }
     void SetCaptionSize(double logicalPixels) { captionSize_ = logicalPixels; update(); }
+    // A selected button (the player's pick among several) wears a gold frame.
+    void SetSelected(bool selected) { selected_ = selected; update(); }
     QSize sizeHint() const override { return size_; }
 
 protected:
@@ -32,6 +34,7 @@ private:
     QSize size_;
     double captionSize_;
     std::function<void()> clickSound_;
+    bool selected_ = false;
 };
 
 // A check box drawn as a brass-rimmed box with an engraved tick; its caption (one or two lines) toggles

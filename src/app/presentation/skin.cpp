@@ -1,6 +1,14 @@
 #include "presentation/skin.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cstring>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,7 +42,16 @@ QPixmap Skin::Picture(const QString& name, QSizeF logicalSize) const {
 QPixmap Skin::PictureInPixels(const QString& name, QSize pixels) const {
     const QString key = name + QString("@%1x%2").arg(pixels.width()).arg(pixels.height());
     if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
-    QPixmap pixmap;
+    const QString identity = Stamp(name);
+    if (identity.isEmpty()) {
+        cache_.insert(key, QPixmap());
+        return {};
+    }
+    QPixmap pixmap = RenderedBefore(identity, pixels);
+    if (!pixmap.isNull()) {
+        cache_.insert(key, pixmap);
+        return pixmap;
+    }
     QSvgRenderer renderer(PicturePath(name));
     if (renderer.isValid() && !pixels.isEmpty()) {
         pixmap = QPixmap(pixels * deviceRatio_);
@@ -45,9 +62,87 @@ QPixmap Skin::PictureInPixels(const QString& name, QSize pixels) const {
         renderer.render(&painter);
         painter.end();
         pixmap.setDevicePixelRatio(deviceRatio_);
+        KeepRendered(identity, pixels, pixmap);
     }
     cache_.insert(key, pixmap);
     return pixmap;
+}
+
+// Rendering the large pictures takes a while, so each rendering is kept in the user's cache folder under
+// a name made from the picture, its size and the time its file last changed; a changed picture renders
+// anew. The kept rendering is the bare pixels after a small header, so loading it costs no decoding.
+namespace {
+constexpr char kRenderedMagic[4] = {'T', 'Y', 'P', '1'};
+constexpr qsizetype kRenderedHeader = sizeof(kRenderedMagic) + 2 * sizeof(qint32);
+}  // namespace
+
+QString Skin::Stamp(const QString& name) const {
+    const QFileInfo svg(PicturePath(name));
+    if (!svg.exists()) return {};
+    return svg.absoluteFilePath() + "@" + QString::number(svg.lastModified().toMSecsSinceEpoch());
+}
+
+QPixmap Skin::Drawn(const QString& key, QSize pixels, const std::function<void(QPainter&)>& draw) const {
+    const QString memoryKey = "drawn|" + key + QString("@%1x%2").arg(pixels.width()).arg(pixels.height());
+    if (auto it = cache_.constFind(memoryKey); it != cache_.constEnd()) return *it;
+    QPixmap pixmap = RenderedBefore(key, pixels);
+    if (pixmap.isNull() && !pixels.isEmpty()) {
+        pixmap = QPixmap(pixels * deviceRatio_);
+        pixmap.setDevicePixelRatio(deviceRatio_);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        draw(painter);
+        painter.end();
+        KeepRendered(key, pixels, pixmap);
+    }
+    cache_.insert(memoryKey, pixmap);
+    return pixmap;
+}
+
+QString Skin::RenderedPath(const QString& identity, QSize pixels) const {
+    if (static_cast<qint64>(pixels.width()) * pixels.height() < kKeepRenderedFrom) return {};
+    const QString key = QString("%1|%2x%3|%4").arg(identity).arg(pixels.width()).arg(pixels.height()).arg(deviceRatio_);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty()) return {};
+    return folder + "/pictures/" + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex() + ".pixels";
+}
+
+QPixmap Skin::RenderedBefore(const QString& identity, QSize pixels) const {
+    const QString path = RenderedPath(identity, pixels);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray data = file.readAll();
+    if (data.size() < kRenderedHeader || !data.startsWith(QByteArray(kRenderedMagic, sizeof(kRenderedMagic))))
+        return {};
+    qint32 w = 0, h = 0;
+    std::memcpy(&w, data.constData() + 4, sizeof w);
+    std::memcpy(&h, data.constData() + 8, sizeof h);
+    if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return {};
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || data.size() != kRenderedHeader + image.sizeInBytes()) return {};
+    std::memcpy(image.bits(), data.constData() + kRenderedHeader, static_cast<std::size_t>(image.sizeInBytes()));
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(deviceRatio_);
+    return pixmap;
+}
+
+void Skin::KeepRendered(const QString& identity, QSize pixels, const QPixmap& pixmap) const {
+    const QString path = RenderedPath(identity, pixels);
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath())) return;
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const qint32 w = image.width(), h = image.height();
+    // Written beside and then renamed, so a reader never sees half a file; a failure only costs the next
+    // start a rendering.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(kRenderedMagic, sizeof(kRenderedMagic));
+    file.write(reinterpret_cast<const char*>(&w), sizeof w);
+    file.write(reinterpret_cast<const char*>(&h), sizeof h);
+    file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    file.commit();
 }
 
 QPixmap Skin::Tile(const QString& name, double logicalSize) const {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 
 class QPainter;
 class QRect;
@@ -44,6 +45,11 @@ public:
     QPixmap Picture(const QString& name, QSizeF logicalSize) const;
     QPixmap PictureInPixels(const QString& name, QSize pixels) const;
     bool HasPicture(const QString& name) const;
+    // A drawing kept like a rendered picture (a button face with its caption, a label): draw paints it
+    // only when no kept copy exists. The key must name everything the drawing depends on; Stamp(name)
+    // names a picture's version.
+    QPixmap Drawn(const QString& key, QSize pixels, const std::function<void(QPainter&)>& draw) const;
+    QString Stamp(const QString& name) const;
     QString PicturePath(const QString& name) const;
 
     QFont Serif(double logicalPixels, bool bold = false) const;
@@ -59,6 +65,11 @@ public:
     int FrameWidth() const { return Px(14); }
 
 private:
+    static constexpr qint64 kKeepRenderedFrom = 32 * 32;  // pixels; smaller ones render faster than they load
+    // identity: what the pixels show, with the version of every picture they come from.
+    QString RenderedPath(const QString& identity, QSize pixels) const;
+    QPixmap RenderedBefore(const QString& identity, QSize pixels) const;
+    void KeepRendered(const QString& identity, QSize pixels, const QPixmap& pixmap) const;
     QPixmap Tile(const QString& name, double logicalSize) const;
 
     QString folder_;

@@ -1,19 +1,15 @@
 #pragma once
-// The 26 sound effects 101..126, loaded once from the program's resources. A few players per sound let
-// sounds overlap; at most three of one sound play at a time, and a fourth replaces the one that has
-// played longest. Output volume 50 %.
+// The 26 sound effects 101..126. The players live in a small module of their own (sound/), loaded when
+// the sounds are loaded, so that the audio libraries cost the start of the program nothing. A few
+// players per sound let sounds overlap; at most three of one sound play at a time, and a fourth replaces
+// the one that has played longest. Output volume 50 %.
 
 #include <QObject>
-#include <array>
-#include <vector>
+#include <memory>
 
-class QSoundEffect;
+#include "sound/sound_player.h"
 
 namespace tycorra::app {
-
-constexpr int kFirstSound = 101;
-constexpr int kSoundCount = 26;
-constexpr int kPlayersPerSound = 3;
 
 // The resource name of a sound number (101 "baccarat" .. 126 "water"); empty outside 101..126.
 const char* SoundName(int number);
@@ -24,21 +20,15 @@ public:
     explicit SoundBank(QObject* parent = nullptr);
     ~SoundBank() override;
 
-    // True when the system offers an audio output.
-    static bool DeviceAvailable();
-    // Loads the sounds; without a device the bank stays silent.
-    void Load();
-    bool Loaded() const { return loaded_; }
+    // Loads the sound module and, when the system offers an audio output, the sounds. Returns whether
+    // sounds can be played.
+    bool Load(const QString& programFolder);
+    bool Loaded() const { return player_ != nullptr; }
     void Play(int number);
     void Stop();
 
 private:
-    struct Sound {
-        std::array<QSoundEffect*, kPlayersPerSound> players{};
-        int next = 0;  // round robin: the next player is the one started longest ago
-    };
-    std::array<Sound, kSoundCount> sounds_{};
-    bool loaded_ = false;
+    std::unique_ptr<SoundPlayer> player_;
 };
 
 }  // namespace tycorra::app

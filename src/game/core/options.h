@@ -48,6 +48,7 @@ struct Options {
     void SetMessage(MessageSwitch s, bool on) { Messages[static_cast<std::size_t>(s)] = on; }
 
     static std::array<bool, kMessageSwitchCount> DefaultMessages();
+    bool operator==(const Options&) const = default;
 };
 
 // Stored names of the other options.
