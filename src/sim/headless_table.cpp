@@ -13,9 +13,24 @@ bool HeadlessTable::ShowMessage(const Play&, const MessageRequest& request) {
     return true;
 }
 
-int HeadlessTable::ShowEventScreen(const Play&, const EventScreen& screen) {
+int HeadlessTable::ShowEventScreen(const Play& play, const EventScreen& screen) {
+    EventScreen copy = screen;
+    return ShowInputScreen(play, copy);
+}
+
+int HeadlessTable::ShowInputScreen(const Play&, EventScreen& screen) {
     virtualMs += screen.computerDelayMs;
-    return screen.computerAnswer;
+    int answer = answerScreen ? answerScreen(screen) : screen.computerAnswer;
+    screensShown.push_back(screen);
+    return answer;
+}
+
+bool HeadlessTable::GameOver(const Play&, GameEnding ending) {
+    ++gameOverCalls;
+    lastEnding = ending;
+    bool goOn = ending == GameEnding::Won && continueAfterWin;
+    if (!goOn) gameOver = true;
+    return goOn;
 }
 
 void HeadlessTable::AnimateDice(Play& play) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/table.h"
 
@@ -15,6 +16,8 @@ public:
     void LogAdded(const Play&, const LogLine&) override {}
     bool ShowMessage(const Play&, const MessageRequest& request) override;
     int ShowEventScreen(const Play&, const EventScreen& screen) override;
+    int ShowInputScreen(const Play&, EventScreen& screen) override;
+    bool GameOver(const Play&, GameEnding ending) override;
     void PlaySound(const Play&, int) override {}
     void Wait(const Play&, int milliseconds) override { virtualMs += milliseconds; }
     void Redraw(const Play&, tycorra::Redraw) override {}
@@ -30,6 +33,15 @@ public:
     std::string lastMessage;
     // A test may answer yes/no questions; by default every question is answered with the first button.
     std::function<bool(const MessageRequest&)> answerQuestion;
+    // A test may answer event screens (and type into their boxes); by default a screen is answered with its
+    // computerAnswer and its boxes keep their texts.
+    std::function<int(EventScreen&)> answerScreen;
+    std::vector<EventScreen> screensShown;  // every event screen, in order, for tests to read
+    // The end of the game: whether it has ended, how, and what the players answer after a win.
+    bool gameOver = false;
+    int gameOverCalls = 0;
+    GameEnding lastEnding = GameEnding::Won;
+    bool continueAfterWin = false;
 };
 
 }  // namespace tycorra

@@ -42,11 +42,18 @@ RunResult RunThrows(SimGame& game, long throws, bool check) {
     for (; result.throws < throws; ++result.throws) {
         BeforeThrow before = Capture(game.play);
         game.table.computerDriverArmed = false;
+        game.table.screensShown.clear();
         PressThrow(game.play);
-        if (!check) continue;
-        if (auto violation = CheckInvariants(game.play, before)) {
-            result.violation = "throw " + std::to_string(result.throws + 1) + ": " + *violation;
+        const bool over = game.table.gameOver;
+        if (check)
+            if (auto violation = CheckInvariants(game.play, before, over)) {
+                result.violation = "throw " + std::to_string(result.throws + 1) + ": " + *violation;
+                ++result.throws;
+                break;
+            }
+        if (over) {
             ++result.throws;
+            result.gameOver = true;
             break;
         }
     }

@@ -1,5 +1,8 @@
 #include "board/landing.h"
 
+#include "finance/bonds.h"
+#include "finance/sites_and_fees.h"
+
 namespace tycorra {
 
 SquareEvent SquareEventOf(int square) {
@@ -30,9 +33,18 @@ void LandingDispatch(Play& play) {
     int square = play.Player(seat).Position;
     switch (SquareEventOf(square)) {
         case SquareEvent::Company: {
-            play.Game().LandedCompany = static_cast<std::int16_t>(CompanyOnSquare(square));
+            const int company = CompanyOnSquare(square);
+            play.Game().LandedCompany = static_cast<std::int16_t>(company);
+            const int owner = play.Company(company).Owner;
+            if (owner == 0)
+                OfferSite(play);
+            else if (owner != seat)
+                ChargeVisitor(play);
             break;
         }
+        case SquareEvent::BondDrawing:
+            BondDrawing(play);
+            break;
         default:
             // Each square's event is opened here as it is built.
             break;

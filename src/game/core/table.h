@@ -35,6 +35,14 @@ struct MessageRequest {
     std::string noCaption = "No";
 };
 
+// A text box of an event screen that the player fills in (a company name on purchase). The screen starts
+// with `text`, accepts at most maxChars characters, and ShowInputScreen writes the typed text back.
+struct InputField {
+    std::string label;
+    std::string text;
+    int maxChars = 0;
+};
+
 struct ScreenButton {
     std::string caption;
     bool enabled = true;
@@ -50,6 +58,17 @@ struct EventScreen {
     int computerAnswer = 0;       // the button a computer player presses
     int computerDelayMs = 0;      // after this delay (the screen's DatorAI timer)
     int openingSound = 0;         // sound number played when it opens, 0 for none
+    std::vector<InputField> inputs;  // text boxes; only ShowInputScreen reads them back
+    // Numbers the screen reveals one by one: the bond drawing's ten series numbers; the visitor's fee's
+    // night icons and the nights lit among them.
+    std::vector<int> figures;
+};
+
+// Why a game has come to its end (see Table::GameOver).
+enum class GameEnding {
+    Won,                // a fortune reached the target of the game type: the winner screen
+    LastPlayerStanding, // every opponent is bankrupt: the winner screen
+    OnlyComputersLeft,  // no human is left: the fortune development report, then the game ends
 };
 
 class Table {
@@ -62,6 +81,13 @@ public:
     virtual bool ShowMessage(const Play&, const MessageRequest&) = 0;
     // An event screen; returns the index of the button pressed.
     virtual int ShowEventScreen(const Play&, const EventScreen& screen) = 0;
+    // An event screen with text boxes: returns the button pressed and leaves the typed texts in
+    // screen.inputs. A table without text boxes keeps the texts the screen started with.
+    virtual int ShowInputScreen(const Play& play, EventScreen& screen) { return ShowEventScreen(play, screen); }
+    // The game has reached its end (the winner screen, or the report when only computer players are left).
+    // Returns true when the players choose to play on after a win; otherwise the table ends the game
+    // (closes the business screens, returns to the main menu) once the throw in progress has returned.
+    virtual bool GameOver(const Play&, GameEnding) { return false; }
     virtual void PlaySound(const Play&, int sound) = 0;
     // A pause that lets the screens run (timers, repaints). Headless it costs nothing.
     virtual void Wait(const Play&, int milliseconds) = 0;
