@@ -1,5 +1,7 @@
 #include "sim/headless_table.h"
 
+#include <stdexcept>
+
 #include "board/dice_cup.h"
 #include "board/turn.h"
 #include "core/play.h"
@@ -19,6 +21,8 @@ int HeadlessTable::ShowEventScreen(const Play& play, const EventScreen& screen) 
 }
 
 int HeadlessTable::ShowInputScreen(const Play&, EventScreen& screen) {
+    ++eventScreensShown;
+    lastEventForm = screen.form;
     virtualMs += screen.computerDelayMs;
     int answer = answerScreen ? answerScreen(screen) : screen.computerAnswer;
     screensShown.push_back(screen);
@@ -31,6 +35,24 @@ bool HeadlessTable::GameOver(const Play&, GameEnding ending) {
     bool goOn = ending == GameEnding::Won && continueAfterWin;
     if (!goOn) gameOver = true;
     return goOn;
+}
+
+void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
+    ++eventScreensShown;
+    lastEventForm = session.View().form;
+    // Every session closes in a few dozen steps; a screen that never closes is a fault in its rules.
+    constexpr int kMostSteps = 10'000;
+    for (int step = 0; !session.Closed(); ++step) {
+        if (step == kMostSteps) throw std::logic_error("the event screen " + lastEventForm + " never closed");
+        const EventScreen& view = session.View();
+        for (const AnimationFrame& frame : view.animation) virtualMs += frame.durationMs;
+        if (view.computerDelayMs > 0) {
+            virtualMs += view.computerDelayMs;
+            session.TimerFired();
+        } else {
+            session.Press(view.computerAnswer);
+        }
+    }
 }
 
 void HeadlessTable::AnimateDice(Play& play) {

@@ -18,6 +18,7 @@ public:
     int ShowEventScreen(const Play&, const EventScreen& screen) override;
     int ShowInputScreen(const Play&, EventScreen& screen) override;
     bool GameOver(const Play&, GameEnding ending) override;
+    void RunEventSession(const Play&, EventSession& session) override;
     void PlaySound(const Play&, int) override {}
     void Wait(const Play&, int milliseconds) override { virtualMs += milliseconds; }
     void Redraw(const Play&, tycorra::Redraw) override {}
@@ -30,6 +31,8 @@ public:
     std::int64_t virtualMs = 0;
     bool computerDriverArmed = false;
     int messagesShown = 0;
+    int eventScreensShown = 0;  // one-step screens and sessions
+    std::string lastEventForm;
     std::string lastMessage;
     // A test may answer yes/no questions; by default every question is answered with the first button.
     std::function<bool(const MessageRequest&)> answerQuestion;

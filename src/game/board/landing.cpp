@@ -2,6 +2,15 @@
 
 #include "finance/bonds.h"
 #include "finance/sites_and_fees.h"
+#include "events/bills.h"
+#include "events/car_race.h"
+#include "events/chance_cards.h"
+#include "events/court.h"
+#include "events/dice_game.h"
+#include "events/luck_coin.h"
+#include "events/mayor.h"
+#include "events/robbery.h"
+#include "events/vacation.h"
 
 namespace tycorra {
 
@@ -45,6 +54,16 @@ void LandingDispatch(Play& play) {
         case SquareEvent::BondDrawing:
             BondDrawing(play);
             break;
+        case SquareEvent::Mayor: MayorSquare(play); break;
+        case SquareEvent::DiceGame: DiceGameSquare(play); break;
+        case SquareEvent::ChanceCard: ChanceCardSquare(play); break;
+        case SquareEvent::Court: CourtSquare(play); break;
+        case SquareEvent::ElectricityBill: BillSquare(play, Utility::Electricity); break;
+        case SquareEvent::Robbery: RobberySquare(play); break;
+        case SquareEvent::Vacation: VacationSquare(play); break;
+        case SquareEvent::LuckCoin: LuckCoinSquare(play); break;
+        case SquareEvent::CarRace: CarRaceSquare(play); break;
+        case SquareEvent::WaterBill: BillSquare(play, Utility::Water); break;
         default:
             // Each square's event is opened here as it is built.
             break;
