@@ -20,6 +20,7 @@ class SilentTable final : public Table {
 public:
     bool ShowMessage(const Play&, const MessageRequest&) override { return true; }
     int ShowEventScreen(const Play&, const EventScreen& screen) override { return screen.computerAnswer; }
+    void RunEventSession(const Play&, EventSession&) override {}
     void PlaySound(const Play&, int) override {}
     void Wait(const Play&, int) override {}
     void Redraw(const Play&, tycorra::Redraw) override {}

@@ -71,7 +71,7 @@ struct EventScreen {
     int computerAnswer = 0;       // the button a computer player presses
     int computerDelayMs = 0;      // after this delay (the screen's DatorAI timer); 0: a human answers
     int openingSound = 0;         // sound number played when it opens, 0 for none
-    std::vector<InputField> fields;  // text boxes
+    std::vector<InputField> inputs;  // text boxes
     // Played once, right after the press that produced this view; the screen then shows the rest.
     std::vector<AnimationFrame> animation;
     // Numbers the screen reveals one by one: the bond drawing's ten series numbers; the visitor's fee's
@@ -115,7 +115,7 @@ public:
     // An event screen; returns the index of the button pressed.
     virtual int ShowEventScreen(const Play&, const EventScreen& screen) = 0;
     // An event screen with text boxes: returns the button pressed and leaves the typed texts in
-    // screen.fields. A table without text boxes keeps the texts the screen started with.
+    // screen.inputs. A table without text boxes keeps the texts the screen started with.
     virtual int ShowInputScreen(const Play& play, EventScreen& screen) { return ShowEventScreen(play, screen); }
     // The game has reached its end (the winner screen, or the report when only computer players are left).
     // Returns true when the players choose to play on after a win; otherwise the table ends the game

@@ -97,11 +97,11 @@ std::string AskNewName(Play& play, int company) {
                            " company " + c.Name +
                            " is conducting its business on your recently purchased site. As the new owner you may "
                            "change the company name if you like.");
-    screen.fields.push_back({"New company name", Trimmed(c.Name), static_cast<int>(kCompanyNameChars)});
+    screen.inputs.push_back({"New company name", Trimmed(c.Name), static_cast<int>(kCompanyNameChars)});
     screen.buttons = {{"OK", true}};
     screen.computerDelayMs = 0;
     play.table.ShowInputScreen(play, screen);
-    return screen.fields.front().text;
+    return screen.inputs.front().text;
 }
 
 // How long the nights take to light up on screen, from the first icon to the amount.
