@@ -329,6 +329,10 @@ const ComputerRoutines& StandardComputerRoutines() {
 }
 
 bool ComputerBusinessPhase(Play& play, const ComputerRoutines& routines) {
+    return ComputerDeals(play, routines) && CloseComputerBusiness(play);
+}
+
+bool ComputerDeals(Play& play, const ComputerRoutines& routines) {
     GameRecord& g = play.Game();
     if (g.ExitRequested) {
         g.TurnSettled = true;
@@ -349,6 +353,11 @@ bool ComputerBusinessPhase(Play& play, const ComputerRoutines& routines) {
         phase.Build();
         phase.LateDeals();
     }
+    return true;
+}
+
+bool CloseComputerBusiness(Play& play) {
+    GameRecord& g = play.Game();
     RecomputeFortune(play);
     play.table.Redraw(play, Redraw::Panels);
     if (g.ExitRequested) {

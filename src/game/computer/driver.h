@@ -26,6 +26,10 @@ const ComputerRoutines& StandardComputerRoutines();
 // throw should follow, false when an exit is pending, the game has ended or the player went bankrupt
 // and the turn has already been handed on.
 bool ComputerBusinessPhase(Play& play, const ComputerRoutines& routines = StandardComputerRoutines());
+// Its two halves, for a caller that looks at the state in between: the deals (false when an exit is
+// pending and the phase stops at once), then the fortunes and the end-of-game check.
+bool ComputerDeals(Play& play, const ComputerRoutines& routines = StandardComputerRoutines());
+bool CloseComputerBusiness(Play& play);
 // Presses the throw that ends the computer player's turn.
 void ComputerThrow(Play& play);
 // One firing of the driver's timer: the business phase, then the throw.
