@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
         if (!result.problem.empty()) std::cerr << "seed " << options.seed << ", " << result.problem << "\n";
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << series.Totals();
+    std::cout << series.Totals() << std::flush;
     std::cerr << series.Speed(seconds);
     return series.Sound() ? 0 : 1;
 }

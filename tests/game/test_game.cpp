@@ -30,6 +30,14 @@ TestGame::TestGame(std::initializer_list<int> seats, std::initializer_list<int> 
 ScriptedRandom& TestGame::Script(std::initializer_list<float> draws) {
     script = ScriptedRandom(draws);
     rnd.target = &script;
+    rnd.script = nullptr;
+    return script;
+}
+
+ScriptedRandom& TestGame::ScriptThenPlay(std::initializer_list<float> draws) {
+    Script(draws);
+    rnd.script = &script;
+    rnd.rest = &seeded;
     return script;
 }
 

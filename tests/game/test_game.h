@@ -13,8 +13,11 @@ namespace tycorra::testing {
 
 class SwitchableRandom final : public RandomSource {
 public:
-    float Draw() override { return target->Draw(); }
+    float Draw() override { return script != nullptr && script->Remaining() == 0 ? rest->Draw() : target->Draw(); }
     RandomSource* target = nullptr;
+    // When set, a script that has run out hands over to `rest` instead of failing.
+    ScriptedRandom* script = nullptr;
+    RandomSource* rest = nullptr;
 };
 
 struct TestGame {
@@ -23,6 +26,9 @@ struct TestGame {
 
     // From now on the rules draw exactly these numbers.
     ScriptedRandom& Script(std::initializer_list<float> draws);
+    // These draws first, then the seeded stream: for a case whose later draws (the landing's event, a
+    // market period) do not matter to it.
+    ScriptedRandom& ScriptThenPlay(std::initializer_list<float> draws);
 
     HeadlessTable table;
     SeededRandom seeded{12345};

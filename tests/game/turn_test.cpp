@@ -2,6 +2,7 @@
 
 #include "board/landing.h"
 #include "board/turn.h"
+#include "property_fixture.h"
 #include "test_game.h"
 
 namespace tycorra {
@@ -25,7 +26,7 @@ TEST(Walk, AroundTheBankAndOntoItsSquares) {
         t.play.options.TokenAnimation = 2;
         t.play.Player(1).Position = static_cast<std::int16_t>(c.from);
         t.play.Player(2).Position = 20;  // nobody else on the way
-        t.Script({Die(c.die1), Die(c.die2)});
+        t.ScriptThenPlay({Die(c.die1), Die(c.die2)});
         PressThrow(t.play);
         EXPECT_EQ(t.play.Player(1).Position, c.to) << c.from << "+" << c.die1 << "+" << c.die2;
         EXPECT_EQ(t.play.Game().Die1, c.die1);
@@ -46,6 +47,7 @@ TEST(Walk, StepsOneSquareAtATimeOrOneStepWithoutAnimation) {
         t.play.options.DiceAnimation = false;
         t.play.options.TokenAnimation = static_cast<std::int16_t>(c.animation);
         t.play.Player(1).Position = 44;
+        testing::GiveCompany(t.play, 1, 4);  // its own site: nothing happens there
         t.Script({Die(3), Die(4)});
         PressThrow(t.play);
         EXPECT_EQ(t.play.Player(1).Position, 6);
@@ -92,7 +94,7 @@ TEST(Throw, DoesNothingUnlessTheButtonIsArmed) {
 
 TEST(Throw, KeepsOneFortuneEntryPerTurn) {
     TestGame t({1, 2});
-    t.Script({Die(1), Die(1), Die(2), Die(2), Die(1), Die(2)});
+    t.ScriptThenPlay({Die(1), Die(1), Die(2), Die(2), Die(1), Die(2)});
     PressThrow(t.play);
     PressThrow(t.play);
     PressThrow(t.play);
@@ -106,7 +108,7 @@ TEST(Throw, KeepsOneFortuneEntryPerTurn) {
 TEST(Throw, RateIndexWrapsFrom99To0) {
     TestGame t({1, 2});
     t.play.state.economy.RateIndex = 99;
-    t.Script({Die(1), Die(1)});
+    t.ScriptThenPlay({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_EQ(t.play.state.economy.RateIndex, 0);
 }
@@ -126,14 +128,14 @@ TEST(Prison, HumanSentencedToTwoTurnsIsToldAndServesThem) {
     t.play.Player(2).Position = 20;
 
     // Seat 2 throws; the turn passes to the human in prison, who is told and serves one turn at once.
-    t.Script({Die(1), Die(1)});
+    t.ScriptThenPlay({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_EQ(t.table.messagesShown, 1);
     EXPECT_EQ(t.table.lastMessage, PrisonNoticeText(2));
     EXPECT_EQ(human.PrisonTurns, 1);
     EXPECT_EQ(t.play.Game().CurrentPlayer, 2);
 
-    t.Script({Die(1), Die(1)});
+    t.ScriptThenPlay({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_EQ(t.table.messagesShown, 2);
     EXPECT_EQ(t.table.lastMessage, PrisonNoticeText(1));
@@ -158,13 +160,13 @@ TEST(Prison, ComputerPrisonerIsServedSilently) {
 TEST(HandOver, HumanGetsTheBoardComputerGetsItsDriver) {
     TestGame t({1, 2}, {2});
     t.table.computerDriverArmed = false;
-    t.Script({Die(1), Die(1)});
+    t.ScriptThenPlay({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_FALSE(t.play.Game().Busy);
     EXPECT_TRUE(t.play.Game().TurnIdle);
     EXPECT_TRUE(t.play.Game().TurnSettled);
     EXPECT_FALSE(t.table.computerDriverArmed);
-    t.Script({Die(1), Die(1)});
+    t.ScriptThenPlay({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_TRUE(t.play.Game().Busy);  // a computer's turn keeps the board busy
     EXPECT_TRUE(t.table.computerDriverArmed);
