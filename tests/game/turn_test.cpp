@@ -25,7 +25,7 @@ TEST(Walk, AroundTheBankAndOntoItsSquares) {
         t.play.options.TokenAnimation = 2;
         t.play.Player(1).Position = static_cast<std::int16_t>(c.from);
         t.play.Player(2).Position = 20;  // nobody else on the way
-        t.Script({Die(c.die1), Die(c.die2)});
+        t.ScriptAfterMarket({Die(c.die1), Die(c.die2)});
         PressThrow(t.play);
         EXPECT_EQ(t.play.Player(1).Position, c.to) << c.from << "+" << c.die1 << "+" << c.die2;
         EXPECT_EQ(t.play.Game().Die1, c.die1);
@@ -46,7 +46,7 @@ TEST(Walk, StepsOneSquareAtATimeOrOneStepWithoutAnimation) {
         t.play.options.DiceAnimation = false;
         t.play.options.TokenAnimation = static_cast<std::int16_t>(c.animation);
         t.play.Player(1).Position = 44;
-        t.Script({Die(3), Die(4)});
+        t.ScriptAfterMarket({Die(3), Die(4)});
         PressThrow(t.play);
         EXPECT_EQ(t.play.Player(1).Position, 6);
         EXPECT_EQ(t.table.virtualMs, c.walkMs) << "animation " << c.animation;
@@ -57,7 +57,7 @@ TEST(Walk, UnanimatedStepToSquareOneStartsFromSquareZero) {
     TestGame t({1, 2});
     t.play.options.TokenAnimation = 0;
     t.play.Player(1).Position = 43;
-    t.Script({Die(1), Die(2)});
+    t.ScriptAfterMarket({Die(1), Die(2)});
     PressThrow(t.play);
     EXPECT_EQ(t.play.Player(1).Position, 1);
 }
@@ -92,7 +92,7 @@ TEST(Throw, DoesNothingUnlessTheButtonIsArmed) {
 
 TEST(Throw, KeepsOneFortuneEntryPerTurn) {
     TestGame t({1, 2});
-    t.Script({Die(1), Die(1), Die(2), Die(2), Die(1), Die(2)});
+    t.ScriptAfterMarket({Die(1), Die(1), Die(2), Die(2), Die(1), Die(2)});
     PressThrow(t.play);
     PressThrow(t.play);
     PressThrow(t.play);
@@ -106,7 +106,7 @@ TEST(Throw, KeepsOneFortuneEntryPerTurn) {
 TEST(Throw, RateIndexWrapsFrom99To0) {
     TestGame t({1, 2});
     t.play.state.economy.RateIndex = 99;
-    t.Script({Die(1), Die(1)});
+    t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_EQ(t.play.state.economy.RateIndex, 0);
 }
@@ -123,17 +123,17 @@ TEST(Prison, HumanSentencedToTwoTurnsIsToldAndServesThem) {
     human.PrisonTurns = 2;
     human.Position = 10;
     t.play.Game().CurrentPlayer = 2;
-    t.play.Player(2).Position = 20;
+    t.play.Player(2).Position = 25;
 
     // Seat 2 throws; the turn passes to the human in prison, who is told and serves one turn at once.
-    t.Script({Die(1), Die(1)});
+    t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_EQ(t.table.messagesShown, 1);
     EXPECT_EQ(t.table.lastMessage, PrisonNoticeText(2));
     EXPECT_EQ(human.PrisonTurns, 1);
     EXPECT_EQ(t.play.Game().CurrentPlayer, 2);
 
-    t.Script({Die(1), Die(1)});
+    t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_EQ(t.table.messagesShown, 2);
     EXPECT_EQ(t.table.lastMessage, PrisonNoticeText(1));
@@ -146,7 +146,7 @@ TEST(Prison, HumanSentencedToTwoTurnsIsToldAndServesThem) {
 TEST(Prison, ComputerPrisonerIsServedSilently) {
     TestGame t({1, 2});
     t.play.Player(1).PrisonTurns = 1;
-    t.Script({});
+    t.ScriptAfterMarket({});
     PressThrow(t.play);
     EXPECT_EQ(t.table.messagesShown, 0);
     EXPECT_EQ(t.play.Player(1).PrisonTurns, 0);
@@ -158,13 +158,13 @@ TEST(Prison, ComputerPrisonerIsServedSilently) {
 TEST(HandOver, HumanGetsTheBoardComputerGetsItsDriver) {
     TestGame t({1, 2}, {2});
     t.table.computerDriverArmed = false;
-    t.Script({Die(1), Die(1)});
+    t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_FALSE(t.play.Game().Busy);
     EXPECT_TRUE(t.play.Game().TurnIdle);
     EXPECT_TRUE(t.play.Game().TurnSettled);
     EXPECT_FALSE(t.table.computerDriverArmed);
-    t.Script({Die(1), Die(1)});
+    t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_TRUE(t.play.Game().Busy);  // a computer's turn keeps the board busy
     EXPECT_TRUE(t.table.computerDriverArmed);

@@ -1,5 +1,9 @@
 #include "board/landing.h"
 
+#include "market/dividends.h"
+#include "market/insider.h"
+#include "market/salary.h"
+
 namespace tycorra {
 
 SquareEvent SquareEventOf(int square) {
@@ -33,6 +37,9 @@ void LandingDispatch(Play& play) {
             play.Game().LandedCompany = static_cast<std::int16_t>(CompanyOnSquare(square));
             break;
         }
+        case SquareEvent::Insider: InsiderSquare(play); break;
+        case SquareEvent::ShareDividend: DividendSquare(play); break;
+        case SquareEvent::SalaryChange: SalaryChangeSquare(play); break;
         default:
             // Each square's event is opened here as it is built.
             break;

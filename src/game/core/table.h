@@ -35,6 +35,15 @@ struct MessageRequest {
     std::string noCaption = "No";
 };
 
+// A setting the player makes on a screen before pressing a button, such as a slider with a few positions.
+// Each position may carry a line of text that the screen shows while that position is chosen.
+struct ScreenInput {
+    std::string label;
+    std::vector<std::string> choices;
+    std::vector<std::string> choiceLines;
+    int chosen = 0;  // the position set when the screen opens; the table writes back the player's setting
+};
+
 struct ScreenButton {
     std::string caption;
     bool enabled = true;
@@ -50,6 +59,7 @@ struct EventScreen {
     int computerAnswer = 0;       // the button a computer player presses
     int computerDelayMs = 0;      // after this delay (the screen's DatorAI timer)
     int openingSound = 0;         // sound number played when it opens, 0 for none
+    std::vector<ScreenInput> inputs;  // shown with ShowInputScreen
 };
 
 class Table {
@@ -62,6 +72,9 @@ public:
     virtual bool ShowMessage(const Play&, const MessageRequest&) = 0;
     // An event screen; returns the index of the button pressed.
     virtual int ShowEventScreen(const Play&, const EventScreen& screen) = 0;
+    // An event screen with inputs: returns the button pressed and writes the player's settings into
+    // screen.inputs. A computer player leaves the positions the rules set for it.
+    virtual int ShowInputScreen(const Play& play, EventScreen& screen) { return ShowEventScreen(play, screen); }
     virtual void PlaySound(const Play&, int sound) = 0;
     // A pause that lets the screens run (timers, repaints). Headless it costs nothing.
     virtual void Wait(const Play&, int milliseconds) = 0;
