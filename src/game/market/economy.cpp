@@ -230,6 +230,27 @@ void RescaleSites(State& s, int percent) {
     }
 }
 
+// Rescales the prices an index stands for. A step that would take an amount beyond the currency's range
+// (only reachable after many thousands of turns of inflation) is not made: everything stays as it was.
+bool Rescale(State& s, PriceIndex index, int percent) {
+    const auto groups = s.groups;
+    const auto companies = s.companies;
+    const auto players = s.players;
+    try {
+        switch (index) {
+            case PriceIndex::Consumer: RescaleRents(s, percent); break;
+            case PriceIndex::Construction: RescaleConstruction(s, percent); break;
+            case PriceIndex::Site: RescaleSites(s, percent); break;
+        }
+        return true;
+    } catch (const MoneyOverflow&) {
+        s.groups = groups;
+        s.companies = companies;
+        s.players = players;
+        return false;
+    }
+}
+
 void LogPriceStep(Play& play, PriceIndex index, int percent) {
     const bool up = percent > 0;
     const std::string heading = std::string("The real estate market takes an ") + (up ? "upturn!" : "downturn!");
@@ -257,16 +278,10 @@ int ChangePriceIndex(Play& play, PriceIndex index) {
     const int k = DrawK(play);
     Lean lean = PriceLean(play, index, e.LastPriceChange);
     const Trend trend = Above(play.Draw(), lean.keep) ? kNoStep : lean.trend;
-    const int percent = PriceStepSize(play, index, trend, k);
+    int percent = PriceStepSize(play, index, trend, k);
+    if (percent != 0 && !Rescale(play.state, index, percent)) percent = 0;
     e.LastPriceChange = static_cast<std::int16_t>(percent);
-    if (percent != 0) {
-        switch (index) {
-            case PriceIndex::Consumer: RescaleRents(play.state, percent); break;
-            case PriceIndex::Construction: RescaleConstruction(play.state, percent); break;
-            case PriceIndex::Site: RescaleSites(play.state, percent); break;
-        }
-        LogPriceStep(play, index, percent);
-    }
+    if (percent != 0) LogPriceStep(play, index, percent);
     RebaseIndex(play, index);
     return percent;
 }

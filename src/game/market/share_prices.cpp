@@ -157,9 +157,10 @@ void MoveCompany(Play& play, int w, MarketMode mode, bool crash, int adjustment,
     sums.before += c.SharePrice.FloorWhole();
     MovePrice(play, c);
     if (!kind.warmUp)
-        for (int seat = 1; seat <= s.game.PlayerCount; ++seat)
-            if (s.IsActive(seat))
-                s.Player(seat).SharesValue += s.holdings.Shares[static_cast<std::size_t>(w)][static_cast<std::size_t>(seat)] * c.SharePrice;
+        for (int seat = 1; seat <= s.game.PlayerCount; ++seat) {
+            const Money shares = s.holdings.Shares[static_cast<std::size_t>(w)][static_cast<std::size_t>(seat)];
+            if (s.IsActive(seat) && shares != Money()) s.Player(seat).SharesValue += shares * c.SharePrice;
+        }
     sums.after += c.SharePrice.FloorWhole();
     m.PriceHistory[static_cast<std::size_t>(Slot(m.HistoryCount))][static_cast<std::size_t>(w)] = static_cast<float>(c.SharePrice.ToDouble());
 }
