@@ -14,8 +14,15 @@ bool HeadlessTable::ShowMessage(const Play&, const MessageRequest& request) {
 }
 
 int HeadlessTable::ShowEventScreen(const Play&, const EventScreen& screen) {
+    ++eventScreensShown;
+    lastEventScreen = screen;
     virtualMs += screen.computerDelayMs;
     return screen.computerAnswer;
+}
+
+int HeadlessTable::ShowInputScreen(const Play& play, EventScreen& screen) {
+    if (answerInputs) answerInputs(screen);
+    return ShowEventScreen(play, screen);
 }
 
 void HeadlessTable::AnimateDice(Play& play) {

@@ -15,6 +15,7 @@ public:
     void LogAdded(const Play&, const LogLine&) override {}
     bool ShowMessage(const Play&, const MessageRequest& request) override;
     int ShowEventScreen(const Play&, const EventScreen& screen) override;
+    int ShowInputScreen(const Play& play, EventScreen& screen) override;
     void PlaySound(const Play&, int) override {}
     void Wait(const Play&, int milliseconds) override { virtualMs += milliseconds; }
     void Redraw(const Play&, tycorra::Redraw) override {}
@@ -28,6 +29,10 @@ public:
     bool computerDriverArmed = false;
     int messagesShown = 0;
     std::string lastMessage;
+    int eventScreensShown = 0;
+    EventScreen lastEventScreen;
+    // A test may play a human's settings on an input screen; by default the preset positions stay.
+    std::function<void(EventScreen&)> answerInputs;
     // A test may answer yes/no questions; by default every question is answered with the first button.
     std::function<bool(const MessageRequest&)> answerQuestion;
 };
