@@ -27,9 +27,13 @@ int HeadlessTable::ShowEventScreen(const Play& play, const EventScreen& screen) 
 int HeadlessTable::ShowInputScreen(const Play&, EventScreen& screen) {
     ++eventScreensShown;
     lastEventForm = screen.form;
+    if (answerInputs) answerInputs(screen);
     virtualMs += screen.computerDelayMs;
     int answer = answerScreen ? answerScreen(screen) : screen.computerAnswer;
-    screensShown.push_back(screen);
+    if (keepScreens) {
+        lastEventScreen = screen;
+        screensShown.push_back(screen);
+    }
     return answer;
 }
 

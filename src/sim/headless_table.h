@@ -37,12 +37,16 @@ public:
     int eventScreensShown = 0;  // one-step screens and sessions
     std::string lastEventForm;
     std::string lastMessage;
+    EventScreen lastEventScreen;
+    // A test may play a human's settings on an input screen; by default the preset positions stay.
+    std::function<void(EventScreen&)> answerInputs;
     // A test may answer yes/no questions; by default every question is answered with the first button.
     std::function<bool(const MessageRequest&)> answerQuestion;
     // A test may answer event screens (and type into their boxes); by default a screen is answered with its
     // computerAnswer and its boxes keep their texts.
     std::function<int(EventScreen&)> answerScreen;
     std::vector<EventScreen> screensShown;  // every event screen, in order, for tests to read
+    bool keepScreens = true;                // whole games in the simulator keep none
     // The end of the game: whether it has ended, how, and what the players answer after a win.
     bool gameOver = false;
     int gameOverCalls = 0;

@@ -8,6 +8,7 @@
 
 #include "core/setup.h"
 #include "sim/game_series.h"
+#include "sim/market_report.h"
 #include "sim/simulation.h"
 
 using namespace tycorra;
@@ -23,6 +24,8 @@ const char kUsage[] =
     "  --max-turns N     stop a game undecided after N throws (default 20000); --throws N is the same\n"
     "  --capital AMOUNT  starting capital of every seat (default 20000000)\n"
     "  --game-type T     1..4 (default 4); --target AMOUNT for type 2, --minutes M for type 3\n"
+    "  --market N        run N market periods on a fresh game and print the market report\n"
+    "  --shares N        with --market: every seat first holds N shares of every company\n"
     "  --check           verify the invariants after every business phase and throw; a game stops at the\n"
     "                    first violation, and the program exits with 1 when any game broke or crashed\n"
     "  --log             print the players and the game log of each game\n"
@@ -54,6 +57,8 @@ int main(int argc, char** argv) {
     options.dataFolder = ProgramFolder(argv[0]);
     bool printLog = false;
     long games = 1;
+    long marketPeriods = 0;
+    long long sharesEach = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -72,6 +77,8 @@ int main(int argc, char** argv) {
         else if (arg == "--game-type") options.gameType = std::atoi(value().c_str());
         else if (arg == "--target") options.target = value();
         else if (arg == "--minutes") options.minutes = value();
+        else if (arg == "--market") marketPeriods = std::atol(value().c_str());
+        else if (arg == "--shares") sharesEach = std::atoll(value().c_str());
         else if (arg == "--check") options.check = true;
         else if (arg == "--log") printLog = true;
         else if (arg == "--data") options.dataFolder = value();
@@ -83,6 +90,18 @@ int main(int argc, char** argv) {
     if (games < 1) {
         std::cerr << "--games needs a number from 1\n" << kUsage;
         return 2;
+    }
+    if (marketPeriods > 0) {
+        SimGame game(options);
+        if (auto error = SetUpGame(game.play, options)) {
+            std::cerr << "tycorra-sim: " << *error << "\n";
+            return 2;
+        }
+        auto start = std::chrono::steady_clock::now();
+        std::cout << "Tycorra II market report, seed " << options.seed << "\n" << MarketReport(game, marketPeriods, sharesEach);
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::cerr << "time " << seconds << " s, " << (seconds > 0 ? marketPeriods / seconds : 0) << " periods per second\n";
+        return 0;
     }
 
     GameSeries series;

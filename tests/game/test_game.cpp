@@ -31,11 +31,20 @@ ScriptedRandom& TestGame::Script(std::initializer_list<float> draws) {
     script = ScriptedRandom(draws);
     rnd.target = &script;
     rnd.script = nullptr;
+    table.onThrowStart = nullptr;
+    table.onMarketDrawn = nullptr;
+    return script;
+}
+
+ScriptedRandom& TestGame::ScriptAfterMarket(std::initializer_list<float> draws) {
+    Script(draws);
+    table.onThrowStart = [this] { rnd.target = &seeded; };
+    table.onMarketDrawn = [this] { rnd.target = &script; };
     return script;
 }
 
 ScriptedRandom& TestGame::ScriptThenPlay(std::initializer_list<float> draws) {
-    Script(draws);
+    ScriptAfterMarket(draws);
     rnd.script = &script;
     rnd.rest = &seeded;
     return script;

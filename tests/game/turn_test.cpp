@@ -48,7 +48,7 @@ TEST(Walk, StepsOneSquareAtATimeOrOneStepWithoutAnimation) {
         t.play.options.TokenAnimation = static_cast<std::int16_t>(c.animation);
         t.play.Player(1).Position = 44;
         testing::GiveCompany(t.play, 1, 4);  // its own site: nothing happens there
-        t.Script({Die(3), Die(4)});
+        t.ScriptAfterMarket({Die(3), Die(4)});
         PressThrow(t.play);
         EXPECT_EQ(t.play.Player(1).Position, 6);
         EXPECT_EQ(t.table.virtualMs, c.walkMs) << "animation " << c.animation;
@@ -59,7 +59,7 @@ TEST(Walk, UnanimatedStepToSquareOneStartsFromSquareZero) {
     TestGame t({1, 2});
     t.play.options.TokenAnimation = 0;
     t.play.Player(1).Position = 43;
-    t.Script({Die(1), Die(2)});
+    t.ScriptAfterMarket({Die(1), Die(2)});
     PressThrow(t.play);
     EXPECT_EQ(t.play.Player(1).Position, 1);
 }
@@ -125,7 +125,7 @@ TEST(Prison, HumanSentencedToTwoTurnsIsToldAndServesThem) {
     human.PrisonTurns = 2;
     human.Position = 10;
     t.play.Game().CurrentPlayer = 2;
-    t.play.Player(2).Position = 20;
+    t.play.Player(2).Position = 25;
 
     // Seat 2 throws; the turn passes to the human in prison, who is told and serves one turn at once.
     t.ScriptThenPlay({Die(1), Die(1)});
@@ -148,7 +148,7 @@ TEST(Prison, HumanSentencedToTwoTurnsIsToldAndServesThem) {
 TEST(Prison, ComputerPrisonerIsServedSilently) {
     TestGame t({1, 2});
     t.play.Player(1).PrisonTurns = 1;
-    t.Script({});
+    t.ScriptAfterMarket({});
     PressThrow(t.play);
     EXPECT_EQ(t.table.messagesShown, 0);
     EXPECT_EQ(t.play.Player(1).PrisonTurns, 0);

@@ -11,6 +11,9 @@
 #include "events/mayor.h"
 #include "events/robbery.h"
 #include "events/vacation.h"
+#include "market/dividends.h"
+#include "market/insider.h"
+#include "market/salary.h"
 
 namespace tycorra {
 
@@ -64,6 +67,9 @@ void LandingDispatch(Play& play) {
         case SquareEvent::LuckCoin: LuckCoinSquare(play); break;
         case SquareEvent::CarRace: CarRaceSquare(play); break;
         case SquareEvent::WaterBill: BillSquare(play, Utility::Water); break;
+        case SquareEvent::Insider: InsiderSquare(play); break;
+        case SquareEvent::ShareDividend: DividendSquare(play); break;
+        case SquareEvent::SalaryChange: SalaryChangeSquare(play); break;
         default:
             // Each square's event is opened here as it is built.
             break;

@@ -7,10 +7,7 @@
 #include "computer/decisions.h"
 #include "core/format.h"
 #include "finance/fortune.h"
-#if __has_include("market/stock_trading.h")
 #include "market/stock_trading.h"
-#define TYCORRA_STOCK_TRADING 1
-#endif
 
 namespace tycorra {
 
@@ -123,13 +120,11 @@ void Computer_buy_shares(Play& play) {
     Money quantity = Money::FromWhole(n);
     Money cost = (quantity * company.AskPrice).Floored();
     if (n <= 0 || cost <= Money()) return;
-#ifdef TYCORRA_STOCK_TRADING
     if (BuyShares(play, seat, best, quantity)) return;
     ReportComputerDeal(play,
                        p.Name + " purchased " + FormatAmount(quantity) + " shares in " + CompanyLabel(play, best) +
                            " for " + FormatDollars(cost) + ".",
                        MessageSwitch::BuyShares);
-#endif
 }
 
 void Computer_sell_shares(Play& play) {
@@ -169,7 +164,6 @@ void Computer_sell_shares(Play& play) {
     else if (Above(d, 0.5))
         best = weak;
     if (best == 0) return;
-#ifdef TYCORRA_STOCK_TRADING
     Money quantity = ComputerSaleQuantity(play, best, 0);
     if (quantity <= Money()) return;
     const Money holding = state.holdings.Shares[best][seat];
@@ -184,7 +178,6 @@ void Computer_sell_shares(Play& play) {
                            (profit > Money() ? " made a profit" : " suffered a loss") + " of " +
                            FormatDollars(Abs(profit)) + ".",
                        MessageSwitch::SellShares);
-#endif
 }
 
 }  // namespace tycorra

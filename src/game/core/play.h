@@ -31,6 +31,7 @@ struct Play {
     GameLog log;
     UiRecord ui;
     RateMemory rateMemory;
+    BankPassRecord bankPass;
     std::array<bool, 6> armed{};
     ComputerModes computer;
 

@@ -36,6 +36,15 @@ struct MessageRequest {
     std::string noCaption = "No";
 };
 
+// A setting the player makes on a screen before pressing a button, such as a slider with a few positions.
+// Each position may carry a line of text that the screen shows while that position is chosen.
+struct ScreenInput {
+    std::string label;
+    std::vector<std::string> choices;
+    std::vector<std::string> choiceLines;
+    int chosen = 0;  // the position set when the screen opens; the table writes back the player's setting
+};
+
 struct ScreenButton {
     std::string caption;
     bool enabled = true;
@@ -72,6 +81,7 @@ struct EventScreen {
     int computerDelayMs = 0;      // after this delay (the screen's DatorAI timer); 0: a human answers
     int openingSound = 0;         // sound number played when it opens, 0 for none
     std::vector<InputField> inputs;  // text boxes
+    std::vector<ScreenInput> sliders;  // settings such as a slider of a few positions
     // Played once, right after the press that produced this view; the screen then shows the rest.
     std::vector<AnimationFrame> animation;
     // Numbers the screen reveals one by one: the bond drawing's ten series numbers; the visitor's fee's
@@ -114,8 +124,9 @@ public:
     virtual bool ShowMessage(const Play&, const MessageRequest&) = 0;
     // An event screen; returns the index of the button pressed.
     virtual int ShowEventScreen(const Play&, const EventScreen& screen) = 0;
-    // An event screen with text boxes: returns the button pressed and leaves the typed texts in
-    // screen.inputs. A table without text boxes keeps the texts the screen started with.
+    // An event screen with text boxes or sliders: returns the button pressed and leaves the typed texts in
+    // screen.inputs and the player's settings in screen.sliders. A computer player leaves what the rules
+    // set for it.
     virtual int ShowInputScreen(const Play& play, EventScreen& screen) { return ShowEventScreen(play, screen); }
     // The game has reached its end (the winner screen, or the report when only computer players are left).
     // Returns true when the players choose to play on after a win; otherwise the table ends the game
