@@ -103,7 +103,7 @@ private:
         }
         const auto& lines = play_.log.Lines();
         for (std::size_t i = logSeen_; i < lines.size(); ++i)
-            if (lines[i].text.find("split") != std::string::npos) ++result_.splits;
+            if (lines[i].text.find(" has decided to do a ") != std::string::npos) ++result_.splits;
         Remember();
     }
 

@@ -1,6 +1,7 @@
 // Bond decisions of a computer player.
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "computer/decisions.h"
@@ -10,6 +11,16 @@
 namespace tycorra {
 
 namespace {
+
+// The first series from..to of a loan that the owner (0 for the bank) holds, -1 when none.
+int NextSeriesOf(const State& state, int loan, int owner, int from, int to = kBondSerials - 1) {
+    if (from > to) return -1;
+    const std::uint8_t* row = &state.bonds.Owner[static_cast<std::size_t>(loan) * kBondSerials];
+    const void* at = std::memchr(row + from, owner, static_cast<std::size_t>(to - from + 1));
+    return at == nullptr ? -1 : static_cast<int>(static_cast<const std::uint8_t*>(at) - row);
+}
+
+int FirstSeriesOf(const State& state, int loan, int owner) { return NextSeriesOf(state, loan, owner, 0); }
 
 std::string BondCount(int count) {
     return FormatAmount(static_cast<long long>(count)) + (count < 2 ? " bond for " : " bonds for ") +
@@ -41,8 +52,8 @@ struct BondBuyer {
 
     // Buys free series one by one while the cash and a draw allow it; false once buying has stopped.
     bool BuyFrom(int loan, int from, int to) {
-        for (int series = from; series <= to; ++series) {
-            if (Owner(loan, series) != 0) continue;
+        for (int series = NextSeriesOf(play.state, loan, 0, from, to); series >= 0;
+             series = NextSeriesOf(play.state, loan, 0, series + 1, to)) {
             freeSeen = true;
             float d = play.Draw();
             Money cash = Cash();
@@ -61,11 +72,10 @@ struct BondBuyer {
     // Adds series next to those the player holds, loan by loan.
     void BuyAdjacent() {
         for (int loan = 0; loan < kBondIssues; ++loan) {
-            int first = -1;
-            for (int series = 0; series < kBondSerials && first < 0; ++series) {
-                std::uint8_t owner = Owner(loan, series);
-                if (owner == seat) first = series;
-                else if (owner == 0) freeSeen = true;
+            int first = FirstSeriesOf(play.state, loan, seat);
+            if (!freeSeen) {
+                int firstFree = FirstSeriesOf(play.state, loan, 0);
+                freeSeen = firstFree >= 0 && (first < 0 || firstFree < first);
             }
             if (first < 0) continue;
             if (BuyFrom(loan, first + 1, kBondSerials - 1)) BuyFrom(loan, 0, first - 1);
@@ -99,14 +109,12 @@ void Computer_sell_bonds(Play& play) {
         int step = Above(play.Draw(), 0.5) ? 1 : -1;
         bool offered = false;
         for (; loan >= 0 && loan < kBondIssues; loan += step) {
-            int first = -1;
-            for (int series = 0; series < kBondSerials && first < 0; ++series)
-                if (play.state.bonds.At(series, loan) == seat) first = series;
+            int first = FirstSeriesOf(play.state, loan, seat);
             if (first < 0) continue;
             bool refused = false;
             auto offer = [&](int from, int to) {
-                for (int series = from; series <= to; ++series) {
-                    if (play.state.bonds.At(series, loan) != seat) continue;
+                for (int series = NextSeriesOf(play.state, loan, seat, from, to); series >= 0;
+                     series = NextSeriesOf(play.state, loan, seat, series + 1, to)) {
                     offered = true;
                     float d = play.Draw();
                     Money cash = play.Player(seat).Cash;
