@@ -67,6 +67,37 @@ TEST(ComputerSellBonds, NeverWithTwoMillionOrLessInCash) {
     }
 }
 
+// The first series is bought at random and not counted; with 2,000,000 left, buying stops at once, so
+// no line is written although a series was bought.
+TEST(ComputerBuyBonds, FirstSeriesAtRandomIsNotReported) {
+    TestGame t({1, 2});
+    testing::SetCash(t.play, 1, M(3'000'000));
+    const std::size_t lines = t.play.log.Lines().size();
+    t.Script({7.5f / 99, 500.5f / 999,  // loan 7, series 500
+              0.9f});                     // the offer of series 501: the cash is too low whatever the draw
+    Computer_buy_bonds(t.play);
+    EXPECT_EQ(t.script.Remaining(), 0u);
+    EXPECT_EQ(t.play.state.bonds.At(500, 7), 1);
+    EXPECT_EQ(t.play.Player(1).BondSeries, M(1));
+    EXPECT_EQ(t.play.Player(1).Cash, M(2'000'000));
+    EXPECT_EQ(t.play.log.Lines().size(), lines);
+}
+
+TEST(ComputerBuyBonds, BuysTheNextSeriesOfItsLoanWhileCashAndDrawsAllow) {
+    TestGame t({1, 2});
+    ASSERT_FALSE(BuyBondSeries(t.play, 1, 7, {500}));
+    ASSERT_FALSE(BuyBondSeries(t.play, 2, 7, {501}));  // somebody else's: skipped without a draw
+    testing::SetCash(t.play, 1, M(6'500'000));
+    t.Script({0.3f,    // series 502: cash above 5,000,000 and a draw above 0.2
+              0.5f,    // series 503: cash 5,500,000, still above 0.2
+              0.41f,   // series 504: cash 4,500,000 wants a draw above 0.4
+              0.39f});  // series 505: cash 3,500,000 and 0.39: buying stops
+    Computer_buy_bonds(t.play);
+    EXPECT_EQ(t.script.Remaining(), 0u);
+    EXPECT_EQ(t.play.Player(1).BondSeries, M(4));
+    EXPECT_EQ(LastLog(t.play), "Player 1 bought 3 bonds for $3,000,000.");
+}
+
 // Player "Chris" owns two companies of group 1 and applies for the third with the bid step 80.
 struct TakeOverCase : ::testing::Test {
     TakeOverCase() {
