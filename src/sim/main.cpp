@@ -9,6 +9,7 @@
 #include "core/setup.h"
 #include "sim/game_series.h"
 #include "sim/market_report.h"
+#include "sim/sim_files.h"
 #include "sim/simulation.h"
 
 using namespace tycorra;
@@ -29,7 +30,9 @@ const char kUsage[] =
     "  --check           verify the invariants after every business phase and throw; a game stops at the\n"
     "                    first violation, and the program exits with 1 when any game broke or crashed\n"
     "  --log             print the players and the game log of each game\n"
-    "  --data DIR        folder holding company.txt (default: beside the program)\n";
+    "  --data DIR        folder holding company.txt (default: beside the program)\n"
+    "  --load FILE       continue the saved game FILE instead of setting up a new one (one game)\n"
+    "  --save FILE       save the game to FILE (and its log beside it) after it has been played (one game)\n";
 
 std::vector<int> ParseSeats(const std::string& text) {
     std::vector<int> seats;
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
     long games = 1;
     long marketPeriods = 0;
     long long sharesEach = 0;
+    std::string loadPath, savePath;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -82,13 +86,15 @@ int main(int argc, char** argv) {
         else if (arg == "--check") options.check = true;
         else if (arg == "--log") printLog = true;
         else if (arg == "--data") options.dataFolder = value();
+        else if (arg == "--load") loadPath = value();
+        else if (arg == "--save") savePath = value();
         else {
             std::cerr << (arg == "--help" ? "" : "unknown option " + arg + "\n") << kUsage;
             return arg == "--help" ? 0 : 2;
         }
     }
-    if (games < 1) {
-        std::cerr << "--games needs a number from 1\n" << kUsage;
+    if (games < 1 || (games > 1 && !(loadPath.empty() && savePath.empty()))) {
+        std::cerr << "--games needs a number from 1, and 1 with --load or --save\n" << kUsage;
         return 2;
     }
     if (marketPeriods > 0) {
@@ -110,7 +116,7 @@ int main(int argc, char** argv) {
     for (long k = 0; k < games; ++k) {
         options.seed = firstSeed + static_cast<std::uint64_t>(k);
         SimGame game(options);
-        if (auto error = SetUpGame(game.play, options)) {
+        if (auto error = loadPath.empty() ? SetUpGame(game.play, options) : ResumeSavedGame(game.play, loadPath)) {
             std::cerr << "tycorra-sim: " << *error << "\n";
             return 2;
         }
@@ -123,6 +129,11 @@ int main(int argc, char** argv) {
             for (const auto& line : game.play.log.Lines()) std::cout << "  " << line.text << "\n";
         }
         if (!result.problem.empty()) std::cerr << "seed " << options.seed << ", " << result.problem << "\n";
+        if (!savePath.empty())
+            if (auto error = SaveSimulatedGame(game.play, savePath)) {
+                std::cerr << "tycorra-sim: " << *error << "\n";
+                return 2;
+            }
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << series.Totals() << std::flush;

@@ -8,27 +8,13 @@
 
 #include "core/rtf_log.h"
 #include "core/setup.h"
+#include "core/silent_table.h"
 
 namespace tycorra {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The preparation of a game being opened runs unseen: nothing of it reaches the screens.
-class SilentTable final : public Table {
-public:
-    bool ShowMessage(const Play&, const MessageRequest&) override { return true; }
-    int ShowEventScreen(const Play&, const EventScreen& screen) override { return screen.computerAnswer; }
-    void RunEventSession(const Play&, EventSession&) override {}
-    void PlaySound(const Play&, int) override {}
-    void Wait(const Play&, int) override {}
-    void Redraw(const Play&, tycorra::Redraw) override {}
-    void AnimateDice(Play&) override {}
-    void WalkToken(Play&, int) override {}
-    void SetBoardEnabled(const Play&, bool) override {}
-    void ArmComputerDriver(const Play&) override {}
-};
 
 bool WriteWhole(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -62,7 +48,9 @@ std::string WithSavExtension(const std::string& path) {
 }
 
 std::string LogFilePath(const std::string& savedGamePath) {
-    return savedGamePath.substr(0, savedGamePath.size() - std::min<std::size_t>(4, savedGamePath.size())) + ".rtf";
+    // A path without the extension keeps all its characters, so that the log can never take the game's place.
+    if (WithSavExtension(savedGamePath) != savedGamePath) return savedGamePath + ".rtf";
+    return savedGamePath.substr(0, savedGamePath.size() - 4) + ".rtf";
 }
 
 std::string SavedGameTitle(const std::string& path) {

@@ -14,7 +14,7 @@ constexpr char kCannotSaveHallOfFame[] = "You can't save the game if you're play
 
 // The path with ".sav" appended, unless its last four characters are ".sav" in any case.
 std::string WithSavExtension(const std::string& path);
-// The log file of a saved game: its last four characters replaced by ".rtf".
+// The log file of a saved game: its ".sav" replaced by ".rtf" (".rtf" appended to a path without it).
 std::string LogFilePath(const std::string& savedGamePath);
 // The game's name for the titles: the file name without folder and without its last four characters,
 // "namnlös" when that leaves nothing.

@@ -460,10 +460,4 @@ std::optional<ReadError> ReadGame(const std::string& bytes, State& state, const 
     return std::nullopt;
 }
 
-bool IsHallOfFameGame(const State& state) {
-    const GameRecord& g = state.game;
-    return g.GameType == 3 && g.GameMinutes == 60 && g.VersusComputer && g.HallOfFameGame == 2 &&
-           state.Player(1).Status == kHuman && state.Player(2).Status == kComputer;
-}
-
 }  // namespace tycorra

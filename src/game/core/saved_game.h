@@ -36,8 +36,4 @@ std::optional<ReadError> ReadGame(const std::string& bytes, State& state, const 
 // The cash check value of one seat.
 std::int64_t CashCheckValue(Money cash, const SavedGameSettings& settings);
 
-// The game played for the hall of fame on the Internet: "Richest after time" of 60 minutes, seat 1 a
-// human against seat 2 a computer player, marked so at setup (a loaded game never is).
-bool IsHallOfFameGame(const State& state);
-
 }  // namespace tycorra

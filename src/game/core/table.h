@@ -36,15 +36,6 @@ struct MessageRequest {
     std::string noCaption = "No";
 };
 
-// A setting the player makes on a screen before pressing a button, such as a slider with a few positions.
-// Each position may carry a line of text that the screen shows while that position is chosen.
-struct ScreenInput {
-    std::string label;
-    std::vector<std::string> choices;
-    std::vector<std::string> choiceLines;
-    int chosen = 0;  // the position set when the screen opens; the table writes back the player's setting
-};
-
 struct ScreenButton {
     std::string caption;
     bool enabled = true;
@@ -52,13 +43,10 @@ struct ScreenButton {
     bool selected = false;  // drawn framed: the player's pick among several (a car, a coin)
 };
 
-// A text box of an event screen that the player fills in (a company name on purchase, a stake). The
-// screen starts with `text` and accepts at most maxChars characters (0: no limit); ShowInputScreen writes
-// the typed text back, and a session reads it when the box loses the focus (EventSession::Enter).
+// A text box the player types into, read when it loses the focus (EventSession::Enter).
 struct InputField {
     std::string label;
     std::string text;
-    int maxChars = 0;
     bool enabled = true;
 };
 
@@ -80,13 +68,9 @@ struct EventScreen {
     int computerAnswer = 0;       // the button a computer player presses
     int computerDelayMs = 0;      // after this delay (the screen's DatorAI timer); 0: a human answers
     int openingSound = 0;         // sound number played when it opens, 0 for none
-    std::vector<InputField> inputs;  // text boxes
-    std::vector<ScreenInput> sliders;  // settings such as a slider of a few positions
+    std::vector<InputField> fields;
     // Played once, right after the press that produced this view; the screen then shows the rest.
     std::vector<AnimationFrame> animation;
-    // Numbers the screen reveals one by one: the bond drawing's ten series numbers; the visitor's fee's
-    // night icons and the nights lit among them.
-    std::vector<int> figures;
 };
 
 // An event screen that takes several steps (court, dice game, luck coin, car race). The rules hold its
@@ -107,13 +91,6 @@ public:
     virtual std::optional<std::string> Enter(int /*field*/, const std::string& /*text*/) { return std::nullopt; }
 };
 
-// Why a game has come to its end (see Table::GameOver).
-enum class GameEnding {
-    Won,                // a fortune reached the target of the game type: the winner screen
-    LastPlayerStanding, // every opponent is bankrupt: the winner screen
-    OnlyComputersLeft,  // no human is left: the fortune development report, then the game ends
-};
-
 class Table {
 public:
     virtual ~Table() = default;
@@ -124,14 +101,6 @@ public:
     virtual bool ShowMessage(const Play&, const MessageRequest&) = 0;
     // An event screen; returns the index of the button pressed.
     virtual int ShowEventScreen(const Play&, const EventScreen& screen) = 0;
-    // An event screen with text boxes or sliders: returns the button pressed and leaves the typed texts in
-    // screen.inputs and the player's settings in screen.sliders. A computer player leaves what the rules
-    // set for it.
-    virtual int ShowInputScreen(const Play& play, EventScreen& screen) { return ShowEventScreen(play, screen); }
-    // The game has reached its end (the winner screen, or the report when only computer players are left).
-    // Returns true when the players choose to play on after a win; otherwise the table ends the game
-    // (closes the business screens, returns to the main menu) once the throw in progress has returned.
-    virtual bool GameOver(const Play&, GameEnding) { return false; }
     // A screen of several steps; returns when the session has closed.
     virtual void RunEventSession(const Play&, EventSession& session) = 0;
     virtual void PlaySound(const Play&, int sound) = 0;

@@ -1,6 +1,7 @@
 #include "endgame/exit_question.h"
 
 #include "core/game_file.h"
+#include "core/setup.h"
 
 namespace tycorra {
 

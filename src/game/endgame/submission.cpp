@@ -2,7 +2,7 @@
 
 #include "core/code_page.h"
 #include "core/format.h"
-#include "core/saved_game.h"
+#include "core/setup.h"
 
 namespace tycorra {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/format.h"
+#include "core/setup.h"
 #include "events/event_basics.h"
 
 namespace tycorra {
@@ -11,8 +12,6 @@ namespace {
 
 const Money kLeastCashToBet = Money::FromWhole(200'000);
 const Money kMostComputerBet = Money::FromWhole(999'999'999);
-// More digits than any cash the currency can hold.
-constexpr std::size_t kMostStakeDigits = 15;
 
 std::int64_t PowerOfTen(int exponent) {
     std::int64_t p = 1;
@@ -66,21 +65,9 @@ Money ComputerBet(Money cash, float shareDraw) {
     std::int64_t d = whole / m;
     std::int64_t tenths = static_cast<std::int64_t>(std::floor((shareDraw * 25.0 / 10 + 0.5) * 10 + 0.5));
     std::int64_t bet = m / 100 * d * tenths;
-    while (Money::FromWhole(bet) * 4 > cash || Money::FromWhole(bet) > kMostComputerBet) bet = bet / 2 / 1000 * 1000;
+    // At most a quarter of the cash (whole dollars compare the same as the cash with its cents).
+    while (bet * 4 > whole || Money::FromWhole(bet) > kMostComputerBet) bet = bet / 2 / 1000 * 1000;
     return Money::FromWhole(bet);
-}
-
-std::optional<Money> ParseStake(const std::string& text) {
-    std::string digits;
-    for (char ch : text) {
-        if (ch == ',') continue;
-        if (ch < '0' || ch > '9') return std::nullopt;
-        digits += ch;
-    }
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-    if (digits.empty()) return Money();
-    if (digits.size() > kMostStakeDigits) return std::nullopt;
-    return Money::FromWhole(std::stoll(digits));
 }
 
 CarRaceSession::CarRaceSession(Play& play) : play_(play) {
@@ -105,7 +92,8 @@ CarRaceSession::CarRaceSession(Play& play) : play_(play) {
         }
         rows_.push_back(row);
     }
-    view_.buttons = {ScreenButton{"Drive", true, humans_ || computerBet}, ScreenButton{"OK", true, !(humans_ || computerBet)}};
+    const bool drive = humans_ || computerBet;
+    view_.buttons = {ScreenButton{"Drive", true, drive}, ScreenButton{"OK", true, !drive}};
     view_.computerAnswer = kDrive;
     view_.computerDelayMs = humans_ ? 0 : 1500;
     Refresh();
@@ -116,7 +104,10 @@ bool CarRaceSession::Open(const RaceRow& row) const {
 }
 
 void CarRaceSession::Refresh() {
-    view_.caption = raced_ ? "The race was won\nby the " + std::string(kCarColours[static_cast<std::size_t>(race_.winner - 1)]) + " car!" : "";
+    view_.caption.clear();
+    if (raced_)
+        view_.caption = std::string("The race was won\nby the ") +
+                        kCarColours[static_cast<std::size_t>(race_.winner - 1)] + " car!";
     view_.buttons.resize(2);
     view_.lines.clear();
     view_.inputs.clear();
@@ -157,7 +148,8 @@ std::optional<std::string> CarRaceSession::Enter(int field, const std::string& t
     RaceRow& row = rows_[static_cast<std::size_t>(field)];
     if (!Open(row)) return std::nullopt;
     const PlayerRecord& p = play_.Player(row.seat);
-    std::optional<Money> stake = ParseStake(text);
+    // A stake too large for the currency is refused like any stake the cash does not cover.
+    std::optional<Money> stake = ReadTypedAmount(text);
     if (!stake || *stake > p.Cash) {
         std::string refusal = p.Name + " doesn't have that money to bet.";
         ShowMessage(play_, refusal);
@@ -181,7 +173,8 @@ void CarRaceSession::Drive() {
     race_ = DriveRace(play_.rnd);
     raced_ = true;
     view_.animation.clear();
-    for (const auto& tick : race_.ticks) view_.animation.push_back(AnimationFrame{kRaceTickMs, {tick[0], tick[1], tick[2]}});
+    for (const auto& tick : race_.ticks)
+        view_.animation.push_back(AnimationFrame{kRaceTickMs, {tick[0], tick[1], tick[2]}});
     Settle();
     view_.buttons[kDrive].visible = false;
     view_.buttons[kOk].visible = true;

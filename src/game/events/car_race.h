@@ -32,10 +32,6 @@ Race DriveRace(RandomSource& rnd);
 // The share draw is the one given; the car is drawn separately.
 Money ComputerBet(Money cash, float shareDraw);
 
-// What a player typed as a stake: the whole number with group separators ignored. Empty text is 0.
-// Returns nothing when the text is not a number the player could hold.
-std::optional<Money> ParseStake(const std::string& text);
-
 struct RaceRow {
     int seat = 0;
     int car = 0;  // 0 none, 1 blue, 2 green, 3 red

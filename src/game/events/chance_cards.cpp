@@ -13,7 +13,8 @@ namespace {
 Money Whole(std::int64_t dollars) { return Money::FromWhole(dollars); }
 
 std::string Gifts(const Play& play, Money amount, Money total) {
-    std::string text = "You are feeling generous and give away " + FormatDollars(amount) + "\nto each one of your competitors.";
+    std::string text =
+        "You are feeling generous and give away " + FormatDollars(amount) + "\nto each one of your competitors.";
     if (play.Game().ActivePlayerCount < 3) return text;
     text += amount > Whole(1'000'000'000) ? "\n" : "\n\n";
     return text + "This costs you\n" + FormatDollars(total) + ".";
@@ -31,7 +32,8 @@ bool MakeChanceCard(Play& play, int number, int scale, ChanceCard& card) {
     switch (number) {
         case 1:
             card.amount = Whole(s * k(1, 5) * 150'000);
-            card.text = "You have bought yourself an old mattress, which turned out to contain " + FormatDollars(card.amount) + ".";
+            card.text = "You have bought yourself an old mattress, which turned out to contain " +
+                        FormatDollars(card.amount) + ".";
             break;
         case 2:
             card.amount = Whole(s * k(1, 5) * 100'000);
@@ -54,13 +56,15 @@ bool MakeChanceCard(Play& play, int number, int scale, ChanceCard& card) {
         case 6:
             card.kind = CardKind::EveryoneGives;
             card.amount = Whole(s * k(1, 5) * 100'000);
-            card.text = "Happy Birthday!\n\nYour competitors and the bank each give you\n" + FormatDollars(card.amount) + ".";
+            card.text =
+                "Happy Birthday!\n\nYour competitors and the bank each give you\n" + FormatDollars(card.amount) + ".";
             break;
         case 7: {
             bool grandmother = Above(play.Draw(), 0.6);
             card.amount = Whole(s * k(5, 19) * (grandmother ? 200'000 : 100'000));
             card.text = "You have inherited " + FormatDollars(card.amount) +
-                        (grandmother ? "\nfrom your great great great\ngrandmother." : "\nfrom your great great\ngrandfather.");
+                        (grandmother ? "\nfrom your great great great\ngrandmother."
+                                     : "\nfrom your great great\ngrandfather.");
             break;
         }
         case 8:
@@ -88,7 +92,8 @@ bool MakeChanceCard(Play& play, int number, int scale, ChanceCard& card) {
             double perBuilding = static_cast<double>(k(5, 9)) * 50'000.0 * static_cast<double>(s) / 2;
             card.amount = Money::FromDouble(std::floor(p.BuildingCount * 10 / 100.0 * perBuilding));
             if (card.amount == Money()) return false;
-            card.text = "Fire in some\nof your buildings!\n\nRe-building them costs you " + FormatDollars(card.amount) + ".";
+            card.text =
+                "Fire in some\nof your buildings!\n\nRe-building them costs you " + FormatDollars(card.amount) + ".";
             break;
         }
         case 12:
@@ -99,7 +104,8 @@ bool MakeChanceCard(Play& play, int number, int scale, ChanceCard& card) {
         default:
             card.kind = CardKind::Pays;
             card.amount = Whole(s * k(1, 5) * 150'000);
-            card.text = "You have done some \"bad\" parking lately\n\nPay " + FormatDollars(card.amount) + " in parking fines.";
+            card.text =
+                "You have done some \"bad\" parking lately\n\nPay " + FormatDollars(card.amount) + " in parking fines.";
             break;
     }
     return true;

@@ -47,8 +47,8 @@ std::string BribeJudge(Play& play) {
         int turns = DrawRange(play.rnd, 4, 8);
         // The failed bribe costs nothing, but the payment of nothing still runs with its re-rating.
         Sentence(play, turns, Money());
-        return "Now " + name + " is also accused of trying to bribe the judge!\nYou must pass " + std::to_string(turns) +
-               " turns.";
+        return "Now " + name + " is also accused of trying to bribe the judge!\nYou must pass " +
+               std::to_string(turns) + " turns.";
     }
     Money bribe = FactorTimes(play, 100'000) * DrawRange(play.rnd, 3, 5);
     Sentence(play, 0, bribe);

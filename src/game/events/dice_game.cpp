@@ -80,7 +80,8 @@ std::vector<PlanLine> DiceGameSession::PricePlan() const {
 
 void DiceGameSession::Refresh() {
     view_.lines.clear();
-    for (const PlanLine& line : PricePlan()) view_.lines.push_back(PlanLabel(line.total) + "  " + FormatDollars(line.amount));
+    for (const PlanLine& line : PricePlan())
+        view_.lines.push_back(PlanLabel(line.total) + "  " + FormatDollars(line.amount));
     view_.lines.push_back(throws_ > 0 ? "= " + std::to_string(total_) : "");
     // A human throws until 21; a computer's buttons stay disabled but for the stop it decided on.
     view_.buttons = {ScreenButton{"Throw", !computer_ && total_ < 21}, ScreenButton{"Stop", !computer_ || standing_}};

@@ -20,17 +20,17 @@ Money DrawLuckPrize(Play& play) {
     return Money::FromWhole(prize);
 }
 
-LuckCoinSession::LuckCoinSession(Play& play) : play_(play) {
-    const bool computer = play.IsComputer(play.Game().CurrentPlayer);
+LuckCoinSession::LuckCoinSession(Play& play) : play_(play), computer_(play.IsComputer(play.Game().CurrentPlayer)) {
     lucky_ = DrawRange(play.rnd, 1, 3);
     view_.form = "frmHurra";
     view_.picture = "illustr/gcoin";
     view_.caption = "LUCKY PENNY!";
     view_.lines = {"Choose your lucky penny.", ""};
     view_.buttons = {ScreenButton{"OK", false, false}};
-    for (int coin = 1; coin <= 3; ++coin) view_.buttons.push_back(ScreenButton{"Coin " + std::to_string(coin), !computer});
+    for (int coin = 1; coin <= 3; ++coin)
+        view_.buttons.push_back(ScreenButton{"Coin " + std::to_string(coin), !computer_});
     view_.computerAnswer = 1;
-    view_.computerDelayMs = computer ? 1500 : 0;
+    view_.computerDelayMs = computer_ ? 1500 : 0;
 }
 
 void LuckCoinSession::Press(int button) {
@@ -74,7 +74,7 @@ void LuckCoinSession::Choose(int coin) {
     }
     view_.buttons[kOk] = ScreenButton{"OK"};
     view_.computerAnswer = kOk;
-    view_.computerDelayMs = view_.computerDelayMs > 0 ? 3000 : 0;
+    view_.computerDelayMs = computer_ ? 3000 : 0;
 }
 
 void LuckCoinSquare(Play& play) {

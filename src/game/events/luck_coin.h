@@ -36,6 +36,7 @@ private:
 
     Play& play_;
     EventScreen view_;
+    bool computer_;
     int lucky_ = 0;
     int chosen_ = 0;
     Money prize_;
