@@ -19,30 +19,12 @@ bool HeadlessTable::ShowMessage(const Play& play, const MessageRequest& request)
     return true;
 }
 
-int HeadlessTable::ShowEventScreen(const Play& play, const EventScreen& screen) {
-    EventScreen copy = screen;
-    return ShowInputScreen(play, copy);
-}
-
-int HeadlessTable::ShowInputScreen(const Play&, EventScreen& screen) {
+int HeadlessTable::ShowEventScreen(const Play&, const EventScreen& screen) {
     ++eventScreensShown;
     lastEventForm = screen.form;
-    if (answerInputs) answerInputs(screen);
+    if (keepScreens) screensShown.push_back(screen);
     virtualMs += screen.computerDelayMs;
-    int answer = answerScreen ? answerScreen(screen) : screen.computerAnswer;
-    if (keepScreens) {
-        lastEventScreen = screen;
-        screensShown.push_back(screen);
-    }
-    return answer;
-}
-
-bool HeadlessTable::GameOver(const Play&, GameEnding ending) {
-    ++gameOverCalls;
-    lastEnding = ending;
-    bool goOn = ending == GameEnding::Won && continueAfterWin;
-    if (!goOn) gameOver = true;
-    return goOn;
+    return screen.computerAnswer;
 }
 
 void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
@@ -53,6 +35,7 @@ void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
     for (int step = 0; !session.Closed(); ++step) {
         if (step == kMostSteps) throw std::logic_error("the event screen " + lastEventForm + " never closed");
         const EventScreen& view = session.View();
+        if (keepScreens) screensShown.push_back(view);
         for (const AnimationFrame& frame : view.animation) virtualMs += frame.durationMs;
         if (view.computerDelayMs > 0) {
             virtualMs += view.computerDelayMs;
@@ -61,6 +44,14 @@ void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
             session.Press(view.computerAnswer);
         }
     }
+}
+
+bool HeadlessTable::GameOver(const Play&, GameEnding ending) {
+    ++gameOverCalls;
+    lastEnding = ending;
+    const bool goOn = ending == GameEnding::Won && continueAfterWin;
+    if (!goOn) gameOver = true;
+    return goOn;
 }
 
 void HeadlessTable::AnimateDice(Play& play) {

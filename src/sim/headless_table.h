@@ -19,9 +19,8 @@ public:
     void LogAdded(const Play&, const LogLine&) override {}
     bool ShowMessage(const Play&, const MessageRequest& request) override;
     int ShowEventScreen(const Play&, const EventScreen& screen) override;
-    int ShowInputScreen(const Play&, EventScreen& screen) override;
-    bool GameOver(const Play&, GameEnding ending) override;
     void RunEventSession(const Play&, EventSession& session) override;
+    bool GameOver(const Play&, GameEnding ending) override;
     void PlaySound(const Play&, int) override {}
     void Wait(const Play&, int milliseconds) override { virtualMs += milliseconds; }
     void Redraw(const Play&, tycorra::Redraw) override {}
@@ -37,16 +36,11 @@ public:
     int eventScreensShown = 0;  // one-step screens and sessions
     std::string lastEventForm;
     std::string lastMessage;
-    EventScreen lastEventScreen;
-    // A test may play a human's settings on an input screen; by default the preset positions stay.
-    std::function<void(EventScreen&)> answerInputs;
     // A test may answer yes/no questions; by default every question is answered with the first button.
     std::function<bool(const MessageRequest&)> answerQuestion;
-    // A test may answer event screens (and type into their boxes); by default a screen is answered with its
-    // computerAnswer and its boxes keep their texts.
-    std::function<int(EventScreen&)> answerScreen;
-    std::vector<EventScreen> screensShown;  // every event screen, in order, for tests to read
-    bool keepScreens = true;                // whole games in the simulator keep none
+    // With keepScreens on, every view of every event screen in order, for tests to read.
+    bool keepScreens = false;
+    std::vector<EventScreen> screensShown;
     // The end of the game: whether it has ended, how, and what the players answer after a win.
     bool gameOver = false;
     int gameOverCalls = 0;

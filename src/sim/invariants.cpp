@@ -35,13 +35,17 @@ std::optional<std::string> CheckHoldings(const Play& play) {
     }
     for (int g = 1; g <= kGroups; ++g)
         for (int slot = 0; slot < kSlots; ++slot) {
-            auto built = state.Group(g).Built[static_cast<std::size_t>(slot)];
-            if (built < 0 || built > state.Group(g).SlotMax[static_cast<std::size_t>(slot)])
-                return "Group.Built[" + std::to_string(slot) + ", " + std::to_string(g) + "] is " + std::to_string(built);
+            const auto i = static_cast<std::size_t>(slot);
+            const int built = state.Group(g).Built[i];
+            if (built < 0 || built > state.Group(g).SlotMax[i])
+                return "Group.Built[" + std::to_string(slot) + ", " + std::to_string(g) + "] is " +
+                       std::to_string(built);
         }
-    for (int c = 1; c <= kCompanies; ++c)
-        if (state.Company(c).MainBuilding < 0 || state.Company(c).MainBuilding > state.Company(c).MainLevels)
-            return "Company.MainBuilding[" + std::to_string(c) + "] is " + std::to_string(state.Company(c).MainBuilding);
+    for (int c = 1; c <= kCompanies; ++c) {
+        const int levels = state.Company(c).MainBuilding;
+        if (levels < 0 || levels > state.Company(c).MainLevels)
+            return "Company.MainBuilding[" + std::to_string(c) + "] is " + std::to_string(levels);
+    }
     return std::nullopt;
 }
 

@@ -148,7 +148,6 @@ GameResult PlayGame(SimGame& game, const SimOptions& options) {
     HeadlessTable& table = game.table;
     GameRecord& g = play.Game();
     GameWatch watch(game, options, result);
-    table.keepScreens = false;  // a whole game shows thousands of screens; nobody reads them back
     // One throw, as the throw button or the computer driver presses it.
     auto throwDice = [&](bool computer) {
         BeforeThrow before = Capture(play);

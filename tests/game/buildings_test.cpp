@@ -1,6 +1,7 @@
+#include "finance/buildings.h"
+
 #include <gtest/gtest.h>
 
-#include "finance/buildings.h"
 #include "finance/sites_and_fees.h"
 #include "property_fixture.h"
 
@@ -28,8 +29,8 @@ struct BuildingsGame : TestGame {
 TEST(Buildings, CostOfEachItem) {
     BuildingsGame game;
     const State& s = game.play.state;
-    const std::int64_t expected[kItems] = {100'000,   200'000,   300'000,   400'000, 1'000'000, 3'000'000,
-                                           5'000'000, 7'000'000, 10'000,    20'000,  30'000};
+    const std::int64_t expected[kItems] = {100'000,   200'000,   300'000, 400'000, 1'000'000, 3'000'000,
+                                           5'000'000, 7'000'000, 10'000,  20'000,  30'000};
     for (int item = 0; item < kItems; ++item)
         EXPECT_EQ(ItemCost(s, kCompany, item), Money::FromWhole(expected[item])) << "item " << item;
     EXPECT_EQ(MainLevelName(s.Company(kCompany), 3), s.Company(kCompany).MainBuildingName + "  III");
@@ -70,8 +71,8 @@ TEST(Buildings, WhatMayBeBuiltAndSold) {
         int item;
         bool build, sell;
     } cases[] = {
-        {0, false, true},   // slot 0 at its maximum of 3
-        {1, true, false},   // slot 1 empty
+        {0, false, true},                    // slot 0 at its maximum of 3
+        {1, true, false},                    // slot 1 empty
         {kFirstMainItem + 0, false, false},  // level 1 is not the top level
         {kFirstMainItem + 1, false, true},   // level 2 is the top
         {kFirstMainItem + 2, true, false},   // level 3 is next
@@ -160,6 +161,33 @@ TEST(Buildings, FeesAndBoardPictures) {
     EXPECT_EQ(after.mainPicture[1], 1 * 100 + 3 * 10 + 1);  // a service company's first level
     EXPECT_EQ(after.slotCount, (std::array<int, kSlots>{0, 0, 1, 0}));
     for (const auto& icons : after.infraIcon) EXPECT_EQ(icons, (std::array<bool, kInfrastructure>{}));
+}
+
+TEST(Buildings, HeadingsSayWhyNothingCanBeBuilt) {
+    TestGame game({1, 2}, {1});
+    Play& play = game.play;
+    GiveCompany(play, 1, 4);
+    GiveCompany(play, 1, 5);
+    GiveCompany(play, 2, 6);
+    EXPECT_EQ(MainBuildingsHeading(play.state, 1, 5), "You don't own all the companies within the group!");
+    play.Company(6).Owner = 1;
+    EXPECT_EQ(GroupBuildingsHeading(play.state, 1, 5), "You don't have the complete infrastructure!");
+    for (int c = 4; c <= 6; ++c) play.Company(c).Infrastructure = {true, true, true};
+    EXPECT_EQ(GroupBuildingsHeading(play.state, 1, 5), "Business group 4 - 6");
+    EXPECT_EQ(MainBuildingsHeading(play.state, 1, 5), play.Company(5).Name + " (5)");
+}
+
+TEST(Buildings, ScreenStepsThroughOwnCompanies) {
+    TestGame game;
+    Play& play = game.play;
+    EXPECT_EQ(FirstOwnedCompany(play.state, 1), 1);
+    for (int c : {8, 9, 15, 27}) GiveCompany(play, 1, c);
+    GiveCompany(play, 2, 10);
+    EXPECT_EQ(FirstOwnedCompany(play.state, 1), 8);
+    EXPECT_EQ(StepOwnedCompany(play.state, 1, 8, 1, false), 9);
+    EXPECT_EQ(StepOwnedCompany(play.state, 1, 8, 1, true), 15);  // the apartments tab leaves the group
+    EXPECT_EQ(StepOwnedCompany(play.state, 1, 27, 1, false), 8);
+    EXPECT_EQ(StepOwnedCompany(play.state, 1, 8, -1, false), 27);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
+#include "finance/sites_and_fees.h"
+
 #include <gtest/gtest.h>
 
 #include "board/landing.h"
-#include "finance/sites_and_fees.h"
 #include "property_fixture.h"
 
 namespace tycorra::testing {
@@ -36,7 +37,8 @@ TEST(SitePurchase, EightyPercentRule) {
         auto refusal = BuySite(play, 1, 5, "Harbour");
         EXPECT_EQ(!refusal, c.humanMayBuy) << c.cash;
         if (refusal) {
-            EXPECT_EQ(*refusal, "Player 1 doesn't have enough cash for the deposit and can't buy the site and its company!");
+            EXPECT_EQ(*refusal,
+                      "Player 1 doesn't have enough cash for the deposit and can't buy the site and its company!");
             EXPECT_EQ(play.Company(5).Owner, 0);
             EXPECT_EQ(play.Player(1).Cash, Money::FromWhole(c.cash));
         }
@@ -82,8 +84,13 @@ TEST(SitePurchase, ComputerDecision) {
         bool buys;
     } cases[] = {
         {"rule a, few sites of his own", 7'000'000, 25'000'000, 1, {}, {0.2f}, true},
-        {"rule b with nine sites and a draw of 0.5: no, nor does the group pull", 4'000'000, 15'000'000, 1,
-         {7, 8, 9, 10, 11, 12, 13, 14, 15}, {0.5f, 0.1f}, false},
+        {"rule b with nine sites and a draw of 0.5: no, nor does the group pull",
+         4'000'000,
+         15'000'000,
+         1,
+         {7, 8, 9, 10, 11, 12, 13, 14, 15},
+         {0.5f, 0.1f},
+         false},
         {"rule d, cheap site and a good draw", 1'000'000, 4'000'000, 2, {}, {0.21f}, true},
         {"rule d, cheap site and a poor draw", 1'000'000, 4'000'000, 2, {}, {0.2f, 0.1f}, false},
         {"rule b buys, but the group of 18-20 is too dear yet", 5'000'000, 25'000'000, 19, {}, {0.9f}, false},
@@ -112,9 +119,8 @@ TEST(VisitorFee, FeePerNightFromGroupAndMainBuildings) {
         std::array<std::int16_t, kSlots> built;
         std::int64_t fee;
     } cases[] = {
-        {0, {0, 0, 0, 0}, 0},        {1, {0, 0, 0, 0}, 1'000},    {2, {0, 0, 0, 0}, 4'000},
-        {3, {0, 0, 0, 0}, 9'000},    {4, {0, 0, 0, 0}, 16'000},   {0, {1, 0, 0, 2}, 900},
-        {4, {2, 1, 1, 1}, 17'100},
+        {0, {0, 0, 0, 0}, 0},      {1, {0, 0, 0, 0}, 1'000}, {2, {0, 0, 0, 0}, 4'000},  {3, {0, 0, 0, 0}, 9'000},
+        {4, {0, 0, 0, 0}, 16'000}, {0, {1, 0, 0, 2}, 900},   {4, {2, 1, 1, 1}, 17'100},
     };
     for (const auto& c : cases) {
         TestGame game;
@@ -168,8 +174,8 @@ TEST(VisitorFee, PaymentAndShareRise) {
         std::int64_t amount;
         std::int64_t rise;
     } cases[] = {
-        {999'999, 104},       // 50 + Int(0.55 x 5 x 999,999 / 50,000)
-        {1'000'000, 55},      // 50 + Int(0.55 x 5 x 2)
+        {999'999, 104},         // 50 + Int(0.55 x 5 x 999,999 / 50,000)
+        {1'000'000, 55},        // 50 + Int(0.55 x 5 x 2)
         {100'000'000'000, 52},  // past the last band: 50 + Int(0.55 x 5)
     };
     for (const auto& c : cases) {
@@ -209,7 +215,8 @@ TEST(VisitorFee, AVisitorShortOfCashBorrowsAndMayBeDowngraded) {
 
 // The screen of a landing on another player's site: texts, the night icons, the nights, the payment.
 TEST(VisitorFee, ScreenOfALanding) {
-    TestGame game;
+    TestGame game({1, 2}, {1});
+    game.table.keepScreens = true;
     Play& play = game.play;
     GiveCompany(play, 2, 8);
     CompanyRecord& c = play.Company(8);
@@ -226,9 +233,16 @@ TEST(VisitorFee, ScreenOfALanding) {
     const EventScreen& s = game.table.screensShown.front();
     EXPECT_EQ(s.form, "frmBetalahyra");
     EXPECT_EQ(s.caption, "Welcome to " + c.Name + "!");
-    EXPECT_EQ(s.lines, (std::vector<std::string>{"The business owner is Player 2", "The number of nights Player 1 stays",
-                                                 "This visit costs you", "$8,000"}));
-    EXPECT_EQ(s.figures, (std::vector<int>{4, 2}));
+    EXPECT_EQ(s.lines,
+              (std::vector<std::string>{"The business owner is Player 2", "The number of nights Player 1 stays",
+                                        "This visit costs you", "$8,000"}));
+    // Four night icons; two light up, the first after 1,500 ms and the next 900 ms later.
+    ASSERT_EQ(s.animation.size(), 2u);
+    EXPECT_EQ(s.animation[0].durationMs, 1500);
+    EXPECT_EQ(s.animation[1].durationMs, 900);
+    EXPECT_EQ(s.animation[1].values, (std::vector<int>{4, 2}));
+    EXPECT_EQ(s.openingSound, 119);
+    EXPECT_EQ(s.computerDelayMs, 0);  // seat 1 is a human here
     EXPECT_EQ(play.Game().LandedCompany, 8);
     EXPECT_EQ(play.Player(1).Cash, 20'000'000_usd - 8'000_usd);
     EXPECT_EQ(game.script.Remaining(), 0u);
@@ -236,6 +250,7 @@ TEST(VisitorFee, ScreenOfALanding) {
 
 TEST(VisitorFee, NoBuildingsNoFee) {
     TestGame game;
+    game.table.keepScreens = true;
     Play& play = game.play;
     GiveCompany(play, 2, 8);
     play.Game().CurrentPlayer = 1;
@@ -254,34 +269,57 @@ TEST(SitePurchase, HumanScreensAndTypedName) {
     CompanyRecord& c = play.Company(2);
     c.SitePrice = 700'000_usd;
     play.Game().CurrentPlayer = 1;
-    play.Player(1).Position = static_cast<std::int16_t>(SquareOfCompany(2));
-    game.table.answerScreen = [](EventScreen& s) {
-        if (!s.inputs.empty()) s.inputs.front().text = "North\r\nStar Dairy";
-        return 0;
-    };
-    game.Script({0.5f, 0.5f, 0.5f, 0.5f});
+    play.Game().LandedCompany = 2;
     const std::string oldName = c.Name;
-    LandingDispatch(play);
-    ASSERT_EQ(game.table.screensShown.size(), 2u);
-    const EventScreen& offer = game.table.screensShown[0];
-    EXPECT_EQ(offer.lines, (std::vector<std::string>{
-                               "The site with its company\n" + oldName + "  (2)\ncosts $700,000.",
-                               "Buying condition: 80% of purchase\n($560,000) in deposit.",
-                               "Would Player 1 like to\nbuy the site and its company?"}));
-    const EventScreen& naming = game.table.screensShown[1];
+    game.Script({});
+    SitePurchaseSession session(play);
+    const EventScreen& offer = session.View();
+    EXPECT_EQ(offer.lines, (std::vector<std::string>{"The site with its company\n" + oldName + "  (2)\ncosts $700,000.",
+                                                     "Buying condition: 80% of purchase\n($560,000) in deposit.",
+                                                     "Would Player 1 like to\nbuy the site and its company?"}));
+    EXPECT_FALSE(offer.buttons[SitePurchaseSession::kOk].visible);
+    session.Press(SitePurchaseSession::kOk);  // hidden: ignored
+    EXPECT_FALSE(session.Closed());
+
+    session.Press(SitePurchaseSession::kYes);
+    const EventScreen& naming = session.View();
     EXPECT_EQ(naming.caption, "Business");
     EXPECT_EQ(naming.lines.front(), "The stock market listed trading company " + oldName +
                                         " is conducting its business on your recently purchased site. As the new "
                                         "owner you may change the company name if you like.");
-    ASSERT_EQ(naming.inputs.size(), 1u);
-    EXPECT_EQ(naming.inputs.front().label, "New company name");
-    EXPECT_EQ(naming.inputs.front().maxChars, 20);
+    ASSERT_EQ(naming.fields.size(), 1u);
+    EXPECT_EQ(naming.fields.front().label, "New company name");
+    EXPECT_EQ(naming.fields.front().text, oldName);
+    EXPECT_EQ(naming.fields.front().maxChars, 20u);
+    // An empty name cannot be confirmed.
+    session.Enter(0, " \r\n ");
+    session.Press(SitePurchaseSession::kOk);
+    EXPECT_FALSE(session.Closed());
+
+    game.Script({0.5f, 0.5f, 0.5f, 0.5f});
+    session.Enter(0, "North\r\nStar Dairy");
+    session.Press(SitePurchaseSession::kOk);
+    EXPECT_TRUE(session.Closed());
     EXPECT_EQ(c.Name, "NorthStar Dairy");
     EXPECT_EQ(c.Owner, 1);
+    EXPECT_EQ(game.script.Remaining(), 0u);
+}
+
+TEST(SitePurchase, HumanMaySayNo) {
+    TestGame game({1, 2}, {1});
+    Play& play = game.play;
+    play.Game().CurrentPlayer = 1;
+    play.Game().LandedCompany = 2;
+    game.Script({});
+    SitePurchaseSession session(play);
+    session.Press(SitePurchaseSession::kNo);
+    EXPECT_TRUE(session.Closed());
+    EXPECT_EQ(play.Company(2).Owner, 0);
 }
 
 TEST(SitePurchase, ComputerScreenTellsItsChoice) {
     TestGame game;
+    game.table.keepScreens = true;
     Play& play = game.play;
     play.Game().CurrentPlayer = 1;
     play.Game().LandedCompany = 1;

@@ -13,6 +13,12 @@ using testing::TestGame;
 // Dice draws for a throw of a and b: Int(u x 6 + 1).
 float Die(int pips) { return (static_cast<float>(pips) - 0.5f) / 6.0f; }
 
+// Every site belongs to the seat, so a landing on a company square draws nothing: the owner's own site
+// does nothing, and a visitor pays no fee on a site without buildings.
+void GiveAllSitesTo(TestGame& t, int seat) {
+    for (int c = 1; c <= kCompanies; ++c) t.play.Company(c).Owner = static_cast<std::int16_t>(seat);
+}
+
 TEST(Walk, AroundTheBankAndOntoItsSquares) {
     struct Case {
         int from, die1, die2, to;
@@ -159,6 +165,7 @@ TEST(Prison, ComputerPrisonerIsServedSilently) {
 
 TEST(HandOver, HumanGetsTheBoardComputerGetsItsDriver) {
     TestGame t({1, 2}, {2});
+    GiveAllSitesTo(t, 1);
     t.table.computerDriverArmed = false;
     t.ScriptThenPlay({Die(1), Die(1)});
     PressThrow(t.play);

@@ -1,7 +1,5 @@
 #include "board/landing.h"
 
-#include "finance/bonds.h"
-#include "finance/sites_and_fees.h"
 #include "events/bills.h"
 #include "events/car_race.h"
 #include "events/chance_cards.h"
@@ -11,9 +9,8 @@
 #include "events/mayor.h"
 #include "events/robbery.h"
 #include "events/vacation.h"
-#include "market/dividends.h"
-#include "market/insider.h"
-#include "market/salary.h"
+#include "finance/bonds.h"
+#include "finance/sites_and_fees.h"
 
 namespace tycorra {
 
@@ -54,9 +51,6 @@ void LandingDispatch(Play& play) {
                 ChargeVisitor(play);
             break;
         }
-        case SquareEvent::BondDrawing:
-            BondDrawing(play);
-            break;
         case SquareEvent::Mayor: MayorSquare(play); break;
         case SquareEvent::DiceGame: DiceGameSquare(play); break;
         case SquareEvent::ChanceCard: ChanceCardSquare(play); break;
@@ -67,9 +61,7 @@ void LandingDispatch(Play& play) {
         case SquareEvent::LuckCoin: LuckCoinSquare(play); break;
         case SquareEvent::CarRace: CarRaceSquare(play); break;
         case SquareEvent::WaterBill: BillSquare(play, Utility::Water); break;
-        case SquareEvent::Insider: InsiderSquare(play); break;
-        case SquareEvent::ShareDividend: DividendSquare(play); break;
-        case SquareEvent::SalaryChange: SalaryChangeSquare(play); break;
+        case SquareEvent::BondDrawing: BondDrawing(play); break;
         default:
             // Each square's event is opened here as it is built.
             break;

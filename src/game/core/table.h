@@ -48,6 +48,7 @@ struct InputField {
     std::string label;
     std::string text;
     bool enabled = true;
+    std::size_t maxChars = 0;  // the most characters the box takes, 0 for no limit
 };
 
 // One step of an animation a screen plays before it takes the next click: how long the step lasts and
@@ -91,6 +92,13 @@ public:
     virtual std::optional<std::string> Enter(int /*field*/, const std::string& /*text*/) { return std::nullopt; }
 };
 
+// Why a game has come to its end (see Table::GameOver).
+enum class GameEnding {
+    Won,                 // a fortune reached the target of the game type: the winner screen
+    LastPlayerStanding,  // every opponent is bankrupt: the winner screen
+    OnlyComputersLeft,   // no human is left: the fortune development report, then the game ends
+};
+
 class Table {
 public:
     virtual ~Table() = default;
@@ -103,6 +111,10 @@ public:
     virtual int ShowEventScreen(const Play&, const EventScreen& screen) = 0;
     // A screen of several steps; returns when the session has closed.
     virtual void RunEventSession(const Play&, EventSession& session) = 0;
+    // The game has reached its end (the winner screen, or the report when only computer players are left).
+    // Returns true when the players choose to play on after a win; otherwise the table ends the game
+    // (closes the business screens, returns to the main menu) once the throw in progress has returned.
+    virtual bool GameOver(const Play&, GameEnding) { return false; }
     virtual void PlaySound(const Play&, int sound) = 0;
     // A pause that lets the screens run (timers, repaints). Headless it costs nothing.
     virtual void Wait(const Play&, int milliseconds) = 0;

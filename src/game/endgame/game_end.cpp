@@ -57,16 +57,24 @@ void FreeCompany(Play& play, int company) {
 
 bool WinTargetOf(const GameRecord& game, Money& target) {
     switch (game.GameType) {
-        case 1: target = kTycorraFortune; return true;
-        case 2: target = game.TargetAmount; return true;
-        case 4: target = kEndlessGameFortune; return true;
-        default: return false;
+        case 1:
+            target = kTycorraFortune;
+            return true;
+        case 2:
+            target = game.TargetAmount;
+            return true;
+        case 4:
+            target = kEndlessGameFortune;
+            return true;
+        default:
+            return false;
     }
 }
 
 std::string BankruptcyNotice(const std::string& name) {
-    return name + " is bankrupt!!\r\n\r\nYou have no possibility of paying your debts or your assets have decreased in "
-                  "value. Either way, your debts exceed your assets, which makes you bankrupt. Continue...";
+    return name +
+           " is bankrupt!!\r\n\r\nYou have no possibility of paying your debts or your assets have decreased in "
+           "value. Either way, your debts exceed your assets, which makes you bankrupt. Continue...";
 }
 
 std::string BankruptcyClaim(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/format.h"
+#include "events/event_basics.h"
 
 namespace tycorra {
 
@@ -21,17 +22,41 @@ bool Distinct(int loan, const std::vector<int>& series, std::vector<int>& out) {
     return std::all_of(out.begin(), out.end(), [&](int s) { return ValidSeries(loan, s); });
 }
 
-// How long the ten numbers take to stand on screen: each place ticks 20 times, faster at first.
-int DrawingMs() {
-    int place = 0;
-    for (int tick = 1; tick < 20; ++tick) place += tick > 14 ? tick * 5 : tick * 2 + 20;
-    return 500 + kDrawnNumbers * (place + 150);
+int SeriesNumber(float draw) { return static_cast<int>(std::floor(draw * 1000.0f)) + 1000; }
+
+// Each place ticks 20 times, slowing down, before its number stands; the last tick shows the drawn number.
+std::vector<AnimationFrame> DrawingAnimation(Play& play, const std::array<int, kDrawnNumbers>& numbers) {
+    constexpr int kTicks = 20;
+    constexpr int kDrawingSound = 103;
+    std::vector<AnimationFrame> frames;
+    for (int place = 0; place < kDrawnNumbers; ++place)
+        for (int tick = 1; tick <= kTicks; ++tick) {
+            const int before = tick - 1;
+            const int ms = tick > 1 ? (before > 14 ? before * 5 : before * 2 + 20) : place == 0 ? 500 : 150;
+            const int shown =
+                tick == kTicks ? numbers[static_cast<std::size_t>(place)] : SeriesNumber(play.looks.Draw());
+            frames.push_back({ms, {place, shown}, tick == 1 ? kDrawingSound : 0});
+        }
+    return frames;
 }
 
 }  // namespace
 
 int SeriesHeld(const State& state, int seat) {
     return static_cast<int>(std::count(state.bonds.Owner.begin(), state.bonds.Owner.end(), seat));
+}
+
+int SeriesHeldInLoan(const State& state, int seat, int loan) {
+    int held = 0;
+    for (int s = 0; s < kBondSerials; ++s) held += state.bonds.At(s, loan) == seat;
+    return held;
+}
+
+std::vector<int> LoansHeld(const State& state, int seat) {
+    std::vector<int> loans;
+    for (int loan = 0; loan < kBondIssues; ++loan)
+        if (SeriesHeldInLoan(state, seat, loan) > 0) loans.push_back(loan);
+    return loans;
 }
 
 std::optional<std::string> BuyBondSeries(Play& play, int seat, int loan, const std::vector<int>& series) {
@@ -100,38 +125,44 @@ std::array<int, kSeats + 1> CountBondWins(const State& state, const std::array<i
 
 BondDrawingResult DrawBonds(Play& play) {
     BondDrawingResult result;
-    for (int& number : result.numbers) number = static_cast<int>(std::floor(play.Draw() * 1000.0f)) + 1000;
+    for (int& number : result.numbers) number = SeriesNumber(play.Draw());
     result.wins = CountBondWins(play.state, result.numbers);
     return result;
 }
 
-std::string BondWinText(int wins) {
-    return wins == 0 ? "You didn't win!" : FormatDollars(kBondPrize * wins);
+std::string BondWinText(int wins) { return wins == 0 ? "You didn't win!" : FormatDollars(kBondPrize * wins); }
+
+BondDrawingSession::BondDrawingSession(Play& play) : play_(play), result_(DrawBonds(play)) {
+    view_.form = "frmObligationsdragning";
+    view_.picture = "illustr/bonds";
+    view_.caption = "Bond drawing!";
+    view_.lines.push_back("Drawings apply to all bond loans. There are " + FormatAmount(1000LL) + " prizes of " +
+                          FormatDollars(kBondPrize) + " each!");
+    // "Winners": one row per player in the game, the name and the prize separated by a tab.
+    for (int s = 1; s <= kSeats; ++s)
+        if (play.IsActive(s))
+            view_.lines.push_back(play.Player(s).Name + "\t" + BondWinText(result_.wins[static_cast<std::size_t>(s)]));
+    view_.buttons = {ScreenButton{"OK"}};
+    view_.computerDelayMs = ComputerDelay(play, 4000);
+    view_.animation = DrawingAnimation(play, result_.numbers);
+}
+
+void BondDrawingSession::Press(int button) {
+    if (closed_ || !CanPress(view_, button)) return;
+    PlaySound(play_, 106);
+    for (int s = 1; s <= kSeats; ++s) {
+        const int wins = result_.wins[static_cast<std::size_t>(s)];
+        if (!play_.IsActive(s) || wins == 0) continue;
+        play_.Player(s).Cash += kBondPrize * wins;
+        play_.Player(s).Fortune += kBondPrize * wins;
+    }
+    play_.table.Redraw(play_, Redraw::Panels);
+    closed_ = true;
 }
 
 void BondDrawing(Play& play) {
-    const BondDrawingResult result = DrawBonds(play);
-    EventScreen screen;
-    screen.form = "frmObligationsdragning";
-    screen.picture = "illustr/bonds";
-    screen.caption = "Bond drawing!";
-    screen.lines.push_back("Drawings apply to all bond loans. There are " + FormatAmount(1000LL) + " prizes of " +
-                           FormatDollars(kBondPrize) + " each!");
-    // One "Winners" row per player in the game, name and prize separated by a tab.
-    for (int s = 1; s <= kSeats; ++s)
-        if (play.IsActive(s))
-            screen.lines.push_back(play.Player(s).Name + "\t" + BondWinText(result.wins[static_cast<std::size_t>(s)]));
-    screen.figures.assign(result.numbers.begin(), result.numbers.end());
-    screen.buttons = {{"OK", true}};
-    screen.computerDelayMs = DrawingMs() + 4000;
-    play.table.ShowEventScreen(play, screen);
-    for (int s = 1; s <= kSeats; ++s) {
-        const int wins = result.wins[static_cast<std::size_t>(s)];
-        if (!play.IsActive(s) || wins == 0) continue;
-        play.Player(s).Cash += kBondPrize * wins;
-        play.Player(s).Fortune += kBondPrize * wins;
-    }
-    play.table.Redraw(play, Redraw::Panels);
+    BondDrawingSession session(play);
+    play.table.RunEventSession(play, session);
 }
 
 }  // namespace tycorra

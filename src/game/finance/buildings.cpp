@@ -108,6 +108,44 @@ std::optional<std::string> SellBuilding(Play& play, int seat, int company, int i
     return std::nullopt;
 }
 
+std::string InfrastructureHeading(const State& state, int company) {
+    return state.Company(company).Name + " (" + std::to_string(company) + ")";
+}
+
+namespace {
+// Why the player may not put up buildings in the company's group, or nothing when he may.
+std::optional<std::string> CannotBuildReason(const State& state, int seat, int company) {
+    if (CanBuildInGroup(state, company, seat)) return std::nullopt;
+    if (OwnsWholeGroup(state, GroupOf(company), seat)) return "You don't have the complete infrastructure!";
+    return "You don't own all the companies within the group!";
+}
+}  // namespace
+
+std::string MainBuildingsHeading(const State& state, int seat, int company) {
+    return CannotBuildReason(state, seat, company).value_or(InfrastructureHeading(state, company));
+}
+
+std::string GroupBuildingsHeading(const State& state, int seat, int company) {
+    const int g = GroupOf(company);
+    return CannotBuildReason(state, seat, company)
+        .value_or("Business group " + std::to_string(FirstCompanyOf(g)) + " - " + std::to_string(LastCompanyOf(g)));
+}
+
+int FirstOwnedCompany(const State& state, int seat) {
+    for (int c = 1; c <= kCompanies; ++c)
+        if (state.Company(c).Owner == seat) return c;
+    return 1;
+}
+
+int StepOwnedCompany(const State& state, int seat, int from, int direction, bool otherGroup) {
+    int c = from;
+    for (int i = 0; i < kCompanies; ++i) {
+        c = (c - 1 + (direction < 0 ? kCompanies - 1 : 1)) % kCompanies + 1;
+        if (state.Company(c).Owner == seat && !(otherGroup && GroupOf(c) == GroupOf(from))) return c;
+    }
+    return from;
+}
+
 Money BuildingsValueOf(const State& state, int seat) {
     Money value;
     for (int g = 1; g <= kGroups; ++g) {
@@ -122,7 +160,8 @@ Money BuildingsValueOf(const State& state, int seat) {
         }
         // Group buildings stand only in a group held in one hand; they are counted once for the group.
         if (ownsAny && OwnsWholeGroup(state, g, seat))
-            for (int s = 0; s < kSlots; ++s) value += state.Group(g).SlotCost[Index(s)] * state.Group(g).Built[Index(s)];
+            for (int s = 0; s < kSlots; ++s)
+                value += state.Group(g).SlotCost[Index(s)] * state.Group(g).Built[Index(s)];
     }
     return value;
 }

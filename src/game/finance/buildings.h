@@ -32,6 +32,17 @@ std::optional<std::string> SellBuilding(Play& play, int seat, int company, int i
 // The bank's fee on the sale of a building worth the value: 20%, whole dollars.
 Money BankFeeOnSale(Money value);
 
+// Headings of the buildings screen's tabs: the company (or the group's numbers) where the player may
+// build, otherwise why not.
+std::string InfrastructureHeading(const State& state, int company);
+std::string MainBuildingsHeading(const State& state, int seat, int company);
+std::string GroupBuildingsHeading(const State& state, int seat, int company);
+
+// The buildings screen opens on the player's lowest-numbered company (1 when he owns none); its arrows
+// step with wrap-around to his next company, on the apartments tab to one of another group.
+int FirstOwnedCompany(const State& state, int seat);
+int StepOwnedCompany(const State& state, int seat, int from, int direction, bool otherGroup);
+
 // Construction value of everything the player has built, at the costs in force.
 Money BuildingsValueOf(const State& state, int seat);
 // The most a visitor can pay per night on the site once everything allowed is built.

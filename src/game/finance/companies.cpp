@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/format.h"
 #include "core/setup.h"
@@ -12,6 +13,8 @@
 namespace tycorra {
 
 namespace {
+
+constexpr char kCannotAffordCompany[] = "You can't afford to buy this company!";
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 double Whole(double x) { return std::floor(x); }
@@ -24,6 +27,15 @@ int OwnedInGroup(const State& state, int group, int seat) {
 }
 
 bool ValidCompany(int company) { return company >= 1 && company <= kCompanies; }
+
+// The divisor of the random part of the share's fall on a sale, by the company value's band.
+double SaleBand(Money value) {
+    if (value < 1'000'000_usd) return 50'000;
+    if (value < 10'000'000_usd) return 500'000;
+    if (value < 100'000'000_usd) return 5'000'000;
+    if (value < 1'000'000'000_usd) return 50'000'000;
+    return 500'000'000;
+}
 
 std::string NameAndNumber(const State& state, int company) {
     return state.Company(company).Name + " (" + std::to_string(company) + ")";
@@ -39,7 +51,9 @@ Money InfraValue(const State& state, int company) {
     return value;
 }
 
-Money CompanyValue(const State& state, int company) { return state.Company(company).SitePrice + InfraValue(state, company); }
+Money CompanyValue(const State& state, int company) {
+    return state.Company(company).SitePrice + InfraValue(state, company);
+}
 
 bool CanTakeOver(const State& state, int company, int seat) {
     if (!ValidCompany(company)) return false;
@@ -90,7 +104,7 @@ TakeOverOutcome ApplyForTakeOver(Play& play, int seat, int company, int bid) {
     const TakeOverFigures f = ComputeTakeOverFigures(play.state, company, bid);
     PlayerRecord& buyer = play.Player(seat);
     if (buyer.Cash < f.total) {
-        out.text = "You can't afford to buy this company!";
+        out.text = kCannotAffordCompany;
         return out;
     }
     // The board's answer: a whole number 1..101, accepted when it is not above the bid step.
@@ -99,7 +113,8 @@ TakeOverOutcome ApplyForTakeOver(Play& play, int seat, int company, int bid) {
         TakeOver(play, seat, company, f);
         out.result = TakeOverResult::Accepted;
         out.text = "Congratulations on a successful buy!\n\nYour application to take over " +
-                   NameAndNumber(play.state, company) + " has been accepted by the company board!\n\nTotal purchasing amount:  " + FormatDollars(f.total);
+                   NameAndNumber(play.state, company) +
+                   " has been accepted by the company board!\n\nTotal purchasing amount:  " + FormatDollars(f.total);
         return out;
     }
     PlayerRecord& owner = play.Player(play.Company(company).Owner);
@@ -109,13 +124,16 @@ TakeOverOutcome ApplyForTakeOver(Play& play, int seat, int company, int bid) {
     owner.Fortune += f.denialCost - f.fee;
     play.table.Redraw(play, Redraw::Panels);
     out.result = TakeOverResult::Rejected;
-    out.text = "Your application regarding " + NameAndNumber(play.state, company) + " has been rejected by the board!\nThe mediating fee of " + FormatDollars(f.fee) +
+    out.text = "Your application regarding " + NameAndNumber(play.state, company) +
+               " has been rejected by the board!\nThe mediating fee of " + FormatDollars(f.fee) +
                " is charged by the bank, and a fee of " + FormatDollars(f.denialCost - f.fee) +
                " will be paid by the company owner.";
     return out;
 }
 
-void TakeOver(Play& play, int buyer, int company, const TakeOverFigures& f) {
+std::optional<std::string> TakeOver(Play& play, int buyer, int company, const TakeOverFigures& f) {
+    if (!CanTakeOver(play.state, company, buyer)) return TakeOverForbiddenText();
+    if (play.Player(buyer).Cash < f.total) return std::string(kCannotAffordCompany);
     CompanyRecord& c = play.Company(company);
     PlayerRecord& b = play.Player(buyer);
     PlayerRecord& o = play.Player(c.Owner);
@@ -139,6 +157,7 @@ void TakeOver(Play& play, int buyer, int company, const TakeOverFigures& f) {
     play.table.Redraw(play, Redraw::Sites);
     ApplyShareEvent(play, company);
     play.table.Redraw(play, Redraw::Panels);
+    return std::nullopt;
 }
 
 SaleFigures ComputeSaleFigures(const State& state, int company) {
@@ -161,11 +180,7 @@ std::optional<std::string> SellCompany(Play& play, int seat, int company, std::s
     // The site returns to the market bare.
     c.Owner = 0;
     c.Infrastructure = {};
-    double band = 500'000'000;
-    if (value < 1'000'000_usd) band = 50'000;
-    else if (value < 10'000'000_usd) band = 500'000;
-    else if (value < 100'000'000_usd) band = 5'000'000;
-    else if (value < 1'000'000'000_usd) band = 50'000'000;
+    const double band = SaleBand(value);
     const double price = c.SharePrice.ToDouble();
     c.PriceChange = -Money::FromDouble(Whole(price / 100 * 3) +
                                        Whole(play.Draw() * (price / 1000 * 2 * (value.ToDouble() / band))));
@@ -188,6 +203,35 @@ std::optional<std::string> RenameCompany(Play& play, int company, const std::str
     play.Company(company).Name = name;
     play.table.Redraw(play, Redraw::Sites);
     return std::nullopt;
+}
+
+namespace {
+bool FitsMode(const State& state, int seat, int company, bool takeOverMode) {
+    const int owner = state.Company(company).Owner;
+    return takeOverMode ? owner != 0 && owner != seat : owner == seat;
+}
+
+int FirstWhere(const std::function<bool(int)>& test) {
+    for (int c = 1; c <= kCompanies; ++c)
+        if (test(c)) return c;
+    return 0;
+}
+}  // namespace
+
+CompanyChoice CompaniesScreenOpening(const State& state, int seat) {
+    if (int c = FirstWhere([&](int k) { return CanTakeOver(state, k, seat); })) return {c, true};
+    if (int c = FirstWhere([&](int k) { return CanSellCompany(state, k, seat); })) return {c, false};
+    if (int c = FirstWhere([&](int k) { return FitsMode(state, seat, k, true); })) return {c, true};
+    return {FirstWhere([&](int k) { return FitsMode(state, seat, k, false); }), false};
+}
+
+int StepCompany(const State& state, int seat, int from, int direction, bool takeOverMode) {
+    int c = from;
+    for (int i = 0; i < kCompanies; ++i) {
+        c = (c - 1 + (direction < 0 ? kCompanies - 1 : 1)) % kCompanies + 1;
+        if (FitsMode(state, seat, c, takeOverMode)) return c;
+    }
+    return from;
 }
 
 std::string TakeOverForbiddenText() {
@@ -222,6 +266,29 @@ Money RealEstateValue(const State& state, int company) {
 
 Money InformationTotalValue(const State& state, int company) {
     return state.Company(company).SitePrice + InfraValue(state, company) + RealEstateValue(state, company);
+}
+
+std::string CompanyTypeText(const CompanyRecord& c) { return c.Kind == 1 ? "Service company" : "Trading companies"; }
+
+std::string OwnerText(const State& state, int company) {
+    const int owner = state.Company(company).Owner;
+    return owner == 0 ? "Tycorra City" : state.Player(owner).Name;
+}
+
+std::string CommonBuildingsFootnote(const CompanyRecord& c) {
+    return c.Kind == 1 ? "1/3 of construction value for all common buildings."
+                       : "1/4 of construction value for all common buildings.";
+}
+
+std::vector<Shareholder> Shareholders(const State& state, int company) {
+    std::vector<Shareholder> rows;
+    for (int s = 1; s <= kSeats; ++s) {
+        const Money shares = state.holdings.Shares[Index(company)][Index(s)];
+        if (!state.IsActive(s) || shares <= Money()) continue;
+        const Money value = shares * state.Company(company).SharePrice;
+        rows.push_back({s, value, value - state.holdings.ShareCost[Index(s)][Index(company)]});
+    }
+    return rows;
 }
 
 int MaxNights(const State& state, int company) { return 2 * FeeClass(state, company); }

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/play.h"
 
@@ -39,8 +40,9 @@ struct TakeOverOutcome {
 };
 // The application: a refusal changes nothing; otherwise the board draws its answer and the money moves.
 TakeOverOutcome ApplyForTakeOver(Play& play, int seat, int company, int bid);
-// The transaction after the board's consent.
-void TakeOver(Play& play, int buyer, int company, const TakeOverFigures& figures);
+// The transaction after the board's consent; refused, changing nothing, when the rules forbid the deal or
+// the buyer's cash does not cover the total.
+std::optional<std::string> TakeOver(Play& play, int buyer, int company, const TakeOverFigures& figures);
 
 struct SaleFigures {
     Money fee;      // "Selling fee (10% to the bank)"
@@ -53,6 +55,17 @@ std::optional<std::string> SellCompany(Play& play, int seat, int company, std::s
 // Only a human owner may rename; the name loses control characters and is cut to 20 characters.
 std::optional<std::string> RenameCompany(Play& play, int company, const std::string& typed);
 
+// The companies screen: the refusals of its two tabs, where it opens, and its arrows, which step with
+// wrap-around to the next company owned by another player (take-over) or by the player (sale).
+constexpr char kNoCompanyToTakeOver[] = "Your competitors do not own any companies you can buy.";
+constexpr char kNoCompanyToSell[] = "You don't own any companies you can sell.";
+struct CompanyChoice {
+    int company = 0;  // 0 when no company has an owner
+    bool takeOverMode = true;
+};
+CompanyChoice CompaniesScreenOpening(const State& state, int seat);
+int StepCompany(const State& state, int seat, int from, int direction, bool takeOverMode);
+
 // The panels that replace the figures when the rules forbid the deal.
 std::string TakeOverForbiddenText();
 std::string SaleForbiddenText();
@@ -63,6 +76,18 @@ std::string SaleForbiddenText();
 Money SlotValueForCompany(const State& state, int company, int slot);
 Money RealEstateValue(const State& state, int company);
 Money InformationTotalValue(const State& state, int company);
+// Rows of the company information screen.
+std::string CompanyTypeText(const CompanyRecord& c);     // "Service company" or "Trading companies"
+std::string OwnerText(const State& state, int company);  // the owner's name, or the city for a free site
+std::string CommonBuildingsFootnote(const CompanyRecord& c);
+struct Shareholder {
+    int seat = 0;
+    Money marketValue;  // shares x share price
+    Money profit;       // market value less what the shares cost
+};
+// The players in the game holding shares of the company, in seat order.
+std::vector<Shareholder> Shareholders(const State& state, int company);
+constexpr char kOnlyExternalInvestors[] = "This company has only external investors as shareholders.";
 // The largest number of nights a visitor can stay on the site now: twice the fee class.
 int MaxNights(const State& state, int company);
 

@@ -1,5 +1,7 @@
 #include "finance/loans.h"
 
+#include <cmath>
+
 #include "core/format.h"
 #include "core/setup.h"
 
@@ -64,6 +66,15 @@ double LoanRate(const State& state) {
 
 Money LoanInterestCost(const State& state, int seat) {
     return state.Player(seat).Loans.Times(LoanRate(state) / 100).Rounded();
+}
+
+std::vector<std::pair<std::string, int>> LoanConditionRows(const State& state) {
+    std::vector<std::pair<std::string, int>> rows;
+    for (int step = static_cast<int>(state.tables.Ratings.size()) - 1; step >= 0; --step) {
+        const auto i = static_cast<std::size_t>(step);
+        rows.emplace_back(state.tables.Ratings[i], static_cast<int>(std::lround(state.tables.MaxDebtDegree[i] * 100)));
+    }
+    return rows;
 }
 
 }  // namespace tycorra

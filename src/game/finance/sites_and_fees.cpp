@@ -5,6 +5,7 @@
 
 #include "core/format.h"
 #include "core/setup.h"
+#include "events/event_basics.h"
 #include "finance/buildings.h"
 #include "finance/fortune.h"
 
@@ -25,23 +26,23 @@ int SitesOwnedByAll(const State& state) {
 // Rules a to d of the computer's purchase: the first whose condition holds decides with one draw.
 bool FirstRuleDecides(Play& play, Money cash, Money fortune, Money loans, int n, int total, int own) {
     const Money gross = fortune + loans;
-    auto r = [&] { return play.Draw(); };
     if (cash > 6'000'000_usd && fortune > 20'000'000_usd && gross.Times(0.5) > loans) {
-        float d = r();
-        return total > 16 || Above(d, 0.3) || own < 13;
+        const float r = play.Draw();
+        return total > 16 || Above(r, 0.3) || own < 13;
     }
     if (cash > 3'000'000_usd && fortune > 10'000'000_usd && gross.Times(0.4) > loans) {
-        float d = r();
-        return total > 18 || Above(d, 0.5) || own < 9;
+        const float r = play.Draw();
+        return total > 18 || Above(r, 0.5) || own < 9;
     }
     if (cash > 2'000'000_usd && fortune > 20'000'000_usd && gross.Times(0.4) > loans) {
-        float d = r();
-        return Above(d, 0.6) && (total > 14 || own < 7);
+        const float r = play.Draw();
+        return Above(r, 0.6) && (total > 14 || own < 7);
     }
     if (gross.Times(0.4) > loans) {
-        float d = r();
-        bool likes = (n < 7 && Above(d, 0.2)) || (n < 11 && Above(d, 0.3)) || (n < 15 && Above(d, 0.4)) ||
-                     (n < 18 && Above(d, 0.7)) || (n < 21 && Above(d, 0.8));
+        // The cheaper the site, the likelier.
+        const float r = play.Draw();
+        const bool likes = (n < 7 && Above(r, 0.2)) || (n < 11 && Above(r, 0.3)) || (n < 15 && Above(r, 0.4)) ||
+                           (n < 18 && Above(r, 0.7)) || (n < 21 && Above(r, 0.8));
         return likes && (total > 16 || own < 7);
     }
     return false;
@@ -74,41 +75,15 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-EventScreen PurchaseScreen(const Play& play, int company) {
-    const CompanyRecord& c = play.Company(company);
-    EventScreen screen;
-    screen.form = "frmK\xC3\xB6patomt";
-    screen.picture = "illustr/forsale";
-    screen.lines.push_back("The site with its company\n" + c.Name + "  (" + std::to_string(company) + ")\ncosts " +
-                           FormatDollars(c.SitePrice) + ".");
-    screen.lines.push_back("Buying condition: 80% of purchase\n(" + FormatDollars(c.SitePrice.Times(0.8).Rounded()) +
-                           ") in deposit.");
-    return screen;
-}
-
-// The human's second stage after "Yes": the company may be renamed before the purchase.
-std::string AskNewName(Play& play, int company) {
-    const CompanyRecord& c = play.Company(company);
-    EventScreen screen;
-    screen.form = "frmK\xC3\xB6patomt";
-    screen.picture = "illustr/forsale";
-    screen.caption = "Business";
-    screen.lines.push_back(std::string("The stock market listed ") + (c.Kind == 1 ? "service" : "trading") +
-                           " company " + c.Name +
-                           " is conducting its business on your recently purchased site. As the new owner you may "
-                           "change the company name if you like.");
-    screen.inputs.push_back({"New company name", Trimmed(c.Name), static_cast<int>(kCompanyNameChars)});
-    screen.buttons = {{"OK", true}};
-    screen.computerDelayMs = 0;
-    play.table.ShowInputScreen(play, screen);
-    return screen.inputs.front().text;
-}
-
-// How long the nights take to light up on screen, from the first icon to the amount.
-int NightsAnimationMs(int mainBuilding, int nights) {
-    int ms = 1500;
-    for (int count = 1; count < nights; ++count) ms += mainBuilding < 3 ? count * 100 + 800 : count * 70 + 500;
-    return ms;
+// Night icons light one per tick: the first after 1,500 ms, then faster on a site with a tall main building.
+std::vector<AnimationFrame> NightsAnimation(int mainBuilding, int icons, int nights) {
+    std::vector<AnimationFrame> frames;
+    for (int lit = 1; lit <= nights; ++lit) {
+        const int count = lit - 1;
+        const int ms = count == 0 ? 1500 : mainBuilding < 3 ? count * 100 + 800 : count * 70 + 500;
+        frames.push_back({ms, {icons, lit}, 0});
+    }
+    return frames;
 }
 
 }  // namespace
@@ -128,9 +103,10 @@ bool ComputerBuysSite(Play& play, int seat, int company) {
 }
 
 std::optional<std::string> BuySite(Play& play, int seat, int company, const std::string& newName) {
+    if (company < 1 || company > kCompanies || play.Company(company).Owner != 0)
+        return "This site with its company is not for sale.";
     CompanyRecord& c = play.Company(company);
     PlayerRecord& p = play.Player(seat);
-    if (company < 1 || company > kCompanies || c.Owner != 0) return "This site with its company is not for sale.";
     if (SiteDeposit(c.SitePrice) > p.Cash)
         return p.Name + " doesn't have enough cash for the deposit and can't buy the site and its company!";
     std::string name = CleanName(newName, kCompanyNameChars);
@@ -146,40 +122,91 @@ std::optional<std::string> BuySite(Play& play, int seat, int company, const std:
     return std::nullopt;
 }
 
+SitePurchaseSession::SitePurchaseSession(Play& play)
+    : play_(play), seat_(play.Game().CurrentPlayer), company_(play.Game().LandedCompany) {
+    const CompanyRecord& c = play.Company(company_);
+    const PlayerRecord& p = play.Player(seat_);
+    view_.form = "frmK\xC3\xB6patomt";
+    view_.picture = "illustr/forsale";
+    view_.lines.push_back("The site with its company\n" + c.Name + "  (" + std::to_string(company_) + ")\ncosts " +
+                          FormatDollars(c.SitePrice) + ".");
+    view_.lines.push_back("Buying condition: 80% of purchase\n(" + FormatDollars(c.SitePrice.Times(0.8).Rounded()) +
+                          ") in deposit.");
+    view_.buttons = {ScreenButton{"OK"}, ScreenButton{"Yes"}, ScreenButton{"No"}};
+    auto show = [&](std::initializer_list<int> visible) {
+        for (auto& b : view_.buttons) b.visible = false;
+        for (int i : visible) view_.buttons[static_cast<std::size_t>(i)].visible = true;
+    };
+    if (SiteDeposit(c.SitePrice) > p.Cash) {
+        view_.lines.push_back(p.Name +
+                              " doesn't have enough cash for the deposit and can't buy the site and its company!");
+        show({kOk});
+        view_.computerAnswer = kOk;
+        view_.computerDelayMs = ComputerDelay(play, 3000);
+        return;
+    }
+    if (!play.IsComputer(seat_)) {
+        view_.lines.push_back("Would " + p.Name + " like to\nbuy the site and its company?");
+        show({kYes, kNo});
+        view_.computerAnswer = kYes;  // a table answering for a human buys what he can afford
+        return;
+    }
+    buyChosen_ = ComputerBuysSite(play, seat_, company_);
+    view_.lines.push_back(p.Name + (buyChosen_ ? " has bought the site with its company!"
+                                               : " chose not to buy the company with its company."));
+    show({kOk});
+    view_.computerAnswer = kOk;
+    view_.computerDelayMs = 4000;
+}
+
+void SitePurchaseSession::ShowNaming() {
+    const CompanyRecord& c = play_.Company(company_);
+    view_.caption = "Business";
+    view_.lines = {std::string("The stock market listed ") + (c.Kind == 1 ? "service" : "trading") + " company " +
+                   c.Name +
+                   " is conducting its business on your recently purchased site. As the new owner you may change "
+                   "the company name if you like."};
+    view_.fields = {InputField{"New company name", Trimmed(c.Name), true, kCompanyNameChars}};
+    view_.buttons[kOk].visible = true;
+    view_.buttons[kYes].visible = false;
+    view_.buttons[kNo].visible = false;
+    view_.computerAnswer = kOk;
+}
+
+std::optional<std::string> SitePurchaseSession::Enter(int field, const std::string& text) {
+    if (field != 0 || view_.fields.empty()) return std::nullopt;
+    view_.fields.front().text = text;
+    view_.buttons[kOk].enabled = !CleanName(text, kCompanyNameChars).empty();
+    return std::nullopt;
+}
+
+void SitePurchaseSession::Press(int button) {
+    if (closed_ || !CanPress(view_, button)) return;
+    PlaySound(play_, 106);
+    if (button == kYes) {
+        buyChosen_ = true;
+        ShowNaming();
+        return;
+    }
+    if (button == kOk && buyChosen_) {
+        const std::string name =
+            view_.fields.empty() ? Trimmed(play_.Company(company_).Name) : view_.fields.front().text;
+        BuySite(play_, seat_, company_, name);
+    }
+    closed_ = true;
+}
+
 void OfferSite(Play& play) {
-    const int seat = play.Game().CurrentPlayer;
-    const int company = play.Game().LandedCompany;
-    const PlayerRecord& p = play.Player(seat);
-    EventScreen screen = PurchaseScreen(play, company);
-    if (SiteDeposit(play.Company(company).SitePrice) > p.Cash) {
-        screen.lines.push_back(p.Name +
-                               " doesn't have enough cash for the deposit and can't buy the site and its company!");
-        screen.buttons = {{"OK", true}};
-        screen.computerDelayMs = 3000;
-        play.table.ShowEventScreen(play, screen);
-        return;
-    }
-    if (!play.IsComputer(seat)) {
-        screen.lines.push_back("Would " + p.Name + " like to\nbuy the site and its company?");
-        screen.buttons = {{"Yes", true}, {"No", true}};
-        if (play.table.ShowEventScreen(play, screen) != 0) return;
-        BuySite(play, seat, company, AskNewName(play, company));
-        return;
-    }
-    const bool buy = ComputerBuysSite(play, seat, company);
-    screen.lines.push_back(p.Name + (buy ? " has bought the site with its company!"
-                                         : " chose not to buy the company with its company."));
-    screen.buttons = {{"OK", true}};
-    screen.computerDelayMs = 4000;
-    play.table.ShowEventScreen(play, screen);
-    if (buy) BuySite(play, seat, company, Trimmed(play.Company(company).Name));
+    SitePurchaseSession session(play);
+    play.table.RunEventSession(play, session);
 }
 
 Money VisitorFeePerNight(const State& state, int company) {
     const CompanyRecord& c = state.Company(company);
     const GroupRecord& g = state.Group(GroupOf(company));
     Money fee;
-    for (int s = 0; s < kSlots; ++s) fee += g.SlotFee[static_cast<std::size_t>(s)] * g.Built[static_cast<std::size_t>(s)];
+    for (int s = 0; s < kSlots; ++s)
+        fee += g.SlotFee[static_cast<std::size_t>(s)] * g.Built[static_cast<std::size_t>(s)];
     const int levels = std::min<int>(c.MainBuilding, MainLevelsAllowed(c));
     for (int j = 1; j <= levels; ++j) fee += c.MainBuildingFee * (2 * j - 1);
     return fee;
@@ -232,32 +259,40 @@ void PayVisitorFee(Play& play, int payer, int company, int nights, Money feePerN
     play.table.Redraw(play, Redraw::Panels);
 }
 
-void ChargeVisitor(Play& play) {
-    const int seat = play.Game().CurrentPlayer;
-    const int company = play.Game().LandedCompany;
-    const CompanyRecord& c = play.Company(company);
-    EventScreen screen;
-    screen.form = "frmBetalahyra";
-    screen.picture = "illustr/payvisit";
-    screen.caption = "Welcome to " + c.Name + "!";
-    screen.lines.push_back("The business owner is " + play.Player(c.Owner).Name);
-    screen.buttons = {{"OK", true}};
-    screen.computerDelayMs = 4000;
-    const Money feePerNight = VisitorFeePerNight(play.state, company);
-    if (feePerNight <= Money()) {
-        screen.lines.push_back("No buildings -\nno visitor's fee!");
-        play.table.ShowEventScreen(play, screen);
+VisitorFeeSession::VisitorFeeSession(Play& play)
+    : play_(play), seat_(play.Game().CurrentPlayer), company_(play.Game().LandedCompany) {
+    const CompanyRecord& c = play.Company(company_);
+    view_.form = "frmBetalahyra";
+    view_.picture = "illustr/payvisit";
+    view_.caption = "Welcome to " + c.Name + "!";
+    view_.lines.push_back("The business owner is " + play.Player(c.Owner).Name);
+    view_.buttons = {ScreenButton{"OK"}};
+    view_.computerDelayMs = ComputerDelay(play, 4000);
+    feePerNight_ = VisitorFeePerNight(play.state, company_);
+    if (feePerNight_ <= Money()) {
+        view_.lines.push_back("No buildings -\nno visitor's fee!");
+        view_.openingSound = 118;
         return;
     }
-    const int feeClass = FeeClass(play.state, company);
-    const int nights = DrawNights(play, feeClass);
-    screen.lines.push_back("The number of nights " + play.Player(seat).Name + " stays");
-    screen.lines.push_back("This visit costs you");
-    screen.lines.push_back(FormatDollars(feePerNight * nights));
-    screen.figures = {2 * feeClass, nights};
-    screen.computerDelayMs += NightsAnimationMs(c.MainBuilding, nights);
-    play.table.ShowEventScreen(play, screen);
-    PayVisitorFee(play, seat, company, nights, feePerNight);
+    const int feeClass = FeeClass(play.state, company_);
+    nights_ = DrawNights(play, feeClass);
+    view_.openingSound = 119;
+    view_.lines.push_back("The number of nights " + play.Player(seat_).Name + " stays");
+    view_.lines.push_back("This visit costs you");
+    view_.lines.push_back(FormatDollars(feePerNight_ * nights_));
+    view_.animation = NightsAnimation(c.MainBuilding, 2 * feeClass, nights_);
+}
+
+void VisitorFeeSession::Press(int button) {
+    if (closed_ || !CanPress(view_, button)) return;
+    PlaySound(play_, 106);
+    PayVisitorFee(play_, seat_, company_, nights_, feePerNight_);
+    closed_ = true;
+}
+
+void ChargeVisitor(Play& play) {
+    VisitorFeeSession session(play);
+    play.table.RunEventSession(play, session);
 }
 
 }  // namespace tycorra
