@@ -1,5 +1,7 @@
 #include "sim/headless_table.h"
 
+#include <stdexcept>
+
 #include "board/dice_cup.h"
 #include "board/turn.h"
 #include "core/play.h"
@@ -15,14 +17,29 @@ bool HeadlessTable::ShowMessage(const Play&, const MessageRequest& request) {
 
 int HeadlessTable::ShowEventScreen(const Play&, const EventScreen& screen) {
     ++eventScreensShown;
+    lastEventForm = screen.form;
     lastEventScreen = screen;
     virtualMs += screen.computerDelayMs;
     return screen.computerAnswer;
 }
 
-int HeadlessTable::ShowInputScreen(const Play& play, EventScreen& screen) {
-    if (answerInputs) answerInputs(screen);
-    return ShowEventScreen(play, screen);
+void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
+    ++eventScreensShown;
+    lastEventForm = session.View().form;
+    // Every session closes in a few dozen steps; a screen that never closes is a fault in its rules.
+    constexpr int kMostSteps = 10'000;
+    for (int step = 0; !session.Closed(); ++step) {
+        if (step == kMostSteps) throw std::logic_error("the event screen " + lastEventForm + " never closed");
+        const EventScreen& view = session.View();
+        for (const AnimationFrame& frame : view.animation) virtualMs += frame.durationMs;
+        if (view.computerDelayMs > 0) {
+            virtualMs += view.computerDelayMs;
+            session.TimerFired();
+        } else {
+            session.Press(view.computerAnswer);
+        }
+    }
+    lastEventScreen = session.View();
 }
 
 void HeadlessTable::AnimateDice(Play& play) {

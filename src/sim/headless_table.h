@@ -15,7 +15,7 @@ public:
     void LogAdded(const Play&, const LogLine&) override {}
     bool ShowMessage(const Play&, const MessageRequest& request) override;
     int ShowEventScreen(const Play&, const EventScreen& screen) override;
-    int ShowInputScreen(const Play& play, EventScreen& screen) override;
+    void RunEventSession(const Play&, EventSession& session) override;
     void PlaySound(const Play&, int) override {}
     void Wait(const Play&, int milliseconds) override { virtualMs += milliseconds; }
     void Redraw(const Play&, tycorra::Redraw) override {}
@@ -28,11 +28,10 @@ public:
     std::int64_t virtualMs = 0;
     bool computerDriverArmed = false;
     int messagesShown = 0;
+    int eventScreensShown = 0;  // one-step screens and sessions
+    std::string lastEventForm;
     std::string lastMessage;
-    int eventScreensShown = 0;
-    EventScreen lastEventScreen;
-    // A test may play a human's settings on an input screen; by default the preset positions stay.
-    std::function<void(EventScreen&)> answerInputs;
+    EventScreen lastEventScreen;  // the last one-step screen, or the last view of a session
     // A test may answer yes/no questions; by default every question is answered with the first button.
     std::function<bool(const MessageRequest&)> answerQuestion;
 };

@@ -20,6 +20,11 @@ std::optional<std::string> CheckInvariants(const Play& play, const BeforeThrow& 
         const PlayerRecord& p = play.Player(s);
         std::string seat = "[" + std::to_string(s) + "]";
         if (p.Position < 1 || p.Position > kSquares) return "Player.Position" + seat + " is " + std::to_string(p.Position);
+        // The court sentences at most 8 turns, and a prisoner stays on the court square.
+        if (p.PrisonTurns < 0 || p.PrisonTurns > 8)
+            return "Player.PrisonTurns" + seat + " is " + std::to_string(p.PrisonTurns);
+        if (p.PrisonTurns > 0 && p.Position != 10)
+            return "Player" + seat + " is in prison on square " + std::to_string(p.Position);
         if (p.Fortune != FortuneOf(p))
             return "Player.Fortune" + seat + " " + p.Fortune.ToPlainString() + " differs from its components " +
                    FortuneOf(p).ToPlainString();

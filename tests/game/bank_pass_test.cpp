@@ -156,22 +156,30 @@ TEST(SalaryNegotiation, ComputerPicksItsChanceAndTheScreenAnswersItself) {
         SalaryChangeSquare(t.play);
         EXPECT_EQ(t.script.Remaining(), 0u);
         EXPECT_EQ(t.play.Player(1).Salary, Money::FromWhole(2'000'000LL * (200 - c.chance) / 100)) << c.chance;
-        EXPECT_EQ(t.table.eventScreensShown, 2);
+        EXPECT_EQ(t.table.virtualMs, 1500 + 1000 + 4000);
         EXPECT_EQ(t.table.lastEventScreen.caption, "Salary negotiation!");
     }
 }
 
-TEST(SalaryNegotiation, HumanSetsTheSliderOnTheScreen) {
+TEST(SalaryNegotiation, HumanSetsTheSliderOnceAndNegotiatesOnce) {
     TestGame t({1, 2}, {1});
-    t.table.answerInputs = [](EventScreen& screen) {
-        EXPECT_EQ(screen.inputs.at(0).chosen, 2);  // opens at 60
-        EXPECT_EQ(screen.lines.at(0), "60% chance to a 40% increase in salary.");
-        EXPECT_EQ(screen.inputs[0].choiceLines.at(0), "20% chance to a 80% increase in salary.");
-        screen.inputs[0].chosen = 0;
-    };
+    SalaryNegotiationSession screen(t.play);
+    EXPECT_EQ(screen.View().lines, (std::vector<std::string>{"60% chance to a 40% increase in salary."}));
+    EXPECT_TRUE(screen.View().buttons[2].selected);
+    EXPECT_FALSE(screen.View().buttons[SalaryNegotiationSession::kOk].enabled);
+    screen.Press(0);
+    EXPECT_EQ(screen.View().lines, (std::vector<std::string>{"20% chance to a 80% increase in salary."}));
     t.Script({0.1f});  // x = 11: within 20
-    SalaryChangeSquare(t.play);
+    screen.Press(SalaryNegotiationSession::kNegotiate);
     EXPECT_EQ(t.play.Player(1).Salary, 3'600'000_usd);
+    EXPECT_EQ(screen.View().lines.front(), "You're having the salary raised!");
+    screen.Press(SalaryNegotiationSession::kNegotiate);  // one attempt per visit
+    screen.Press(1);
+    EXPECT_EQ(screen.Chance(), 20);
+    EXPECT_FALSE(screen.Closed());
+    screen.Press(SalaryNegotiationSession::kOk);
+    EXPECT_TRUE(screen.Closed());
+    EXPECT_EQ(t.script.Remaining(), 0u);
 }
 
 }  // namespace

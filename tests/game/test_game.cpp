@@ -7,7 +7,7 @@
 
 namespace tycorra::testing {
 
-TestGame::TestGame(std::initializer_list<int> seats, std::initializer_list<int> humans) : play(table, rnd, looks) {
+TestGame::TestGame(const std::vector<int>& seats, const std::vector<int>& humans) : play(table, rnd, looks) {
     rnd.target = &seeded;
     play.dataFolder = TYCORRA_DATA_DIR;
     if (auto error = PrepareGame(play)) throw std::runtime_error(*error);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "core/play.h"
 #include "core/setup.h"
@@ -33,7 +34,7 @@ public:
 
 struct TestGame {
     // Seats taking part; the others are out. All computer players unless listed in humans.
-    explicit TestGame(std::initializer_list<int> seats = {1, 2}, std::initializer_list<int> humans = {});
+    explicit TestGame(const std::vector<int>& seats = {1, 2}, const std::vector<int>& humans = {});
 
     // From now on the rules draw exactly these numbers.
     ScriptedRandom& Script(std::initializer_list<float> draws);

@@ -92,7 +92,8 @@ TEST(Throw, DoesNothingUnlessTheButtonIsArmed) {
 
 TEST(Throw, KeepsOneFortuneEntryPerTurn) {
     TestGame t({1, 2});
-    t.ScriptAfterMarket({Die(1), Die(1), Die(2), Die(2), Die(1), Die(2)});
+    // Seat 2 lands on the dice game "21" and throws five fours, standing at 20.
+    t.ScriptAfterMarket({Die(1), Die(1), Die(2), Die(2), Die(4), Die(4), Die(4), Die(4), Die(4), Die(1), Die(2)});
     PressThrow(t.play);
     PressThrow(t.play);
     PressThrow(t.play);

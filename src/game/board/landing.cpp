@@ -1,5 +1,14 @@
 #include "board/landing.h"
 
+#include "events/bills.h"
+#include "events/car_race.h"
+#include "events/chance_cards.h"
+#include "events/court.h"
+#include "events/dice_game.h"
+#include "events/luck_coin.h"
+#include "events/mayor.h"
+#include "events/robbery.h"
+#include "events/vacation.h"
 #include "market/dividends.h"
 #include "market/insider.h"
 #include "market/salary.h"
@@ -37,6 +46,16 @@ void LandingDispatch(Play& play) {
             play.Game().LandedCompany = static_cast<std::int16_t>(CompanyOnSquare(square));
             break;
         }
+        case SquareEvent::Mayor: MayorSquare(play); break;
+        case SquareEvent::DiceGame: DiceGameSquare(play); break;
+        case SquareEvent::ChanceCard: ChanceCardSquare(play); break;
+        case SquareEvent::Court: CourtSquare(play); break;
+        case SquareEvent::ElectricityBill: BillSquare(play, Utility::Electricity); break;
+        case SquareEvent::Robbery: RobberySquare(play); break;
+        case SquareEvent::Vacation: VacationSquare(play); break;
+        case SquareEvent::LuckCoin: LuckCoinSquare(play); break;
+        case SquareEvent::CarRace: CarRaceSquare(play); break;
+        case SquareEvent::WaterBill: BillSquare(play, Utility::Water); break;
         case SquareEvent::Insider: InsiderSquare(play); break;
         case SquareEvent::ShareDividend: DividendSquare(play); break;
         case SquareEvent::SalaryChange: SalaryChangeSquare(play); break;

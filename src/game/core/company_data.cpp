@@ -142,7 +142,7 @@ bool ReadCompanies(Reader& r, State& s) {
         if (!r.Text(co.Name, "a company name") || !r.Integer(kind, "a company kind", -32768, 32767) ||
             !Scaled(r, co.SitePrice, "a site price", 10'000) || !Scaled(r, co.ExtraValue, "an extra value", 1'000) ||
             !r.Text(co.MainBuildingName, "a main building name") ||
-            !r.Integer(levels, "a number of main-building levels", 0, 100) ||
+            !r.Integer(levels, "a number of main-building levels", 0, 4) ||
             !Scaled(r, co.MainBuildingCost, "a main building cost", 400'000) ||
             !Scaled(r, fee, "a main building fee", 10'000))
             return false;

@@ -297,3 +297,13 @@ std::string GameName(const GameRecord& game) {
 }
 
 }  // namespace tycorra
+
+namespace tycorra {
+
+bool IsHallOfFameGame(const State& state) {
+    const GameRecord& g = state.game;
+    return g.GameType == 3 && g.GameMinutes == 60 && g.VersusComputer && g.HallOfFameGame == 2 &&
+           state.Player(1).Status == kHuman && state.Player(2).Status == kComputer;
+}
+
+}  // namespace tycorra

@@ -87,3 +87,9 @@ namespace tycorra {
 // game), surrounding spaces trimmed, at most maxChars characters.
 std::string CleanName(const std::string& typed, std::size_t maxChars = 14);
 }  // namespace tycorra
+
+namespace tycorra {
+// A game played for the Internet hall of fame: "Richest after time" of 60 minutes, seat 1 a human against
+// seat 2 a computer player, ticked at setup. Such a game cannot be saved and ignores the hidden keys.
+bool IsHallOfFameGame(const State& state);
+}  // namespace tycorra

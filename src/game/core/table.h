@@ -5,6 +5,7 @@
 //
 // Each call returns when its screen has closed or its animation has finished.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,18 +36,26 @@ struct MessageRequest {
     std::string noCaption = "No";
 };
 
-// A setting the player makes on a screen before pressing a button, such as a slider with a few positions.
-// Each position may carry a line of text that the screen shows while that position is chosen.
-struct ScreenInput {
-    std::string label;
-    std::vector<std::string> choices;
-    std::vector<std::string> choiceLines;
-    int chosen = 0;  // the position set when the screen opens; the table writes back the player's setting
-};
-
 struct ScreenButton {
     std::string caption;
     bool enabled = true;
+    bool visible = true;
+    bool selected = false;  // drawn framed: the player's pick among several (a car, a coin)
+};
+
+// A text box the player types into, read when it loses the focus (EventSession::Enter).
+struct InputField {
+    std::string label;
+    std::string text;
+    bool enabled = true;
+};
+
+// One step of an animation a screen plays before it takes the next click: how long the step lasts and
+// the numbers it is drawn from (the cars' x positions of a race, the step of a dice cup or a coin spin).
+struct AnimationFrame {
+    int durationMs = 0;
+    std::vector<int> values;
+    int sound = 0;  // sound number played as the step starts, 0 for none
 };
 
 // A one-button (or few-button) event screen: everything it shows and what a computer player answers.
@@ -57,9 +66,29 @@ struct EventScreen {
     std::vector<std::string> lines;
     std::vector<ScreenButton> buttons;
     int computerAnswer = 0;       // the button a computer player presses
-    int computerDelayMs = 0;      // after this delay (the screen's DatorAI timer)
+    int computerDelayMs = 0;      // after this delay (the screen's DatorAI timer); 0: a human answers
     int openingSound = 0;         // sound number played when it opens, 0 for none
-    std::vector<ScreenInput> inputs;  // shown with ShowInputScreen
+    std::vector<InputField> fields;
+    // Played once, right after the press that produced this view; the screen then shows the rest.
+    std::vector<AnimationFrame> animation;
+};
+
+// An event screen that takes several steps (court, dice game, luck coin, car race). The rules hold its
+// state and compute its view; the screen draws View(), plays its animation and forwards what happens.
+// A human's screen has no timer (computerDelayMs 0): a table that answers for a human presses
+// computerAnswer, which for a human is a fixed choice that draws nothing.
+class EventSession {
+public:
+    virtual ~EventSession() = default;
+    virtual const EventScreen& View() const = 0;
+    virtual bool Closed() const = 0;
+    // A click or key on a button; ignored unless the button is visible and enabled.
+    virtual void Press(int button) = 0;
+    // The screen's DatorAI timer fired after View().computerDelayMs: the computer player acts.
+    virtual void TimerFired() = 0;
+    // The text of input field i when its box loses the focus; a refusal (already shown in the message
+    // box) keeps the focus in the box.
+    virtual std::optional<std::string> Enter(int /*field*/, const std::string& /*text*/) { return std::nullopt; }
 };
 
 class Table {
@@ -72,9 +101,8 @@ public:
     virtual bool ShowMessage(const Play&, const MessageRequest&) = 0;
     // An event screen; returns the index of the button pressed.
     virtual int ShowEventScreen(const Play&, const EventScreen& screen) = 0;
-    // An event screen with inputs: returns the button pressed and writes the player's settings into
-    // screen.inputs. A computer player leaves the positions the rules set for it.
-    virtual int ShowInputScreen(const Play& play, EventScreen& screen) { return ShowEventScreen(play, screen); }
+    // A screen of several steps; returns when the session has closed.
+    virtual void RunEventSession(const Play&, EventSession& session) = 0;
     virtual void PlaySound(const Play&, int sound) = 0;
     // A pause that lets the screens run (timers, repaints). Headless it costs nothing.
     virtual void Wait(const Play&, int milliseconds) = 0;

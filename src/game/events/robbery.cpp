@@ -1,0 +1,34 @@
+#include "events/robbery.h"
+
+#include "core/format.h"
+#include "events/event_basics.h"
+
+namespace tycorra {
+
+Money DrawLoot(Play& play) { return WholePercentOf(play.Current().Cash, DrawRange(play.rnd, 10, 19)); }
+
+std::string LootSentence(Money loot) {
+    if (loot > Money()) return "The robber took your\nwallet containing\n" + FormatDollars(loot) + "!!";
+    return "The robber took your\nempty wallet?!?...";
+}
+
+void TakeLoot(Play& play, Money loot) {
+    PlayerRecord& p = play.Current();
+    p.Cash -= loot;
+    p.Fortune -= loot;
+    play.table.Redraw(play, Redraw::Panels);
+}
+
+void RobberySquare(Play& play) {
+    Money loot = DrawLoot(play);
+    EventScreen screen;
+    screen.form = "frmR\xC3\xA5nad";
+    screen.picture = "illustr/robber";
+    screen.caption = play.Current().Name + "\nhas been ROBBED!!!";
+    screen.lines = {LootSentence(loot)};
+    screen.openingSound = 120;
+    ShowOkScreen(play, screen, 4000);
+    TakeLoot(play, loot);
+}
+
+}  // namespace tycorra
