@@ -163,6 +163,7 @@ TEST(InsiderBudget, LeadingDigitTimesAShare) {
     } cases[] = {
         {12'345'678, 0.0f, false, 2'000'000},  // eight digits: M = 10,000,000 and D = 1
         {12'345'678, 0.999f, false, 6'000'000},
+        {12'345'678, 0.3f, false, 3'200'000},  // 3.2 to one decimal: 0.32
         {12'345'678, 0.999f, true, 3'000'000},
         {99'999'999, 0.999f, false, 54'000'000},
         {800'000, 0.999f, false, 480'000},

@@ -141,9 +141,9 @@ Money InsiderBudget(Play& play, Money cash, bool strong) {
     std::int64_t m = 1;
     for (std::size_t i = 1; i < std::to_string(whole).size(); ++i) m *= 10;
     const std::int64_t leading = DivideFloor(whole, m);
-    // u x 4 + 2 to one decimal, then a tenth of it: 0.2 to 0.6.
-    const auto tenths = static_cast<std::int64_t>(std::round(play.Draw() * 4 + 2));
-    std::int64_t budget = DivideFloor(m * tenths * leading, 10);
+    // u x 4 + 2 to one decimal, then a tenth of it: 0.2 to 0.6 in hundredths.
+    const auto hundredths = static_cast<std::int64_t>(std::round((play.Draw() * 4.0 + 2) * 10));
+    std::int64_t budget = DivideFloor(m * hundredths * leading, 100);
     const Money cashNow = cash;
     auto above = [&](std::int64_t b) { return cashNow < Dollars(b); };
     if (strong) {
