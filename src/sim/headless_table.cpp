@@ -23,6 +23,7 @@ int HeadlessTable::ShowEventScreen(const Play&, const EventScreen& screen) {
     ++eventScreensShown;
     lastEventForm = screen.form;
     if (keepScreens) screensShown.push_back(screen);
+    lastEventScreen = screen;
     virtualMs += screen.computerDelayMs;
     return screen.computerAnswer;
 }
@@ -44,6 +45,7 @@ void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
             session.Press(view.computerAnswer);
         }
     }
+    lastEventScreen = session.View();
 }
 
 bool HeadlessTable::GameOver(const Play&, GameEnding ending) {

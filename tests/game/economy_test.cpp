@@ -126,7 +126,6 @@ TEST(UpdateEconomy, ConsumerStepRaisesRentsAndBlocksTheConstructionStep) {
     EXPECT_EQ(e.LastPriceChange, 12);
     EXPECT_EQ(g.SlotFee[0], 13'700_usd);
     EXPECT_EQ(t.play.Company(3).MainBuildingFee, 110_usd);
-    EXPECT_FLOAT_EQ(t.play.ui.EconomySteps[5], 12);
     EXPECT_EQ(LogSince(t, logBefore),
               (std::vector<std::string>{"The real estate market takes an upturn!", "Rents have increased by 12%."}));
     EXPECT_EQ(t.table.lastMessage, "\nThe real estate market takes an upturn!\n\nRents have increased by 12%.");

@@ -46,7 +46,9 @@ TEST(WholeGame, BankruptcyAmongComputerPlayersEndsTheGameWithoutAWinner) {
     for (int s = 1; s <= kSeats; ++s) out += game.play.Player(s).Status == kOut;
     EXPECT_EQ(out, 1);
     EXPECT_EQ(game.play.Game().ActivePlayerCount, 3);
-    EXPECT_EQ(r.businessPhases, r.throws);  // every throw followed a business phase
+    // Every throw followed a business phase; the last phase may have found the bankruptcy itself.
+    EXPECT_GE(r.businessPhases, r.throws);
+    EXPECT_LE(r.businessPhases, r.throws + 1);
 }
 
 TEST(WholeGame, TurnCapLeavesTheGameUndecided) {

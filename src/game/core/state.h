@@ -207,9 +207,6 @@ struct UiRecord {
     // open from there.
     bool InsiderTrading = false;
     std::int16_t InsiderCompany = 0;
-    // Latest step of the six market figures, shown beside them on the board: cash, loan and bond rate in
-    // percentage points, then site, construction and consumer price index in percent.
-    std::array<float, 6> EconomySteps{};
 };
 
 // The whole state of one game.

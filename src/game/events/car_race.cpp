@@ -110,11 +110,11 @@ void CarRaceSession::Refresh() {
                         kCarColours[static_cast<std::size_t>(race_.winner - 1)] + " car!";
     view_.buttons.resize(2);
     view_.lines.clear();
-    view_.inputs.clear();
+    view_.fields.clear();
     for (const RaceRow& row : rows_) {
         const PlayerRecord& p = play_.Player(row.seat);
         view_.lines.push_back("On which car does " + p.Name + " bet?");
-        view_.inputs.push_back(InputField{StakeQuestion(p), row.stake, 0, Open(row)});
+        view_.fields.push_back(InputField{StakeQuestion(p), row.stake, Open(row)});
         for (int car = 1; car <= 3; ++car) {
             ScreenButton picture{kCarColours[static_cast<std::size_t>(car - 1)], Open(row)};
             picture.selected = row.car == car;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/format.h"
+#include "events/event_basics.h"
 #include "market/market_math.h"
 
 namespace tycorra {
@@ -23,7 +24,7 @@ Money DrawPerShare(Play& play, int company, double base, double spread) {
     return Dollars(Floor(p / 100 * base) + Floor(u * (p / 100 * spread) + 1));
 }
 
-void ShowNotice(Play& play, const DividendNotice& notice) { play.table.ShowEventScreen(play, DividendScreen(play, notice)); }
+void ShowNotice(Play& play, const DividendNotice& notice) { ShowOkScreen(play, DividendScreen(play, notice), kComputerCloseMs); }
 
 // Scales price, ask, high, low and the price history of a split (divide) or reverse split (multiply).
 void ScaleCompany(Play& play, int company, int factor, bool reverse) {

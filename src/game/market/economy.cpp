@@ -359,8 +359,6 @@ void UpdateEconomy(Play& play) {
     e.ConstructionPriceIndex[now] = Stepped(e.ConstructionPriceIndex[prev], construction);
     const int sites = Above(play.Draw(), 0.98) && rents == 0 && construction == 0 ? ChangeSitePrices(play) : 0;
     e.SitePriceIndex[now] = Stepped(e.SitePriceIndex[prev], sites);
-
-    play.ui.EconomySteps = {cash, loan, bond, static_cast<float>(sites), static_cast<float>(construction), static_cast<float>(rents)};
 }
 
 }  // namespace tycorra

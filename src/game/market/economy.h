@@ -8,7 +8,7 @@
 namespace tycorra {
 
 // The rate draws (loan, cash, bond) and the price-index draws (consumer, construction, site) of one throw:
-// writes slot Economy.RateIndex of the six histories and the steps shown beside them on the board.
+// writes slot Economy.RateIndex of the six histories.
 void UpdateEconomy(Play& play);
 
 // Each returns the step in percentage points (0 when the rate stays) and logs it.

@@ -29,7 +29,7 @@ std::string Trim(const std::string& s) {
     return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
 }
 
-EventScreen InsiderScreen(const Play& play, const std::vector<std::string>& lines, bool withStockExchange) {
+EventScreen InsiderScreen(const Play& play, const std::vector<std::string>& lines, bool withStockExchange, bool opening) {
     const bool computer = play.IsComputer(play.Game().CurrentPlayer);
     EventScreen screen;
     screen.form = "frmInsider";
@@ -40,6 +40,7 @@ EventScreen InsiderScreen(const Play& play, const std::vector<std::string>& line
     if (withStockExchange) screen.buttons.push_back({"Stock exchange", true});
     screen.computerAnswer = 0;
     screen.computerDelayMs = computer ? kComputerTradeMs + kComputerOkMs : 0;
+    screen.openingSound = opening ? kInsiderSound : 0;
     return screen;
 }
 
@@ -140,9 +141,9 @@ Money InsiderBudget(Play& play, Money cash, bool strong) {
     std::int64_t m = 1;
     for (std::size_t i = 1; i < std::to_string(whole).size(); ++i) m *= 10;
     const std::int64_t leading = DivideFloor(whole, m);
-    // u x 4 + 2 to one decimal, then a tenth of it: 0.2 to 0.6.
-    const auto tenths = static_cast<std::int64_t>(std::round(play.Draw() * 4 + 2));
-    std::int64_t budget = DivideFloor(m * tenths * leading, 10);
+    // u x 4 + 2 to one decimal, then a tenth of it: 0.2 to 0.6 in hundredths.
+    const auto hundredths = static_cast<std::int64_t>(std::round((play.Draw() * 4.0 + 2) * 10));
+    std::int64_t budget = DivideFloor(m * hundredths * leading, 100);
     const Money cashNow = cash;
     auto above = [&](std::int64_t b) { return cashNow < Dollars(b); };
     if (strong) {
@@ -177,16 +178,15 @@ void InsiderSquare(Play& play) {
     const NewsItem& item = play.state.news.Queue[static_cast<std::size_t>(slot)];
     play.ui.InsiderCompany = item.Stock;
     const std::string text = Trim(item.InsiderText);
-    PlaySound(play, kInsiderSound);
 
     if (computer) {
-        play.table.ShowEventScreen(play, InsiderScreen(play, {notice}, false));
+        play.table.ShowEventScreen(play, InsiderScreen(play, {notice}, false, true));
         ComputerInsiderTrade(play, slot);
         return;
     }
     // With several humans at the table the text waits until the others have looked away.
-    if (!notice.empty()) play.table.ShowEventScreen(play, InsiderScreen(play, {notice}, false));
-    play.table.ShowEventScreen(play, InsiderScreen(play, {text}, true));
+    if (!notice.empty()) play.table.ShowEventScreen(play, InsiderScreen(play, {notice}, false, true));
+    play.table.ShowEventScreen(play, InsiderScreen(play, {text}, true, notice.empty()));
 }
 
 }  // namespace tycorra

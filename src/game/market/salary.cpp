@@ -1,6 +1,5 @@
 #include "market/salary.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/format.h"
@@ -12,26 +11,10 @@ namespace {
 
 constexpr int kRaisedSound = 122;
 constexpr int kClickSound = 106;
-constexpr int kOpeningChance = 60;
-// A computer player sets the slider after 1.5 s and negotiates 1 s later; the screen closes 4 s after that.
-constexpr int kComputerNegotiateMs = 2500;
+constexpr int kOpeningPosition = 2;  // 60 percent
+constexpr int kComputerSetMs = 1500;
+constexpr int kComputerNegotiateMs = 1000;
 constexpr int kComputerCloseMs = 4000;
-
-EventScreen BaseScreen(const Play& play) {
-    EventScreen screen;
-    screen.form = "frmL\xC3\xB6n\xC3\xA4ndring";
-    screen.picture = "illustr/salary";
-    screen.caption = "Salary negotiation!";
-    screen.computerAnswer = 0;
-    screen.computerDelayMs = play.IsComputer(play.Game().CurrentPlayer) ? kComputerNegotiateMs : 0;
-    return screen;
-}
-
-int PositionOf(int chance) {
-    for (int i = 0; i < 4; ++i)
-        if (kSalaryChances[i] == chance) return i;
-    return 2;
-}
 
 }  // namespace
 
@@ -40,7 +23,7 @@ std::string SalaryOfferText(int chance) {
 }
 
 int ComputerSalaryChance(Play& play) {
-    float u = play.Draw();
+    const float u = play.Draw();
     if (Above(u, 0.9)) return 20;
     if (Above(u, 0.7)) return 40;
     if (Above(u, 0.4)) return 60;
@@ -67,31 +50,68 @@ SalaryOutcome NegotiateSalary(Play& play, int chance) {
     return outcome;
 }
 
-void SalaryChangeSquare(Play& play) {
-    const bool computer = play.IsComputer(play.Game().CurrentPlayer);
-    EventScreen offer = BaseScreen(play);
-    ScreenInput slider;
-    slider.label = "Chance";
-    for (int chance : kSalaryChances) {
-        slider.choices.push_back(std::to_string(chance) + "%");
-        slider.choiceLines.push_back(SalaryOfferText(chance));
+SalaryNegotiationSession::SalaryNegotiationSession(Play& play)
+    : play_(play), computer_(play.IsComputer(play.Game().CurrentPlayer)) {
+    view_.form = "frmL\xC3\xB6n\xC3\xA4ndring";
+    view_.picture = "illustr/salary";
+    view_.caption = "Salary negotiation!";
+    for (int chance : kSalaryChances) view_.buttons.push_back(ScreenButton{std::to_string(chance) + "%", !computer_});
+    view_.buttons.push_back(ScreenButton{"Negotiate", !computer_});
+    view_.buttons.push_back(ScreenButton{"OK", false});
+    view_.computerAnswer = kNegotiate;
+    view_.computerDelayMs = computer_ ? kComputerSetMs : 0;
+    SetPosition(kOpeningPosition);
+}
+
+void SalaryNegotiationSession::SetPosition(int position) {
+    view_.buttons[static_cast<std::size_t>(position_)].selected = false;
+    position_ = position;
+    view_.buttons[static_cast<std::size_t>(position_)].selected = true;
+    view_.lines = {SalaryOfferText(Chance())};
+}
+
+void SalaryNegotiationSession::Negotiate() {
+    negotiated_ = true;
+    view_.lines = NegotiateSalary(play_, Chance()).lines;
+    for (int b = 0; b <= kNegotiate; ++b) view_.buttons[static_cast<std::size_t>(b)].enabled = false;
+    view_.buttons[kOk].enabled = true;
+    view_.computerAnswer = kOk;
+    view_.computerDelayMs = computer_ ? kComputerCloseMs : 0;
+}
+
+void SalaryNegotiationSession::Close() {
+    PlaySound(play_, kClickSound);
+    closed_ = true;
+}
+
+void SalaryNegotiationSession::Press(int button) {
+    if (button < 0 || button >= static_cast<int>(view_.buttons.size())) return;
+    if (!view_.buttons[static_cast<std::size_t>(button)].enabled) return;
+    if (button < kNegotiate)
+        SetPosition(button);
+    else if (button == kNegotiate)
+        Negotiate();
+    else
+        Close();
+}
+
+void SalaryNegotiationSession::TimerFired() {
+    if (!chanceSet_) {
+        chanceSet_ = true;
+        const int chance = ComputerSalaryChance(play_);
+        for (int position = 0; position < 4; ++position)
+            if (kSalaryChances[position] == chance) SetPosition(position);
+        view_.computerDelayMs = kComputerNegotiateMs;
+    } else if (!negotiated_) {
+        Negotiate();
+    } else {
+        Close();
     }
-    slider.chosen = PositionOf(computer ? ComputerSalaryChance(play) : kOpeningChance);
-    offer.sliders.push_back(slider);
-    offer.lines = {SalaryOfferText(kSalaryChances[slider.chosen])};
-    offer.buttons = {{"Negotiate", !computer}, {"OK", false}};
-    play.table.ShowInputScreen(play, offer);
+}
 
-    const int position = std::clamp(offer.sliders[0].chosen, 0, 3);
-    SalaryOutcome outcome = NegotiateSalary(play, kSalaryChances[position]);
-
-    EventScreen result = BaseScreen(play);
-    result.lines = outcome.lines;
-    result.buttons = {{"Negotiate", false}, {"OK", true}};
-    result.computerAnswer = 1;
-    result.computerDelayMs = computer ? kComputerCloseMs : 0;
-    play.table.ShowEventScreen(play, result);
-    PlaySound(play, kClickSound);
+void SalaryChangeSquare(Play& play) {
+    SalaryNegotiationSession session(play);
+    play.table.RunEventSession(play, session);
 }
 
 }  // namespace tycorra
