@@ -129,6 +129,10 @@ int main(int argc, char** argv) {
             for (const auto& line : game.play.log.Lines()) std::cout << "  " << line.text << "\n";
         }
         if (!result.problem.empty()) std::cerr << "seed " << options.seed << ", " << result.problem << "\n";
+        if (!savePath.empty() && result.ending != Ending::TurnCap) {
+            std::cerr << "tycorra-sim: the game has ended, so there is nothing to save\n";
+            return 2;
+        }
         if (!savePath.empty())
             if (auto error = SaveSimulatedGame(game.play, savePath)) {
                 std::cerr << "tycorra-sim: " << *error << "\n";
