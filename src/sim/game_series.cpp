@@ -48,7 +48,7 @@ std::string GameLine(std::uint64_t seed, const GameResult& r, const std::string&
 std::string GameSeries::Totals() const {
     std::array<long, kSeats + 1> wins{};
     long noWinner = 0, computersLeft = 0, capped = 0, bankruptcies = 0, takeOvers = 0, splits = 0, crashes = 0,
-         violations = 0, throws = 0;
+         violations = 0;
     std::vector<long> lengths;
     std::vector<long> minutes;
     for (const GameResult& r : results_) {

@@ -27,8 +27,8 @@ const char kUsage[] =
     "  --game-type T     1..4 (default 4); --target AMOUNT for type 2, --minutes M for type 3\n"
     "  --market N        run N market periods on a fresh game and print the market report\n"
     "  --shares N        with --market: every seat first holds N shares of every company\n"
-    "  --check           verify the invariants after every business phase and throw; a game stops at the\n"
-    "                    first violation, and the program exits with 1 when any game broke or crashed\n"
+    "  --check           verify the invariants after every business phase and throw; the run stops at the\n"
+    "                    first violation (or crash) with its seed, throw and field, and exits with 1\n"
     "  --log             print the players and the game log of each game\n"
     "  --data DIR        folder holding company.txt (default: beside the program)\n"
     "  --load FILE       continue the saved game FILE instead of setting up a new one (one game)\n"
@@ -128,7 +128,11 @@ int main(int argc, char** argv) {
             std::cout << Summary(game.play);
             for (const auto& line : game.play.log.Lines()) std::cout << "  " << line.text << "\n";
         }
-        if (!result.problem.empty()) std::cerr << "seed " << options.seed << ", " << result.problem << "\n";
+        if (!result.problem.empty()) {
+            // The first broken or crashed game stops the run, so that its seed is the last line.
+            std::cerr << "seed " << options.seed << ", " << result.problem << "\n";
+            break;
+        }
         if (!savePath.empty() && result.ending != Ending::TurnCap) {
             std::cerr << "tycorra-sim: the game has ended, so there is nothing to save\n";
             return 2;
