@@ -179,12 +179,12 @@ GameResult PlayGame(SimGame& game, const SimOptions& options) {
                 goOn = goOn && CloseComputerBusiness(play);
                 if (watch.Look(before, ", end of the business phase")) break;
                 if (goOn && !throwDice(true)) break;
-            } else if (play.IsActive(g.CurrentPlayer) && play.Player(g.CurrentPlayer).Status == kHuman) {
-                if (!throwDice(false)) break;
             } else if (g.GameType == 3 && g.TimeUp) {
                 // Nobody moves any more; the clock ends the game at its next tick.
                 table.Wait(play, 1000);
                 if (watch.TickClock()) break;
+            } else if (play.IsActive(g.CurrentPlayer) && play.Player(g.CurrentPlayer).Status == kHuman) {
+                if (!throwDice(false)) break;
             } else {
                 result.ending = Ending::Violation;
                 result.problem = "throw " + std::to_string(result.throws) + ": nobody is to move";
