@@ -5,6 +5,7 @@
 #include "board/dice_cup.h"
 #include "board/turn.h"
 #include "core/play.h"
+#include "endgame/winner.h"
 
 namespace tycorra {
 
@@ -48,12 +49,15 @@ void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
     lastEventScreen = session.View();
 }
 
-bool HeadlessTable::GameOver(const Play&, GameEnding ending) {
+void HeadlessTable::GameOver(Play& play, GameEnding ending) {
     ++gameOverCalls;
     lastEnding = ending;
-    const bool goOn = ending == GameEnding::Won && continueAfterWin;
-    if (!goOn) gameOver = true;
-    return goOn;
+    // The winner screen's continue button where it shows one, else its end button (no hall of fame
+    // without a display); the report of a game left to computer players only ends it.
+    if (ending != GameEnding::OnlyComputersLeft && continueAfterWin && DetermineWinner(play.state).continueButton)
+        ChooseContinue(play);
+    else
+        gameOver = true;
 }
 
 void HeadlessTable::AnimateDice(Play& play) {

@@ -20,7 +20,7 @@ public:
     bool ShowMessage(const Play&, const MessageRequest& request) override;
     int ShowEventScreen(const Play&, const EventScreen& screen) override;
     void RunEventSession(const Play&, EventSession& session) override;
-    bool GameOver(const Play&, GameEnding ending) override;
+    void GameOver(Play& play, GameEnding ending) override;
     void PlaySound(const Play&, int) override {}
     void Wait(const Play&, int milliseconds) override { virtualMs += milliseconds; }
     void Redraw(const Play&, tycorra::Redraw) override {}
@@ -42,7 +42,7 @@ public:
     // With keepScreens on, every view of every event screen in order, for tests to read.
     bool keepScreens = false;
     std::vector<EventScreen> screensShown;
-    // The end of the game: whether it has ended, how, and what the players answer after a win.
+    // The end of the game: whether it has ended, how, and whether the players play on after a win.
     bool gameOver = false;
     int gameOverCalls = 0;
     GameEnding lastEnding = GameEnding::Won;

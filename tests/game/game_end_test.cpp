@@ -182,6 +182,7 @@ TEST(GameEnd, TwoBankruptAtOnceGoOneByOneLowestFirst) {
 TEST(GameEnd, LastPlayerStandingWinsWithoutLiquidation) {
     TestGame game({1, 2}, {1});
     Play& play = game.play;
+    game.table.continueAfterWin = true;  // the winner screen of a last player standing has no continue button
     GiveCompany(play, 2, 5);
     play.Player(2).Loans = 900'000'000_usd;
     RecomputeFortune(play);
@@ -198,6 +199,7 @@ TEST(GameEnd, LastPlayerStandingWinsWithoutLiquidation) {
 TEST(GameEnd, NoHumanLeftEndsTheGame) {
     TestGame game({1, 2, 3}, {1});
     Play& play = game.play;
+    game.table.continueAfterWin = true;  // the report offers no way to play on
     play.Game().CurrentPlayer = 2;
     play.Player(1).Fortune = -1_usd;
     game.Script({});

@@ -111,10 +111,10 @@ public:
     virtual int ShowEventScreen(const Play&, const EventScreen& screen) = 0;
     // A screen of several steps; returns when the session has closed.
     virtual void RunEventSession(const Play&, EventSession& session) = 0;
-    // The game has reached its end (the winner screen, or the report when only computer players are left).
-    // Returns true when the players choose to play on after a win; otherwise the table ends the game
-    // (closes the business screens, returns to the main menu) once the throw in progress has returned.
-    virtual bool GameOver(const Play&, GameEnding) { return false; }
+    // The game has reached its end: the winner screen (whose continue button sets Game.ContinueAfterWin),
+    // or the fortune report when only computer players are left. When the players do not play on, the
+    // table ends the game (business screens closed, back to the main menu) once the throw has returned.
+    virtual void GameOver(Play&, GameEnding) {}
     virtual void PlaySound(const Play&, int sound) = 0;
     // A pause that lets the screens run (timers, repaints). Headless it costs nothing.
     virtual void Wait(const Play&, int milliseconds) = 0;

@@ -86,10 +86,10 @@ bool Check_game_end(Play& play) {
     if (TargetReached(play.state)) {
         play.table.Redraw(play, Redraw::Panels);
         g.ContinueAfterWin = false;
-        const bool goOn = play.table.GameOver(play, GameEnding::Won);
+        play.table.GameOver(play, GameEnding::Won);
         // Only a win of types 1 and 2 may be played on, and then without a limit but the last one.
-        g.ContinueAfterWin = goOn && (g.GameType == 1 || g.GameType == 2);
-        if (!g.ContinueAfterWin) {
+        if (!(g.ContinueAfterWin && (g.GameType == 1 || g.GameType == 2))) {
+            g.ContinueAfterWin = false;
             play.table.CloseBusinessScreens(play);
             return false;
         }
