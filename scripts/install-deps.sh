@@ -5,6 +5,7 @@ set -euo pipefail
 PACKAGES=(
   cmake make g++ git pkg-config python3
   libgtest-dev libbenchmark-dev
+  libcurl4-openssl-dev
 )
 
 missing=()

@@ -8,6 +8,7 @@
 
 #include "core/setup.h"
 #include "sim/market_report.h"
+#include "sim/sim_files.h"
 #include "sim/simulation.h"
 
 using namespace tycorra;
@@ -26,7 +27,9 @@ const char kUsage[] =
     "  --shares N        with --market: every seat first holds N shares of every company\n"
     "  --check           verify the invariants after every throw; exit 1 at the first violation\n"
     "  --log             print the game log after the summary\n"
-    "  --data DIR        folder holding company.txt (default: beside the program)\n";
+    "  --data DIR        folder holding company.txt (default: beside the program)\n"
+    "  --load FILE       continue the saved game FILE instead of setting up a new one\n"
+    "  --save FILE       save the game to FILE (and its log beside it) after the throws\n";
 
 std::vector<int> ParseSeats(const std::string& text) {
     std::vector<int> seats;
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
     bool printLog = false;
     long marketPeriods = 0;
     long long sharesEach = 0;
+    std::string loadPath, savePath;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -77,6 +81,8 @@ int main(int argc, char** argv) {
         else if (arg == "--check") options.check = true;
         else if (arg == "--log") printLog = true;
         else if (arg == "--data") options.dataFolder = value();
+        else if (arg == "--load") loadPath = value();
+        else if (arg == "--save") savePath = value();
         else {
             std::cerr << (arg == "--help" ? "" : "unknown option " + arg + "\n") << kUsage;
             return arg == "--help" ? 0 : 2;
@@ -84,7 +90,7 @@ int main(int argc, char** argv) {
     }
 
     SimGame game(options);
-    if (auto error = SetUpGame(game.play, options)) {
+    if (auto error = loadPath.empty() ? SetUpGame(game.play, options) : ResumeSavedGame(game.play, loadPath)) {
         std::cerr << "tycorra-sim: " << *error << "\n";
         return 2;
     }
@@ -103,6 +109,12 @@ int main(int argc, char** argv) {
     if (printLog)
         for (const auto& line : game.play.log.Lines()) std::cout << "  " << line.text << "\n";
     std::cerr << "time " << seconds << " s, " << (seconds > 0 ? result.throws / seconds : 0) << " throws per second\n";
+    if (!savePath.empty()) {
+        if (auto error = SaveSimulatedGame(game.play, savePath)) {
+            std::cerr << "tycorra-sim: " << *error << "\n";
+            return 2;
+        }
+    }
     if (result.violation) {
         std::cerr << "violation at seed " << options.seed << ", " << *result.violation << "\n";
         return 1;

@@ -1,6 +1,6 @@
 #include "core/money.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -59,10 +59,11 @@ bool Money::Parse(const std::string& text, Money& out) {
     bool exponent = s.find_first_of("eE") != std::string::npos;
     if (exponent) {
         // Exponent form only appears for large rounded values; it goes through double.
-        errno = 0;
-        char* end = nullptr;
-        double v = std::strtod(s.c_str(), &end);
-        if (end == s.c_str() || *end != '\0' || errno == ERANGE) return false;
+        // from_chars reads the C notation whatever the user's locale ("1.5E+15", never "1,5E+15").
+        double v = 0;
+        const char* first = s.c_str() + (s[0] == '+' ? 1 : 0);
+        auto [end, ec] = std::from_chars(first, s.c_str() + s.size(), v);
+        if (ec != std::errc() || end != s.c_str() + s.size()) return false;
         try {
             out = FromDouble(v);
         } catch (const MoneyOverflow&) {

@@ -1,0 +1,76 @@
+// Saving and opening a late-game file: in memory (the text alone) and on disk (with the log file, the
+// temporary files and the preparation of a fresh game when opening).
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/game_file.h"
+#include "core/saved_game.h"
+#include "sim/simulation.h"
+
+using namespace tycorra;
+
+namespace {
+
+// Four players after 20,000 throws (5,000 turns each), with a log of 3,000 entries and bonds sold.
+SimGame& LateGame() {
+    static SimOptions options = [] {
+        SimOptions o;
+        o.dataFolder = TYCORRA_DATA_DIR;
+        o.seed = 2024;
+        return o;
+    }();
+    static SimGame game(options);
+    static bool ready = false;
+    if (!ready) {
+        SetUpGame(game.play, options);
+        RunThrows(game, 20'000, false);
+        for (int i = 0; i < 3'000; ++i) LogEntry(game.play, "Computer " + std::to_string(i % 4 + 1) + " has invested in shares of company " + std::to_string(i % 28 + 1) + ".");
+        for (int issue = 0; issue < kBondIssues; issue += 3)
+            for (int serial = 0; serial < kBondSerials; serial += 2) game.play.state.bonds.At(serial, issue) = static_cast<std::uint8_t>(serial % 4 + 1);
+        ready = true;
+    }
+    return game;
+}
+
+std::string BenchPath() { return (std::filesystem::temp_directory_path() / "tycorra-bench.sav").string(); }
+
+void BM_WriteGame(benchmark::State& st) {
+    const State& s = LateGame().play.state;
+    std::size_t bytes = 0;
+    for (auto _ : st) bytes = WriteGame(s).size();
+    st.counters["file_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_WriteGame)->Unit(benchmark::kMillisecond);
+
+void BM_ReadGame(benchmark::State& st) {
+    const std::string file = WriteGame(LateGame().play.state);
+    const State prepared = LateGame().play.state;
+    for (auto _ : st) {
+        State s = prepared;
+        if (ReadGame(file, s)) st.SkipWithError("the late game does not read back");
+    }
+}
+BENCHMARK(BM_ReadGame)->Unit(benchmark::kMillisecond);
+
+void BM_SaveGameFile(benchmark::State& st) {
+    Play& play = LateGame().play;
+    for (auto _ : st)
+        if (SaveGameFile(play, BenchPath())) st.SkipWithError("cannot save");
+    st.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(BenchPath()));
+    st.counters["log_bytes"] = static_cast<double>(std::filesystem::file_size(LogFilePath(BenchPath())));
+}
+BENCHMARK(BM_SaveGameFile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGameFile(benchmark::State& st) {
+    SaveGameFile(LateGame().play, BenchPath());
+    SimOptions options;
+    options.dataFolder = TYCORRA_DATA_DIR;
+    SimGame other(options);
+    for (auto _ : st)
+        if (auto error = LoadGameFile(other.play, BenchPath())) st.SkipWithError(error->c_str());
+}
+BENCHMARK(BM_LoadGameFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// The saved game file: every saved field of the game, one item per line, CR LF line ends, in a fixed
+// order of blocks (A game, B players, C companies, D groups, E cash check, F..H market, I bonds,
+// J fortune histories, K..L rates and indices, M news). Texts are stored in the game's 8-bit code page
+// (Windows-1252, see code_page.h); a character outside it is written as "?".
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/state.h"
+
+namespace tycorra {
+
+// The two constants of the cash check: each seat's cash in whole units of cashCheckUnit (halves to even)
+// times cashCheckFactor. Writer and reader must use the same values; the defaults are the ones every
+// file of this game is written with.
+struct SavedGameSettings {
+    Money cashCheckUnit = Money::FromWhole(1'000'000);
+    std::int64_t cashCheckFactor = 7;
+};
+
+struct ReadError {
+    int line = 0;         // the first line that is wrong (one past the last line when the file ends early)
+    std::string message;  // "line N: ..."
+};
+
+// The whole file, ready to be written byte for byte.
+std::string WriteGame(const State& state, const SavedGameSettings& settings = {});
+
+// Reads a whole file into `state`, which holds a prepared game (the fields a file does not carry keep
+// their values). Every count and range is checked before anything is sized by it. On an error the state
+// is left exactly as it was. Applies the cash check; a game type of 0 is left for the caller to treat.
+std::optional<ReadError> ReadGame(const std::string& bytes, State& state, const SavedGameSettings& settings = {});
+
+// The cash check value of one seat.
+std::int64_t CashCheckValue(Money cash, const SavedGameSettings& settings);
+
+}  // namespace tycorra

@@ -1,0 +1,44 @@
+#pragma once
+// The exit question: asked when the board is closed (exit mode), or when a new or opened game would
+// replace the one in progress (replace mode, answered yes, no or cancel).
+
+#include <string>
+
+#include "core/play.h"
+#include "core/saved_game.h"
+
+namespace tycorra {
+
+enum class QuestionMode { Exit, Replace };
+
+struct ExitQuestion {
+    std::string question;
+    int fontSize = 0;  // 0: the screen's usual size
+};
+ExitQuestion ExitQuestionFor(const State& state, QuestionMode mode);
+
+// Exit mode.
+enum class ExitStep {
+    Close,       // close the question; Game.ExitConfirmed tells whether the program ends
+    KeepOpen,    // show the message and leave the question open
+    SaveDialog,  // the game has no file yet: run the save dialog, then ExitAfterSaveDialog
+};
+struct ExitAnswer {
+    ExitStep step = ExitStep::Close;
+    std::string message;  // to show in a message box first, if not empty
+    bool critical = false;  // an error box rather than a notice
+};
+ExitAnswer ExitEnd(Play& play);
+ExitAnswer ExitSave(Play& play, const SavedGameSettings& settings = {});
+// After the save dialog of the exit question: the program ends only when the game was saved.
+void ExitAfterSaveDialog(Play& play, bool saved);
+
+// Replace mode: the answer code 1 yes, 2 no, 3 cancel, and what follows from it.
+enum class ReplaceStep {
+    Stay,             // the game in progress goes on
+    Replace,          // go on to the new or opened game without saving
+    SaveThenReplace,  // save first (SaveMenuStep says how); when saving fails, stay
+};
+ReplaceStep ReplaceGameStep(const State& state, int answer);
+
+}  // namespace tycorra

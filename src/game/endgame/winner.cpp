@@ -1,0 +1,104 @@
+#include "endgame/winner.h"
+
+#include "core/format.h"
+#include "core/play.h"
+#include "core/setup.h"
+
+namespace tycorra {
+
+namespace {
+
+const Money kTycorraFortune = Money::FromWhole(1'000'000'000);
+const Money kUltimateFortune = Money::FromWhole(100'000'000'000'000);
+constexpr char kEndlessGame[] = "Play until all competitors are bankrupt";
+
+enum class Tie { LowerSeat, HigherSeat };
+
+// The seat still in the game with the greatest fortune of those that pass the test, 0 when none passes.
+template <class Test>
+int Richest(const State& state, Tie tie, Test passes) {
+    int best = 0;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        const PlayerRecord& p = state.Player(seat);
+        if (p.Status == kOut || !passes(p.Fortune)) continue;
+        Money bestFortune = best == 0 ? Money() : state.Player(best).Fortune;
+        if (best == 0 || p.Fortune > bestFortune || (p.Fortune == bestFortune && tie == Tie::HigherSeat)) best = seat;
+    }
+    return best;
+}
+
+bool AnyReaches(const State& state, Money target) {
+    return Richest(state, Tie::HigherSeat, [&](Money f) { return f >= target; }) != 0;
+}
+
+}  // namespace
+
+WinnerScreen DetermineWinner(const State& state) {
+    const GameRecord& g = state.game;
+    const bool hallOfFame = IsHallOfFameGame(state);
+    auto anyone = [](Money) { return true; };
+    WinnerScreen w;
+    enum { TimeUp, Tycorra, Target, Ultimate, LastStanding } how;
+    if (g.GameType == 3 && g.ClockMinutes == 0 && g.ClockSeconds == 0) {
+        how = TimeUp;
+        w.seat = Richest(state, Tie::LowerSeat, [](Money f) { return f > Money(); });
+        if (w.seat == 0) w.seat = Richest(state, Tie::LowerSeat, anyone);
+    } else if (g.GameType == 1 && AnyReaches(state, kTycorraFortune)) {
+        how = Tycorra;
+        w.seat = Richest(state, Tie::HigherSeat, [](Money f) { return f >= kTycorraFortune; });
+    } else if (g.GameType == 2 && AnyReaches(state, g.TargetAmount)) {
+        how = Target;
+        w.seat = Richest(state, Tie::HigherSeat, [&](Money f) { return f >= g.TargetAmount; });
+    } else if (g.GameType == 4 && AnyReaches(state, kUltimateFortune)) {
+        how = Ultimate;
+        w.seat = Richest(state, Tie::HigherSeat, [](Money f) { return f >= kUltimateFortune; });
+    } else {
+        how = LastStanding;
+        w.seat = Richest(state, Tie::HigherSeat, [](Money f) { return f >= Money(); });
+        if (w.seat == 0) w.seat = Richest(state, Tie::HigherSeat, anyone);
+    }
+    if (w.seat != 0) {
+        w.WinnerName = state.Player(w.seat).Name;
+        w.WinnerFortune = state.Player(w.seat).Fortune;
+    }
+    const std::string& name = w.WinnerName;
+    const std::string wonAgainstOthers = " and has won against the other players.";
+    switch (how) {
+        case TimeUp:
+            w.sentence = name + " is the one who became richest after " + std::to_string(g.GameMinutes) + " minutes" + wonAgainstOthers;
+            break;
+        case Tycorra: w.sentence = name + " became Tycorra first" + wonAgainstOthers; break;
+        case Target: w.sentence = name + " was the first to own " + FormatDollars(g.TargetAmount) + wonAgainstOthers; break;
+        case Ultimate: w.sentence = name + " was the first to own " + FormatDollars(kUltimateFortune) + wonAgainstOthers; break;
+        case LastStanding: w.sentence = name + " is the only one who hasn't bankrupt and has won the game."; break;
+    }
+    const bool onlyEnd = hallOfFame && (how == TimeUp || how == LastStanding);
+    w.continueButton = !onlyEnd && how != Ultimate && how != LastStanding;
+    w.saveButton = !onlyEnd;
+    w.endButton = true;
+    w.headline = name + " has won!";
+    w.fortuneLine = name + " has won with a\ntotal fortune of " + FormatDollars(w.WinnerFortune) + "!";
+    return w;
+}
+
+Titles ContinueTitles(const GameRecord& game) {
+    std::size_t slash = game.FilePath.find_last_of("/\\");
+    if (slash == std::string::npos) return {std::string("Tycorra II - ") + kEndlessGame, kEndlessGame};
+    std::string name = game.FilePath.substr(slash + 1);
+    name = name.substr(0, name.size() - std::min<std::size_t>(4, name.size()));
+    if (name.empty() || name == kUntitled) return {std::string("Tycorra II - ") + kEndlessGame, kEndlessGame};
+    return {"Tycorra II - " + name, name + " - " + kEndlessGame};
+}
+
+Titles ChooseContinue(Play& play) {
+    play.Game().ContinueAfterWin = true;
+    return ContinueTitles(play.Game());
+}
+
+HallOfFameEntry ChooseEnd(Play& play, const WinnerScreen& screen, KeyValueStore& store) {
+    play.Game().ContinueAfterWin = false;
+    if (screen.seat == 0) return {};
+    return EnterHallOfFame(store, screen.WinnerName, screen.WinnerFortune);
+}
+
+}  // namespace tycorra
