@@ -182,5 +182,15 @@ TEST(SalaryNegotiation, HumanSetsTheSliderOnceAndNegotiatesOnce) {
     EXPECT_EQ(t.script.Remaining(), 0u);
 }
 
+TEST(SalaryNegotiation, LandingOnSquare28OpensTheScreen) {
+    TestGame t;
+    t.play.Player(1).Position = 26;
+    t.ScriptAfterMarket({Die(1), Die(1), 0.5f, 0});  // 60 percent, and the attempt succeeds
+    PressThrow(t.play);
+    EXPECT_EQ(t.script.Remaining(), 0u);
+    EXPECT_EQ(t.table.lastEventForm, "frmL\xC3\xB6n\xC3\xA4ndring");
+    EXPECT_EQ(t.play.Player(1).Salary, 2'800'000_usd);
+}
+
 }  // namespace
 }  // namespace tycorra
