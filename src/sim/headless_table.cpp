@@ -5,6 +5,7 @@
 #include "board/dice_cup.h"
 #include "board/turn.h"
 #include "core/play.h"
+#include "endgame/winner.h"
 
 namespace tycorra {
 
@@ -19,6 +20,7 @@ int HeadlessTable::ShowEventScreen(const Play&, const EventScreen& screen) {
     ++eventScreensShown;
     lastEventForm = screen.form;
     lastEventScreen = screen;
+    if (keepScreens) screensShown.push_back(screen);
     virtualMs += screen.computerDelayMs;
     return screen.computerAnswer;
 }
@@ -31,6 +33,7 @@ void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
     for (int step = 0; !session.Closed(); ++step) {
         if (step == kMostSteps) throw std::logic_error("the event screen " + lastEventForm + " never closed");
         const EventScreen& view = session.View();
+        if (keepScreens) screensShown.push_back(view);
         for (const AnimationFrame& frame : view.animation) virtualMs += frame.durationMs;
         if (view.computerDelayMs > 0) {
             virtualMs += view.computerDelayMs;
@@ -40,6 +43,17 @@ void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
         }
     }
     lastEventScreen = session.View();
+}
+
+void HeadlessTable::GameOver(Play& play, GameEnding ending) {
+    ++gameOverCalls;
+    lastEnding = ending;
+    // The winner screen's continue button where it shows one, else its end button (no hall of fame
+    // without a display); the report of a game left to computer players only ends it.
+    if (ending != GameEnding::OnlyComputersLeft && continueAfterWin && DetermineWinner(play.state).continueButton)
+        ChooseContinue(play);
+    else
+        gameOver = true;
 }
 
 void HeadlessTable::AnimateDice(Play& play) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/table.h"
 
@@ -16,6 +17,7 @@ public:
     bool ShowMessage(const Play&, const MessageRequest& request) override;
     int ShowEventScreen(const Play&, const EventScreen& screen) override;
     void RunEventSession(const Play&, EventSession& session) override;
+    void GameOver(Play& play, GameEnding ending) override;
     void PlaySound(const Play&, int) override {}
     void Wait(const Play&, int milliseconds) override { virtualMs += milliseconds; }
     void Redraw(const Play&, tycorra::Redraw) override {}
@@ -34,6 +36,14 @@ public:
     EventScreen lastEventScreen;  // the last one-step screen, or the last view of a session
     // A test may answer yes/no questions; by default every question is answered with the first button.
     std::function<bool(const MessageRequest&)> answerQuestion;
+    // With keepScreens on, every view of every event screen in order, for tests to read.
+    bool keepScreens = false;
+    std::vector<EventScreen> screensShown;
+    // The end of the game: whether it has ended, how, and whether the players play on after a win.
+    bool gameOver = false;
+    int gameOverCalls = 0;
+    GameEnding lastEnding = GameEnding::Won;
+    bool continueAfterWin = false;
 };
 
 }  // namespace tycorra

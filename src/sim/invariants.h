@@ -16,7 +16,8 @@ struct BeforeThrow {
 };
 
 BeforeThrow Capture(const Play& play);
-// The first violated invariant, named by its field, or nothing.
-std::optional<std::string> CheckInvariants(const Play& play, const BeforeThrow& before);
+// The first violated invariant, named by its field, or nothing. Once the game is over only the holdings
+// and ownership are checked, not the turn.
+std::optional<std::string> CheckInvariants(const Play& play, const BeforeThrow& before, bool gameOver = false);
 
 }  // namespace tycorra

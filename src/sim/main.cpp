@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
     RunResult result = RunThrows(game, options.throws, options.check);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::cout << "Tycorra II simulation, seed " << options.seed << ", " << result.throws << " throws\n"
+    std::cout << "Tycorra II simulation, seed " << options.seed << ", " << result.throws << " throws"
+              << (result.gameOver ? ", game over" : "") << "\n"
               << Summary(game.play);
     if (printLog)
         for (const auto& line : game.play.log.Lines()) std::cout << "  " << line.text << "\n";

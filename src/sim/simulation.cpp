@@ -43,10 +43,16 @@ RunResult RunThrows(SimGame& game, long throws, bool check) {
         BeforeThrow before = Capture(game.play);
         game.table.computerDriverArmed = false;
         PressThrow(game.play);
-        if (!check) continue;
-        if (auto violation = CheckInvariants(game.play, before)) {
-            result.violation = "throw " + std::to_string(result.throws + 1) + ": " + *violation;
+        const bool over = game.table.gameOver;
+        if (check)
+            if (auto violation = CheckInvariants(game.play, before, over)) {
+                result.violation = "throw " + std::to_string(result.throws + 1) + ": " + *violation;
+                ++result.throws;
+                break;
+            }
+        if (over) {
             ++result.throws;
+            result.gameOver = true;
             break;
         }
     }

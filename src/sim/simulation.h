@@ -40,6 +40,7 @@ std::optional<std::string> SetUpGame(Play& play, const SimOptions& options);
 struct RunResult {
     long throws = 0;
     std::optional<std::string> violation;  // "throw N: field ..." at the first broken invariant
+    bool gameOver = false;                 // the game ended before the throws ran out
 };
 
 RunResult RunThrows(SimGame& game, long throws, bool check);

@@ -97,7 +97,7 @@ TEST(SettleBankPass, LoanInterestBeyondTheCashIsBorrowed) {
 TEST(SettleBankPass, ThrowLogsTheLinesAfterTheWalkInTheirColour) {
     TestGame t;
     Banker(t, 40);
-    t.play.Player(2).Position = 20;
+    t.play.Company(1).Owner = 1;  // square 2 is the player's own site: nothing happens there
     t.ScriptAfterMarket({Die(3), Die(4)});
     PressThrow(t.play);
     EXPECT_EQ(t.play.Player(1).Position, 2);
@@ -109,7 +109,7 @@ TEST(SettleBankPass, ThrowLogsTheLinesAfterTheWalkInTheirColour) {
 TEST(SettleBankPass, ThrowEndingOnSquare45DoesNotPass) {
     TestGame t;
     Banker(t, 40);
-    t.ScriptAfterMarket({Die(2), Die(3)});
+    t.ScriptAfterMarket({Die(2), Die(3), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});  // and the bond drawing's draws
     const Money cash = t.play.Player(1).Cash;
     PressThrow(t.play);
     EXPECT_EQ(t.play.Player(1).Position, 45);

@@ -12,6 +12,12 @@ using testing::TestGame;
 // Dice draws for a throw of a and b: Int(u x 6 + 1).
 float Die(int pips) { return (static_cast<float>(pips) - 0.5f) / 6.0f; }
 
+// Every site belongs to the seat, so a landing on a company square draws nothing: the owner's own site
+// does nothing, and a visitor pays no fee on a site without buildings.
+void GiveAllSitesTo(TestGame& t, int seat) {
+    for (int c = 1; c <= kCompanies; ++c) t.play.Company(c).Owner = static_cast<std::int16_t>(seat);
+}
+
 TEST(Walk, AroundTheBankAndOntoItsSquares) {
     struct Case {
         int from, die1, die2, to;
@@ -25,7 +31,9 @@ TEST(Walk, AroundTheBankAndOntoItsSquares) {
         t.play.options.TokenAnimation = 2;
         t.play.Player(1).Position = static_cast<std::int16_t>(c.from);
         t.play.Player(2).Position = 20;  // nobody else on the way
+        GiveAllSitesTo(t, 1);
         t.ScriptAfterMarket({Die(c.die1), Die(c.die2)});
+        if (c.to == 45) t.script.Add({0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f});  // the bond drawing
         PressThrow(t.play);
         EXPECT_EQ(t.play.Player(1).Position, c.to) << c.from << "+" << c.die1 << "+" << c.die2;
         EXPECT_EQ(t.play.Game().Die1, c.die1);
@@ -46,6 +54,7 @@ TEST(Walk, StepsOneSquareAtATimeOrOneStepWithoutAnimation) {
         t.play.options.DiceAnimation = false;
         t.play.options.TokenAnimation = static_cast<std::int16_t>(c.animation);
         t.play.Player(1).Position = 44;
+        GiveAllSitesTo(t, 1);
         t.ScriptAfterMarket({Die(3), Die(4)});
         PressThrow(t.play);
         EXPECT_EQ(t.play.Player(1).Position, 6);
@@ -92,6 +101,7 @@ TEST(Throw, DoesNothingUnlessTheButtonIsArmed) {
 
 TEST(Throw, KeepsOneFortuneEntryPerTurn) {
     TestGame t({1, 2});
+    GiveAllSitesTo(t, 1);
     // Seat 2 lands on the dice game "21" and throws five fours, standing at 20.
     t.ScriptAfterMarket({Die(1), Die(1), Die(2), Die(2), Die(4), Die(4), Die(4), Die(4), Die(4), Die(1), Die(2)});
     PressThrow(t.play);
@@ -107,6 +117,7 @@ TEST(Throw, KeepsOneFortuneEntryPerTurn) {
 TEST(Throw, RateIndexWrapsFrom99To0) {
     TestGame t({1, 2});
     t.play.state.economy.RateIndex = 99;
+    GiveAllSitesTo(t, 1);
     t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_EQ(t.play.state.economy.RateIndex, 0);
@@ -124,17 +135,19 @@ TEST(Prison, HumanSentencedToTwoTurnsIsToldAndServesThem) {
     human.PrisonTurns = 2;
     human.Position = 10;
     t.play.Game().CurrentPlayer = 2;
-    t.play.Player(2).Position = 25;
+    t.play.Player(2).Position = 20;
 
-    // Seat 2 throws; the turn passes to the human in prison, who is told and serves one turn at once.
-    t.ScriptAfterMarket({Die(1), Die(1)});
+    // Seat 2 throws onto the share dividend square, where nobody holds shares (six tries); the turn passes
+    // to the human in prison, who is told and serves one turn at once.
+    t.ScriptAfterMarket({Die(1), Die(1), 0, 0, 0, 0, 0, 0});
     PressThrow(t.play);
     EXPECT_EQ(t.table.messagesShown, 1);
     EXPECT_EQ(t.table.lastMessage, PrisonNoticeText(2));
     EXPECT_EQ(human.PrisonTurns, 1);
     EXPECT_EQ(t.play.Game().CurrentPlayer, 2);
 
-    t.ScriptAfterMarket({Die(1), Die(1)});
+    // Seat 2 lands on the vacation square: the kind of trip, its price and the payment draw.
+    t.ScriptAfterMarket({Die(1), Die(1), 0.2f, 0.5f, 0.5f});
     PressThrow(t.play);
     EXPECT_EQ(t.table.messagesShown, 2);
     EXPECT_EQ(t.table.lastMessage, PrisonNoticeText(1));
@@ -158,6 +171,7 @@ TEST(Prison, ComputerPrisonerIsServedSilently) {
 
 TEST(HandOver, HumanGetsTheBoardComputerGetsItsDriver) {
     TestGame t({1, 2}, {2});
+    GiveAllSitesTo(t, 1);
     t.table.computerDriverArmed = false;
     t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);

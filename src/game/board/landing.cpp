@@ -9,6 +9,8 @@
 #include "events/mayor.h"
 #include "events/robbery.h"
 #include "events/vacation.h"
+#include "finance/bonds.h"
+#include "finance/sites_and_fees.h"
 #include "market/dividends.h"
 #include "market/insider.h"
 #include "market/salary.h"
@@ -43,7 +45,13 @@ void LandingDispatch(Play& play) {
     int square = play.Player(seat).Position;
     switch (SquareEventOf(square)) {
         case SquareEvent::Company: {
-            play.Game().LandedCompany = static_cast<std::int16_t>(CompanyOnSquare(square));
+            const int company = CompanyOnSquare(square);
+            play.Game().LandedCompany = static_cast<std::int16_t>(company);
+            const int owner = play.Company(company).Owner;
+            if (owner == 0)
+                OfferSite(play);
+            else if (owner != seat)
+                ChargeVisitor(play);
             break;
         }
         case SquareEvent::Mayor: MayorSquare(play); break;
@@ -59,6 +67,7 @@ void LandingDispatch(Play& play) {
         case SquareEvent::Insider: InsiderSquare(play); break;
         case SquareEvent::ShareDividend: DividendSquare(play); break;
         case SquareEvent::SalaryChange: SalaryChangeSquare(play); break;
+        case SquareEvent::BondDrawing: BondDrawing(play); break;
         default:
             // Each square's event is opened here as it is built.
             break;

@@ -28,24 +28,6 @@ void RecordFortune(Play& play, int seat) {
     history[index] = p.Fortune;
 }
 
-// Steps 17 to 19 of the throw and 3 to 5 of a prison turn: the board goes to the next player.
-void HandOver(Play& play, int next) {
-    GameRecord& g = play.Game();
-    play.table.Redraw(play, Redraw::Panels);
-    play.table.Redraw(play, Redraw::Cursor);
-    if (play.IsComputer(next)) {
-        play.table.SetBoardEnabled(play, false);
-        if (g.GameType == 3 && g.TimeUp)
-            g.TurnIdle = true;
-        else
-            play.table.ArmComputerDriver(play);
-    } else {
-        play.table.SetBoardEnabled(play, true);
-        g.TurnIdle = true;
-        g.Busy = false;
-    }
-}
-
 void PrisonNotice(Play& play) {
     const PlayerRecord& p = play.Current();
     ShowMessage(play, PrisonNoticeText(p.PrisonTurns), "Prison");
@@ -94,6 +76,23 @@ bool GameGoesOn(Play& play) {
 
 }  // namespace
 
+void HandOver(Play& play, int next) {
+    GameRecord& g = play.Game();
+    play.table.Redraw(play, Redraw::Panels);
+    play.table.Redraw(play, Redraw::Cursor);
+    if (play.IsComputer(next)) {
+        play.table.SetBoardEnabled(play, false);
+        if (g.GameType == 3 && g.TimeUp)
+            g.TurnIdle = true;
+        else
+            play.table.ArmComputerDriver(play);
+    } else {
+        play.table.SetBoardEnabled(play, true);
+        g.TurnIdle = true;
+        g.Busy = false;
+    }
+}
+
 int StepIntervalMs(int tokenAnimation) {
     switch (tokenAnimation) {
         case 1: return 500;
@@ -112,7 +111,8 @@ std::string PrisonNoticeText(int prisonTurns) {
 int NextPlayer(const State& state) {
     int seat = state.game.CurrentPlayer;
     for (int i = 0; i < state.game.PlayerCount; ++i) {
-        seat = seat % state.game.PlayerCount + 1;
+        // A bankrupt highest seat may lie above PlayerCount: the order then starts again at seat 1.
+        seat = seat >= state.game.PlayerCount ? 1 : seat + 1;
         if (state.IsActive(seat)) return seat;
     }
     return state.game.CurrentPlayer;

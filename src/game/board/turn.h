@@ -17,6 +17,9 @@ bool StepToken(Play& play);
 void ServePrisonTurn(Play& play);
 // The seat that plays after Game.CurrentPlayer, skipping seats that are out.
 int NextPlayer(const State& state);
+// Steps 17 to 19 of the throw (and of a prison turn or a bankruptcy): the board goes to the next player,
+// a human's board is enabled, a computer player's driver armed.
+void HandOver(Play& play, int next);
 // The text of the notice for a human whose turn starts in prison.
 std::string PrisonNoticeText(int prisonTurns);
 // Start of play on the board: the log, the clock and the hand-over to the current player.

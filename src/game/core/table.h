@@ -48,6 +48,7 @@ struct InputField {
     std::string label;
     std::string text;
     bool enabled = true;
+    std::size_t maxChars = 0;  // the most characters the box takes, 0 for no limit
 };
 
 // One step of an animation a screen plays before it takes the next click: how long the step lasts and
@@ -91,6 +92,13 @@ public:
     virtual std::optional<std::string> Enter(int /*field*/, const std::string& /*text*/) { return std::nullopt; }
 };
 
+// Why a game has come to its end (see Table::GameOver).
+enum class GameEnding {
+    Won,                 // a fortune reached the target of the game type: the winner screen
+    LastPlayerStanding,  // every opponent is bankrupt: the winner screen
+    OnlyComputersLeft,   // no human is left: the fortune development report, then the game ends
+};
+
 class Table {
 public:
     virtual ~Table() = default;
@@ -103,6 +111,10 @@ public:
     virtual int ShowEventScreen(const Play&, const EventScreen& screen) = 0;
     // A screen of several steps; returns when the session has closed.
     virtual void RunEventSession(const Play&, EventSession& session) = 0;
+    // The game has reached its end: the winner screen (whose continue button sets Game.ContinueAfterWin),
+    // or the fortune report when only computer players are left. When the players do not play on, the
+    // table ends the game (business screens closed, back to the main menu) once the throw has returned.
+    virtual void GameOver(Play&, GameEnding) {}
     virtual void PlaySound(const Play&, int sound) = 0;
     // A pause that lets the screens run (timers, repaints). Headless it costs nothing.
     virtual void Wait(const Play&, int milliseconds) = 0;

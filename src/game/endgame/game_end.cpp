@@ -1,8 +1,157 @@
 #include "endgame/game_end.h"
 
+#include <cmath>
+
+#include "board/turn.h"
+#include "finance/fortune.h"
+
 namespace tycorra {
 
-// Wins and bankruptcy come with the end of the game; until then play always goes on.
-bool Check_game_end(Play&) { return true; }
+namespace {
+
+const Money kTycorraFortune = Money::FromWhole(1'000'000'000LL);
+const Money kEndlessGameFortune = Money::FromWhole(100'000'000'000'000LL);
+
+bool TargetReached(const State& state) {
+    Money target;
+    if (!WinTargetOf(state.game, target)) return false;
+    for (int s = 1; s <= kSeats; ++s)
+        if (state.IsActive(s) && state.Player(s).Fortune >= target) return true;
+    return false;
+}
+
+// The lowest seat with a negative fortune, 0 when nobody is bankrupt.
+int FirstBankrupt(const State& state) {
+    for (int s = 1; s <= kSeats; ++s)
+        if (state.IsActive(s) && state.Player(s).Fortune < Money()) return s;
+    return 0;
+}
+
+bool AnyHumanLeft(const State& state) {
+    for (int s = 1; s <= kSeats; ++s)
+        if (state.Player(s).Status == kHuman) return true;
+    return false;
+}
+
+bool EndTheGame(Play& play, GameEnding ending) {
+    play.table.GameOver(play, ending);
+    play.table.CloseBusinessScreens(play);
+    return false;
+}
+
+// The company returns to the market bare, and its share falls by 10%, softened by up to 5%.
+void FreeCompany(Play& play, int company) {
+    CompanyRecord& c = play.Company(company);
+    c.Owner = 0;
+    c.Infrastructure = {};
+    c.MainBuilding = 0;
+    play.state.Group(GroupOf(company)).Built = {};
+    play.table.Redraw(play, Redraw::Sites);
+    const double price = c.SharePrice.ToDouble();
+    const double r = play.Draw();
+    c.PriceChange = Money::FromDouble(std::floor(r * (price / 100 * 5) + 1) - std::floor(price / 100 * 10));
+    ApplyShareEvent(play, company);
+}
+
+}  // namespace
+
+bool WinTargetOf(const GameRecord& game, Money& target) {
+    switch (game.GameType) {
+        case 1:
+            target = kTycorraFortune;
+            return true;
+        case 2:
+            target = game.TargetAmount;
+            return true;
+        case 4:
+            target = kEndlessGameFortune;
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string BankruptcyNotice(const std::string& name) {
+    return name +
+           " is bankrupt!!\r\n\r\nYou have no possibility of paying your debts or your assets have decreased in "
+           "value. Either way, your debts exceed your assets, which makes you bankrupt. Continue...";
+}
+
+std::string BankruptcyClaim(const std::string& name) {
+    return name + " is bankrupt!!\r\n\r\nThe Tycorra bank claims all eventual assets.";
+}
+
+bool Check_game_end(Play& play) {
+    GameRecord& g = play.Game();
+    if (TargetReached(play.state)) {
+        play.table.Redraw(play, Redraw::Panels);
+        g.ContinueAfterWin = false;
+        play.table.GameOver(play, GameEnding::Won);
+        // Only a win of types 1 and 2 may be played on, and then without a limit but the last one.
+        if (!(g.ContinueAfterWin && (g.GameType == 1 || g.GameType == 2))) {
+            g.ContinueAfterWin = false;
+            play.table.CloseBusinessScreens(play);
+            return false;
+        }
+        g.GameType = 4;
+    }
+
+    const int bankrupt = FirstBankrupt(play.state);
+    if (bankrupt == 0) return true;
+    play.table.Redraw(play, Redraw::Panels);
+    g.ActivePlayerCount -= 1;
+    const std::string name = play.Player(bankrupt).Name;
+    ShowMessage(play, BankruptcyNotice(name));
+    ShowMessage(play, BankruptcyClaim(name));
+    if (g.ActivePlayerCount <= 1) return EndTheGame(play, GameEnding::LastPlayerStanding);
+
+    const bool wasCurrent = bankrupt == g.CurrentPlayer;
+    Liquidate_player(play, bankrupt);
+    // With no human left the computer players do not play on by themselves.
+    if (!AnyHumanLeft(play.state)) return EndTheGame(play, GameEnding::OnlyComputersLeft);
+    return !wasCurrent;
+}
+
+void Liquidate_player(Play& play, int seat) {
+    GameRecord& g = play.Game();
+    const bool wasCurrent = seat == g.CurrentPlayer;
+    PlayerRecord& p = play.Player(seat);
+    const std::string name = p.Name;
+    const std::int32_t colour = p.Colour;
+    const std::int16_t statusAtStart = p.StatusAtStart;
+    const std::int32_t historyLength = p.HistoryLength;
+    // Everything but the name, the colour and the history (the diagrams still show the seat) goes.
+    p = PlayerRecord{};
+    p.Status = kOut;
+    p.StatusAtStart = statusAtStart;
+    p.Name = name;
+    p.Colour = colour;
+    p.HistoryLength = historyLength;
+    if (g.Mayor == seat) g.Mayor = 0;
+
+    for (int c = 1; c <= kCompanies; ++c)
+        if (play.Company(c).Owner == seat) FreeCompany(play, c);
+    auto& holdings = play.state.holdings;
+    for (int c = 1; c <= kCompanies; ++c) {
+        holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(seat)] = Money();
+        holdings.ShareCost[static_cast<std::size_t>(seat)][static_cast<std::size_t>(c)] = Money();
+    }
+    for (auto& owner : play.state.bonds.Owner)
+        if (owner == seat) owner = 0;
+
+    // The token leaves the board, and with it the prison picture if nobody else is in prison.
+    play.table.Redraw(play, Redraw::Panels);
+    play.table.Redraw(play, Redraw::Tokens);
+
+    g.PlayerCount = 0;
+    for (int s = 1; s <= kSeats; ++s)
+        if (play.IsActive(s)) g.PlayerCount = static_cast<std::int16_t>(s);
+
+    if (AnyHumanLeft(play.state) && wasCurrent) {
+        const int next = NextPlayer(play.state);
+        g.CurrentPlayer = static_cast<std::int16_t>(next);
+        HandOver(play, next);
+    }
+}
 
 }  // namespace tycorra

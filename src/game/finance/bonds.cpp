@@ -1,0 +1,168 @@
+#include "finance/bonds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/format.h"
+#include "events/event_basics.h"
+
+namespace tycorra {
+
+namespace {
+
+bool ValidSeries(int loan, int series) {
+    return loan >= 0 && loan < kBondIssues && series >= 0 && series < kBondSerials;
+}
+
+// The chosen series, without repeats; false when one lies outside the loan.
+bool Distinct(int loan, const std::vector<int>& series, std::vector<int>& out) {
+    out = series;
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return std::all_of(out.begin(), out.end(), [&](int s) { return ValidSeries(loan, s); });
+}
+
+int SeriesNumber(float draw) { return static_cast<int>(std::floor(draw * 1000.0f)) + 1000; }
+
+// Each place ticks 20 times, slowing down, before its number stands; the last tick shows the drawn number.
+std::vector<AnimationFrame> DrawingAnimation(Play& play, const std::array<int, kDrawnNumbers>& numbers) {
+    constexpr int kTicks = 20;
+    constexpr int kDrawingSound = 103;
+    std::vector<AnimationFrame> frames;
+    for (int place = 0; place < kDrawnNumbers; ++place)
+        for (int tick = 1; tick <= kTicks; ++tick) {
+            const int before = tick - 1;
+            const int ms = tick > 1 ? (before > 14 ? before * 5 : before * 2 + 20) : place == 0 ? 500 : 150;
+            const int shown =
+                tick == kTicks ? numbers[static_cast<std::size_t>(place)] : SeriesNumber(play.looks.Draw());
+            frames.push_back({ms, {place, shown}, tick == 1 ? kDrawingSound : 0});
+        }
+    return frames;
+}
+
+}  // namespace
+
+int SeriesHeld(const State& state, int seat) {
+    return static_cast<int>(std::count(state.bonds.Owner.begin(), state.bonds.Owner.end(), seat));
+}
+
+int SeriesHeldInLoan(const State& state, int seat, int loan) {
+    int held = 0;
+    for (int s = 0; s < kBondSerials; ++s) held += state.bonds.At(s, loan) == seat;
+    return held;
+}
+
+std::vector<int> LoansHeld(const State& state, int seat) {
+    std::vector<int> loans;
+    for (int loan = 0; loan < kBondIssues; ++loan)
+        if (SeriesHeldInLoan(state, seat, loan) > 0) loans.push_back(loan);
+    return loans;
+}
+
+std::optional<std::string> BuyBondSeries(Play& play, int seat, int loan, const std::vector<int>& series) {
+    std::vector<int> chosen;
+    if (!Distinct(loan, series, chosen)) return "There is no such bond series.";
+    BondsRecord& bonds = play.state.bonds;
+    for (int s : chosen)
+        if (bonds.At(s, loan) != 0) return "That bond series has already been sold.";
+    if (chosen.empty()) return std::nullopt;
+    PlayerRecord& p = play.Player(seat);
+    const Money cost = kBondSeriesPrice * static_cast<std::int64_t>(chosen.size());
+    if (cost > p.Cash) return "You can't afford that many bonds!";
+    for (int s : chosen) bonds.At(s, loan) = static_cast<std::uint8_t>(seat);
+    p.BondSeries += Money::FromWhole(static_cast<std::int64_t>(chosen.size()));
+    p.Cash -= cost;
+    play.table.Redraw(play, Redraw::Panels);
+    return std::nullopt;
+}
+
+std::optional<std::string> SellBondSeries(Play& play, int seat, int loan, const std::vector<int>& series) {
+    std::vector<int> chosen;
+    if (!Distinct(loan, series, chosen)) return "There is no such bond series.";
+    BondsRecord& bonds = play.state.bonds;
+    std::int64_t sold = 0;
+    for (int s : chosen) {
+        if (bonds.At(s, loan) != seat) continue;
+        bonds.At(s, loan) = 0;
+        ++sold;
+    }
+    if (sold == 0) return std::nullopt;
+    PlayerRecord& p = play.Player(seat);
+    p.BondSeries -= Money::FromWhole(sold);
+    p.Cash += kBondSeriesPrice * sold;
+    play.table.Redraw(play, Redraw::Panels);
+    return std::nullopt;
+}
+
+int ChooseSeries(const State& state, int loan, std::vector<bool>& chosen, int marked, int count, bool choose,
+                 int seller) {
+    chosen.resize(kBondSerials, false);
+    int changed = 0;
+    for (int step = 0; step < kBondSerials && changed < count; ++step) {
+        const int s = (marked + step) % kBondSerials;
+        const bool eligible = state.bonds.At(s, loan) == seller;
+        const auto i = static_cast<std::size_t>(s);
+        if (choose && eligible && !chosen[i]) {
+            chosen[i] = true;
+            ++changed;
+        } else if (!choose && chosen[i]) {
+            chosen[i] = false;
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+std::array<int, kSeats + 1> CountBondWins(const State& state, const std::array<int, kDrawnNumbers>& numbers) {
+    std::array<int, kSeats + 1> wins{};
+    for (int d : numbers)
+        for (int loan = 0; loan < kBondIssues; ++loan) {
+            const int owner = state.bonds.At(d - 1000, loan);
+            if (owner != 0) ++wins[static_cast<std::size_t>(owner)];
+        }
+    return wins;
+}
+
+BondDrawingResult DrawBonds(Play& play) {
+    BondDrawingResult result;
+    for (int& number : result.numbers) number = SeriesNumber(play.Draw());
+    result.wins = CountBondWins(play.state, result.numbers);
+    return result;
+}
+
+std::string BondWinText(int wins) { return wins == 0 ? "You didn't win!" : FormatDollars(kBondPrize * wins); }
+
+BondDrawingSession::BondDrawingSession(Play& play) : play_(play), result_(DrawBonds(play)) {
+    view_.form = "frmObligationsdragning";
+    view_.picture = "illustr/bonds";
+    view_.caption = "Bond drawing!";
+    view_.lines.push_back("Drawings apply to all bond loans. There are " + FormatAmount(1000LL) + " prizes of " +
+                          FormatDollars(kBondPrize) + " each!");
+    // "Winners": one row per player in the game, the name and the prize separated by a tab.
+    for (int s = 1; s <= kSeats; ++s)
+        if (play.IsActive(s))
+            view_.lines.push_back(play.Player(s).Name + "\t" + BondWinText(result_.wins[static_cast<std::size_t>(s)]));
+    view_.buttons = {ScreenButton{"OK"}};
+    view_.computerDelayMs = ComputerDelay(play, 4000);
+    view_.animation = DrawingAnimation(play, result_.numbers);
+}
+
+void BondDrawingSession::Press(int button) {
+    if (closed_ || !CanPress(view_, button)) return;
+    PlaySound(play_, 106);
+    for (int s = 1; s <= kSeats; ++s) {
+        const int wins = result_.wins[static_cast<std::size_t>(s)];
+        if (!play_.IsActive(s) || wins == 0) continue;
+        play_.Player(s).Cash += kBondPrize * wins;
+        play_.Player(s).Fortune += kBondPrize * wins;
+    }
+    play_.table.Redraw(play_, Redraw::Panels);
+    closed_ = true;
+}
+
+void BondDrawing(Play& play) {
+    BondDrawingSession session(play);
+    play.table.RunEventSession(play, session);
+}
+
+}  // namespace tycorra

@@ -1,0 +1,196 @@
+#include "finance/buildings.h"
+
+#include <algorithm>
+
+#include "finance/fortune.h"
+
+namespace tycorra {
+
+namespace {
+
+bool IsSlot(int item) { return item >= 0 && item < kFirstMainItem; }
+bool IsMainLevel(int item) { return item >= kFirstMainItem && item < kFirstInfraItem; }
+bool IsInfrastructure(int item) { return item >= kFirstInfraItem && item < kItems; }
+std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
+bool OwnsCompany(const State& state, int seat, int company) {
+    return company >= 1 && company <= kCompanies && seat >= 1 && seat <= kSeats && state.Company(company).Owner == seat;
+}
+
+// The cost of main-building level n: (2n - 1) times the cost of level 1.
+Money LevelCost(const CompanyRecord& c, int level) { return c.MainBuildingCost * (2 * level - 1); }
+
+bool AnyBuildingInGroup(const State& state, int group) {
+    const auto& built = state.Group(group).Built;
+    if (std::any_of(built.begin(), built.end(), [](auto b) { return b > 0; })) return true;
+    for (int c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
+        if (state.Company(c).MainBuilding > 0) return true;
+    return false;
+}
+
+}  // namespace
+
+int MainLevelsAllowed(const CompanyRecord& c) { return std::clamp<int>(c.MainLevels, 0, kMaxMainLevels); }
+
+std::string MainLevelName(const CompanyRecord& c, int level) {
+    return c.MainBuildingName + "  " + std::string(static_cast<std::size_t>(level), 'I');
+}
+
+Money ItemCost(const State& state, int company, int item) {
+    const GroupRecord& g = state.Group(GroupOf(company));
+    if (IsSlot(item)) return g.SlotCost[Index(item)];
+    if (IsMainLevel(item)) return LevelCost(state.Company(company), item - kFirstMainItem + 1);
+    if (IsInfrastructure(item)) return g.InfraCost[Index(item - kFirstInfraItem)];
+    return Money();
+}
+
+bool CanBuildItem(const State& state, int seat, int company, int item) {
+    if (!OwnsCompany(state, seat, company)) return false;
+    const CompanyRecord& c = state.Company(company);
+    if (IsInfrastructure(item)) return !c.Infrastructure[Index(item - kFirstInfraItem)];
+    if (!CanBuildInGroup(state, company, seat)) return false;
+    const GroupRecord& g = state.Group(GroupOf(company));
+    if (IsSlot(item)) return g.Built[Index(item)] < g.SlotMax[Index(item)];
+    if (IsMainLevel(item)) {
+        int level = item - kFirstMainItem + 1;
+        return level <= MainLevelsAllowed(c) && level == c.MainBuilding + 1;
+    }
+    return false;
+}
+
+bool CanSellItem(const State& state, int seat, int company, int item) {
+    if (!OwnsCompany(state, seat, company) || !CanBuildInGroup(state, company, seat)) return false;
+    const CompanyRecord& c = state.Company(company);
+    if (IsSlot(item)) return state.Group(GroupOf(company)).Built[Index(item)] > 0;
+    if (IsMainLevel(item)) return c.MainBuilding >= 1 && item - kFirstMainItem + 1 == c.MainBuilding;
+    return false;
+}
+
+std::optional<std::string> Build(Play& play, int seat, int company, int item) {
+    if (!CanBuildItem(play.state, seat, company, item)) return "This can't be built on the site now.";
+    PlayerRecord& p = play.Player(seat);
+    const Money cost = ItemCost(play.state, company, item);
+    if (cost > p.Cash) return "The construction cost for this building exceeds your capital in cash.";
+    CompanyRecord& c = play.Company(company);
+    if (IsInfrastructure(item)) {
+        c.Infrastructure[Index(item - kFirstInfraItem)] = true;
+    } else {
+        if (IsSlot(item))
+            play.state.Group(GroupOf(company)).Built[Index(item)] += 1;
+        else
+            c.MainBuilding += 1;
+        p.BuildingCount += 1;
+    }
+    p.Cash -= cost;
+    p.BuildingsValue += cost;
+    RefreshBoardBuildings(play, company);
+    play.table.Redraw(play, Redraw::Panels);
+    return std::nullopt;
+}
+
+Money BankFeeOnSale(Money value) { return value.Times(0.2).Rounded(); }
+
+std::optional<std::string> SellBuilding(Play& play, int seat, int company, int item) {
+    if (!CanSellItem(play.state, seat, company, item)) return "This building can't be sold.";
+    const Money value = ItemCost(play.state, company, item);
+    if (IsSlot(item))
+        play.state.Group(GroupOf(company)).Built[Index(item)] -= 1;
+    else
+        play.Company(company).MainBuilding -= 1;
+    PlayerRecord& p = play.Player(seat);
+    p.BuildingCount -= 1;
+    const Money fee = BankFeeOnSale(value);
+    p.Cash = p.Cash + value - fee;
+    p.Fortune -= fee;
+    p.BuildingsValue -= value;
+    RefreshBoardBuildings(play, company);
+    play.table.Redraw(play, Redraw::Panels);
+    return std::nullopt;
+}
+
+std::string InfrastructureHeading(const State& state, int company) {
+    return state.Company(company).Name + " (" + std::to_string(company) + ")";
+}
+
+namespace {
+// Why the player may not put up buildings in the company's group, or nothing when he may.
+std::optional<std::string> CannotBuildReason(const State& state, int seat, int company) {
+    if (CanBuildInGroup(state, company, seat)) return std::nullopt;
+    if (OwnsWholeGroup(state, GroupOf(company), seat)) return "You don't have the complete infrastructure!";
+    return "You don't own all the companies within the group!";
+}
+}  // namespace
+
+std::string MainBuildingsHeading(const State& state, int seat, int company) {
+    return CannotBuildReason(state, seat, company).value_or(InfrastructureHeading(state, company));
+}
+
+std::string GroupBuildingsHeading(const State& state, int seat, int company) {
+    const int g = GroupOf(company);
+    return CannotBuildReason(state, seat, company)
+        .value_or("Business group " + std::to_string(FirstCompanyOf(g)) + " - " + std::to_string(LastCompanyOf(g)));
+}
+
+int FirstOwnedCompany(const State& state, int seat) {
+    for (int c = 1; c <= kCompanies; ++c)
+        if (state.Company(c).Owner == seat) return c;
+    return 1;
+}
+
+int StepOwnedCompany(const State& state, int seat, int from, int direction, bool otherGroup) {
+    int c = from;
+    for (int i = 0; i < kCompanies; ++i) {
+        c = (c - 1 + (direction < 0 ? kCompanies - 1 : 1)) % kCompanies + 1;
+        if (state.Company(c).Owner == seat && !(otherGroup && GroupOf(c) == GroupOf(from))) return c;
+    }
+    return from;
+}
+
+Money BuildingsValueOf(const State& state, int seat) {
+    Money value;
+    for (int g = 1; g <= kGroups; ++g) {
+        bool ownsAny = false;
+        for (int c = FirstCompanyOf(g); c <= LastCompanyOf(g); ++c) {
+            const CompanyRecord& company = state.Company(c);
+            if (company.Owner != seat) continue;
+            ownsAny = true;
+            for (int e = 0; e < kInfrastructure; ++e)
+                if (company.Infrastructure[Index(e)]) value += state.Group(g).InfraCost[Index(e)];
+            for (int j = 1; j <= company.MainBuilding; ++j) value += LevelCost(company, j);
+        }
+        // Group buildings stand only in a group held in one hand; they are counted once for the group.
+        if (ownsAny && OwnsWholeGroup(state, g, seat))
+            for (int s = 0; s < kSlots; ++s)
+                value += state.Group(g).SlotCost[Index(s)] * state.Group(g).Built[Index(s)];
+    }
+    return value;
+}
+
+Money MaxVisitorFeePerNight(const State& state, int company) {
+    const CompanyRecord& c = state.Company(company);
+    const GroupRecord& g = state.Group(GroupOf(company));
+    Money fee;
+    for (int s = 0; s < kSlots; ++s) fee += g.SlotFee[Index(s)] * g.SlotMax[Index(s)];
+    for (int n = 1; n <= MainLevelsAllowed(c); ++n) fee += c.MainBuildingFee * (2 * n - 1);
+    return fee;
+}
+
+GroupPictures BoardPictures(const State& state, int group) {
+    GroupPictures pictures;
+    const GroupRecord& g = state.Group(group);
+    for (int s = 0; s < kSlots; ++s) pictures.slotCount[Index(s)] = g.Built[Index(s)];
+    const bool anyBuilding = AnyBuildingInGroup(state, group);
+    for (int c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c) {
+        const CompanyRecord& company = state.Company(c);
+        const auto i = Index(c - FirstCompanyOf(group));
+        if (company.MainBuilding >= 1) pictures.mainPicture[i] = company.Kind * 100 + group * 10 + company.MainBuilding;
+        // The infrastructure icons give way to the buildings once any stands in the group.
+        for (int e = 0; e < kInfrastructure; ++e)
+            pictures.infraIcon[i][Index(e)] = !anyBuilding && company.Infrastructure[Index(e)];
+    }
+    return pictures;
+}
+
+void RefreshBoardBuildings(Play& play, int) { play.table.Redraw(play, Redraw::Sites); }
+
+}  // namespace tycorra

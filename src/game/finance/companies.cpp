@@ -1,0 +1,296 @@
+#include "finance/companies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "core/format.h"
+#include "core/setup.h"
+#include "finance/buildings.h"
+#include "finance/fortune.h"
+#include "finance/sites_and_fees.h"
+
+namespace tycorra {
+
+namespace {
+
+constexpr char kCannotAffordCompany[] = "You can't afford to buy this company!";
+
+std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+double Whole(double x) { return std::floor(x); }
+
+int OwnedInGroup(const State& state, int group, int seat) {
+    int n = 0;
+    for (int c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
+        if (state.Company(c).Owner == seat) ++n;
+    return n;
+}
+
+bool ValidCompany(int company) { return company >= 1 && company <= kCompanies; }
+
+// The divisor of the random part of the share's fall on a sale, by the company value's band.
+double SaleBand(Money value) {
+    if (value < 1'000'000_usd) return 50'000;
+    if (value < 10'000'000_usd) return 500'000;
+    if (value < 100'000'000_usd) return 5'000'000;
+    if (value < 1'000'000'000_usd) return 50'000'000;
+    return 500'000'000;
+}
+
+std::string NameAndNumber(const State& state, int company) {
+    return state.Company(company).Name + " (" + std::to_string(company) + ")";
+}
+
+}  // namespace
+
+Money InfraValue(const State& state, int company) {
+    Money value;
+    const GroupRecord& g = state.Group(GroupOf(company));
+    for (int e = 0; e < kInfrastructure; ++e)
+        if (state.Company(company).Infrastructure[Index(e)]) value += g.InfraCost[Index(e)];
+    return value;
+}
+
+Money CompanyValue(const State& state, int company) {
+    return state.Company(company).SitePrice + InfraValue(state, company);
+}
+
+bool CanTakeOver(const State& state, int company, int seat) {
+    if (!ValidCompany(company)) return false;
+    const int owner = state.Company(company).Owner;
+    if (owner == 0 || owner == seat) return false;
+    const int group = GroupOf(company);
+    // A complete group cannot be broken up, and a player with two or more of the group may complete it.
+    for (int s = 1; s <= kSeats; ++s)
+        if (state.IsActive(s) && OwnsWholeGroup(state, group, s)) return false;
+    if (OwnedInGroup(state, group, seat) >= 2) return true;
+    if (state.Company(LastCompanyOf(group)).Owner != seat) return false;
+    for (int s = 1; s <= kSeats; ++s)
+        if (s != seat && state.IsActive(s) && OwnedInGroup(state, group, s) >= 2) return false;
+    return true;
+}
+
+bool CanSellCompany(const State& state, int company, int seat) {
+    if (!ValidCompany(company) || state.Company(company).Owner != seat || seat == 0) return false;
+    const int group = GroupOf(company);
+    const auto& built = state.Group(group).Built;
+    if (std::any_of(built.begin(), built.end(), [](auto b) { return b > 0; })) return false;
+    for (int c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
+        if (state.Company(c).MainBuilding > 0) return false;
+    return true;
+}
+
+TakeOverFigures ComputeTakeOverFigures(const State& state, int company, int bid) {
+    TakeOverFigures f;
+    f.value = CompanyValue(state, company);
+    f.premium = f.value.Times(2.0 * bid / 100).Rounded();
+    f.toOwner = (f.value + f.premium).Rounded();
+    f.fee = (f.value + f.premium).Times(0.2).Rounded();
+    f.total = (f.value + f.premium + f.fee).Rounded();
+    f.denialCost = f.value.Times((180.0 - 2 * bid) / 100).Rounded() + f.fee;
+    return f;
+}
+
+TakeOverOutcome ApplyForTakeOver(Play& play, int seat, int company, int bid) {
+    TakeOverOutcome out;
+    if (!CanTakeOver(play.state, company, seat)) {
+        out.text = TakeOverForbiddenText();
+        return out;
+    }
+    if (std::find(kBidSteps.begin(), kBidSteps.end(), bid) == kBidSteps.end()) {
+        out.text = "The bid premium must be one of the seven steps.";
+        return out;
+    }
+    const TakeOverFigures f = ComputeTakeOverFigures(play.state, company, bid);
+    PlayerRecord& buyer = play.Player(seat);
+    if (buyer.Cash < f.total) {
+        out.text = kCannotAffordCompany;
+        return out;
+    }
+    // The board's answer: a whole number 1..101, accepted when it is not above the bid step.
+    const float r = static_cast<float>(100.0f * play.Draw() + 1.0f);
+    if (std::nearbyint(r) <= bid) {
+        TakeOver(play, seat, company, f);
+        out.result = TakeOverResult::Accepted;
+        out.text = "Congratulations on a successful buy!\n\nYour application to take over " +
+                   NameAndNumber(play.state, company) +
+                   " has been accepted by the company board!\n\nTotal purchasing amount:  " + FormatDollars(f.total);
+        return out;
+    }
+    PlayerRecord& owner = play.Player(play.Company(company).Owner);
+    buyer.Cash -= f.denialCost;
+    buyer.Fortune -= f.denialCost;
+    owner.Cash += f.denialCost - f.fee;
+    owner.Fortune += f.denialCost - f.fee;
+    play.table.Redraw(play, Redraw::Panels);
+    out.result = TakeOverResult::Rejected;
+    out.text = "Your application regarding " + NameAndNumber(play.state, company) +
+               " has been rejected by the board!\nThe mediating fee of " + FormatDollars(f.fee) +
+               " is charged by the bank, and a fee of " + FormatDollars(f.denialCost - f.fee) +
+               " will be paid by the company owner.";
+    return out;
+}
+
+std::optional<std::string> TakeOver(Play& play, int buyer, int company, const TakeOverFigures& f) {
+    if (!CanTakeOver(play.state, company, buyer)) return TakeOverForbiddenText();
+    if (play.Player(buyer).Cash < f.total) return std::string(kCannotAffordCompany);
+    CompanyRecord& c = play.Company(company);
+    PlayerRecord& b = play.Player(buyer);
+    PlayerRecord& o = play.Player(c.Owner);
+    const Money infra = InfraValue(play.state, company);
+    b.Cash -= f.total;
+    b.SitesOwned += 1;
+    b.SitesValue += c.SitePrice;
+    b.BuildingsValue += infra;
+    b.Fortune -= f.premium + f.fee;
+    o.Cash += c.SitePrice + infra + f.premium;
+    o.SitesOwned -= 1;
+    o.SitesValue -= c.SitePrice;
+    o.BuildingsValue -= infra;
+    o.Fortune += f.premium;
+    // The market welcomes a take-over by the richer player and punishes one by the poorer.
+    const double price = c.SharePrice.ToDouble();
+    Money change = Money::FromDouble(Whole(price / 100 * 5) + Whole(play.Draw() * (price / 100 * 8) + 1));
+    if (b.Fortune < o.Fortune) change = -change;
+    c.PriceChange = change;
+    c.Owner = static_cast<std::int16_t>(buyer);
+    play.table.Redraw(play, Redraw::Sites);
+    ApplyShareEvent(play, company);
+    play.table.Redraw(play, Redraw::Panels);
+    return std::nullopt;
+}
+
+SaleFigures ComputeSaleFigures(const State& state, int company) {
+    const Money value = CompanyValue(state, company);
+    return {value.Times(0.1).Rounded(), value.Times(0.9).Rounded()};
+}
+
+std::optional<std::string> SellCompany(Play& play, int seat, int company, std::string* message) {
+    if (!CanSellCompany(play.state, company, seat)) return SaleForbiddenText();
+    CompanyRecord& c = play.Company(company);
+    PlayerRecord& p = play.Player(seat);
+    const Money value = CompanyValue(play.state, company);
+    const Money infra = InfraValue(play.state, company);
+    const SaleFigures f = ComputeSaleFigures(play.state, company);
+    p.Cash += f.revenue;
+    p.SitesOwned -= 1;
+    p.SitesValue -= c.SitePrice;
+    p.BuildingsValue -= infra;
+    p.Fortune -= f.fee;
+    // The site returns to the market bare.
+    c.Owner = 0;
+    c.Infrastructure = {};
+    const double band = SaleBand(value);
+    const double price = c.SharePrice.ToDouble();
+    c.PriceChange = -Money::FromDouble(Whole(price / 100 * 3) +
+                                       Whole(play.Draw() * (price / 1000 * 2 * (value.ToDouble() / band))));
+    play.table.Redraw(play, Redraw::Sites);
+    RefreshBoardBuildings(play, company);
+    ApplyShareEvent(play, company);
+    play.table.Redraw(play, Redraw::Panels);
+    if (message)
+        *message = "You have sold the company " + NameAndNumber(play.state, company) + " for " +
+                   FormatDollars(f.revenue) + "in total.";
+    return std::nullopt;
+}
+
+std::optional<std::string> RenameCompany(Play& play, int company, const std::string& typed) {
+    if (!ValidCompany(company)) return "There is no such company.";
+    const int owner = play.Company(company).Owner;
+    if (owner == 0 || play.Player(owner).Status != kHuman) return "Only a human owner can rename this company.";
+    std::string name = CleanName(typed, 20);
+    if (name.empty()) return "Please enter a company name.";
+    play.Company(company).Name = name;
+    play.table.Redraw(play, Redraw::Sites);
+    return std::nullopt;
+}
+
+namespace {
+bool FitsMode(const State& state, int seat, int company, bool takeOverMode) {
+    const int owner = state.Company(company).Owner;
+    return takeOverMode ? owner != 0 && owner != seat : owner == seat;
+}
+
+int FirstWhere(const std::function<bool(int)>& test) {
+    for (int c = 1; c <= kCompanies; ++c)
+        if (test(c)) return c;
+    return 0;
+}
+}  // namespace
+
+CompanyChoice CompaniesScreenOpening(const State& state, int seat) {
+    if (int c = FirstWhere([&](int k) { return CanTakeOver(state, k, seat); })) return {c, true};
+    if (int c = FirstWhere([&](int k) { return CanSellCompany(state, k, seat); })) return {c, false};
+    if (int c = FirstWhere([&](int k) { return FitsMode(state, seat, k, true); })) return {c, true};
+    return {FirstWhere([&](int k) { return FitsMode(state, seat, k, false); }), false};
+}
+
+int StepCompany(const State& state, int seat, int from, int direction, bool takeOverMode) {
+    int c = from;
+    for (int i = 0; i < kCompanies; ++i) {
+        c = (c - 1 + (direction < 0 ? kCompanies - 1 : 1)) % kCompanies + 1;
+        if (FitsMode(state, seat, c, takeOverMode)) return c;
+    }
+    return from;
+}
+
+std::string TakeOverForbiddenText() {
+    return "You can only take over a company if:\n"
+           "* You own at least two other companies within the business.\n"
+           "or\n"
+           "* You own the company with the highest company number within the group and no other player owns two "
+           "or more companies within the group.\n"
+           "\n"
+           "This is why you can't take over this company.";
+}
+
+std::string SaleForbiddenText() {
+    return "This company has buildings and can't be sold that way.\n\n"
+           "To be able to sell this company, you first need to sell all buildings belonging to the group.";
+}
+
+Money SlotValueForCompany(const State& state, int company, int slot) {
+    const GroupRecord& g = state.Group(GroupOf(company));
+    const double share = state.Company(company).Kind == 1 ? 3 : 4;
+    const double value = (g.SlotCost[Index(slot)] * g.Built[Index(slot)]).ToDouble() / 1000 / share;
+    return Money::FromDouble(value).Rounded() * 1000;
+}
+
+Money RealEstateValue(const State& state, int company) {
+    Money value;
+    for (int s = 0; s < kSlots; ++s) value += SlotValueForCompany(state, company, s);
+    const CompanyRecord& c = state.Company(company);
+    for (int j = 1; j <= c.MainBuilding; ++j) value += c.MainBuildingCost * (2 * j - 1);
+    return value;
+}
+
+Money InformationTotalValue(const State& state, int company) {
+    return state.Company(company).SitePrice + InfraValue(state, company) + RealEstateValue(state, company);
+}
+
+std::string CompanyTypeText(const CompanyRecord& c) { return c.Kind == 1 ? "Service company" : "Trading companies"; }
+
+std::string OwnerText(const State& state, int company) {
+    const int owner = state.Company(company).Owner;
+    return owner == 0 ? "Tycorra City" : state.Player(owner).Name;
+}
+
+std::string CommonBuildingsFootnote(const CompanyRecord& c) {
+    return c.Kind == 1 ? "1/3 of construction value for all common buildings."
+                       : "1/4 of construction value for all common buildings.";
+}
+
+std::vector<Shareholder> Shareholders(const State& state, int company) {
+    std::vector<Shareholder> rows;
+    for (int s = 1; s <= kSeats; ++s) {
+        const Money shares = state.holdings.Shares[Index(company)][Index(s)];
+        if (!state.IsActive(s) || shares <= Money()) continue;
+        const Money value = shares * state.Company(company).SharePrice;
+        rows.push_back({s, value, value - state.holdings.ShareCost[Index(s)][Index(company)]});
+    }
+    return rows;
+}
+
+int MaxNights(const State& state, int company) { return 2 * FeeClass(state, company); }
+
+}  // namespace tycorra

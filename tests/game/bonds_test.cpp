@@ -1,0 +1,132 @@
+#include "finance/bonds.h"
+
+#include <gtest/gtest.h>
+
+#include "board/landing.h"
+#include "property_fixture.h"
+
+namespace tycorra::testing {
+namespace {
+
+TEST(Bonds, BuyingWholeSeries) {
+    TestGame game({1, 2}, {1});
+    Play& play = game.play;
+    PlayerRecord& p = play.Player(1);
+    SetCash(play, 1, 3'000'000_usd);
+    const Money fortune = p.Fortune;
+    // More than the cash covers: refused, nothing bought.
+    EXPECT_EQ(*BuyBondSeries(play, 1, 7, {1, 2, 3, 4}), "You can't afford that many bonds!");
+    EXPECT_EQ(SeriesHeld(play.state, 1), 0);
+    // Exactly what the cash covers leaves no cash.
+    ASSERT_FALSE(BuyBondSeries(play, 1, 7, {1, 2, 3}));
+    EXPECT_EQ(p.Cash, Money());
+    EXPECT_EQ(p.BondSeries, 3_usd);
+    EXPECT_EQ(p.Fortune, fortune);
+    EXPECT_EQ(play.state.bonds.At(2, 7), 1);
+    // A series already sold, or outside the loan, cannot be bought; nothing chosen does nothing.
+    SetCash(play, 2, 5'000'000_usd);
+    EXPECT_TRUE(BuyBondSeries(play, 2, 7, {3, 4}));
+    EXPECT_TRUE(BuyBondSeries(play, 2, 7, {1000}));
+    EXPECT_TRUE(BuyBondSeries(play, 2, 100, {4}));
+    EXPECT_FALSE(BuyBondSeries(play, 2, 7, {}));
+    EXPECT_EQ(play.state.bonds.At(4, 7), 0);
+    EXPECT_EQ(play.Player(2).Cash, 5'000'000_usd);
+}
+
+TEST(Bonds, SellingReturnsFaceValue) {
+    TestGame game({1, 2}, {1});
+    Play& play = game.play;
+    SetCash(play, 1, 5'000'000_usd);
+    ASSERT_FALSE(BuyBondSeries(play, 1, 0, {10, 11, 12}));
+    SetCash(play, 2, 1'000'000_usd);
+    ASSERT_FALSE(BuyBondSeries(play, 2, 0, {13}));
+    // Only the seller's own series among the chosen ones are sold.
+    ASSERT_FALSE(SellBondSeries(play, 1, 0, {10, 12, 13}));
+    EXPECT_EQ(play.Player(1).Cash, 4'000'000_usd);
+    EXPECT_EQ(play.Player(1).BondSeries, 1_usd);
+    EXPECT_EQ(play.state.bonds.At(13, 0), 2);
+    EXPECT_EQ(SeriesHeld(play.state, 1), 1);
+}
+
+TEST(Bonds, ChoosingMoreWrapsAndSkipsOwnedSeries) {
+    TestGame game;
+    State& s = game.play.state;
+    for (int series : {995, 996, 2}) s.bonds.At(series, 3) = 2;
+    std::vector<bool> chosen;
+    EXPECT_EQ(ChooseSeries(s, 3, chosen, 990, 10, true, 0), 10);
+    std::vector<int> picked;
+    for (int i = 0; i < kBondSerials; ++i)
+        if (chosen[static_cast<std::size_t>(i)]) picked.push_back(i);
+    // From 990 to 999 without the two owned series, then on from 1000 after the wrap.
+    EXPECT_EQ(picked, (std::vector<int>{0, 1, 990, 991, 992, 993, 994, 997, 998, 999}));
+    // The sell tab walks only the seller's own series; a walk stops back at its start.
+    std::vector<bool> own;
+    EXPECT_EQ(ChooseSeries(s, 3, own, 500, 100, true, 2), 3);
+    EXPECT_EQ(ChooseSeries(s, 3, own, 0, 10, false, 2), 3);
+}
+
+// Seat 1 holds series 1234 in every loan; seat 2 holds series 1500 of loan 0, drawn twice.
+TEST(Bonds, DrawingWinsCountEveryLoanAndRepeatedNumbers) {
+    TestGame game({1, 2, 3});
+    game.table.keepScreens = true;
+    Play& play = game.play;
+    for (int loan = 0; loan < kBondIssues; ++loan) play.state.bonds.At(234, loan) = 1;
+    play.Player(1).BondSeries = 100_usd;
+    play.state.bonds.At(500, 0) = 2;
+    play.Player(2).BondSeries = 1_usd;
+    RecomputeFortune(play);
+    const Money cash1 = play.Player(1).Cash, cash2 = play.Player(2).Cash, cash3 = play.Player(3).Cash;
+    game.Script({DrawFor(1234), DrawFor(1500), DrawFor(1999), DrawFor(1000), DrawFor(1500), DrawFor(1001),
+                 DrawFor(1002), DrawFor(1003), DrawFor(1004), DrawFor(1005)});
+    play.Game().CurrentPlayer = 3;
+    play.Player(3).Status = kHuman;
+    play.Player(3).Position = 45;
+    LandingDispatch(play);
+    EXPECT_EQ(game.script.Remaining(), 0u);
+    ASSERT_EQ(game.table.screensShown.size(), 1u);
+    const EventScreen& s = game.table.screensShown.front();
+    EXPECT_EQ(s.form, "frmObligationsdragning");
+    EXPECT_EQ(s.caption, "Bond drawing!");
+    // Each place rolls for 20 ticks, with the drawing sound on its first; the last tick shows the number.
+    ASSERT_EQ(s.animation.size(), 200u);
+    std::vector<int> standing;
+    for (std::size_t i = 19; i < s.animation.size(); i += 20) standing.push_back(s.animation[i].values[1]);
+    EXPECT_EQ(standing, (std::vector<int>{1234, 1500, 1999, 1000, 1500, 1001, 1002, 1003, 1004, 1005}));
+    EXPECT_EQ(s.animation[0].durationMs, 500);
+    EXPECT_EQ(s.animation[20].durationMs, 150);
+    EXPECT_EQ(s.animation[20].sound, 103);
+    EXPECT_EQ(s.animation[19].durationMs, 19 * 5);
+    EXPECT_EQ(s.computerDelayMs, 0);  // seat 3's own screen would wait for a human; here a computer's
+    EXPECT_EQ(s.lines, (std::vector<std::string>{
+                           "Drawings apply to all bond loans. There are 1,000 prizes of $10,000,000 each!",
+                           "Player 1\t$1,000,000,000", "Player 2\t$20,000,000", "Player 3\tYou didn't win!"}));
+    EXPECT_EQ(play.Player(1).Cash, cash1 + 1'000'000'000_usd);
+    EXPECT_EQ(play.Player(2).Cash, cash2 + 20'000'000_usd);
+    EXPECT_EQ(play.Player(3).Cash, cash3);
+    for (int seat = 1; seat <= 3; ++seat) EXPECT_EQ(play.Player(seat).Fortune, FortuneOf(play.Player(seat)));
+}
+
+TEST(Bonds, NobodyHoldsADrawnSeries) {
+    TestGame game;
+    std::array<int, kDrawnNumbers> numbers{};
+    numbers.fill(1777);
+    game.play.state.bonds.At(778, 5) = 1;
+    auto wins = CountBondWins(game.play.state, numbers);
+    EXPECT_EQ(wins, (std::array<int, kSeats + 1>{}));
+    EXPECT_EQ(BondWinText(0), "You didn't win!");
+}
+
+TEST(Bonds, SellTabListsTheLoansHeld) {
+    TestGame game;
+    State& s = game.play.state;
+    s.bonds.At(0, 99) = 1;
+    s.bonds.At(999, 99) = 1;
+    s.bonds.At(5, 3) = 1;
+    s.bonds.At(6, 3) = 2;
+    EXPECT_EQ(LoansHeld(s, 1), (std::vector<int>{3, 99}));
+    EXPECT_EQ(SeriesHeldInLoan(s, 1, 99), 2);
+    EXPECT_EQ(LoansHeld(s, 3), std::vector<int>{});
+}
+
+}  // namespace
+}  // namespace tycorra::testing

@@ -1,0 +1,194 @@
+#include "finance/buildings.h"
+
+#include <gtest/gtest.h>
+
+#include "finance/sites_and_fees.h"
+#include "property_fixture.h"
+
+namespace tycorra::testing {
+namespace {
+
+constexpr int kGroup3 = 3;  // companies 7 to 10
+constexpr int kCompany = 8;
+
+// Seat 1 holds group 3 with its infrastructure; costs are round numbers for readable amounts.
+struct BuildingsGame : TestGame {
+    BuildingsGame() : TestGame({1, 2}, {1}) {
+        GiveBuildableGroup(play, 1, kGroup3);
+        GroupRecord& g = play.state.Group(kGroup3);
+        g.SlotCost = {100'000_usd, 200'000_usd, 300'000_usd, 400'000_usd};
+        g.SlotMax = {3, 2, 2, 1};
+        g.InfraCost = {10'000_usd, 20'000_usd, 30'000_usd};
+        CompanyRecord& c = play.Company(kCompany);
+        c.MainLevels = 4;
+        c.MainBuildingCost = 1'000'000_usd;
+        c.MainBuildingFee = 5'000_usd;
+    }
+};
+
+TEST(Buildings, CostOfEachItem) {
+    BuildingsGame game;
+    const State& s = game.play.state;
+    const std::int64_t expected[kItems] = {100'000,   200'000,   300'000, 400'000, 1'000'000, 3'000'000,
+                                           5'000'000, 7'000'000, 10'000,  20'000,  30'000};
+    for (int item = 0; item < kItems; ++item)
+        EXPECT_EQ(ItemCost(s, kCompany, item), Money::FromWhole(expected[item])) << "item " << item;
+    EXPECT_EQ(MainLevelName(s.Company(kCompany), 3), s.Company(kCompany).MainBuildingName + "  III");
+}
+
+TEST(Buildings, BuildPaysFromCashOnlyAndKeepsTheFortune) {
+    BuildingsGame game;
+    Play& play = game.play;
+    PlayerRecord& p = play.Player(1);
+    // Cash equal to the cost is enough and leaves nothing.
+    SetCash(play, 1, 1'000'000_usd);
+    const Money fortune = p.Fortune;
+    ASSERT_FALSE(Build(play, 1, kCompany, kFirstMainItem));
+    EXPECT_EQ(p.Cash, Money());
+    EXPECT_EQ(p.BuildingsValue, 1'000'000_usd);
+    EXPECT_EQ(p.BuildingCount, 1);
+    EXPECT_EQ(p.Fortune, fortune);
+    EXPECT_EQ(play.Company(kCompany).MainBuilding, 1);
+    // One dollar short: refused, nothing changes, and no loan is taken.
+    SetCash(play, 1, 2'999'999_usd);
+    auto refusal = Build(play, 1, kCompany, kFirstMainItem + 1);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(*refusal, "The construction cost for this building exceeds your capital in cash.");
+    EXPECT_EQ(p.Cash, 2'999'999_usd);
+    EXPECT_EQ(p.Loans, Money());
+    EXPECT_EQ(play.Company(kCompany).MainBuilding, 1);
+    EXPECT_EQ(p.BuildingCount, 1);
+}
+
+TEST(Buildings, WhatMayBeBuiltAndSold) {
+    BuildingsGame game;
+    Play& play = game.play;
+    State& s = play.state;
+    CompanyRecord& c = play.Company(kCompany);
+    c.MainBuilding = 2;
+    s.Group(kGroup3).Built = {3, 0, 0, 0};
+    struct Case {
+        int item;
+        bool build, sell;
+    } cases[] = {
+        {0, false, true},                    // slot 0 at its maximum of 3
+        {1, true, false},                    // slot 1 empty
+        {kFirstMainItem + 0, false, false},  // level 1 is not the top level
+        {kFirstMainItem + 1, false, true},   // level 2 is the top
+        {kFirstMainItem + 2, true, false},   // level 3 is next
+        {kFirstMainItem + 3, false, false},  // level 4 only after 3
+        {kFirstInfraItem, false, false},     // built, and infrastructure is never sold
+    };
+    for (const auto& k : cases) {
+        EXPECT_EQ(CanBuildItem(s, 1, kCompany, k.item), k.build) << "item " << k.item;
+        EXPECT_EQ(CanSellItem(s, 1, kCompany, k.item), k.sell) << "item " << k.item;
+    }
+    // Another player may not build on seat 1's site, and a level above MainLevels is never offered.
+    EXPECT_FALSE(CanBuildItem(s, 2, kCompany, kFirstMainItem + 2));
+    c.MainLevels = 2;
+    EXPECT_FALSE(CanBuildItem(s, 1, kCompany, kFirstMainItem + 2));
+}
+
+TEST(Buildings, GroupBuildingsNeedTheWholeGroupWithInfrastructure) {
+    TestGame game({1, 2}, {1});
+    Play& play = game.play;
+    GiveCompany(play, 1, 7);
+    GiveCompany(play, 2, 8);
+    SetCash(play, 1, 20'000'000_usd);
+    // Infrastructure goes up on an own site while the rest of the group belongs to others.
+    EXPECT_FALSE(Build(play, 1, 7, kFirstInfraItem + 2));
+    EXPECT_TRUE(play.Company(7).Infrastructure[2]);
+    EXPECT_EQ(play.Player(1).BuildingCount, 0);  // infrastructure is not a building
+    EXPECT_TRUE(Build(play, 1, 7, 0));
+    EXPECT_TRUE(Build(play, 1, 7, kFirstMainItem));
+    EXPECT_EQ(play.state.Group(kGroup3).Built[0], 0);
+}
+
+TEST(Buildings, SaleLeavesTwentyPercentWithTheBank) {
+    struct Case {
+        std::int64_t value, fee;
+    } fees[] = {{12'345, 2'469}, {5'000'000, 1'000'000}, {12'342, 2'468}, {7, 1}};
+    for (const auto& f : fees) EXPECT_EQ(BankFeeOnSale(Money::FromWhole(f.value)), Money::FromWhole(f.fee)) << f.value;
+
+    // Selling level 3 returns five times the level-1 cost less 20%.
+    BuildingsGame game;
+    Play& play = game.play;
+    PlayerRecord& p = play.Player(1);
+    SetCash(play, 1, 9'000'000_usd);
+    for (int level = 0; level < 3; ++level) ASSERT_FALSE(Build(play, 1, kCompany, kFirstMainItem + level));
+    EXPECT_EQ(p.Cash, Money());
+    const Money fortune = p.Fortune;
+    ASSERT_FALSE(SellBuilding(play, 1, kCompany, kFirstMainItem + 2));
+    EXPECT_EQ(p.Cash, 4'000'000_usd);
+    EXPECT_EQ(p.Fortune, fortune - 1'000'000_usd);
+    EXPECT_EQ(p.BuildingsValue, 4'000'000_usd);
+    EXPECT_EQ(p.BuildingCount, 2);
+    EXPECT_EQ(play.Company(kCompany).MainBuilding, 2);
+    // Level 1 cannot be sold while level 2 stands.
+    EXPECT_TRUE(SellBuilding(play, 1, kCompany, kFirstMainItem));
+    EXPECT_EQ(play.Company(kCompany).MainBuilding, 2);
+}
+
+TEST(Buildings, ValuationMatchesWhatWasPaid) {
+    BuildingsGame game;
+    Play& play = game.play;
+    PlayerRecord& p = play.Player(1);
+    p.BuildingsValue = BuildingsValueOf(play.state, 1);  // the infrastructure handed over by the fixture
+    EXPECT_EQ(p.BuildingsValue, 240'000_usd);
+    SetCash(play, 1, 50'000'000_usd);
+    for (int item : {0, 0, 1, 3, kFirstMainItem, kFirstMainItem + 1}) ASSERT_FALSE(Build(play, 1, kCompany, item));
+    ASSERT_FALSE(Build(play, 1, 9, kFirstMainItem));
+    EXPECT_EQ(p.BuildingsValue, BuildingsValueOf(play.state, 1));
+    EXPECT_EQ(p.BuildingsValue, 240'000_usd + 800'000_usd + 4'000'000_usd + play.Company(9).MainBuildingCost);
+    EXPECT_EQ(BuildingsValueOf(play.state, 2), Money());
+}
+
+TEST(Buildings, FeesAndBoardPictures) {
+    BuildingsGame game;
+    Play& play = game.play;
+    GroupRecord& g = play.state.Group(kGroup3);
+    g.SlotFee = {1'000_usd, 2'000_usd, 3'000_usd, 4'000_usd};
+    // Max: 3x1,000 + 2x2,000 + 2x3,000 + 1x4,000 + (1 + 3 + 5 + 7) x 5,000.
+    EXPECT_EQ(MaxVisitorFeePerNight(play.state, kCompany), 97'000_usd);
+
+    GroupPictures before = BoardPictures(play.state, kGroup3);
+    EXPECT_EQ(before.infraIcon[1], (std::array<bool, kInfrastructure>{true, true, true}));
+    EXPECT_EQ(before.mainPicture[1], 0);
+    SetCash(play, 1, 20'000'000_usd);
+    ASSERT_FALSE(Build(play, 1, kCompany, kFirstMainItem));
+    ASSERT_FALSE(Build(play, 1, kCompany, 2));
+    GroupPictures after = BoardPictures(play.state, kGroup3);
+    EXPECT_EQ(after.mainPicture[1], 1 * 100 + 3 * 10 + 1);  // a service company's first level
+    EXPECT_EQ(after.slotCount, (std::array<int, kSlots>{0, 0, 1, 0}));
+    for (const auto& icons : after.infraIcon) EXPECT_EQ(icons, (std::array<bool, kInfrastructure>{}));
+}
+
+TEST(Buildings, HeadingsSayWhyNothingCanBeBuilt) {
+    TestGame game({1, 2}, {1});
+    Play& play = game.play;
+    GiveCompany(play, 1, 4);
+    GiveCompany(play, 1, 5);
+    GiveCompany(play, 2, 6);
+    EXPECT_EQ(MainBuildingsHeading(play.state, 1, 5), "You don't own all the companies within the group!");
+    play.Company(6).Owner = 1;
+    EXPECT_EQ(GroupBuildingsHeading(play.state, 1, 5), "You don't have the complete infrastructure!");
+    for (int c = 4; c <= 6; ++c) play.Company(c).Infrastructure = {true, true, true};
+    EXPECT_EQ(GroupBuildingsHeading(play.state, 1, 5), "Business group 4 - 6");
+    EXPECT_EQ(MainBuildingsHeading(play.state, 1, 5), play.Company(5).Name + " (5)");
+}
+
+TEST(Buildings, ScreenStepsThroughOwnCompanies) {
+    TestGame game;
+    Play& play = game.play;
+    EXPECT_EQ(FirstOwnedCompany(play.state, 1), 1);
+    for (int c : {8, 9, 15, 27}) GiveCompany(play, 1, c);
+    GiveCompany(play, 2, 10);
+    EXPECT_EQ(FirstOwnedCompany(play.state, 1), 8);
+    EXPECT_EQ(StepOwnedCompany(play.state, 1, 8, 1, false), 9);
+    EXPECT_EQ(StepOwnedCompany(play.state, 1, 8, 1, true), 15);  // the apartments tab leaves the group
+    EXPECT_EQ(StepOwnedCompany(play.state, 1, 27, 1, false), 8);
+    EXPECT_EQ(StepOwnedCompany(play.state, 1, 8, -1, false), 27);
+}
+
+}  // namespace
+}  // namespace tycorra::testing

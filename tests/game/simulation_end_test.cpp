@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "finance/fortune.h"
+#include "sim/invariants.h"
+#include "sim/simulation.h"
+
+namespace tycorra {
+namespace {
+
+SimOptions TwoComputers() {
+    SimOptions options;
+    options.seats = {1, 2};
+    options.seed = 4;
+    options.dataFolder = TYCORRA_DATA_DIR;
+    return options;
+}
+
+// A run stops at the end of the game, with its checks still holding.
+TEST(Simulation, StopsWhenTheGameHasEnded) {
+    SimOptions options = TwoComputers();
+    SimGame game(options);
+    ASSERT_FALSE(SetUpGame(game.play, options));
+    game.play.Player(2).Loans = 900'000'000_usd;
+    RecomputeFortune(game.play);
+    RunResult result = RunThrows(game, 50, true);
+    EXPECT_FALSE(result.violation) << *result.violation;
+    EXPECT_TRUE(result.gameOver);
+    EXPECT_EQ(result.throws, 1);
+    EXPECT_EQ(game.table.lastEnding, GameEnding::LastPlayerStanding);
+}
+
+TEST(Simulation, ChecksCatchOwnershipThatDisagrees) {
+    SimOptions options = TwoComputers();
+    SimGame game(options);
+    ASSERT_FALSE(SetUpGame(game.play, options));
+    BeforeThrow before = Capture(game.play);
+    before.historyLength[1] -= 1;  // as if seat 1 had just thrown
+    ASSERT_FALSE(CheckInvariants(game.play, before));
+
+    game.play.state.bonds.At(999, 99) = 2;
+    EXPECT_EQ(*CheckInvariants(game.play, before), "Player.BondSeries[2] 0 differs from the 1 series of Bonds.Owner");
+    game.play.Player(2).BondSeries = 1_usd;
+    game.play.Company(28).Owner = 1;
+    EXPECT_EQ(*CheckInvariants(game.play, before),
+              "Player.SitesOwned[1] 0 differs from the 1 companies whose Company.Owner it is");
+    game.play.Player(1).SitesOwned = 1;
+    game.play.state.holdings.Shares[3][2] = -1_usd;
+    EXPECT_EQ(*CheckInvariants(game.play, before), "Holdings.Shares[3, 2] is negative");
+}
+
+}  // namespace
+}  // namespace tycorra
