@@ -23,8 +23,8 @@ bool HeadlessTable::ShowMessage(const Play& play, const MessageRequest& request)
 int HeadlessTable::ShowEventScreen(const Play&, const EventScreen& screen) {
     ++eventScreensShown;
     lastEventForm = screen.form;
-    if (keepScreens) screensShown.push_back(screen);
     lastEventScreen = screen;
+    if (keepScreens) screensShown.push_back(screen);
     virtualMs += screen.computerDelayMs;
     return screen.computerAnswer;
 }

@@ -7,7 +7,6 @@
 #include "finance/fortune.h"
 #include "market/bank_pass.h"
 #include "market/salary.h"
-#include "property_fixture.h"
 #include "test_game.h"
 
 namespace tycorra {
@@ -98,8 +97,7 @@ TEST(SettleBankPass, LoanInterestBeyondTheCashIsBorrowed) {
 TEST(SettleBankPass, ThrowLogsTheLinesAfterTheWalkInTheirColour) {
     TestGame t;
     Banker(t, 40);
-    t.play.Player(2).Position = 20;
-    testing::GiveCompany(t.play, 1, 1);  // lands on its own site: nothing follows the bank's lines
+    t.play.Company(1).Owner = 1;  // square 2 is the player's own site: nothing happens there
     t.ScriptAfterMarket({Die(3), Die(4)});
     PressThrow(t.play);
     EXPECT_EQ(t.play.Player(1).Position, 2);
@@ -111,7 +109,7 @@ TEST(SettleBankPass, ThrowLogsTheLinesAfterTheWalkInTheirColour) {
 TEST(SettleBankPass, ThrowEndingOnSquare45DoesNotPass) {
     TestGame t;
     Banker(t, 40);
-    t.ScriptThenPlay({Die(2), Die(3)});  // the bond drawing of square 45 draws as it likes
+    t.ScriptAfterMarket({Die(2), Die(3), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});  // and the bond drawing's draws
     const Money cash = t.play.Player(1).Cash;
     PressThrow(t.play);
     EXPECT_EQ(t.play.Player(1).Position, 45);
@@ -182,6 +180,16 @@ TEST(SalaryNegotiation, HumanSetsTheSliderOnceAndNegotiatesOnce) {
     screen.Press(SalaryNegotiationSession::kOk);
     EXPECT_TRUE(screen.Closed());
     EXPECT_EQ(t.script.Remaining(), 0u);
+}
+
+TEST(SalaryNegotiation, LandingOnSquare28OpensTheScreen) {
+    TestGame t;
+    t.play.Player(1).Position = 26;
+    t.ScriptAfterMarket({Die(1), Die(1), 0.5f, 0});  // 60 percent, and the attempt succeeds
+    PressThrow(t.play);
+    EXPECT_EQ(t.script.Remaining(), 0u);
+    EXPECT_EQ(t.table.lastEventForm, "frmL\xC3\xB6n\xC3\xA4ndring");
+    EXPECT_EQ(t.play.Player(1).Salary, 2'800'000_usd);
 }
 
 }  // namespace

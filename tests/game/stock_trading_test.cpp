@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/turn.h"
 #include "finance/fortune.h"
 #include "market/insider.h"
 #include "market/stock_trading.h"
@@ -278,6 +279,23 @@ TEST(InsiderScreen, WhoSeesTheText) {
         EXPECT_FALSE(t.table.lastEventScreen.buttons[0].enabled);
         EXPECT_EQ(t.table.lastEventScreen.computerDelayMs, 2300);
     }
+}
+
+TEST(InsiderScreen, LandingOnSquare11GivesAComputerItsTrade) {
+    TestGame t;
+    t.play.Player(1).Position = 9;
+    t.play.Player(1).Cash = 20'000'000_usd;
+    const float die = 0.5f / 6.0f;
+    // Dice 1 + 1; a strong annual report for company 1; a strong purchase (E - 2 > 3) with 0.2 of 20,000,000,
+    // halved once: 2,000,000.
+    t.ScriptAfterMarket({die, die, 0, 0.08f, 0, 0, 0, 0, 0, 0.99f, 0.5f, 0, 0});
+    PressThrow(t.play);
+    EXPECT_EQ(t.script.Remaining(), 0u);
+    EXPECT_EQ(t.play.ui.InsiderCompany, 1);
+    EXPECT_EQ(t.table.lastEventForm, "frmInsider");
+    const std::string& last = t.play.log.Lines().back().text;
+    EXPECT_EQ(last.rfind("Player 1 was given insider information and purchased ", 0), 0u) << last;
+    EXPECT_GT(t.play.state.holdings.Shares[1][1], Money());
 }
 
 }  // namespace

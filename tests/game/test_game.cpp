@@ -30,7 +30,6 @@ TestGame::TestGame(const std::vector<int>& seats, const std::vector<int>& humans
 ScriptedRandom& TestGame::Script(std::initializer_list<float> draws) {
     script = ScriptedRandom(draws);
     rnd.target = &script;
-    rnd.script = nullptr;
     table.onThrowStart = nullptr;
     table.onMarketDrawn = nullptr;
     return script;
@@ -40,13 +39,6 @@ ScriptedRandom& TestGame::ScriptAfterMarket(std::initializer_list<float> draws) 
     Script(draws);
     table.onThrowStart = [this] { rnd.target = &seeded; };
     table.onMarketDrawn = [this] { rnd.target = &script; };
-    return script;
-}
-
-ScriptedRandom& TestGame::ScriptThenPlay(std::initializer_list<float> draws) {
-    ScriptAfterMarket(draws);
-    rnd.script = &script;
-    rnd.rest = &seeded;
     return script;
 }
 

@@ -15,11 +15,8 @@ namespace tycorra::testing {
 
 class SwitchableRandom final : public RandomSource {
 public:
-    float Draw() override { return script != nullptr && script->Remaining() == 0 ? rest->Draw() : target->Draw(); }
+    float Draw() override { return target->Draw(); }
     RandomSource* target = nullptr;
-    // When set, a script that has run out hands over to `rest` instead of failing.
-    ScriptedRandom* script = nullptr;
-    RandomSource* rest = nullptr;
 };
 
 // The headless table, telling the fixture when a throw starts and when its market period has been drawn.
@@ -44,9 +41,6 @@ struct TestGame {
     // The market period of every throw draws from the seeded stream; everything after it (dice, the
     // square's event) draws exactly these numbers.
     ScriptedRandom& ScriptAfterMarket(std::initializer_list<float> draws);
-    // The same, and once these draws have run out the seeded stream again: for a case whose later draws
-    // (the square's event) do not matter to it.
-    ScriptedRandom& ScriptThenPlay(std::initializer_list<float> draws);
 
     TestTable table;
     SeededRandom seeded{12345};

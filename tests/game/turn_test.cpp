@@ -2,7 +2,6 @@
 
 #include "board/landing.h"
 #include "board/turn.h"
-#include "property_fixture.h"
 #include "test_game.h"
 
 namespace tycorra {
@@ -32,7 +31,9 @@ TEST(Walk, AroundTheBankAndOntoItsSquares) {
         t.play.options.TokenAnimation = 2;
         t.play.Player(1).Position = static_cast<std::int16_t>(c.from);
         t.play.Player(2).Position = 20;  // nobody else on the way
-        t.ScriptThenPlay({Die(c.die1), Die(c.die2)});
+        GiveAllSitesTo(t, 1);
+        t.ScriptAfterMarket({Die(c.die1), Die(c.die2)});
+        if (c.to == 45) t.script.Add({0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f});  // the bond drawing
         PressThrow(t.play);
         EXPECT_EQ(t.play.Player(1).Position, c.to) << c.from << "+" << c.die1 << "+" << c.die2;
         EXPECT_EQ(t.play.Game().Die1, c.die1);
@@ -53,7 +54,7 @@ TEST(Walk, StepsOneSquareAtATimeOrOneStepWithoutAnimation) {
         t.play.options.DiceAnimation = false;
         t.play.options.TokenAnimation = static_cast<std::int16_t>(c.animation);
         t.play.Player(1).Position = 44;
-        testing::GiveCompany(t.play, 1, 4);  // its own site: nothing happens there
+        GiveAllSitesTo(t, 1);
         t.ScriptAfterMarket({Die(3), Die(4)});
         PressThrow(t.play);
         EXPECT_EQ(t.play.Player(1).Position, 6);
@@ -100,7 +101,9 @@ TEST(Throw, DoesNothingUnlessTheButtonIsArmed) {
 
 TEST(Throw, KeepsOneFortuneEntryPerTurn) {
     TestGame t({1, 2});
-    t.ScriptThenPlay({Die(1), Die(1), Die(2), Die(2), Die(1), Die(2)});
+    GiveAllSitesTo(t, 1);
+    // Seat 2 lands on the dice game "21" and throws five fours, standing at 20.
+    t.ScriptAfterMarket({Die(1), Die(1), Die(2), Die(2), Die(4), Die(4), Die(4), Die(4), Die(4), Die(1), Die(2)});
     PressThrow(t.play);
     PressThrow(t.play);
     PressThrow(t.play);
@@ -114,7 +117,8 @@ TEST(Throw, KeepsOneFortuneEntryPerTurn) {
 TEST(Throw, RateIndexWrapsFrom99To0) {
     TestGame t({1, 2});
     t.play.state.economy.RateIndex = 99;
-    t.ScriptThenPlay({Die(1), Die(1)});
+    GiveAllSitesTo(t, 1);
+    t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_EQ(t.play.state.economy.RateIndex, 0);
 }
@@ -131,17 +135,19 @@ TEST(Prison, HumanSentencedToTwoTurnsIsToldAndServesThem) {
     human.PrisonTurns = 2;
     human.Position = 10;
     t.play.Game().CurrentPlayer = 2;
-    t.play.Player(2).Position = 25;
+    t.play.Player(2).Position = 20;
 
-    // Seat 2 throws; the turn passes to the human in prison, who is told and serves one turn at once.
-    t.ScriptThenPlay({Die(1), Die(1)});
+    // Seat 2 throws onto the share dividend square, where nobody holds shares (six tries); the turn passes
+    // to the human in prison, who is told and serves one turn at once.
+    t.ScriptAfterMarket({Die(1), Die(1), 0, 0, 0, 0, 0, 0});
     PressThrow(t.play);
     EXPECT_EQ(t.table.messagesShown, 1);
     EXPECT_EQ(t.table.lastMessage, PrisonNoticeText(2));
     EXPECT_EQ(human.PrisonTurns, 1);
     EXPECT_EQ(t.play.Game().CurrentPlayer, 2);
 
-    t.ScriptThenPlay({Die(1), Die(1)});
+    // Seat 2 lands on the vacation square: the kind of trip, its price and the payment draw.
+    t.ScriptAfterMarket({Die(1), Die(1), 0.2f, 0.5f, 0.5f});
     PressThrow(t.play);
     EXPECT_EQ(t.table.messagesShown, 2);
     EXPECT_EQ(t.table.lastMessage, PrisonNoticeText(1));
@@ -167,13 +173,13 @@ TEST(HandOver, HumanGetsTheBoardComputerGetsItsDriver) {
     TestGame t({1, 2}, {2});
     GiveAllSitesTo(t, 1);
     t.table.computerDriverArmed = false;
-    t.ScriptThenPlay({Die(1), Die(1)});
+    t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_FALSE(t.play.Game().Busy);
     EXPECT_TRUE(t.play.Game().TurnIdle);
     EXPECT_TRUE(t.play.Game().TurnSettled);
     EXPECT_FALSE(t.table.computerDriverArmed);
-    t.ScriptThenPlay({Die(1), Die(1)});
+    t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_TRUE(t.play.Game().Busy);  // a computer's turn keeps the board busy
     EXPECT_TRUE(t.table.computerDriverArmed);

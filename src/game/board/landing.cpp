@@ -64,10 +64,10 @@ void LandingDispatch(Play& play) {
         case SquareEvent::LuckCoin: LuckCoinSquare(play); break;
         case SquareEvent::CarRace: CarRaceSquare(play); break;
         case SquareEvent::WaterBill: BillSquare(play, Utility::Water); break;
-        case SquareEvent::BondDrawing: BondDrawing(play); break;
         case SquareEvent::Insider: InsiderSquare(play); break;
         case SquareEvent::ShareDividend: DividendSquare(play); break;
         case SquareEvent::SalaryChange: SalaryChangeSquare(play); break;
+        case SquareEvent::BondDrawing: BondDrawing(play); break;
         default:
             // Each square's event is opened here as it is built.
             break;
