@@ -192,6 +192,31 @@ TEST(ComputerFinance, LittleHeadroomAndBondsSellsBondsAndNeverBorrows) {
     EXPECT_EQ(p.BondSeries, M(1));
 }
 
+// To pay for a take-over the player sells its lone company of a group; the text names the site price.
+TEST(ComputerFinance, SellsALoneCompanyForATakeOver) {
+    TestGame t({1, 2});
+    t.play.Company(5).SitePrice = M(10'000'000);
+    GiveCompany(t.play, 1, 5);
+    t.play.Company(5).Infrastructure[0] = true;
+    t.play.Player(1).BuildingsValue = t.play.state.Group(2).InfraCost[0];
+    testing::SetCash(t.play, 1, M(1'000'000));
+    const Money proceeds = CompanyValue(t.play.state, 5).Times(0.9).Rounded();
+    t.Script({0, 0,     // groups 4 and 3 hold nothing of the player's
+              0.7f,     // group 2: its lone company goes when the draw is above 0.6
+              0.5f, 0.5f, 0.5f,         // the share price's reaction to the sale
+              0, 0, 0, 0, 0, 0});       // no last resort
+    t.play.computer.SellCompanyMode = true;
+    Computer_finance(t.play);
+    t.play.computer.SellCompanyMode = false;
+    EXPECT_EQ(t.script.Remaining(), 0u);
+    EXPECT_EQ(t.play.Company(5).Owner, 0);
+    EXPECT_EQ(t.play.Player(1).Cash, M(1'000'000) + proceeds);
+    const std::string text = "Player 1 has sold " + t.play.Company(5).Name +
+                             " (5) with accompanying infrastructure for $10,000,000.";
+    EXPECT_EQ(LastLog(t.play), text);
+    EXPECT_EQ(t.table.lastMessage, text);
+}
+
 // With InfraTarget only infrastructure goes up, named in the order of the elements.
 TEST(ComputerBuild, InfrastructureOnlyWithItsList) {
     TestGame t({1, 2});
