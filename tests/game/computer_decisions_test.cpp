@@ -4,6 +4,7 @@
 
 #include "computer/decisions.h"
 #include "finance/bonds.h"
+#include "finance/buildings.h"
 #include "finance/companies.h"
 #include "finance/fortune.h"
 #include "property_fixture.h"
@@ -215,6 +216,31 @@ TEST(ComputerFinance, SellsALoneCompanyForATakeOver) {
                              " (5) with accompanying infrastructure for $10,000,000.";
     EXPECT_EQ(LastLog(t.play), text);
     EXPECT_EQ(t.table.lastMessage, text);
+}
+
+// Only the top level of a main building is sold, one per company, and the bank keeps a fifth.
+TEST(ComputerSellBuildings, TopMainLevelWithTheBankCharge) {
+    TestGame t({1, 2});
+    testing::GiveBuildableGroup(t.play, 1, 1);
+    CompanyRecord& c = t.play.Company(1);
+    ASSERT_GE(c.MainLevels, 2);
+    c.MainBuilding = 2;
+    PlayerRecord& p = t.play.Player(1);
+    p.BuildingCount = 2;
+    p.BuildingsValue = BuildingsValueOf(t.play.state, 1);
+    RecomputeFortune(t.play);
+    const Money cash = p.Cash;
+    const Money value = c.MainBuildingCost * 3;  // level 2 costs three times level 1
+    t.Script({0,               // group 1's group buildings: not looked at
+              0.5f, 0.5f, 0.9f,  // company 1: looked at, its top level seen, and sold on the last draw
+              0, 0});          // companies 2 and 3: not looked at
+    Computer_sell_buildings(t.play);
+    EXPECT_EQ(t.script.Remaining(), 0u);
+    EXPECT_EQ(c.MainBuilding, 1);
+    EXPECT_EQ(p.BuildingCount, 1);
+    EXPECT_EQ(p.Cash, cash + value - value.Times(0.2).Rounded());
+    EXPECT_EQ(LastLog(t.play), "Player 1 has sold a main building on " + c.Name + " (1) for " + FormatDollars(value) +
+                                   ", whereof the bank charged " + FormatDollars(value.Times(0.2)) + ".");
 }
 
 // With InfraTarget only infrastructure goes up, named in the order of the elements.
