@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/format.h"
+#include "finance/buildings.h"
 #include "market/market_math.h"
 
 namespace tycorra {
@@ -218,7 +219,7 @@ void RescaleConstruction(State& s, int percent) {
         for (Money& cost : g.SlotCost) ScaleAll(cost, percent);
     }
     for (int c = 1; c <= kCompanies; ++c) ScaleAll(s.Company(c).MainBuildingCost, percent);
-    RevalueBuildings(s);
+    for (int seat = 1; seat <= kSeats; ++seat) s.Player(seat).BuildingsValue = BuildingsValueOf(s, seat);
 }
 
 void RescaleSites(State& s, int percent) {
@@ -291,39 +292,7 @@ std::int32_t Stepped(std::int32_t index, int percent) {
     return static_cast<std::int32_t>(DivideRoundEven(static_cast<std::int64_t>(index) * (100 + percent), 100));
 }
 
-// The value of one company's buildings and infrastructure, without the group buildings.
-Money CompanyBuildingsValue(const State& s, int company) {
-    const CompanyRecord& c = s.Company(company);
-    const GroupRecord& g = s.Group(GroupOf(company));
-    Money value;
-    for (std::size_t e = 0; e < kInfrastructure; ++e)
-        if (c.Infrastructure[e]) value += g.InfraCost[e];
-    for (int level = 1; level <= c.MainBuilding; ++level) value += c.MainBuildingCost * (2 * level - 1);
-    return value;
-}
-
-Money GroupBuildingsValue(const GroupRecord& g) {
-    Money value;
-    for (std::size_t slot = 0; slot < kSlots; ++slot) value += g.SlotCost[slot] * g.Built[slot];
-    return value;
-}
-
 }  // namespace
-
-void RevalueBuildings(State& s) {
-    for (int seat = 1; seat <= kSeats; ++seat) s.Player(seat).BuildingsValue = Money();
-    for (int group = 1; group <= kGroups; ++group) {
-        bool groupCounted = false;
-        for (int c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c) {
-            const int owner = s.Company(c).Owner;
-            if (owner < 1 || owner > kSeats) continue;
-            Money& value = s.Player(owner).BuildingsValue;
-            value += CompanyBuildingsValue(s, c);
-            if (!groupCounted) value += GroupBuildingsValue(s.Group(group));
-            groupCounted = true;
-        }
-    }
-}
 
 Money ScaleAmount(Money amount, int percent) {
     const std::int64_t whole = amount.FloorWhole();

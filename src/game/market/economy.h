@@ -26,7 +26,4 @@ int ChangeSitePrices(Play& play);
 // digits: ScaleAmount(12,345, +12) = 13,700.
 Money ScaleAmount(Money amount, int percent);
 
-// The construction value of every player's buildings and infrastructure at the current costs.
-void RevalueBuildings(State& state);
-
 }  // namespace tycorra
