@@ -11,6 +11,9 @@
 
 namespace tycorra {
 
+// The message box closes itself this long after it opened in a computer player's turn.
+constexpr int kMessageSelfCloseMs = 5000;
+
 class HeadlessTable : public Table {
 public:
     void LogAdded(const Play&, const LogLine&) override {}
@@ -33,6 +36,7 @@ public:
     int eventScreensShown = 0;  // one-step screens and sessions
     std::string lastEventForm;
     std::string lastMessage;
+    EventScreen lastEventScreen;  // the last one-step screen, or the last view of a session
     // A test may answer yes/no questions; by default every question is answered with the first button.
     std::function<bool(const MessageRequest&)> answerQuestion;
     // With keepScreens on, every view of every event screen in order, for tests to read.
