@@ -15,6 +15,7 @@
 #include "board/log_pane.h"
 #include "board/menu_overlay.h"
 #include "board/turn.h"
+#include "computer/driver.h"
 #include "core/format.h"
 #include "core/game_file.h"
 #include "endgame/exit_question.h"
@@ -30,7 +31,6 @@ namespace tycorra::app {
 
 namespace {
 
-constexpr int kComputerDriverMs = 1200;
 constexpr int kTickerMs = 20;
 constexpr int kClockMs = 1000;
 constexpr int kExitWatchMs = 200;
@@ -347,7 +347,7 @@ void BoardWindow::SetBoardEnabled(bool enabled) {
 
 // --- Timers ------------------------------------------------------------------------------------
 
-void BoardWindow::ArmComputer() { computerDriver_.start(Scaled(kComputerDriverMs)); }
+void BoardWindow::ArmComputer() { computerDriver_.start(Scaled(kComputerDriverDelayMs)); }
 
 void BoardWindow::StopTimers() {
     for (QTimer* t : {&computerDriver_, &step_, &clock_, &exitWatch_, &ticker_, &cup_}) t->stop();
@@ -371,12 +371,7 @@ void BoardWindow::ResumeTimers() {
 
 void BoardWindow::DriveComputer() {
     Play& play = program_.GamePlay();
-    GameRecord& g = play.Game();
-    if (g.ExitRequested) {
-        g.TurnSettled = true;  // the exit is served first
-        return;
-    }
-    if (play.IsComputer(g.CurrentPlayer)) PressThrow(play);
+    if (play.IsComputer(play.Game().CurrentPlayer)) RunComputerDriver(play);
 }
 
 void BoardWindow::TickClock() {
