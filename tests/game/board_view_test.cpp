@@ -193,5 +193,41 @@ TEST(Menus, ItemsChecksAndDisabledSound) {
     EXPECT_FALSE(ToggleMenuOption(o, "file.new"));
 }
 
+TEST(BusinessButtons, Refusals) {
+    TestGame t({1, 2}, {1});
+    Play& play = t.play;
+    play.Game().CurrentPlayer = 1;
+    for (int c = 1; c <= kCompanies; ++c) play.Company(c).Owner = 0;
+    play.Player(1).SitesOwned = 0;
+    EXPECT_FALSE(BusinessRefusal(play, 1));
+    EXPECT_EQ(BusinessRefusal(play, 2).value_or(""), "You can't build because you don't own any sites.");
+    EXPECT_EQ(BusinessRefusal(play, 5).value_or(""),
+              "You don't own any companies that can be sold and there are no companies for sale.");
+    // Another player's company is for sale: the companies screen opens.
+    play.Company(7).Owner = 2;
+    EXPECT_FALSE(BusinessRefusal(play, 5));
+    // A human in prison does no business at all.
+    play.Player(1).PrisonTurns = 2;
+    for (int b = 1; b <= 5; ++b) EXPECT_EQ(BusinessRefusal(play, b).value_or(""), "You can't do any business while in prison!");
+}
+
+TEST(Menus, FullscreenOfferedOnLargeScreens) {
+    struct Case {
+        int w, h;
+        bool fullscreen;
+        bool offered;
+    };
+    const Case cases[] = {{1280, 1024, false, true}, {1024, 768, false, false}, {1024, 768, true, true},
+                          {800, 600, true, false},   {1024, 800, false, true}};
+    for (const Case& c : cases) {
+        UiRecord ui;
+        ui.ScreenWidth = c.w;
+        ui.ScreenHeight = c.h;
+        Options o;
+        o.Fullscreen = c.fullscreen;
+        EXPECT_EQ(FullscreenOffered(ui, o), c.offered) << c.w << "x" << c.h << " " << c.fullscreen;
+    }
+}
+
 }  // namespace
 }  // namespace tycorra
