@@ -68,6 +68,7 @@ void NewGame(Program& program, bool humanFirst) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
     QStandardPaths::setTestModeEnabled(true);  // nothing reaches the user's own settings
     bool large = true;
     int frames = 300;
