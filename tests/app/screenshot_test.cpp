@@ -93,6 +93,28 @@ private slots:
         Save(Compose(menu, &event), "event_screen_" + suffix);
         event.hide();
     }
+
+    // Every illustration of the event screens on one sheet, at the size the screens show them.
+    void illustrations() {
+        auto program = testing::MakeProgram(false);
+        const QStringList names = QDir(QString(TYCORRA_DATA_DIR) + "/images/illustr").entryList({"*.svg"}, QDir::Files);
+        QVERIFY(!names.isEmpty());
+        const int cell = 230, columns = 5;
+        const int rows = static_cast<int>((names.size() + columns - 1) / columns);
+        QImage sheet(cell * columns, (cell + 20) * rows, QImage::Format_ARGB32);
+        sheet.fill(QColor(0xFF, 0xF8, 0xDD));
+        QPainter painter(&sheet);
+        for (int i = 0; i < names.size(); ++i) {
+            const QString name = "illustr/" + QFileInfo(names[i]).completeBaseName();
+            const QPoint at((i % columns) * cell + 10, (i / columns) * (cell + 20) + 10);
+            const QPixmap picture = program->Look().Picture(name, QSizeF(210, 210));
+            QVERIFY2(!picture.isNull(), qPrintable(name));
+            painter.drawPixmap(at, picture);
+            painter.drawText(QRect(at.x(), at.y() + 212, 210, 18), Qt::AlignCenter, name);
+        }
+        painter.end();
+        Save(sheet, "illustrations");
+    }
 };
 
 QTEST_MAIN(ScreenshotTest)
