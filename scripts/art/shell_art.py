@@ -407,6 +407,30 @@ def illustrations():
         radial("cface", [(0, GOLD_LIGHT, 1), (0.7, GOLD, 1), (1, BRASS, 1)], 0.4, 0.35, 0.7)))
 
 
+def hall_of_fame():
+    """A laurel wreath round a gold star: the hall of fame."""
+    defs = (radial("star", [(0, GOLD_LIGHT, 1), (0.6, GOLD, 1), (1, BRASS, 1)], 0.45, 0.4, 0.6)
+            + linear("leaf", [(0, "#5E8C4A", 1), (1, BAIZE_DARK, 1)], 0, 0, 1, 1))
+    b = []
+    # Two branches rise from the ribbon at the bottom and almost meet over the star.
+    for start, step, tilt in ((252, -17, 14), (-72, 17, -14)):
+        for k in range(9):
+            a = math.radians(start + k * step)
+            x, y = 60 + 44 * math.cos(a), 62 - 44 * math.sin(a)
+            rot = -math.degrees(a) + tilt
+            size = 1 - k * 0.045
+            b.append(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{5.4 * size:.1f}" ry="{11.5 * size:.1f}" fill="url(#leaf)" '
+                     f'stroke="{BAIZE_DARK}" stroke-width="0.6" transform="rotate({rot:.1f} {x:.1f} {y:.1f})"/>')
+    b.append(f'<path d="M38,104 Q60,96 82,104" fill="none" stroke="#7A1F2B" stroke-width="5" stroke-linecap="round"/>')
+    pts = []
+    for i in range(10):
+        r = 30 if i % 2 == 0 else 13
+        a = math.radians(-90 + i * 36)
+        pts.append(f"{60 + r * math.cos(a):.1f},{60 + r * math.sin(a):.1f}")
+    b.append(f'<path d="M{" L".join(pts)} Z" fill="url(#star)" stroke="#7A5418" stroke-width="1.6" stroke-linejoin="round"/>')
+    write("other/halloffa", svg(120, 120, "".join(b), defs))
+
+
 def main():
     for folder in ("buttons", "forms", "illustr", "other"):
         os.makedirs(os.path.join(IMAGES, folder), exist_ok=True)
@@ -421,6 +445,7 @@ def main():
             check(state, disabled)
         choice(state)
     menu()
+    hall_of_fame()
     illustrations()
     print("pictures written under", IMAGES)
 

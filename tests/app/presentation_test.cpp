@@ -7,6 +7,8 @@
 
 #include "app_test_support.h"
 #include "core/credits.h"
+#include "core/hall_of_fame_screen.h"
+#include "presentation/settings_store.h"
 #include "core/main_menu.h"
 #include "events/event_screen.h"
 #include "presentation/picture_button.h"
@@ -210,6 +212,24 @@ private slots:
             QTest::keyClick(&credits, key);
             QVERIFY(!credits.isVisible());
         }
+    }
+
+    // The menu's hall-of-fame button shows this computer's three places from the settings.
+    void hallOfFameFromTheMenu() {
+        auto program = testing::MakeProgram();
+        program->Settings().remove("Hall of Fame");
+        SettingsStore store(program->Settings(), "Hall of Fame");
+        EnterHallOfFame(store, "Victoria", Money::FromWhole(2'500'000'000));
+        program->Start();
+        QString first, third;
+        WhenShown<HallOfFameScreen>([&](HallOfFameScreen* s) {
+            first = s->Row(1);
+            third = s->Row(3);
+            QTest::keyClick(s, Qt::Key_Escape);
+        });
+        QTest::mouseClick(program->Menu()->Button(MenuButton::HallOfFame), Qt::LeftButton);
+        QCOMPARE(first, QString("1. Victoria  $2,500,000,000"));
+        QCOMPARE(third, QString("3. Mr Clubs  $80,000,000"));
     }
 
     void menuHasSixPictureButtons() {

@@ -9,6 +9,7 @@
 #include "app_test_support.h"
 #include "core/credits.h"
 #include "core/game_type_screen.h"
+#include "core/hall_of_fame_screen.h"
 #include "core/main_menu.h"
 #include "core/message_box.h"
 #include "core/players_screen.h"
@@ -75,6 +76,11 @@ private slots:
         box.show();
         Save(Compose(menu, &box), "message_box_" + suffix);
         box.hide();
+
+        HallOfFameScreen list(*program);
+        list.show();
+        Save(Compose(menu, &list), "hall_of_fame_" + suffix);
+        list.hide();
 
         CreditsScreen credits(*program);
         credits.show();

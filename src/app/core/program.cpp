@@ -12,6 +12,7 @@
 #include "board/plain_board.h"
 #include "core/credits.h"
 #include "core/game_type_screen.h"
+#include "core/hall_of_fame_screen.h"
 #include "core/main_menu.h"
 #include "core/message_box.h"
 #include "core/players_screen.h"
@@ -222,6 +223,12 @@ void Program::ShowCredits() {
     CreditsScreen credits(*this, QApplication::activeWindow());
     credits.CentreOn(gameArea_);
     credits.exec();
+}
+
+void Program::ShowHallOfFame() {
+    HallOfFameScreen list(*this, QApplication::activeWindow());
+    list.CentreOn(gameArea_);
+    list.exec();
 }
 
 void Program::ShowHelp() {

@@ -56,6 +56,7 @@ public:
     bool NewGameFromMenu();
     void OpenGameFromMenu();
     void ShowCredits();
+    void ShowHallOfFame();
     void ShowHelp();
 
     // Setup screens (players, game type, file dialogs) centre the message box on the screen.
