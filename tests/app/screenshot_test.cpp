@@ -7,7 +7,9 @@
 #include <QtTest>
 
 #include "app_test_support.h"
+#include "board/plain_board.h"
 #include "core/credits.h"
+#include "core/setup.h"
 #include "core/game_type_screen.h"
 #include "core/hall_of_fame_screen.h"
 #include "core/main_menu.h"
@@ -98,6 +100,22 @@ private slots:
         event.show();
         Save(Compose(menu, &event), "event_screen_" + suffix);
         event.hide();
+    }
+
+    // The plain board of a game just begun.
+    void board() {
+        auto program = testing::MakeProgram(true);
+        program->Start();
+        Play& play = program->GamePlay();
+        ScriptedRandom names{0.9f};
+        PlayersForm form = DefaultPlayersForm(names);
+        form.rows[1].name = "Victoria";
+        QVERIFY(!ValidatePlayers(form));
+        QTRY_VERIFY(program->Board());
+        ApplyPlayers(play, form);
+        ApplyGameType(play, GameTypeForm{});
+        program->StartBoard();
+        Save(program->Board()->grab().toImage(), "board_1024x768");
     }
 
     // Every illustration of the event screens on one sheet, at the size the screens show them.

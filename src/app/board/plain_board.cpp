@@ -41,7 +41,7 @@ PlainBoard::PlainBoard(Program& program) : QWidget(nullptr, Qt::Window), program
         label->setObjectName(QString("player%1").arg(seat));
         label->setFont(skin.Serif(13));
         label->setTextFormat(Qt::RichText);
-        label->setGeometry(skin.Px(30), skin.Px(76 + 92 * (seat - 1)), skin.Px(330), skin.Px(84));
+        label->setGeometry(skin.Px(30), skin.Px(76 + 92 * (seat - 1)), skin.Px(344), skin.Px(84));
         players_[static_cast<std::size_t>(seat)] = label;
     }
 
@@ -97,7 +97,7 @@ void PlainBoard::Refresh() {
         const PlayerRecord& p = play.Player(seat);
         label->setVisible(p.StatusAtStart == kHuman || p.StatusAtStart == kComputer);
         const bool current = play.Game().CurrentPlayer == seat;
-        const QString who = p.Status == kOut ? "out of the game" : p.Status == kComputer ? "computer player" : "human";
+        const QString who = p.Status == kOut ? "out of the game" : p.Status == kComputer ? "computer" : "human";
         label->setText(QString("<div style='color:%1'><b style='font-size:115%'>%2%3</b> &nbsp;<i>%4, %5, %6</i><br>"
                                "Cash %7 &nbsp; Total %8<br>Square %9%10</div>")
                            .arg(current ? "#FFF8DD" : "#F1E6C3",
