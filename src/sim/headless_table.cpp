@@ -19,6 +19,7 @@ bool HeadlessTable::ShowMessage(const Play&, const MessageRequest& request) {
 int HeadlessTable::ShowEventScreen(const Play&, const EventScreen& screen) {
     ++eventScreensShown;
     lastEventForm = screen.form;
+    lastEventScreen = screen;
     if (keepScreens) screensShown.push_back(screen);
     virtualMs += screen.computerDelayMs;
     return screen.computerAnswer;
@@ -41,6 +42,7 @@ void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
             session.Press(view.computerAnswer);
         }
     }
+    lastEventScreen = session.View();
 }
 
 void HeadlessTable::GameOver(Play& play, GameEnding ending) {

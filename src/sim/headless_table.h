@@ -33,6 +33,7 @@ public:
     int eventScreensShown = 0;  // one-step screens and sessions
     std::string lastEventForm;
     std::string lastMessage;
+    EventScreen lastEventScreen;  // the last one-step screen, or the last view of a session
     // A test may answer yes/no questions; by default every question is answered with the first button.
     std::function<bool(const MessageRequest&)> answerQuestion;
     // With keepScreens on, every view of every event screen in order, for tests to read.

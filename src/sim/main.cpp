@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/setup.h"
+#include "sim/market_report.h"
 #include "sim/sim_files.h"
 #include "sim/simulation.h"
 
@@ -22,6 +23,8 @@ const char kUsage[] =
     "  --throws N        throws to play (default 1000)\n"
     "  --capital AMOUNT  starting capital of every seat (default 20000000)\n"
     "  --game-type T     1..4 (default 4); --target AMOUNT for type 2, --minutes M for type 3\n"
+    "  --market N        run N market periods on a fresh game and print the market report\n"
+    "  --shares N        with --market: every seat first holds N shares of every company\n"
     "  --check           verify the invariants after every throw; exit 1 at the first violation\n"
     "  --log             print the game log after the summary\n"
     "  --data DIR        folder holding company.txt (default: beside the program)\n"
@@ -53,6 +56,8 @@ int main(int argc, char** argv) {
     SimOptions options;
     options.dataFolder = ProgramFolder(argv[0]);
     bool printLog = false;
+    long marketPeriods = 0;
+    long long sharesEach = 0;
     std::string loadPath, savePath;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -71,6 +76,8 @@ int main(int argc, char** argv) {
         else if (arg == "--game-type") options.gameType = std::atoi(value().c_str());
         else if (arg == "--target") options.target = value();
         else if (arg == "--minutes") options.minutes = value();
+        else if (arg == "--market") marketPeriods = std::atol(value().c_str());
+        else if (arg == "--shares") sharesEach = std::atoll(value().c_str());
         else if (arg == "--check") options.check = true;
         else if (arg == "--log") printLog = true;
         else if (arg == "--data") options.dataFolder = value();
@@ -88,6 +95,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto start = std::chrono::steady_clock::now();
+    if (marketPeriods > 0) {
+        std::cout << "Tycorra II market report, seed " << options.seed << "\n" << MarketReport(game, marketPeriods, sharesEach);
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::cerr << "time " << seconds << " s, " << (seconds > 0 ? marketPeriods / seconds : 0) << " periods per second\n";
+        return 0;
+    }
     RunResult result = RunThrows(game, options.throws, options.check);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 

@@ -30,6 +30,15 @@ TestGame::TestGame(const std::vector<int>& seats, const std::vector<int>& humans
 ScriptedRandom& TestGame::Script(std::initializer_list<float> draws) {
     script = ScriptedRandom(draws);
     rnd.target = &script;
+    table.onThrowStart = nullptr;
+    table.onMarketDrawn = nullptr;
+    return script;
+}
+
+ScriptedRandom& TestGame::ScriptAfterMarket(std::initializer_list<float> draws) {
+    Script(draws);
+    table.onThrowStart = [this] { rnd.target = &seeded; };
+    table.onMarketDrawn = [this] { rnd.target = &script; };
     return script;
 }
 

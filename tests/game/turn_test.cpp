@@ -32,7 +32,7 @@ TEST(Walk, AroundTheBankAndOntoItsSquares) {
         t.play.Player(1).Position = static_cast<std::int16_t>(c.from);
         t.play.Player(2).Position = 20;  // nobody else on the way
         GiveAllSitesTo(t, 1);
-        t.Script({Die(c.die1), Die(c.die2)});
+        t.ScriptAfterMarket({Die(c.die1), Die(c.die2)});
         if (c.to == 45) t.script.Add({0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f});  // the bond drawing
         PressThrow(t.play);
         EXPECT_EQ(t.play.Player(1).Position, c.to) << c.from << "+" << c.die1 << "+" << c.die2;
@@ -55,7 +55,7 @@ TEST(Walk, StepsOneSquareAtATimeOrOneStepWithoutAnimation) {
         t.play.options.TokenAnimation = static_cast<std::int16_t>(c.animation);
         t.play.Player(1).Position = 44;
         GiveAllSitesTo(t, 1);
-        t.Script({Die(3), Die(4)});
+        t.ScriptAfterMarket({Die(3), Die(4)});
         PressThrow(t.play);
         EXPECT_EQ(t.play.Player(1).Position, 6);
         EXPECT_EQ(t.table.virtualMs, c.walkMs) << "animation " << c.animation;
@@ -66,7 +66,7 @@ TEST(Walk, UnanimatedStepToSquareOneStartsFromSquareZero) {
     TestGame t({1, 2});
     t.play.options.TokenAnimation = 0;
     t.play.Player(1).Position = 43;
-    t.Script({Die(1), Die(2)});
+    t.ScriptAfterMarket({Die(1), Die(2)});
     PressThrow(t.play);
     EXPECT_EQ(t.play.Player(1).Position, 1);
 }
@@ -103,7 +103,7 @@ TEST(Throw, KeepsOneFortuneEntryPerTurn) {
     TestGame t({1, 2});
     GiveAllSitesTo(t, 1);
     // Seat 2 lands on the dice game "21" and throws five fours, standing at 20.
-    t.Script({Die(1), Die(1), Die(2), Die(2), Die(4), Die(4), Die(4), Die(4), Die(4), Die(1), Die(2)});
+    t.ScriptAfterMarket({Die(1), Die(1), Die(2), Die(2), Die(4), Die(4), Die(4), Die(4), Die(4), Die(1), Die(2)});
     PressThrow(t.play);
     PressThrow(t.play);
     PressThrow(t.play);
@@ -118,7 +118,7 @@ TEST(Throw, RateIndexWrapsFrom99To0) {
     TestGame t({1, 2});
     t.play.state.economy.RateIndex = 99;
     GiveAllSitesTo(t, 1);
-    t.Script({Die(1), Die(1)});
+    t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_EQ(t.play.state.economy.RateIndex, 0);
 }
@@ -137,8 +137,9 @@ TEST(Prison, HumanSentencedToTwoTurnsIsToldAndServesThem) {
     t.play.Game().CurrentPlayer = 2;
     t.play.Player(2).Position = 20;
 
-    // Seat 2 throws; the turn passes to the human in prison, who is told and serves one turn at once.
-    t.Script({Die(1), Die(1)});
+    // Seat 2 throws onto the share dividend square, where nobody holds shares (six tries); the turn passes
+    // to the human in prison, who is told and serves one turn at once.
+    t.ScriptAfterMarket({Die(1), Die(1), 0, 0, 0, 0, 0, 0});
     PressThrow(t.play);
     EXPECT_EQ(t.table.messagesShown, 1);
     EXPECT_EQ(t.table.lastMessage, PrisonNoticeText(2));
@@ -146,7 +147,7 @@ TEST(Prison, HumanSentencedToTwoTurnsIsToldAndServesThem) {
     EXPECT_EQ(t.play.Game().CurrentPlayer, 2);
 
     // Seat 2 lands on the vacation square: the kind of trip, its price and the payment draw.
-    t.Script({Die(1), Die(1), 0.2f, 0.5f, 0.5f});
+    t.ScriptAfterMarket({Die(1), Die(1), 0.2f, 0.5f, 0.5f});
     PressThrow(t.play);
     EXPECT_EQ(t.table.messagesShown, 2);
     EXPECT_EQ(t.table.lastMessage, PrisonNoticeText(1));
@@ -159,7 +160,7 @@ TEST(Prison, HumanSentencedToTwoTurnsIsToldAndServesThem) {
 TEST(Prison, ComputerPrisonerIsServedSilently) {
     TestGame t({1, 2});
     t.play.Player(1).PrisonTurns = 1;
-    t.Script({});
+    t.ScriptAfterMarket({});
     PressThrow(t.play);
     EXPECT_EQ(t.table.messagesShown, 0);
     EXPECT_EQ(t.play.Player(1).PrisonTurns, 0);
@@ -172,13 +173,13 @@ TEST(HandOver, HumanGetsTheBoardComputerGetsItsDriver) {
     TestGame t({1, 2}, {2});
     GiveAllSitesTo(t, 1);
     t.table.computerDriverArmed = false;
-    t.Script({Die(1), Die(1)});
+    t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_FALSE(t.play.Game().Busy);
     EXPECT_TRUE(t.play.Game().TurnIdle);
     EXPECT_TRUE(t.play.Game().TurnSettled);
     EXPECT_FALSE(t.table.computerDriverArmed);
-    t.Script({Die(1), Die(1)});
+    t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_TRUE(t.play.Game().Busy);  // a computer's turn keeps the board busy
     EXPECT_TRUE(t.table.computerDriverArmed);

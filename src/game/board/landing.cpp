@@ -11,6 +11,9 @@
 #include "events/vacation.h"
 #include "finance/bonds.h"
 #include "finance/sites_and_fees.h"
+#include "market/dividends.h"
+#include "market/insider.h"
+#include "market/salary.h"
 
 namespace tycorra {
 
@@ -61,6 +64,9 @@ void LandingDispatch(Play& play) {
         case SquareEvent::LuckCoin: LuckCoinSquare(play); break;
         case SquareEvent::CarRace: CarRaceSquare(play); break;
         case SquareEvent::WaterBill: BillSquare(play, Utility::Water); break;
+        case SquareEvent::Insider: InsiderSquare(play); break;
+        case SquareEvent::ShareDividend: DividendSquare(play); break;
+        case SquareEvent::SalaryChange: SalaryChangeSquare(play); break;
         case SquareEvent::BondDrawing: BondDrawing(play); break;
         default:
             // Each square's event is opened here as it is built.

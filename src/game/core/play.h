@@ -23,6 +23,7 @@ struct Play {
     GameLog log;
     UiRecord ui;
     RateMemory rateMemory;
+    BankPassRecord bankPass;
     std::array<bool, 6> armed{};
 
     Table& table;

@@ -155,10 +155,20 @@ struct EconomyRecord {
 };
 
 // Working values of the rate steps that live for the whole program run, not for one game.
+// Each holds the size of the rate's latest step in percentage points.
 struct RateMemory {
-    std::int16_t LastLoanChange = 0;
-    std::int16_t LastBondChange = 0;
-    std::int16_t LastCashChange = 0;
+    float LastLoanChange = 0;
+    float LastBondChange = 0;
+    float LastCashChange = 0;
+};
+
+// The amounts of the latest bank pass: settled before the token walks, written to the log after it.
+struct BankPassRecord {
+    std::int16_t Seat = 0;
+    Money Salary;
+    Money CashInterest;
+    Money BondInterest;
+    Money LoanInterest;
 };
 
 struct NewsItem {
@@ -193,6 +203,10 @@ struct UiRecord {
     bool LargeLayout = true;
     std::int16_t ChosenCompany = 0;
     std::int16_t ShownCompany = 0;
+    // The insider screen hands its company to the stock exchange; the flag is set while the exchange is
+    // open from there.
+    bool InsiderTrading = false;
+    std::int16_t InsiderCompany = 0;
 };
 
 // The whole state of one game.

@@ -1,10 +1,81 @@
 #include "market/bank_pass.h"
 
+#include "core/format.h"
+#include "market/market_math.h"
+
 namespace tycorra {
 
-// Interest and salary come with the bank; until then passing the bank changes nothing.
-void AccrueInterest(Play&, int) {}
-bool SettleBankPass(Play&) { return false; }
-void LogBankPass(Play&) {}
+namespace {
+
+constexpr double kLap = 45;
+
+// Round(amount x rate / 100 x squares / 45).
+Money Part(Money amount, float rate, int squares) {
+    return Dollars(RoundEven(amount.ToDouble() * static_cast<double>(rate) / 100 * squares / kLap));
+}
+
+void Accrue(PlayerRecord& p, const InterestParts& parts) {
+    p.AccruedCashInterest += parts.cash;
+    p.AccruedBondInterest += parts.bonds;
+    p.AccruedLoanInterest += parts.loans;
+}
+
+}  // namespace
+
+InterestParts InterestFor(const Play& play, const PlayerRecord& p, int squares) {
+    const EconomyRecord& e = play.state.economy;
+    const auto slot = static_cast<std::size_t>(e.RateIndex);
+    return {Part(p.Cash, e.CashInterest[slot], squares), Part(p.BondSeries * Dollars(1'000'000), e.BondInterest[slot], squares),
+            Part(p.Loans, e.LoanInterest[slot], squares)};
+}
+
+void AccrueInterest(Play& play, int squares) {
+    PlayerRecord& p = play.Current();
+    Accrue(p, InterestFor(play, p, squares));
+}
+
+bool SettleBankPass(Play& play) {
+    const int seat = play.Game().CurrentPlayer;
+    PlayerRecord& p = play.Player(seat);
+    Accrue(p, InterestFor(play, p, kSquares - p.Position));
+
+    BankPassRecord& pass = play.bankPass;
+    pass.Seat = static_cast<std::int16_t>(seat);
+    pass.CashInterest = p.AccruedCashInterest;
+    pass.BondInterest = p.AccruedBondInterest;
+    // The mayor's salary is 30 percent higher.
+    pass.Salary = seat == play.Game().Mayor ? Dollars(DivideRoundEven(p.Salary.Raw() * 13, 10 * Money::kScale)) : p.Salary;
+    pass.LoanInterest = p.AccruedLoanInterest;
+    const Money income = pass.CashInterest + pass.BondInterest + pass.Salary;
+    p.Cash += income;
+    p.Fortune += income;
+    p.Fortune -= pass.LoanInterest;
+    if (p.Cash < pass.LoanInterest) {
+        p.Loans += pass.LoanInterest - p.Cash;
+        p.Cash = Money();
+    } else {
+        p.Cash -= pass.LoanInterest;
+    }
+
+    const InterestParts after = InterestFor(play, p, play.Game().MoveTarget);
+    p.AccruedCashInterest = after.cash;
+    p.AccruedBondInterest = after.bonds;
+    p.AccruedLoanInterest = after.loans;
+    return pass.Salary > Money();
+}
+
+std::string BankPassText(const Play& play) {
+    const BankPassRecord& pass = play.bankPass;
+    const bool large = play.ui.LargeLayout;
+    std::string text = play.Player(pass.Seat).Name + (large ? " has passed Tycorra Bank:" : " has passed the bank:");
+    text += "\n   Salary: " + FormatDollars(pass.Salary);
+    text += "\n   Cash interest: " + FormatDollars(pass.CashInterest);
+    text += "\n   Bonds interest: " + FormatDollars(pass.BondInterest);
+    text += "\n   Loans interest: " + FormatDollars(pass.LoanInterest);
+    if (large) text += "\n   Total: " + FormatDollars(pass.Salary + pass.CashInterest + pass.BondInterest - pass.LoanInterest);
+    return text;
+}
+
+void LogBankPass(Play& play) { LogFixedColour(play, BankPassText(play), kLogBankPass); }
 
 }  // namespace tycorra

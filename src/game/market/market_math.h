@@ -1,0 +1,36 @@
+#pragma once
+// The roundings the market rules use, done exactly on whole numbers where the rule allows it.
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/money.h"
+
+namespace tycorra {
+
+// Round(x) of the rules: nearest whole number, halves to even.
+inline std::int64_t RoundEven(double x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
+// Int(x) of the rules: the largest whole number not above x.
+inline std::int64_t Floor(double x) { return static_cast<std::int64_t>(std::floor(x)); }
+
+// n / d for a positive d, rounded halves to even, without passing through floating point.
+inline std::int64_t DivideRoundEven(std::int64_t n, std::int64_t d) {
+    std::int64_t q = n / d;
+    std::int64_t rem = n % d;
+    if (rem < 0) {
+        rem += d;
+        q -= 1;
+    }
+    if (2 * rem > d || (2 * rem == d && q % 2 != 0)) q += 1;
+    return q;
+}
+
+// n / d for a positive d, rounded down.
+inline std::int64_t DivideFloor(std::int64_t n, std::int64_t d) {
+    std::int64_t q = n / d;
+    return (n % d < 0) ? q - 1 : q;
+}
+
+inline Money Dollars(std::int64_t whole) { return Money::FromWhole(whole); }
+
+}  // namespace tycorra
