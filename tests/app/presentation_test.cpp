@@ -7,6 +7,7 @@
 
 #include "app_test_support.h"
 #include "core/credits.h"
+#include "core/message_box.h"
 #include "core/hall_of_fame_screen.h"
 #include "presentation/settings_store.h"
 #include "core/main_menu.h"
@@ -126,6 +127,32 @@ private slots:
         QVERIFY(DisplayProblems(QSize(1024, 768), 24).isEmpty());
         QCOMPARE(DisplayProblems(QSize(640, 480), 24).size(), 1);
         QCOMPARE(DisplayProblems(QSize(1024, 768), 8).size(), 1);
+    }
+
+    // Without a sound device the game says so once, at its first start.
+    void noSoundWarningAtTheFirstStartOnly() {
+        {
+            auto settings = FreshSettings();
+        }
+        QStringList shown;
+        auto answer = [&shown](MessageBox* box) {
+            shown << box->Text();
+            box->OkButton()->click();
+        };
+        for (int start = 1; start <= 2; ++start) {
+            ProgramSettings config;
+            config.dataFolder = TYCORRA_DATA_DIR;
+            config.largeLayout = false;
+            config.noSoundDevice = true;
+            Program program(config);
+            QPointer<QTimer> watcher = WhenShown<MessageBox>(answer);
+            program.Start();
+            QTRY_VERIFY(program.Board());
+            QTest::qWait(50);
+            delete watcher.data();
+            QVERIFY(!program.GamePlay().options.Sound);
+        }
+        QCOMPARE(shown, QStringList{NoSoundText()});
     }
 
     void versionLabel() {
