@@ -406,6 +406,18 @@ def illustrations():
         f'<path d="M70,78 Q80,62 98,58" fill="none" stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="4" stroke-linecap="round"/>',
         radial("cface", [(0, GOLD_LIGHT, 1), (0.7, GOLD, 1), (1, BRASS, 1)], 0.4, 0.35, 0.7)))
 
+    write("illustr/winner", medallion(
+        f'<path d="M70,52 L140,52 L136,96 Q130,124 105,128 Q80,124 74,96 Z" fill="url(#cup)" stroke="#7A5418" stroke-width="2.2"/>'
+        f'<path d="M72,60 Q48,60 52,82 Q56,100 78,104" fill="none" stroke="{BRASS}" stroke-width="6" stroke-linecap="round"/>'
+        f'<path d="M138,60 Q162,60 158,82 Q154,100 132,104" fill="none" stroke="{BRASS}" stroke-width="6" stroke-linecap="round"/>'
+        f'<path d="M84,60 Q86,96 100,116" fill="none" stroke="#FFFFFF" stroke-opacity="0.55" stroke-width="4" stroke-linecap="round"/>'
+        f'<rect x="99" y="128" width="12" height="22" fill="{BRASS}" stroke="#7A5418" stroke-width="1.5"/>'
+        f'<rect x="80" y="150" width="50" height="10" rx="2" fill="{GOLD}" stroke="#7A5418" stroke-width="1.5"/>'
+        f'<rect x="72" y="160" width="66" height="16" rx="3" fill="{WOOD}" stroke="{INK}" stroke-width="1.5"/>'
+        f'<rect x="90" y="164" width="30" height="8" fill="{GOLD_LIGHT}" stroke="#7A5418" stroke-width="0.8"/>'
+        f'<text x="105" y="96" font-family="{SERIF}" font-size="26" font-weight="bold" fill="#7A5418" text-anchor="middle">1</text>',
+        linear("cup", [(0, GOLD_LIGHT, 1), (0.5, GOLD, 1), (1, BRASS, 1)], 0, 0, 1, 0)))
+
 
 def hall_of_fame():
     """A laurel wreath round a gold star: the hall of fame."""

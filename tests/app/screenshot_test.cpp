@@ -100,6 +100,19 @@ private slots:
         event.show();
         Save(Compose(menu, &event), "event_screen_" + suffix);
         event.hide();
+
+        EventScreen won;
+        won.form = "frmEnharvunnit";
+        won.picture = "illustr/winner";
+        won.caption = "Victoria has won!";
+        won.lines = {"Victoria is the first one who has become a Tycorra and has won the game.", "",
+                     "Victoria has won with a\ntotal fortune of $1,004,250,000!"};
+        won.buttons = {{"Continue"}, {"End game"}};
+        OneStepSession wonSession(won);
+        EventScreenDialog winner(*program, wonSession);
+        winner.show();
+        Save(Compose(menu, &winner), "winner_" + suffix);
+        winner.hide();
     }
 
     // The plain board of a game just begun.

@@ -79,15 +79,21 @@ void PlainBoard::StartGame() {
     Play& play = program_.GamePlay();
     // A new game is named by its type, an opened one by its file as well.
     const GameRecord& g = play.Game();
-    const bool untitled = g.FilePath == kUntitled;
     const std::string title = SavedGameTitle(g.FilePath);
-    setWindowTitle(QString::fromStdString(untitled ? "Tycorra II - " + GameName(g) : BoardCaption(title)));
-    gameName_->setText(QString::fromStdString(untitled ? GameName(g) : tycorra::GameNameLabel(g, title)));
+    if (g.FilePath == kUntitled)
+        SetTitles("Tycorra II - " + GameName(g), GameName(g));
+    else
+        SetTitles(BoardCaption(title), tycorra::GameNameLabel(g, title));
     SetDice(0, 0, false);
     StartPlay(play);
     log_->clear();
     for (const LogLine& line : play.log.Lines()) AppendLog(line);
     Refresh();
+}
+
+void PlainBoard::SetTitles(const std::string& caption, const std::string& label) {
+    setWindowTitle(QString::fromStdString(caption));
+    gameName_->setText(QString::fromStdString(label));
 }
 
 void PlainBoard::Refresh() {

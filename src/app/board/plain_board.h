@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <string>
 
 #include "core/game_log.h"
 
@@ -34,6 +35,7 @@ public:
     PictureButton* ThrowButton() const { return throw_; }
     QString GameNameLabel() const;
     void SetDice(int die1, int die2, bool rolling);
+    void SetTitles(const std::string& caption, const std::string& label);
 
 protected:
     void paintEvent(QPaintEvent*) override;

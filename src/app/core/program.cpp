@@ -97,10 +97,10 @@ void Program::Start() {
     QTimer::singleShot(0, this, [this, firstStart] {
         if (closing_) return;
         LoadGame();
+        EnsureSavedGamesFolder();
         LoadSounds();
         FirstStartMessages(firstStart);
         if (dataError_) ShowMessage(QString::fromStdString(*dataError_));
-        EnsureSavedGamesFolder();
         WriteFlag(*settings_, stored::kFirstRunDone, true);
         settings_->sync();
     });
@@ -190,6 +190,17 @@ void Program::StartBoard() {
     board_->setFocus();
     if (menu_) menu_->hide();
     board_->StartGame();
+}
+
+void Program::EndGameAfterThrow() {
+    QTimer::singleShot(0, this, [this] {
+        if (closing_) return;
+        board_->StopTimers();
+        board_->hide();
+        dataError_ = PrepareGame(play_);
+        menu_->show();
+        menu_->activateWindow();
+    });
 }
 
 QString Program::OpenDialogPath() {
