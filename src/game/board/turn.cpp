@@ -142,7 +142,10 @@ void ThrowAction(Play& play) {
 
     EconomyRecord& e = play.state.economy;
     e.RateIndex = static_cast<std::int16_t>(e.RateIndex >= kRateSlots - 1 ? 0 : e.RateIndex + 1);
-    UpdateSharePrices(play);
+    const PeriodEvents period = UpdateSharePrices(play);
+    play.marketTally.crashes += period.crash ? 1 : 0;
+    play.marketTally.splits += period.splits + period.reverseSplits;
+    play.marketTally.dividends += period.dividends;
     UpdateEconomy(play);
     play.table.Redraw(play, Redraw::MarketFigures);
     RecomputeFortune(play);
