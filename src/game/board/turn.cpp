@@ -217,19 +217,8 @@ void StartPlay(Play& play) {
     play.table.Redraw(play, Redraw::Clock);
     play.table.Redraw(play, Redraw::Sites);
     play.table.Redraw(play, Redraw::Tokens);
-    play.table.Redraw(play, Redraw::Panels);
-    if (play.IsComputer(g.CurrentPlayer)) {
-        play.table.SetBoardEnabled(play, false);
-        if (g.GameType == 3 && g.TimeUp)
-            g.TurnIdle = true;
-        else
-            play.table.ArmComputerDriver(play);
-    } else {
-        play.table.SetBoardEnabled(play, true);
-        g.TurnIdle = true;
-        g.Busy = false;
-        g.TurnSettled = true;
-    }
+    HandOver(play, g.CurrentPlayer);
+    if (!play.IsComputer(g.CurrentPlayer)) g.TurnSettled = true;
 }
 
 }  // namespace tycorra
