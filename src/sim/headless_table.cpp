@@ -9,8 +9,12 @@
 
 namespace tycorra {
 
-bool HeadlessTable::ShowMessage(const Play&, const MessageRequest& request) {
+bool HeadlessTable::ShowMessage(const Play& play, const MessageRequest& request) {
     ++messagesShown;
+    // In a computer player's turn the box closes itself after its timer, unless the game is paused.
+    const GameRecord& g = play.Game();
+    if (g.CurrentPlayer >= 1 && g.CurrentPlayer <= kSeats && play.IsComputer(g.CurrentPlayer) && !g.WaitForHuman)
+        virtualMs += kMessageSelfCloseMs;
     lastMessage = request.text;
     if (request.yesNo && answerQuestion) return answerQuestion(request);
     return true;

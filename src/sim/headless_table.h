@@ -11,6 +11,9 @@
 
 namespace tycorra {
 
+// The message box closes itself this long after it opened in a computer player's turn.
+constexpr int kMessageSelfCloseMs = 5000;
+
 class HeadlessTable : public Table {
 public:
     void LogAdded(const Play&, const LogLine&) override {}

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "finance/buildings.h"
 #include "finance/fortune.h"
 
 namespace tycorra {
@@ -103,6 +104,15 @@ std::optional<std::string> CheckInvariants(const Play& play, const BeforeThrow& 
             return "Player.PrisonTurns" + seat + " is " + std::to_string(p.PrisonTurns);
         if (p.PrisonTurns > 0 && p.Position != 10)
             return "Player" + seat + " is in prison on square " + std::to_string(p.Position);
+        Money sites;
+        for (int c = 1; c <= kCompanies; ++c)
+            if (play.Company(c).Owner == s) sites += play.Company(c).SitePrice;
+        if (p.SitesValue != sites)
+            return "Player.SitesValue" + seat + " " + p.SitesValue.ToPlainString() + " differs from the price of the sites " +
+                   sites.ToPlainString();
+        if (p.BuildingsValue != BuildingsValueOf(play.state, s))
+            return "Player.BuildingsValue" + seat + " " + p.BuildingsValue.ToPlainString() +
+                   " differs from what stands on the sites " + BuildingsValueOf(play.state, s).ToPlainString();
         if (p.Fortune != FortuneOf(p))
             return "Player.Fortune" + seat + " " + p.Fortune.ToPlainString() + " differs from its components " +
                    FortuneOf(p).ToPlainString();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/setup.h"
+#include "sim/game_series.h"
 #include "sim/market_report.h"
 #include "sim/sim_files.h"
 #include "sim/simulation.h"
@@ -19,17 +20,19 @@ const char kUsage[] =
     "usage: tycorra-sim [options]\n"
     "  --seats LIST      seats taking part, e.g. 1,2,3,4 or 1,3 (default 1,2,3,4); a single number N means 1..N\n"
     "  --humans LIST     seats played as humans (answered headless)\n"
-    "  --seed S          random seed (default 1)\n"
-    "  --throws N        throws to play (default 1000)\n"
+    "  --seed S          random seed (default 1); game k of a series plays with seed S + k - 1\n"
+    "  --games N         play N whole games and print one line per game and the totals (default 1)\n"
+    "  --max-turns N     stop a game undecided after N throws (default 20000); --throws N is the same\n"
     "  --capital AMOUNT  starting capital of every seat (default 20000000)\n"
     "  --game-type T     1..4 (default 4); --target AMOUNT for type 2, --minutes M for type 3\n"
     "  --market N        run N market periods on a fresh game and print the market report\n"
     "  --shares N        with --market: every seat first holds N shares of every company\n"
-    "  --check           verify the invariants after every throw; exit 1 at the first violation\n"
-    "  --log             print the game log after the summary\n"
+    "  --check           verify the invariants after every business phase and throw; the run stops at the\n"
+    "                    first violation (or crash) with its seed, throw and field, and exits with 1\n"
+    "  --log             print the players and the game log of each game\n"
     "  --data DIR        folder holding company.txt (default: beside the program)\n"
-    "  --load FILE       continue the saved game FILE instead of setting up a new one\n"
-    "  --save FILE       save the game to FILE (and its log beside it) after the throws\n";
+    "  --load FILE       continue the saved game FILE instead of setting up a new one (one game)\n"
+    "  --save FILE       save the game to FILE (and its log beside it) after it has been played (one game)\n";
 
 std::vector<int> ParseSeats(const std::string& text) {
     std::vector<int> seats;
@@ -56,6 +59,7 @@ int main(int argc, char** argv) {
     SimOptions options;
     options.dataFolder = ProgramFolder(argv[0]);
     bool printLog = false;
+    long games = 1;
     long marketPeriods = 0;
     long long sharesEach = 0;
     std::string loadPath, savePath;
@@ -71,7 +75,8 @@ int main(int argc, char** argv) {
         if (arg == "--seats") options.seats = ParseSeats(value());
         else if (arg == "--humans") options.humans = ParseSeats(value() + ",");
         else if (arg == "--seed") options.seed = std::strtoull(value().c_str(), nullptr, 10);
-        else if (arg == "--throws") options.throws = std::atol(value().c_str());
+        else if (arg == "--games") games = std::atol(value().c_str());
+        else if (arg == "--max-turns" || arg == "--throws") options.maxTurns = std::atol(value().c_str());
         else if (arg == "--capital") options.capital = value();
         else if (arg == "--game-type") options.gameType = std::atoi(value().c_str());
         else if (arg == "--target") options.target = value();
@@ -88,37 +93,58 @@ int main(int argc, char** argv) {
             return arg == "--help" ? 0 : 2;
         }
     }
-
-    SimGame game(options);
-    if (auto error = loadPath.empty() ? SetUpGame(game.play, options) : ResumeSavedGame(game.play, loadPath)) {
-        std::cerr << "tycorra-sim: " << *error << "\n";
+    if (games < 1 || (games > 1 && !(loadPath.empty() && savePath.empty()))) {
+        std::cerr << "--games needs a number from 1, and 1 with --load or --save\n" << kUsage;
         return 2;
     }
-    auto start = std::chrono::steady_clock::now();
     if (marketPeriods > 0) {
+        SimGame game(options);
+        if (auto error = SetUpGame(game.play, options)) {
+            std::cerr << "tycorra-sim: " << *error << "\n";
+            return 2;
+        }
+        auto start = std::chrono::steady_clock::now();
         std::cout << "Tycorra II market report, seed " << options.seed << "\n" << MarketReport(game, marketPeriods, sharesEach);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::cerr << "time " << seconds << " s, " << (seconds > 0 ? marketPeriods / seconds : 0) << " periods per second\n";
         return 0;
     }
-    RunResult result = RunThrows(game, options.throws, options.check);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::cout << "Tycorra II simulation, seed " << options.seed << ", " << result.throws << " throws"
-              << (result.gameOver ? ", game over" : "") << "\n"
-              << Summary(game.play);
-    if (printLog)
-        for (const auto& line : game.play.log.Lines()) std::cout << "  " << line.text << "\n";
-    std::cerr << "time " << seconds << " s, " << (seconds > 0 ? result.throws / seconds : 0) << " throws per second\n";
-    if (!savePath.empty()) {
-        if (auto error = SaveSimulatedGame(game.play, savePath)) {
+    GameSeries series;
+    const std::uint64_t firstSeed = options.seed;
+    auto start = std::chrono::steady_clock::now();
+    for (long k = 0; k < games; ++k) {
+        options.seed = firstSeed + static_cast<std::uint64_t>(k);
+        SimGame game(options);
+        if (auto error = loadPath.empty() ? SetUpGame(game.play, options) : ResumeSavedGame(game.play, loadPath)) {
             std::cerr << "tycorra-sim: " << *error << "\n";
             return 2;
         }
+        GameResult result = PlayGame(game, options);
+        series.Add(result);
+        const std::string winner = result.winner != 0 ? game.play.Player(result.winner).Name : "";
+        std::cout << "game " << k + 1 << ", " << GameLine(options.seed, result, winner) << "\n";
+        if (printLog) {
+            std::cout << Summary(game.play);
+            for (const auto& line : game.play.log.Lines()) std::cout << "  " << line.text << "\n";
+        }
+        if (!result.problem.empty()) {
+            // The first broken or crashed game stops the run, so that its seed is the last line.
+            std::cerr << "seed " << options.seed << ", " << result.problem << "\n";
+            break;
+        }
+        if (!savePath.empty() && result.ending != Ending::TurnCap) {
+            std::cerr << "tycorra-sim: the game has ended, so there is nothing to save\n";
+            return 2;
+        }
+        if (!savePath.empty())
+            if (auto error = SaveSimulatedGame(game.play, savePath)) {
+                std::cerr << "tycorra-sim: " << *error << "\n";
+                return 2;
+            }
     }
-    if (result.violation) {
-        std::cerr << "violation at seed " << options.seed << ", " << *result.violation << "\n";
-        return 1;
-    }
-    return 0;
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << series.Totals() << std::flush;
+    std::cerr << series.Speed(seconds);
+    return series.Sound() ? 0 : 1;
 }

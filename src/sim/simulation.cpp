@@ -1,9 +1,13 @@
 #include "sim/simulation.h"
 
 #include <algorithm>
+#include <array>
+#include <exception>
 #include <sstream>
 
+#include "board/game_clock.h"
 #include "board/turn.h"
+#include "computer/driver.h"
 #include "core/format.h"
 #include "core/setup.h"
 #include "sim/invariants.h"
@@ -37,25 +41,162 @@ std::optional<std::string> SetUpGame(Play& play, const SimOptions& options) {
     return std::nullopt;
 }
 
-RunResult RunThrows(SimGame& game, long throws, bool check) {
-    RunResult result;
-    for (; result.throws < throws; ++result.throws) {
-        BeforeThrow before = Capture(game.play);
-        game.table.computerDriverArmed = false;
-        PressThrow(game.play);
-        const bool over = game.table.gameOver;
-        if (check)
-            if (auto violation = CheckInvariants(game.play, before, over)) {
-                result.violation = "throw " + std::to_string(result.throws + 1) + ": " + *violation;
-                ++result.throws;
+const char* EndingName(Ending ending) {
+    switch (ending) {
+        case Ending::Won: return "won";
+        case Ending::LastPlayerStanding: return "last player standing";
+        case Ending::OnlyComputersLeft: return "only computer players left";
+        case Ending::TimeUp: return "time up";
+        case Ending::TurnCap: return "undecided at the turn cap";
+        case Ending::Violation: return "violation";
+        default: return "crash";
+    }
+}
+
+namespace {
+
+// Follows one game from outside: the clock of a timed game, take-overs and splits as they happen, and
+// the invariants.
+class GameWatch {
+public:
+    GameWatch(SimGame& game, const SimOptions& options, GameResult& result)
+        : game_(game), play_(game.play), options_(options), result_(result), clockMs_(game.table.virtualMs) {
+        Remember();
+    }
+
+    // Runs the game clock of "Richest after time" for the virtual time that has passed; true when the
+    // clock has ended the game.
+    bool TickClock() {
+        GameRecord& g = play_.Game();
+        if (g.GameType != 3) return false;
+        while (game_.table.virtualMs - clockMs_ >= 1000) {
+            clockMs_ += 1000;
+            if (TickGameClock(g) == ClockTick::GameOver) {
+                result_.ending = Ending::TimeUp;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Counts what changed since the last look; with --check, true when an invariant broke.
+    bool Look(const BeforeThrow& before, const char* when) {
+        CountEvents();
+        if (!options_.check) return false;
+        auto violation = CheckInvariants(play_, before, game_.table.gameOver);
+        if (!violation) return false;
+        result_.ending = Ending::Violation;
+        result_.problem = "throw " + std::to_string(result_.throws) + when + ": " + *violation;
+        return true;
+    }
+
+private:
+    void Remember() {
+        for (int c = 1; c <= kCompanies; ++c) owners_[static_cast<std::size_t>(c)] = play_.Company(c).Owner;
+    }
+
+    void CountEvents() {
+        for (int c = 1; c <= kCompanies; ++c) {
+            int before = owners_[static_cast<std::size_t>(c)], now = play_.Company(c).Owner;
+            if (before != 0 && now != 0 && before != now) ++result_.takeOvers;
+        }
+        result_.splits = play_.marketTally.splits;
+        result_.marketCrashes = play_.marketTally.crashes;
+        Remember();
+    }
+
+    SimGame& game_;
+    Play& play_;
+    const SimOptions& options_;
+    GameResult& result_;
+    std::int64_t clockMs_;
+    std::array<int, kCompanies + 1> owners_{};
+};
+
+Ending EndingOf(GameEnding ending) {
+    switch (ending) {
+        case GameEnding::Won: return Ending::Won;
+        case GameEnding::LastPlayerStanding: return Ending::LastPlayerStanding;
+        default: return Ending::OnlyComputersLeft;
+    }
+}
+
+// The richest player still in the game.
+int Richest(const Play& play) {
+    int best = 0;
+    for (int s = 1; s <= kSeats; ++s)
+        if (play.IsActive(s) && play.Player(s).StatusAtStart != 0 &&
+            (best == 0 || play.Player(s).Fortune > play.Player(best).Fortune))
+            best = s;
+    return best;
+}
+
+int Participants(const Play& play) {
+    int n = 0;
+    for (int s = 1; s <= kSeats; ++s) n += play.Player(s).StatusAtStart == kHuman || play.Player(s).StatusAtStart == kComputer;
+    return n;
+}
+
+}  // namespace
+
+GameResult PlayGame(SimGame& game, const SimOptions& options) {
+    GameResult result;
+    Play& play = game.play;
+    HeadlessTable& table = game.table;
+    GameRecord& g = play.Game();
+    GameWatch watch(game, options, result);
+    // One throw, as the throw button or the computer driver presses it.
+    auto throwDice = [&](bool computer) {
+        BeforeThrow before = Capture(play);
+        PressThrow(play);
+        ++result.throws;
+        if (watch.TickClock()) return false;
+        if (computer) g.TurnIdle = true;  // the driver's turn is over: the clock may end the game
+        return !watch.Look(before, "");
+    };
+    try {
+        while (true) {
+            if (table.gameOver) {
+                result.ending = EndingOf(table.lastEnding);
                 break;
             }
-        if (over) {
-            ++result.throws;
-            result.gameOver = true;
-            break;
+            if (result.throws >= options.maxTurns) {
+                result.ending = Ending::TurnCap;
+                break;
+            }
+            if (table.computerDriverArmed) {
+                table.computerDriverArmed = false;
+                table.Wait(play, kComputerDriverDelayMs);
+                if (watch.TickClock()) break;
+                BeforeThrow before = Capture(play);
+                before.seat = 0;  // nobody throws in a business phase
+                bool goOn = ComputerDeals(play);
+                ++result.businessPhases;
+                if (watch.Look(before, ", business phase")) break;
+                goOn = goOn && CloseComputerBusiness(play);
+                if (watch.Look(before, ", end of the business phase")) break;
+                if (goOn && !throwDice(true)) break;
+            } else if (g.GameType == 3 && g.TimeUp) {
+                // Nobody moves any more; the clock ends the game at its next tick.
+                table.Wait(play, 1000);
+                if (watch.TickClock()) break;
+            } else if (play.IsActive(g.CurrentPlayer) && play.Player(g.CurrentPlayer).Status == kHuman) {
+                if (!throwDice(false)) break;
+            } else {
+                result.ending = Ending::Violation;
+                result.problem = "throw " + std::to_string(result.throws) + ": nobody is to move";
+                break;
+            }
         }
+    } catch (const std::exception& e) {
+        result.ending = Ending::Crash;
+        result.problem = "throw " + std::to_string(result.throws + 1) + ": " + e.what();
     }
+    bool decided = result.ending == Ending::Won || result.ending == Ending::LastPlayerStanding ||
+                   result.ending == Ending::TimeUp;
+    result.winner = decided ? Richest(play) : 0;
+    result.bankruptcies = Participants(play) - g.ActivePlayerCount;
+    result.virtualMs = table.virtualMs;
     return result;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Whole games without a display: set-up from plain options and a loop of throws with optional checks.
+// Whole games without a display: set-up from plain options, and play to the end with optional checks.
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +15,7 @@ struct SimOptions {
     std::vector<int> seats = {1, 2, 3, 4};  // seats taking part
     std::vector<int> humans;                // of those, the seats played as humans (answered headless)
     std::uint64_t seed = 1;
-    long throws = 1000;
+    long maxTurns = 20000;  // throws after which a game is stopped undecided
     bool check = false;
     std::string capital = "20000000";
     int gameType = 4;
@@ -37,13 +37,34 @@ struct SimGame {
 // files are wrong.
 std::optional<std::string> SetUpGame(Play& play, const SimOptions& options);
 
-struct RunResult {
-    long throws = 0;
-    std::optional<std::string> violation;  // "throw N: field ..." at the first broken invariant
-    bool gameOver = false;                 // the game ended before the throws ran out
+// How a game came to its end.
+enum class Ending {
+    Won,                // a fortune reached the target of the game type
+    LastPlayerStanding, // every opponent went bankrupt
+    OnlyComputersLeft,  // a bankruptcy left only computer players: the fortune report, no winner
+    TimeUp,             // the clock of "Richest after time" ran out: the richest wins
+    TurnCap,            // stopped after the most throws allowed: undecided
+    Violation,          // an invariant broke (with --check)
+    Crash,              // a rule threw
+};
+const char* EndingName(Ending ending);
+
+struct GameResult {
+    Ending ending = Ending::TurnCap;
+    int winner = 0;       // seat, 0 for none
+    long throws = 0;      // throws pressed, prison turns included
+    long businessPhases = 0;
+    std::int64_t virtualMs = 0;  // how long the game would have lasted on screen
+    int bankruptcies = 0;
+    int takeOvers = 0;
+    long splits = 0;      // share splits and reverse splits
+    long marketCrashes = 0;  // "!BLACK MONDAY!"
+    std::string problem;  // the violation ("throw N, after the business phase: field ...") or the crash
 };
 
-RunResult RunThrows(SimGame& game, long throws, bool check);
+// Plays the set-up game to its end, or to options.maxTurns throws. With options.check the invariants run
+// after every business phase and every throw, and the first violation stops the game.
+GameResult PlayGame(SimGame& game, const SimOptions& options);
 
 // A readable summary of each player: position, cash, fortune, turns in prison.
 std::string Summary(const Play& play);

@@ -15,17 +15,20 @@ SimOptions TwoComputers() {
     return options;
 }
 
-// A run stops at the end of the game, with its checks still holding.
+// A run stops at the end of the game, with its checks still holding: the check that closes seat 1's
+// business phase finds seat 2 bankrupt before anybody throws.
 TEST(Simulation, StopsWhenTheGameHasEnded) {
     SimOptions options = TwoComputers();
+    options.maxTurns = 50;
+    options.check = true;
     SimGame game(options);
     ASSERT_FALSE(SetUpGame(game.play, options));
     game.play.Player(2).Loans = 900'000'000_usd;
     RecomputeFortune(game.play);
-    RunResult result = RunThrows(game, 50, true);
-    EXPECT_FALSE(result.violation) << *result.violation;
-    EXPECT_TRUE(result.gameOver);
-    EXPECT_EQ(result.throws, 1);
+    GameResult result = PlayGame(game, options);
+    EXPECT_EQ(result.ending, Ending::LastPlayerStanding) << result.problem;
+    EXPECT_EQ(result.throws, 0);
+    EXPECT_EQ(result.winner, 1);
     EXPECT_EQ(game.table.lastEnding, GameEnding::LastPlayerStanding);
 }
 

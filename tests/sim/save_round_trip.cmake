@@ -1,10 +1,10 @@
 # A game played by the simulator, saved, opened and saved again gives the very same files, and the opened
-# game plays on under the invariant checks.
+# game plays on under the invariant checks. The game is cut at the turn cap while it is still going on.
 set(a ${DIR}/played.sav)
 set(b ${DIR}/again.sav)
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR})
-execute_process(COMMAND ${SIM} --seats 4 --humans 2 --seed 11 --throws 3000 --check --save ${a} RESULT_VARIABLE rc OUTPUT_QUIET)
+execute_process(COMMAND ${SIM} --seats 4 --humans 2 --seed 11 --max-turns 400 --check --save ${a} RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "playing and saving failed: ${rc}")
 endif()

@@ -15,6 +15,21 @@ namespace tycorra {
 // Board-window state the rules consult: which of the six action buttons is armed.
 enum class Button { Throw = 0, StockExchange, Buildings, Bonds, Bank, Companies };
 
+// Modes that one computer decision passes to another during a business phase; all false at rest.
+struct ComputerModes {
+    bool RaisingCash = false;      // Computer_finance only raises cash, never borrows
+    bool SellCompanyMode = false;  // Computer_finance sells a company to pay for a take-over
+    bool GroupHunt = false;        // Computer_take_over goes on only to (nearly) complete a group
+    bool InfraTarget = false;      // Computer_build installs infrastructure only
+};
+
+// What the market did over a game's throws: the simulator's reports count it.
+struct MarketTally {
+    long crashes = 0;
+    long splits = 0;  // splits and reverse splits
+    long dividends = 0;
+};
+
 struct Play {
     Play(Table& table, RandomSource& rules, RandomSource& looks) : table(table), rnd(rules), looks(looks) {}
 
@@ -25,6 +40,8 @@ struct Play {
     RateMemory rateMemory;
     BankPassRecord bankPass;
     std::array<bool, 6> armed{};
+    ComputerModes computer;
+    MarketTally marketTally;
 
     Table& table;
     RandomSource& rnd;    // the game's draws

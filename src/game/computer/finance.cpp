@@ -1,0 +1,300 @@
+// Loan and company decisions of a computer player.
+
+#include <functional>
+#include <vector>
+
+#include "computer/decisions.h"
+#include "core/format.h"
+#include "finance/companies.h"
+#include "finance/fortune.h"
+#include "finance/loans.h"
+
+namespace tycorra {
+
+namespace {
+
+Money Dollars(long long d) { return Money::FromWhole(d); }
+double D(Money m) { return m.ToDouble(); }
+double Gross(const PlayerRecord& p) { return D(p.Fortune) + D(p.Loans); }
+
+int GroupSize(int group) { return LastCompanyOf(group) - FirstCompanyOf(group) + 1; }
+
+// The possessive of the take-over texts: "'" after a name ending in s, else "'s".
+std::string ApostropheS(const std::string& name) {
+    bool endsInS = !name.empty() && (name.back() == 's' || name.back() == 'S');
+    return name + (endsInS ? "'" : "'s");
+}
+
+// Per business group: how many of its companies P does not own, and the first company of the group that
+// passes a test (0 when none does).
+struct GroupView {
+    int notOwned = 0;
+    int first = 0;
+};
+
+template <typename Test>
+std::array<GroupView, kGroups + 1> ViewGroups(const Play& play, int seat, Test test) {
+    std::array<GroupView, kGroups + 1> view{};
+    for (int g = 1; g <= kGroups; ++g) {
+        GroupView& v = view[static_cast<std::size_t>(g)];
+        for (int c = FirstCompanyOf(g); c <= LastCompanyOf(g); ++c) {
+            if (play.Company(c).Owner != seat) ++v.notOwned;
+            if (v.first == 0 && test(c)) v.first = c;
+        }
+    }
+    return view;
+}
+
+// The loan a computer player takes by its fortune, headroom and cash, or 0.
+Money ChooseLoan(Play& play, const PlayerRecord& p, Money headroom) {
+    const float rate = static_cast<float>(LoanRate(play.state));
+    Money amount;
+    float limit = 1e9f;  // no limit on the rate
+    if (Above(play.Draw(), 0.8) && headroom > Dollars(30'000'000) && p.Fortune > Dollars(80'000'000)) {
+        amount = Dollars(10'000'000);
+        limit = 6;
+    } else if (Above(play.Draw(), 0.2) && headroom > Dollars(10'000'000) && p.Cash < Dollars(4'000'000) &&
+               p.Fortune > Dollars(100'000'000)) {
+        amount = Dollars(10'000'000);
+        limit = 7;
+    } else if (headroom > Dollars(8'000'000) && p.Cash < Dollars(2'000'000) && p.Fortune > Dollars(30'000'000)) {
+        amount = Dollars(5'000'000);
+        limit = 8;
+    } else if (headroom > Dollars(4'000'000) && p.Cash < Dollars(1'000'000) && p.Fortune < Dollars(30'000'000)) {
+        amount = Dollars(2'000'000);
+    } else if (headroom > Dollars(2'000'000) && p.Fortune < Dollars(20'000'000)) {
+        amount = Dollars(1'000'000);
+    }
+    return rate < limit ? amount : Money();
+}
+
+// Step 1 of Computer_finance: sell securities when the credit is nearly used up, else perhaps borrow.
+void RaiseOrBorrow(Play& play, int seat) {
+    PlayerRecord& p = play.Player(seat);
+    const double degree = play.state.tables.MaxDebtDegree[static_cast<std::size_t>(p.CreditRatio)];
+    const Money headroom = Money::FromDouble(degree * D(p.Fortune) - D(p.Loans)).Rounded();
+    if (headroom < Dollars(3'000'000) && p.BondSeries > Money()) {
+        if (Above(play.Draw(), 0.1)) Computer_sell_bonds(play);
+    } else if (headroom < Dollars(2'500'000) && HasShares(play.state, seat)) {
+        if (Above(play.Draw(), 0.2)) Computer_sell_shares(play);
+    } else if (headroom < Dollars(2'000'000) && p.BuildingCount > 0) {
+        if (Above(play.Draw(), 0.9)) Computer_sell_buildings(play);
+    } else if (!play.computer.RaisingCash && D(p.Fortune) * 0.2 > D(p.Cash) && Gross(p) * 0.3 > D(p.Loans)) {
+        Money amount = ChooseLoan(play, p, headroom);
+        if (amount <= Money() || Borrow(play, seat, amount)) return;
+        ReportComputerDeal(play, p.Name + " has borrowed " + FormatDollars(amount) + ".", MessageSwitch::Loans,
+                           "\n" + p.Name + " has borrowed " + FormatDollars(amount) + " from the bank and now totals " +
+                               FormatDollars(p.Loans) + " in loans.");
+    }
+}
+
+// The company Computer_finance would sell: preferably the single company the player holds in a group,
+// the higher groups first; 0 when there is none to sell.
+int CompanyToSell(Play& play, int seat) {
+    const auto view = ViewGroups(play, seat, [&](int c) { return CanSellCompany(play.state, c, seat); });
+    // The draw a lower group must pass before its lone company is given up.
+    auto chance = [](int g) { return g == 4 ? 0.2 : g == 3 ? 0.4 : g == 2 ? 0.6 : g == 1 ? 0.8 : -1.0; };
+    for (int g = kGroups; g >= 1; --g) {
+        const GroupView& v = view[static_cast<std::size_t>(g)];
+        bool lone = v.first != 0 && v.notOwned == GroupSize(g) - 1;
+        if (chance(g) >= 0 && !Above(play.Draw(), chance(g))) continue;
+        if (lone) return v.first;
+    }
+    int widest = 0, widestNotOwned = 0;
+    for (int g = kGroups; g >= 1; --g) {
+        const GroupView& v = view[static_cast<std::size_t>(g)];
+        if (v.first == 0) continue;
+        if (v.notOwned == GroupSize(g) - 1) return v.first;
+        if (v.notOwned > widestNotOwned) {
+            widest = v.first;
+            widestNotOwned = v.notOwned;
+        }
+    }
+    return play.computer.SellCompanyMode ? 0 : widest;
+}
+
+// Step 2 of Computer_finance. Returns false when a sale for a take-over was turned down (the routine
+// then ends).
+bool SellACompany(Play& play, int seat) {
+    PlayerRecord& p = play.Player(seat);
+    const int c = CompanyToSell(play, seat);
+    if (c == 0) return true;
+    const Money value = CompanyValue(play.state, c);
+    const SaleFigures figures = ComputeSaleFigures(play.state, c);
+    if (play.computer.SellCompanyMode && !(figures.revenue > Dollars(2'000'000) && D(p.Fortune) * 0.2 < D(figures.revenue)))
+        return false;
+    const bool withInfra = value > play.Company(c).SitePrice;
+    const std::string text = p.Name + " has sold " + CompanyLabel(play, c) +
+                             (withInfra ? " with accompanying infrastructure for " : " for ") +
+                             FormatDollars(play.Company(c).SitePrice) + ".";
+    if (SellCompany(play, seat, c)) return true;
+    ReportComputerDeal(play, text, MessageSwitch::SellCompany, text);
+    return true;
+}
+
+// Step 3 of Computer_finance: the last resorts, each with two draws of its own.
+void LastResorts(Play& play, int seat) {
+    PlayerRecord& p = play.Player(seat);
+    float r = play.Draw(), r2 = play.Draw();
+    if ((p.Cash < Dollars(2'500'000) && Gross(p) * 0.3 < D(p.Loans) && p.BondSeries > Money() && Above(r, 0.75)) ||
+        Above(r2, 0.97))
+        Computer_sell_bonds(play);
+    r = play.Draw(), r2 = play.Draw();
+    if ((p.Cash < Dollars(2'000'000) && Gross(p) * 0.4 < D(p.Loans) && HasShares(play.state, seat) && Above(r, 0.8)) ||
+        Above(r2, 0.98))
+        Computer_sell_shares(play);
+    r = play.Draw(), r2 = play.Draw();
+    if ((p.Cash < Dollars(1'500'000) && Gross(p) * 0.5 < D(p.Loans) && p.BuildingCount > 0 && Above(r, 0.85)) ||
+        Above(r2, 0.98))
+        Computer_sell_buildings(play);
+}
+
+}  // namespace
+
+void Computer_finance(Play& play) {
+    const int seat = play.Game().CurrentPlayer;
+    PlayerRecord& p = play.Player(seat);
+    if (!play.computer.SellCompanyMode) RaiseOrBorrow(play, seat);
+    bool sell = play.computer.SellCompanyMode;
+    if (!sell) {
+        float d = play.Draw();
+        sell = Above(d, 0.9) && p.Cash < Dollars(2'000'000) && p.SitesOwned > 0 && D(p.Fortune) * 0.2 > D(p.Cash) &&
+               Gross(p) * 0.6 < D(p.Loans);
+    }
+    if (sell && !SellACompany(play, seat)) return;
+    LastResorts(play, seat);
+}
+
+namespace {
+
+// The company a take-over aims at: preferably the one that completes a group, else one of the group
+// the player is closest to completing.
+int TakeOverTarget(Play& play, int seat, int& notOwned) {
+    const auto view = ViewGroups(play, seat, [&](int c) { return CanTakeOver(play.state, c, seat); });
+    auto chance = [](int g) { return g == 4 ? 0.2 : g == 5 ? 0.4 : g == 6 ? 0.6 : g == 7 ? 0.8 : -1.0; };
+    for (int g = 1; g <= kGroups; ++g) {
+        const GroupView& v = view[static_cast<std::size_t>(g)];
+        bool completes = v.first != 0 && v.notOwned == 1;
+        if (chance(g) >= 0 && !Above(play.Draw(), chance(g))) continue;
+        if (completes) {
+            notOwned = 1;
+            return v.first;
+        }
+    }
+    int target = 0;
+    notOwned = 0;
+    for (int g = 1; g <= kGroups; ++g) {
+        const GroupView& v = view[static_cast<std::size_t>(g)];
+        if (v.first == 0 || v.notOwned <= 0) continue;
+        if (v.notOwned == 1) {
+            notOwned = 1;
+            return v.first;
+        }
+        if (target == 0 || v.notOwned < notOwned) {
+            target = v.first;
+            notOwned = v.notOwned;
+        }
+    }
+    return target;
+}
+
+// Whether a group hunt goes on for a target with n companies of its group still in other hands.
+bool HuntGoesOn(Play& play, const CompanyRecord& target, int n, int sites) {
+    if (target.Kind == 1) {
+        float d = play.Draw();
+        return n == 1 || (n == 2 && (sites < 8 || Above(d, 0.9)));
+    }
+    float d1 = play.Draw(), d2 = play.Draw();
+    return n == 1 || (n == 2 && (sites < 9 || Above(d1, 0.8))) || (n == 3 && (sites < 7 || Above(d2, 0.94)));
+}
+
+// The bid step drawn for an application.
+int DrawBid(Play& play) {
+    float d = play.Draw();
+    if (d < 0.05f) return 60;
+    if (d < 0.1f) return 65;
+    if (d < 0.15f) return 70;
+    if (d < 0.25f) return 75;
+    if (d < 0.5f) return 80;
+    if (d < 0.8f) return 85;
+    return 90;
+}
+
+// Raises the cash for a hunted company; true when it now covers the price.
+bool RaiseCashForHunt(Play& play, int seat, Money total) {
+    PlayerRecord& p = play.Player(seat);
+    auto bonds = [&] {
+        if (p.BondSeries > Money()) Computer_sell_bonds(play);
+    };
+    auto shares = [&] {
+        if (HasShares(play.state, seat)) Computer_sell_shares(play);
+    };
+    auto sellCompany = [&] {
+        ModeScope selling(play.computer.SellCompanyMode);
+        Computer_finance(play);
+    };
+    const std::vector<std::function<void()>> steps = {
+        [&] { Computer_finance(play); }, bonds, bonds, shares, shares, sellCompany};
+    for (const auto& step : steps) {
+        if (p.Cash >= total) return true;
+        step();
+    }
+    return p.Cash >= total;
+}
+
+}  // namespace
+
+void Computer_take_over(Play& play) {
+    const int seat = play.Game().CurrentPlayer;
+    PlayerRecord& p = play.Player(seat);
+    int n = 0;
+    const int target = TakeOverTarget(play, seat, n);
+    if (target == 0) return;
+    const bool hunt = play.computer.GroupHunt;
+    if (hunt && !HuntGoesOn(play, play.Company(target), n, p.SitesOwned)) return;
+
+    int bid = DrawBid(play);
+    TakeOverFigures f = ComputeTakeOverFigures(play.state, target, bid);
+    auto tooDear = [&](double share) { return D(p.Fortune) * share < D(f.total); };
+    if (!hunt) {
+        if (tooDear(0.25)) return;
+    } else {
+        if ((n == 1 && tooDear(0.4)) || tooDear(0.25)) {
+            bid = Above(play.Draw(), 0.8) ? 60 : 70;
+            f = ComputeTakeOverFigures(play.state, target, bid);
+        }
+        if ((n == 1 && tooDear(0.4)) || (n > 1 && tooDear(0.25))) return;
+    }
+
+    if (hunt) {
+        if (!RaiseCashForHunt(play, seat, f.total)) return;
+    } else {
+        if (p.Cash - Dollars(2'000'000) < f.total) {
+            float d = play.Draw();
+            if (Above(d, 0.2) && p.BondSeries > Money())
+                Computer_sell_bonds(play);
+            else if (Above(d, 0.3) && HasShares(play.state, seat))
+                Computer_sell_shares(play);
+            else if (Above(d, 0.5))
+                Computer_finance(play);
+        }
+        if (p.Cash - Dollars(1'000'000) < f.total) return;
+    }
+
+    // Raising the cash may have sold a company of the target's group; the application must still be allowed.
+    if (!CanTakeOver(play.state, target, seat)) return;
+    const int owner = play.Company(target).Owner;
+    const std::string accepted = p.Name + " has bought " + CompanyLabel(play, target) + " from " +
+                                 play.Player(owner).Name + " for " + FormatDollars(f.total) + ".";
+    const std::string rejected = ApostropheS(p.Name) + " application to take over " + CompanyLabel(play, target) +
+                                 " has been rejected by the board! \r\nThe mediating fee of " + FormatDollars(f.fee) +
+                                 " is charged by the bank, and a fee of " + FormatDollars(f.denialCost - f.fee) +
+                                 " will be paid by the company owner.";
+    TakeOverOutcome outcome = ApplyForTakeOver(play, seat, target, bid);
+    if (outcome.result == TakeOverResult::Accepted)
+        ReportComputerDeal(play, accepted, MessageSwitch::TakeOver);
+    else if (outcome.result == TakeOverResult::Rejected)
+        ReportComputerDeal(play, rejected, MessageSwitch::TakeOver, rejected);
+}
+
+}  // namespace tycorra

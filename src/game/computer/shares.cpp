@@ -1,0 +1,183 @@
+// Share decisions of a computer player.
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "computer/decisions.h"
+#include "core/format.h"
+#include "finance/fortune.h"
+#include "market/stock_trading.h"
+
+namespace tycorra {
+
+namespace {
+
+// The candidates of a share purchase and the one the player likes best: the company whose group is
+// developed the most (the later one of equals).
+struct Candidates {
+    std::vector<int> list;
+    int best = 0;
+    int bestLevel = 0;
+
+    void Add(const State& state, int c, bool trackBest) {
+        list.push_back(c);
+        if (!trackBest) return;
+        int level = GroupBuildingCount(state, c);
+        if (level >= bestLevel) {
+            best = c;
+            bestLevel = level;
+        }
+    }
+};
+
+bool Holds(const State& state, int seat, int c) { return seat != 0 && state.holdings.Shares[c][seat] > Money(); }
+
+// The leading digit of the cash and its place: cash written as a plain decimal number has L characters,
+// M = 10^(L - 1) and D = Int(Cash / M). A fractional part adds characters, so D may be 0.
+Money ShareBudget(Play& play, Money cash) {
+    std::string plain = cash.ToPlainString();
+    double place = std::pow(10.0, static_cast<double>(plain.size()) - 1);
+    double digit = std::floor(cash.ToDouble() / place);
+    double share = std::strtod(FormatFixed(play.Draw() * 4.0 + 2.0, 1).c_str(), nullptr) / 10.0;
+    Money budget = Money::FromDouble(place * (share * digit));
+    while (budget > cash) budget = Money::FromWhole(((budget.ToDouble() > 0 ? budget.FloorWhole() : 0) / 2 / 1000) * 1000);
+    return budget;
+}
+
+// A share count rounded down to three significant digits: 12,345 becomes 12,300; 987 stays 987.
+long long ThreeDigits(long long n) {
+    long long step = 1;
+    for (long long rest = n; rest >= 1000; rest /= 10) step *= 10;
+    return n / step * step;
+}
+
+}  // namespace
+
+void Computer_buy_shares(Play& play) {
+    State& state = play.state;
+    const int seat = play.Game().CurrentPlayer;
+    PlayerRecord& p = play.Player(seat);
+
+    // Whom to follow: a player with shares, chosen by chance; looking stops sooner at a human.
+    int followed = 0;
+    for (int i = 1; i <= play.Game().PlayerCount; ++i) {
+        if (i == seat || !play.IsActive(i)) continue;
+        if (!(Above(play.Draw(), 0.75) && HasShares(state, i))) continue;
+        followed = i;
+        float stop = play.Draw();
+        int status = play.Player(i).Status;
+        if ((status == kHuman && Above(stop, 0.4)) || (status == kComputer && Above(stop, 0.6))) break;
+    }
+    const bool follow = followed != 0;
+
+    Candidates cand;
+    bool momentumRan = false;
+    bool forceRandom = false;
+    float d = play.Draw();
+    const int count = state.market.HistoryCount;
+    if (count > 10 && (follow ? Above(d, 0.3) : Above(d, 0.2))) {
+        momentumRan = true;
+        int now = count == 0 ? kMarketRing - 1 : (count - 1) % kMarketRing;
+        int then = count - 10 < 0 ? count + 291 : (count - 10) % kMarketRing;
+        for (int c = 1; c <= kCompanies; ++c) {
+            float q = state.market.PriceHistory[static_cast<std::size_t>(now)][static_cast<std::size_t>(c)] /
+                      state.market.PriceHistory[static_cast<std::size_t>(then)][static_cast<std::size_t>(c)];
+            // Each clause that is looked at makes its draw, whether or not the price clause holds.
+            bool candidate = follow && q > 1.1f && Holds(state, followed, c);
+            if (!candidate) candidate = Above(play.Draw(), 0.1) && q > 1.1f;
+            if (!candidate) candidate = Above(play.Draw(), 0.5) && q > 1.07f;
+            if (candidate) cand.Add(state, c, true);
+        }
+    }
+    if (cand.list.empty()) {
+        float f = play.Draw();
+        if (Above(f, 0.3) && follow && p.Fortune.ToDouble() * 1.2 < play.Player(followed).Fortune.ToDouble()) {
+            for (int c = 1; c <= kCompanies; ++c)
+                if (play.Company(c).Owner != seat && Holds(state, followed, c)) cand.Add(state, c, true);
+        } else if (Above(f, 0.2)) {
+            for (int c = 1; c <= kCompanies; ++c)
+                if (play.Company(c).Owner == seat && (!follow || Holds(state, followed, c))) cand.Add(state, c, true);
+        } else {
+            forceRandom = true;
+            for (int c = 1; c <= kCompanies; ++c)
+                if (play.Company(c).Owner == 0 && (!follow || Holds(state, followed, c))) cand.Add(state, c, false);
+        }
+    }
+    if (cand.list.empty()) return;
+
+    d = play.Draw();
+    bool pickAtRandom = forceRandom || Above(d, 0.9);
+    if (Above(play.Draw(), 0.4) && momentumRan) pickAtRandom = true;
+    int best = cand.best;
+    if (pickAtRandom) best = cand.list[static_cast<std::size_t>(DrawIndex(play, cand.list.size()))];
+    if (best == 0) return;
+
+    const CompanyRecord& company = play.Company(best);
+    Money budget = ShareBudget(play, p.Cash);
+    if (budget <= Money() || company.AskPrice <= Money()) return;
+    long long n = ThreeDigits(static_cast<long long>(std::floor(budget.ToDouble() / company.AskPrice.ToDouble())));
+    Money quantity = Money::FromWhole(n);
+    Money cost = (quantity * company.AskPrice).Floored();
+    if (n <= 0 || cost <= Money()) return;
+    if (BuyShares(play, seat, best, quantity)) return;
+    ReportComputerDeal(play,
+                       p.Name + " purchased " + FormatAmount(quantity) + " shares in " + CompanyLabel(play, best) +
+                           " for " + FormatDollars(cost) + ".",
+                       MessageSwitch::BuyShares);
+}
+
+void Computer_sell_shares(Play& play) {
+    State& state = play.state;
+    const int seat = play.Game().CurrentPlayer;
+    PlayerRecord& p = play.Player(seat);
+
+    // The weakest holding starts as a company drawn at random, measured against company 1's group.
+    int weak = DrawIndex(play, kCompanies) + 1;
+    int weakLevel = GroupBuildingCount(state, 1);
+    std::vector<int> held;
+    int best = 0;
+    double bestGain = 0;
+    for (int c = 1; c <= kCompanies; ++c) {
+        Money shares = state.holdings.Shares[c][seat];
+        if (shares <= Money()) continue;
+        held.push_back(c);
+        double value = static_cast<double>((shares * play.Company(c).SharePrice).FloorWhole());
+        double paid = static_cast<double>(state.holdings.ShareCost[seat][c].FloorWhole());
+        // A holding that cost nothing (a split or a gift) has no gain to compare; it never ranks first.
+        double gain = paid > 0 ? value / paid : 0;
+        if (gain > bestGain) {
+            best = c;
+            bestGain = std::nearbyint(gain);
+        }
+        int level = GroupBuildingCount(state, c);
+        if (level < weakLevel) {
+            weak = c;
+            weakLevel = level;
+        }
+    }
+    if (held.empty()) return;
+
+    float d = play.Draw();
+    if (Above(d, 0.85))
+        best = held[static_cast<std::size_t>(DrawIndex(play, held.size()))];
+    else if (Above(d, 0.5))
+        best = weak;
+    if (best == 0) return;
+    Money quantity = ComputerSaleQuantity(play, best, 0);
+    if (quantity <= Money()) return;
+    const Money holding = state.holdings.Shares[best][seat];
+    const Money proceeds = quantity * play.Company(best).SharePrice;
+    const Money costPart = state.holdings.ShareCost[seat][best].Times(quantity.ToDouble() / holding.ToDouble()).Rounded();
+    const Money fee = proceeds.Times(0.01).Rounded();
+    const Money profit = (proceeds - costPart - fee).Rounded();
+    if (SellShares(play, seat, best, quantity)) return;
+    ReportComputerDeal(play,
+                       p.Name + " has sold " + FormatAmount(quantity) + " shares in " + CompanyLabel(play, best) +
+                           " for " + FormatDollars(proceeds) + ". " + p.Name +
+                           (profit > Money() ? " made a profit" : " suffered a loss") + " of " +
+                           FormatDollars(Abs(profit)) + ".",
+                       MessageSwitch::SellShares);
+}
+
+}  // namespace tycorra
