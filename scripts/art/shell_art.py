@@ -299,7 +299,7 @@ def medallion(inner, defs=""):
 
 
 def illustrations():
-    write("illustr/electricity", medallion(
+    write("illustr/el", medallion(
         f'<path d="M105,40 C78,40 62,60 62,82 C62,100 74,110 80,122 L80,136 L130,136 L130,122 C136,110 148,100 148,82 C148,60 132,40 105,40 Z" fill="#FFF4C0" stroke="{INK}" stroke-width="3"/>'
         f'<path d="M90,120 L98,92 L105,104 L112,92 L120,120" fill="none" stroke="{BRASS}" stroke-width="2.4"/>'
         f'<rect x="82" y="138" width="46" height="8" rx="2" fill="{BRASS}" stroke="{INK}" stroke-width="1.5"/>'
@@ -307,7 +307,7 @@ def illustrations():
         f'<path d="M92,158 L118,158 L112,166 L98,166 Z" fill="{WOOD}"/>'
         f'<path d="M150,42 L136,72 L148,72 L132,104 L160,64 L148,64 L160,42 Z" fill="{GOLD}" stroke="#7A5418" stroke-width="1.6" stroke-linejoin="round"/>'
         + "".join(f'<path d="M{105 + 60 * math.cos(math.radians(a)):.1f},{84 + 60 * math.sin(math.radians(a)):.1f} L{105 + 72 * math.cos(math.radians(a)):.1f},{84 + 72 * math.sin(math.radians(a)):.1f}" stroke="{GOLD}" stroke-width="3" stroke-linecap="round"/>' for a in (200, 225, 250, 290, 315))))
-    write("illustr/water", medallion(
+    write("illustr/h2o", medallion(
         f'<path d="M46,78 L112,78 Q128,78 128,94 L128,110 L112,110 L112,96 L46,96 Z" fill="#B9C2C8" stroke="{INK}" stroke-width="2.5"/>'
         f'<rect x="70" y="62" width="16" height="16" fill="#9AA6AE" stroke="{INK}" stroke-width="2"/>'
         f'<path d="M58,58 L98,58" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>'
@@ -318,13 +318,13 @@ def illustrations():
         f'<path d="M54,164 q8,-6 16,0 t16,0 t16,0" fill="none" stroke="{RISE}" stroke-opacity="0.4" stroke-width="2.5"/>'))
     write("illustr/vacation", medallion(
         f'<circle cx="140" cy="66" r="18" fill="{GOLD}" stroke="#B8652E" stroke-width="1.5"/>'
-        f'<path d="M22,130 L188,130 L180,160 Q105,196 30,160 Z" fill="#3F7FB8"/>'
+        f'<path d="M24,130 L186,130 L174,160 Q105,196 36,160 Z" fill="#3F7FB8"/>'
         f'<path d="M36,140 q10,-5 20,0 t20,0 t20,0 t20,0 t20,0 t20,0" fill="none" stroke="#FFFFFF" stroke-opacity="0.7" stroke-width="2"/>'
         f'<path d="M40,160 Q105,118 170,160 Q105,186 40,160 Z" fill="#E8CD8A"/>'
         f'<path d="M86,154 C90,124 92,98 84,72" fill="none" stroke="{WOOD}" stroke-width="6" stroke-linecap="round"/>'
         + "".join(f'<path d="M84,72 Q{84 + dx},{72 + dy - 16} {84 + dx * 2},{72 + dy}" fill="none" stroke="{BAIZE}" stroke-width="7" stroke-linecap="round"/>' for dx, dy in ((-16, 10), (16, 12), (-10, -8), (12, -6), (0, 18)))
         + f'<circle cx="80" cy="80" r="4" fill="{WOOD_DARK}"/><circle cx="89" cy="79" r="4" fill="{WOOD_DARK}"/>'))
-    write("illustr/robbery", medallion(
+    write("illustr/robber", medallion(
         f'<path d="M52,70 Q105,40 158,70 L152,110 Q105,130 58,110 Z" fill="{INK}"/>'
         f'<ellipse cx="82" cy="84" rx="13" ry="8" fill="{PAPER}"/><ellipse cx="128" cy="84" rx="13" ry="8" fill="{PAPER}"/>'
         f'<circle cx="84" cy="84" r="4" fill="{INK}"/><circle cx="130" cy="84" r="4" fill="{INK}"/>'
@@ -340,13 +340,13 @@ def illustrations():
         f'<path d="M92,140 L105,178 L118,140" fill="#7A1F2B" stroke="#4A1018" stroke-width="1.2"/>'
         f'<circle cx="105" cy="150" r="15" fill="{GOLD}" stroke="#7A5418" stroke-width="1.6"/>'
         f'<path d="M105,140 L108,147 L115,147 L109.5,151.5 L111.5,158.5 L105,154.5 L98.5,158.5 L100.5,151.5 L95,147 L102,147 Z" fill="{GOLD_LIGHT}" stroke="#7A5418" stroke-width="0.8"/>'))
-    write("illustr/chancecard", medallion(
+    write("illustr/tycocard", medallion(
         f'<g transform="rotate(-16 105 110)"><rect x="66" y="52" width="68" height="100" rx="6" fill="#7A1F2B" stroke="{INK}" stroke-width="2"/>'
         f'<rect x="72" y="58" width="56" height="88" rx="4" fill="none" stroke="{GOLD}" stroke-width="1.5"/></g>'
         f'<g transform="rotate(10 105 110)"><rect x="72" y="50" width="68" height="100" rx="6" fill="{PAPER}" stroke="{INK}" stroke-width="2"/>'
         f'<rect x="78" y="56" width="56" height="88" rx="4" fill="none" stroke="{BRASS}" stroke-width="1.5"/>'
         f'<text x="106" y="118" font-family="{SERIF}" font-size="58" font-weight="bold" fill="{BAIZE_DARK}" text-anchor="middle">?</text></g>'))
-    write("illustr/visitorfee", medallion(
+    write("illustr/payvisit", medallion(
         f'<path d="M52,104 L105,58 L158,104 Z" fill="#7A1F2B" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
         f'<rect x="64" y="104" width="82" height="60" fill="{PAPER_DARK}" stroke="{INK}" stroke-width="2.5"/>'
         f'<rect x="96" y="128" width="20" height="36" fill="{WOOD}" stroke="{INK}" stroke-width="2"/>'
@@ -361,7 +361,7 @@ def illustrations():
         f'<path d="M58,112 L74,104 L88,108 L104,94 L120,98 L136,84" fill="none" stroke="{RISE}" stroke-width="3" stroke-linejoin="round"/>'
         + coins(140, 168, 5, "cs") + coins(102, 172, 3, "cs"),
         linear("cs", [(0, "#C99A3A", 1), (1, "#8A6320", 1)])))
-    write("illustr/bonddrawing", medallion(
+    write("illustr/bonds", medallion(
         f'<circle cx="98" cy="96" r="44" fill="#F3E8C8" stroke="{WOOD}" stroke-width="4"/>'
         f'<circle cx="98" cy="96" r="44" fill="none" stroke="{BRASS}" stroke-width="1.5" stroke-dasharray="6,5"/>'
         + "".join(f'<rect x="{98 + 24 * math.cos(math.radians(a)) - 9:.1f}" y="{96 + 24 * math.sin(math.radians(a)) - 5:.1f}" width="18" height="10" rx="1.5" fill="{PAPER}" stroke="{BAIZE}" stroke-width="1.2" transform="rotate({a + 30} {98 + 24 * math.cos(math.radians(a)):.1f} {96 + 24 * math.sin(math.radians(a)):.1f})"/>' for a in range(0, 360, 60))
@@ -370,6 +370,77 @@ def illustrations():
         f'<path d="M70,140 L60,168 M126,140 L136,168" stroke="{WOOD}" stroke-width="5" stroke-linecap="round"/>'
         f'<g transform="rotate(-8 120 160)"><rect x="96" y="146" width="56" height="26" rx="2" fill="{PAPER}" stroke="{BAIZE_DARK}" stroke-width="1.8"/>'
         f'<text x="124" y="164" font-family="{SERIF}" font-size="11" font-weight="bold" fill="{BAIZE_DARK}" text-anchor="middle">BOND</text></g>'))
+
+    write("illustr/forsale", medallion(
+        f'<rect x="100" y="96" width="8" height="84" fill="{WOOD}" stroke="{INK}" stroke-width="1.5"/>'
+        f'<path d="M62,150 Q105,140 150,150 L150,176 Q105,168 62,176 Z" fill="{BAIZE}" fill-opacity="0.35"/>'
+        f'<rect x="50" y="50" width="108" height="56" rx="4" fill="{PAPER}" stroke="#7A1F2B" stroke-width="3"/>'
+        f'<rect x="56" y="56" width="96" height="44" rx="2" fill="none" stroke="#7A1F2B" stroke-width="1"/>'
+        f'<text x="104" y="76" font-family="{SERIF}" font-size="15" font-weight="bold" fill="#7A1F2B" text-anchor="middle">FOR</text>'
+        f'<text x="104" y="95" font-family="{SERIF}" font-size="15" font-weight="bold" fill="#7A1F2B" text-anchor="middle">SALE</text>'
+        f'<path d="M64,50 L74,38 M144,50 L134,38" stroke="{INK}" stroke-width="2"/>'
+        f'<circle cx="150" cy="150" r="18" fill="{GOLD}" stroke="#7A5418" stroke-width="2"/>'
+        f'<text x="150" y="157" font-family="{SERIF}" font-size="20" font-weight="bold" fill="#7A5418" text-anchor="middle">$</text>'))
+    write("illustr/judge", medallion(
+        f'<g transform="rotate(-35 100 92)"><rect x="60" y="74" width="70" height="34" rx="6" fill="{WOOD}" stroke="{INK}" stroke-width="2.5"/>'
+        f'<rect x="72" y="72" width="8" height="38" fill="{GOLD}" stroke="#7A5418" stroke-width="1"/>'
+        f'<rect x="110" y="72" width="8" height="38" fill="{GOLD}" stroke="#7A5418" stroke-width="1"/>'
+        f'<rect x="91" y="106" width="9" height="62" rx="3" fill="{WOOD_DARK}" stroke="{INK}" stroke-width="2"/></g>'
+        f'<rect x="70" y="150" width="84" height="14" rx="3" fill="{WOOD}" stroke="{INK}" stroke-width="2"/>'
+        f'<rect x="62" y="162" width="100" height="12" rx="3" fill="{WOOD_DARK}" stroke="{INK}" stroke-width="2"/>'
+        f'<path d="M150,70 l6,-12 M160,80 l13,-6 M158,94 l14,2" stroke="{BRASS}" stroke-width="3" stroke-linecap="round"/>'))
+    write("illustr/21", medallion(
+        f'<g transform="rotate(-10 90 100)"><rect x="48" y="56" width="62" height="88" rx="6" fill="{PAPER}" stroke="{INK}" stroke-width="2"/>'
+        f'<text x="60" y="78" font-family="{SERIF}" font-size="18" font-weight="bold" fill="#7A1F2B">A</text>'
+        f'<path d="M79,96 C72,86 64,96 79,110 C94,96 86,86 79,96 Z" fill="#7A1F2B"/></g>'
+        f'<rect x="104" y="94" width="50" height="50" rx="9" fill="#FFFDF0" stroke="{INK}" stroke-width="2.5"/>'
+        + "".join(f'<circle cx="{x}" cy="{y}" r="4.5" fill="{INK}"/>' for x, y in ((116, 106), (129, 119), (142, 132)))
+        + f'<rect x="122" y="132" width="40" height="40" rx="8" fill="#FFFDF0" stroke="{INK}" stroke-width="2.5" transform="rotate(14 142 152)"/>'
+        + "".join(f'<circle cx="{x}" cy="{y}" r="3.8" fill="{INK}" transform="rotate(14 142 152)"/>' for x, y in ((132, 142), (152, 142), (132, 162), (152, 162)))
+        + f'<text x="70" y="178" font-family="{SERIF}" font-size="26" font-weight="bold" fill="{BAIZE_DARK}" text-anchor="middle">21</text>'))
+    write("illustr/gcoin", medallion(
+        f'<ellipse cx="105" cy="112" rx="56" ry="56" fill="#8A6320"/>'
+        f'<circle cx="105" cy="105" r="56" fill="url(#cface)" stroke="#7A5418" stroke-width="2.5"/>'
+        f'<circle cx="105" cy="105" r="46" fill="none" stroke="#7A5418" stroke-width="1.2" stroke-dasharray="3,3"/>'
+        f'<path d="M105,72 L113,95 L137,95 L118,109 L125,132 L105,118 L85,132 L92,109 L73,95 L97,95 Z" fill="{GOLD_LIGHT}" stroke="#7A5418" stroke-width="1.5"/>'
+        f'<path d="M70,78 Q80,62 98,58" fill="none" stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="4" stroke-linecap="round"/>',
+        radial("cface", [(0, GOLD_LIGHT, 1), (0.7, GOLD, 1), (1, BRASS, 1)], 0.4, 0.35, 0.7)))
+
+    write("illustr/winner", medallion(
+        f'<path d="M70,52 L140,52 L136,96 Q130,124 105,128 Q80,124 74,96 Z" fill="url(#cup)" stroke="#7A5418" stroke-width="2.2"/>'
+        f'<path d="M72,60 Q48,60 52,82 Q56,100 78,104" fill="none" stroke="{BRASS}" stroke-width="6" stroke-linecap="round"/>'
+        f'<path d="M138,60 Q162,60 158,82 Q154,100 132,104" fill="none" stroke="{BRASS}" stroke-width="6" stroke-linecap="round"/>'
+        f'<path d="M84,60 Q86,96 100,116" fill="none" stroke="#FFFFFF" stroke-opacity="0.55" stroke-width="4" stroke-linecap="round"/>'
+        f'<rect x="99" y="128" width="12" height="22" fill="{BRASS}" stroke="#7A5418" stroke-width="1.5"/>'
+        f'<rect x="80" y="150" width="50" height="10" rx="2" fill="{GOLD}" stroke="#7A5418" stroke-width="1.5"/>'
+        f'<rect x="72" y="160" width="66" height="16" rx="3" fill="{WOOD}" stroke="{INK}" stroke-width="1.5"/>'
+        f'<rect x="90" y="164" width="30" height="8" fill="{GOLD_LIGHT}" stroke="#7A5418" stroke-width="0.8"/>'
+        f'<text x="105" y="96" font-family="{SERIF}" font-size="26" font-weight="bold" fill="#7A5418" text-anchor="middle">1</text>',
+        linear("cup", [(0, GOLD_LIGHT, 1), (0.5, GOLD, 1), (1, BRASS, 1)], 0, 0, 1, 0)))
+
+
+def hall_of_fame():
+    """A laurel wreath round a gold star: the hall of fame."""
+    defs = (radial("star", [(0, GOLD_LIGHT, 1), (0.6, GOLD, 1), (1, BRASS, 1)], 0.45, 0.4, 0.6)
+            + linear("leaf", [(0, "#5E8C4A", 1), (1, BAIZE_DARK, 1)], 0, 0, 1, 1))
+    b = []
+    # Two branches rise from the ribbon at the bottom and almost meet over the star.
+    for start, step, tilt in ((252, -17, 14), (-72, 17, -14)):
+        for k in range(9):
+            a = math.radians(start + k * step)
+            x, y = 60 + 44 * math.cos(a), 62 - 44 * math.sin(a)
+            rot = -math.degrees(a) + tilt
+            size = 1 - k * 0.045
+            b.append(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{5.4 * size:.1f}" ry="{11.5 * size:.1f}" fill="url(#leaf)" '
+                     f'stroke="{BAIZE_DARK}" stroke-width="0.6" transform="rotate({rot:.1f} {x:.1f} {y:.1f})"/>')
+    b.append(f'<path d="M38,104 Q60,96 82,104" fill="none" stroke="#7A1F2B" stroke-width="5" stroke-linecap="round"/>')
+    pts = []
+    for i in range(10):
+        r = 30 if i % 2 == 0 else 13
+        a = math.radians(-90 + i * 36)
+        pts.append(f"{60 + r * math.cos(a):.1f},{60 + r * math.sin(a):.1f}")
+    b.append(f'<path d="M{" L".join(pts)} Z" fill="url(#star)" stroke="#7A5418" stroke-width="1.6" stroke-linejoin="round"/>')
+    write("other/halloffa", svg(120, 120, "".join(b), defs))
 
 
 def main():
@@ -386,6 +457,7 @@ def main():
             check(state, disabled)
         choice(state)
     menu()
+    hall_of_fame()
     illustrations()
     print("pictures written under", IMAGES)
 

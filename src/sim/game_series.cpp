@@ -40,15 +40,15 @@ std::string GameLine(std::uint64_t seed, const GameResult& r, const std::string&
         out << EndingName(r.ending);
     out << " after " << Plural(r.throws, "throw", "throws") << ", " << ClockLength(r.virtualMs) << " on screen, "
         << Plural(r.bankruptcies, "bankruptcy", "bankruptcies") << ", " << Plural(r.takeOvers, "take-over", "take-overs")
-        << ", " << Plural(r.splits, "split", "splits");
+        << ", " << Plural(r.splits, "split", "splits") << ", " << Plural(r.marketCrashes, "market crash", "market crashes");
     if (!r.problem.empty()) out << "; " << r.problem;
     return out.str();
 }
 
 std::string GameSeries::Totals() const {
     std::array<long, kSeats + 1> wins{};
-    long noWinner = 0, computersLeft = 0, capped = 0, bankruptcies = 0, takeOvers = 0, splits = 0, crashes = 0,
-         violations = 0;
+    long noWinner = 0, computersLeft = 0, capped = 0, bankruptcies = 0, takeOvers = 0, splits = 0, marketCrashes = 0,
+         crashes = 0, violations = 0;
     std::vector<long> lengths;
     std::vector<long> minutes;
     for (const GameResult& r : results_) {
@@ -61,6 +61,7 @@ std::string GameSeries::Totals() const {
         bankruptcies += r.bankruptcies;
         takeOvers += r.takeOvers;
         splits += r.splits;
+        marketCrashes += r.marketCrashes;
         lengths.push_back(r.throws);
         minutes.push_back(static_cast<long>(r.virtualMs / 60000));
     }
@@ -75,8 +76,8 @@ std::string GameSeries::Totals() const {
     out << "game length in throws: median " << Percentile(lengths, 50) << ", quartiles " << Percentile(lengths, 25)
         << " and " << Percentile(lengths, 75) << "; on screen: median " << Percentile(minutes, 50) << " min, quartiles "
         << Percentile(minutes, 25) << " and " << Percentile(minutes, 75) << " min\n";
-    out << "bankruptcies " << bankruptcies << ", take-overs " << takeOvers << ", splits " << splits << ", crashes "
-        << crashes << ", violations " << violations << "\n";
+    out << "bankruptcies " << bankruptcies << ", take-overs " << takeOvers << ", splits " << splits
+        << ", market crashes " << marketCrashes << ", program crashes " << crashes << ", violations " << violations << "\n";
     return out.str();
 }
 

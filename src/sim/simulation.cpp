@@ -93,7 +93,6 @@ public:
 private:
     void Remember() {
         for (int c = 1; c <= kCompanies; ++c) owners_[static_cast<std::size_t>(c)] = play_.Company(c).Owner;
-        logSeen_ = play_.log.Lines().size();
     }
 
     void CountEvents() {
@@ -101,9 +100,8 @@ private:
             int before = owners_[static_cast<std::size_t>(c)], now = play_.Company(c).Owner;
             if (before != 0 && now != 0 && before != now) ++result_.takeOvers;
         }
-        const auto& lines = play_.log.Lines();
-        for (std::size_t i = logSeen_; i < lines.size(); ++i)
-            if (lines[i].text.find(" has decided to do a ") != std::string::npos) ++result_.splits;
+        result_.splits = play_.marketTally.splits;
+        result_.marketCrashes = play_.marketTally.crashes;
         Remember();
     }
 
@@ -113,7 +111,6 @@ private:
     GameResult& result_;
     std::int64_t clockMs_;
     std::array<int, kCompanies + 1> owners_{};
-    std::size_t logSeen_ = 0;
 };
 
 Ending EndingOf(GameEnding ending) {

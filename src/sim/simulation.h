@@ -57,7 +57,8 @@ struct GameResult {
     std::int64_t virtualMs = 0;  // how long the game would have lasted on screen
     int bankruptcies = 0;
     int takeOvers = 0;
-    int splits = 0;       // share splits and reverse splits
+    long splits = 0;      // share splits and reverse splits
+    long marketCrashes = 0;  // "!BLACK MONDAY!"
     std::string problem;  // the violation ("throw N, after the business phase: field ...") or the crash
 };
 

@@ -7,6 +7,9 @@
 
 #include "app_test_support.h"
 #include "core/credits.h"
+#include "core/message_box.h"
+#include "core/hall_of_fame_screen.h"
+#include "presentation/settings_store.h"
 #include "core/main_menu.h"
 #include "events/event_screen.h"
 #include "presentation/picture_button.h"
@@ -126,6 +129,32 @@ private slots:
         QCOMPARE(DisplayProblems(QSize(1024, 768), 8).size(), 1);
     }
 
+    // Without a sound device the game says so once, at its first start.
+    void noSoundWarningAtTheFirstStartOnly() {
+        {
+            auto settings = FreshSettings();
+        }
+        QStringList shown;
+        auto answer = [&shown](MessageBox* box) {
+            shown << box->Text();
+            box->OkButton()->click();
+        };
+        for (int start = 1; start <= 2; ++start) {
+            ProgramSettings config;
+            config.dataFolder = TYCORRA_DATA_DIR;
+            config.largeLayout = false;
+            config.noSoundDevice = true;
+            Program program(config);
+            QPointer<QTimer> watcher = WhenShown<MessageBox>(answer);
+            program.Start();
+            QTRY_VERIFY(program.Board());
+            QTest::qWait(50);
+            delete watcher.data();
+            QVERIFY(!program.GamePlay().options.Sound);
+        }
+        QCOMPARE(shown, QStringList{NoSoundText()});
+    }
+
     void versionLabel() {
         QCOMPARE(VersionText(1, 8), QString("Version 1.08"));
         auto program = testing::MakeProgram();
@@ -210,6 +239,24 @@ private slots:
             QTest::keyClick(&credits, key);
             QVERIFY(!credits.isVisible());
         }
+    }
+
+    // The menu's hall-of-fame button shows this computer's three places from the settings.
+    void hallOfFameFromTheMenu() {
+        auto program = testing::MakeProgram();
+        program->Settings().remove("Hall of Fame");
+        SettingsStore store(program->Settings(), "Hall of Fame");
+        EnterHallOfFame(store, "Victoria", Money::FromWhole(2'500'000'000));
+        program->Start();
+        QString first, third;
+        WhenShown<HallOfFameScreen>([&](HallOfFameScreen* s) {
+            first = s->Row(1);
+            third = s->Row(3);
+            QTest::keyClick(s, Qt::Key_Escape);
+        });
+        QTest::mouseClick(program->Menu()->Button(MenuButton::HallOfFame), Qt::LeftButton);
+        QCOMPARE(first, QString("1. Victoria  $2,500,000,000"));
+        QCOMPARE(third, QString("3. Mr Clubs  $80,000,000"));
     }
 
     void menuHasSixPictureButtons() {

@@ -7,8 +7,11 @@
 #include <QtTest>
 
 #include "app_test_support.h"
+#include "board/board_window.h"
 #include "core/credits.h"
+#include "core/setup.h"
 #include "core/game_type_screen.h"
+#include "core/hall_of_fame_screen.h"
 #include "core/main_menu.h"
 #include "core/message_box.h"
 #include "core/players_screen.h"
@@ -76,6 +79,11 @@ private slots:
         Save(Compose(menu, &box), "message_box_" + suffix);
         box.hide();
 
+        HallOfFameScreen list(*program);
+        list.show();
+        Save(Compose(menu, &list), "hall_of_fame_" + suffix);
+        list.hide();
+
         CreditsScreen credits(*program);
         credits.show();
         Save(Compose(menu, &credits), "credits_" + suffix);
@@ -92,6 +100,57 @@ private slots:
         event.show();
         Save(Compose(menu, &event), "event_screen_" + suffix);
         event.hide();
+
+        EventScreen won;
+        won.form = "frmEnharvunnit";
+        won.picture = "illustr/winner";
+        won.caption = "Victoria has won!";
+        won.lines = {"Victoria is the first one who has become a Tycorra and has won the game.", "",
+                     "Victoria has won with a\ntotal fortune of $1,004,250,000!"};
+        won.buttons = {{"Continue"}, {"End game"}};
+        OneStepSession wonSession(won);
+        EventScreenDialog winner(*program, wonSession);
+        winner.show();
+        Save(Compose(menu, &winner), "winner_" + suffix);
+        winner.hide();
+    }
+
+    // The plain board of a game just begun.
+    void board() {
+        auto program = testing::MakeProgram(true);
+        program->Start();
+        Play& play = program->GamePlay();
+        ScriptedRandom names{0.9f};
+        PlayersForm form = DefaultPlayersForm(names);
+        form.rows[1].name = "Victoria";
+        QVERIFY(!ValidatePlayers(form));
+        QTRY_VERIFY(program->Board());
+        ApplyPlayers(play, form);
+        ApplyGameType(play, GameTypeForm{});
+        program->StartBoard();
+        Save(program->Board()->grab().toImage(), "board_1024x768");
+    }
+
+    // Every illustration of the event screens on one sheet, at the size the screens show them.
+    void illustrations() {
+        auto program = testing::MakeProgram(false);
+        const QStringList names = QDir(QString(TYCORRA_DATA_DIR) + "/images/illustr").entryList({"*.svg"}, QDir::Files);
+        QVERIFY(!names.isEmpty());
+        const int cell = 230, columns = 5;
+        const int rows = static_cast<int>((names.size() + columns - 1) / columns);
+        QImage sheet(cell * columns, (cell + 20) * rows, QImage::Format_ARGB32);
+        sheet.fill(QColor(0xFF, 0xF8, 0xDD));
+        QPainter painter(&sheet);
+        for (int i = 0; i < names.size(); ++i) {
+            const QString name = "illustr/" + QFileInfo(names[i]).completeBaseName();
+            const QPoint at((i % columns) * cell + 10, (i / columns) * (cell + 20) + 10);
+            const QPixmap picture = program->Look().Picture(name, QSizeF(210, 210));
+            QVERIFY2(!picture.isNull(), qPrintable(name));
+            painter.drawPixmap(at, picture);
+            painter.drawText(QRect(at.x(), at.y() + 212, 210, 18), Qt::AlignCenter, name);
+        }
+        painter.end();
+        Save(sheet, "illustrations");
     }
 };
 

@@ -1,5 +1,6 @@
 // New games set up through the real screens, by clicks and keys: the state at the start of play, the
 // hall-of-fame game, leaving with Escape, and every refusal of the two screens.
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -10,6 +11,7 @@
 #include "core/main_menu.h"
 #include "core/message_box.h"
 #include "core/players_screen.h"
+#include "core/hall_of_fame_screen.h"
 #include "events/event_screen.h"
 #include "presentation/picture_button.h"
 #include "presentation/time_scale.h"
@@ -144,6 +146,58 @@ private slots:
         QCOMPARE(alice.HistoryLength, 1);
         QTRY_COMPARE_WITH_TIMEOUT(play.Player(4).HistoryLength, 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(play.Game().CurrentPlayer), 1, 10000);
+    }
+
+    // A win on the first throw: the winner screen, the hall-of-fame entry, and the main menu again.
+    void aWonGameEndsInTheMainMenu() {
+        auto program = testing::MakeProgram();
+        program->Settings().remove("Hall of Fame");
+        program->Start();
+        QTRY_VERIFY(program->Board());
+        Play& play = program->GamePlay();
+        ScriptedRandom names{0.9f};
+        PlayersForm form = DefaultPlayersForm(names);
+        form.rows[1].name = "Alice";
+        form.rows[1].capital = "200000000";
+        SetComputer(form, 2, false);
+        form.rows[2].name = "Bob";
+        SetParticipate(form, 3, false);
+        QVERIFY(!ValidatePlayers(form));
+        ApplyPlayers(play, form);
+        ApplyGameType(play, GameTypeForm{2, "100000000", "60"});
+        program->StartBoard();
+
+        QString headline, entry;
+        bool listShown = false;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* screen = qobject_cast<EventScreenDialog*>(modal)) {
+                if (screen->objectName() == "frmEnharvunnit") {
+                    headline = screen->findChild<QLabel*>("caption")->text();
+                    screen->Buttons().back()->click();  // end the game
+                    return;
+                }
+                for (auto* b : screen->Buttons())
+                    if (b->isVisible() && b->isEnabled()) return b->click();
+            }
+            if (auto* box = qobject_cast<MessageBox*>(modal)) {
+                entry = box->Text();
+                box->OkButton()->click();
+            }
+            if (auto* list = qobject_cast<HallOfFameScreen*>(modal)) {
+                listShown = true;
+                QTest::keyClick(list, Qt::Key_Escape);
+            }
+        });
+        answer.start(20);
+        QTest::mouseClick(program->Board()->ThrowButton(), Qt::LeftButton);
+        QCOMPARE(headline, QString("Alice has won!"));
+        QVERIFY2(entry.contains("Alice has taken first place in the Hall of Fame!"), qPrintable(entry));
+        QVERIFY(listShown);
+        QTRY_VERIFY(program->Menu()->isVisible());
+        QVERIFY(!program->Board()->isVisible());
+        QCOMPARE(play.Game().GameType, 0);  // the game was reset for the next one
     }
 
     void hallOfFameGameSkipsTheGameTypeScreen() {

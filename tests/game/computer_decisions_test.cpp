@@ -64,7 +64,9 @@ TEST(ComputerSellBonds, NeverWithTwoMillionOrLessInCash) {
         EXPECT_EQ(SeriesHeld(t.play.state, 1), 2 - c.sold);
         EXPECT_EQ(t.play.Player(1).Cash, c.cash + M(1'000'000) * c.sold);
         EXPECT_EQ(t.play.log.Lines().size() - lines, c.log.empty() ? 0u : 1u);
-        if (!c.log.empty()) EXPECT_EQ(LastLog(t.play), c.log);
+        if (!c.log.empty()) {
+            EXPECT_EQ(LastLog(t.play), c.log);
+        }
     }
 }
 
@@ -170,7 +172,9 @@ TEST(ComputerFinance, BorrowsSmallAmountsWhateverTheRateButNeverWhileRaisingCash
         Computer_finance(t.play);
         EXPECT_EQ(t.script.Remaining(), 0u);
         EXPECT_EQ(p.Loans, raising ? M(0) : M(2'000'000)) << raising;
-        if (!raising) EXPECT_EQ(LastLog(t.play), "Player 1 has borrowed $2,000,000.");
+        if (!raising) {
+            EXPECT_EQ(LastLog(t.play), "Player 1 has borrowed $2,000,000.");
+        }
     }
 }
 

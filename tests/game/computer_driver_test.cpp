@@ -153,11 +153,15 @@ TEST_F(DriverTest, RepaymentsAreWholeThousandsAndKeepACashReserve) {
         EXPECT_EQ(c.loans - p.Loans, c.repaid) << c.log;
         EXPECT_EQ(c.cash - p.Cash, c.repaid) << c.log;
         EXPECT_TRUE(c.repaid.IsWhole() && c.repaid.FloorWhole() % 1000 == 0);
-        if (c.repaid > Money()) EXPECT_GE(p.Cash, M(1'500'000));
+        if (c.repaid > Money()) {
+            EXPECT_GE(p.Cash, M(1'500'000));
+        }
         EXPECT_EQ(calls, c.expected) << c.log;
         const auto& lines = t.play.log.Lines();
         EXPECT_EQ(lines.size() - logBefore, c.log.empty() ? 0u : 1u) << c.log;
-        if (!c.log.empty()) EXPECT_EQ(lines.back().text, c.log);
+        if (!c.log.empty()) {
+            EXPECT_EQ(lines.back().text, c.log);
+        }
         EXPECT_EQ(t.script.Remaining(), 0u) << c.log;
     }
 }

@@ -254,8 +254,11 @@ int BoardWindow::SiteAt(QPoint at) const {
 void BoardWindow::StartGame() {
     Play& play = program_.GamePlay();
     StopTimers();
-    const QString name = Q(GameName(play.Game()));
-    setWindowTitle("Tycorra II - " + name);
+    const GameRecord& g = play.Game();
+    if (g.FilePath == kUntitled)
+        SetTitles("Tycorra II - " + GameName(g), GameName(g));
+    else
+        SetTitles(BoardCaption(SavedGameTitle(g.FilePath)), tycorra::GameNameLabel(g, SavedGameTitle(g.FilePath)));
     unfolded_ = {};
     showMarketChanges_ = false;
     cupPicture_ = 0;
@@ -275,6 +278,12 @@ void BoardWindow::StartGame() {
     UpdateCursor();
     ticker_.start();
     exitWatch_.start();
+}
+
+void BoardWindow::SetTitles(const std::string& caption, const std::string& label) {
+    setWindowTitle(Q(caption));
+    gameNameLabel_ = Q(label);
+    Invalidate();
 }
 
 void BoardWindow::Invalidate() {
@@ -447,7 +456,8 @@ bool BoardWindow::SaveTo(const std::string& path) {
         ShowMessage(play, *error, "Error");
         return false;
     }
-    setWindowTitle(Q(BoardCaption(SavedGameTitle(play.Game().FilePath))));
+    const std::string title = SavedGameTitle(play.Game().FilePath);
+    SetTitles(BoardCaption(title), tycorra::GameNameLabel(play.Game(), title));
     return true;
 }
 
@@ -725,8 +735,7 @@ void BoardWindow::BuildScene() {
         // The game's name.
         p.setFont(skin.Serif(geo_.large ? 13 : 12, true));
         p.setPen(colours::Gold);
-        p.drawText(geo_.gameName.adjusted(geo_.Px(6), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   Q(GameName(play.Game())));
+        p.drawText(geo_.gameName.adjusted(geo_.Px(6), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, gameNameLabel_);
         // The index change at the left of the ticker.
         p.setFont(skin.Sans(geo_.large ? 8.6 : 10, true));
         p.setPen(indexColour_);
@@ -1006,7 +1015,7 @@ void BoardWindow::PaintClock(QPainter& p) const {
     p.drawText(geo_.clock.adjusted(0, 0, -geo_.Px(6), 0), Qt::AlignRight | Qt::AlignVCenter, Q(ClockText(g)));
 }
 
-QString BoardWindow::GameNameLabel() const { return Q(GameName(program_.GamePlay().Game())); }
+QString BoardWindow::GameNameLabel() const { return gameNameLabel_; }
 
 QString BoardWindow::ClockLabel() const {
     const GameRecord& g = program_.GamePlay().Game();

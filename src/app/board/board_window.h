@@ -54,6 +54,8 @@ public:
     // Closing the board: the exit is asked at the next settled turn.
     void RequestExit();
     void Pause();
+    // The window's caption and the game name label (a new game by its type, an opened one by its file).
+    void SetTitles(const std::string& caption, const std::string& label);
     // Lets another screen act for a business button (1..5) once it exists.
     void SetBusinessScreens(std::function<void(int)> open) { openBusiness_ = std::move(open); }
 
@@ -65,6 +67,7 @@ public:
     LogPane* Log() const { return log_; }
     MenuOverlay* Menus() const { return menus_; }
     ActionButton* Button(int i) const { return buttons_[static_cast<std::size_t>(i)]; }
+    ActionButton* ThrowButton() const { return buttons_[0]; }
     // What the board shows now, for tests and the benchmark.
     const Movers& ShownMovers() const { return movers_; }
     QString IndexLabel() const { return indexLabel_; }
@@ -165,6 +168,7 @@ private:
     std::unique_ptr<BoardChart> fortuneChart_;
     std::array<bool, kSeats + 1> unfolded_{};
 
+    QString gameNameLabel_;
     Movers movers_;
     QString indexLabel_;
     QColor indexColour_ = Qt::black;

@@ -4,6 +4,8 @@
 #include "board/turn.h"
 #include "core/message_box.h"
 #include "core/play.h"
+#include "endgame/winner.h"
+#include "presentation/settings_store.h"
 #include "core/program.h"
 #include "events/event_screen.h"
 #include "presentation/time_scale.h"
@@ -33,6 +35,36 @@ void DesktopTable::RunEventSession(const Play&, EventSession& session) {
             session.Press(session.View().computerAnswer);
     }
     if (!program_.Closing()) EventScreenDialog::Run(program_, session);
+}
+
+void DesktopTable::GameOver(Play& play, GameEnding ending) {
+    const WinnerScreen winner = DetermineWinner(play.state);
+    bool playOn = false;
+    if (ending != GameEnding::OnlyComputersLeft && !program_.Closing()) {
+        EventScreen screen;
+        screen.form = "frmEnharvunnit";
+        screen.picture = "illustr/winner";
+        screen.caption = winner.headline;
+        screen.lines = {winner.sentence, "", winner.fortuneLine};
+        screen.openingSound = 105;
+        // Saving from the winner screen comes with the board's save dialog; continue and end are here.
+        if (winner.continueButton) screen.buttons.push_back({"Continue"});
+        screen.buttons.push_back({"End game"});
+        const int pressed = EventScreenDialog::Show(program_, screen);
+        playOn = winner.continueButton && pressed == 0;
+    }
+    if (playOn) {
+        const Titles titles = ChooseContinue(play);
+        if (BoardWindow* board = program_.Board()) board->SetTitles(titles.caption, titles.label);
+        return;
+    }
+    SettingsStore store(program_.Settings(), "Hall of Fame");
+    const HallOfFameEntry entry = ChooseEnd(play, winner, store);
+    if (entry.place > 0 && !program_.Closing()) {
+        program_.ShowMessage(QString::fromStdString(entry.message));
+        program_.ShowHallOfFame();
+    }
+    program_.EndGameAfterThrow();
 }
 
 void DesktopTable::PlaySound(const Play&, int sound) { program_.PlayNow(sound); }

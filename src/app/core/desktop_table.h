@@ -16,6 +16,8 @@ public:
     bool ShowMessage(const Play&, const MessageRequest& request) override;
     int ShowEventScreen(const Play&, const EventScreen& screen) override;
     void RunEventSession(const Play&, EventSession& session) override;
+    // The winner screen; when the players do not play on, the game ends and the main menu returns.
+    void GameOver(Play& play, GameEnding ending) override;
     void PlaySound(const Play&, int sound) override;
     void Wait(const Play&, int milliseconds) override;
     void Redraw(const Play&, tycorra::Redraw what) override;

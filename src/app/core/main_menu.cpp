@@ -26,7 +26,7 @@ MainMenu::MainMenu(Program& program) : QWidget(nullptr, Qt::Window | Qt::Framele
         b->move(skin.Px((800 - kButtonWidth) / 2), skin.Px(kFirstButtonTop + kButtonStep * static_cast<double>(i)));
         b->setObjectName(QString("menuButton%1").arg(i));
         buttons_[i] = b;
-        // Every button clicks, except the hall of fame which has a sound of its own.
+        // Every button clicks, except the hall of fame, whose screen has a sound of its own.
         if (static_cast<MenuButton>(i) != MenuButton::HallOfFame) b->SetClickSound([&program] { program.Click(); });
     }
     connect(Button(MenuButton::NewGame), &QAbstractButton::clicked, this, [this] { program_.NewGameFromMenu(); });
@@ -34,8 +34,7 @@ MainMenu::MainMenu(Program& program) : QWidget(nullptr, Qt::Window | Qt::Framele
     connect(Button(MenuButton::Help), &QAbstractButton::clicked, this, [this] { program_.ShowHelp(); });
     connect(Button(MenuButton::Credits), &QAbstractButton::clicked, this, [this] { program_.ShowCredits(); });
     connect(Button(MenuButton::Quit), &QAbstractButton::clicked, this, [this] { program_.Quit(); });
-    // The local hall of fame comes with the winner screen; until then its plate stays disabled.
-    Button(MenuButton::HallOfFame)->setEnabled(false);
+    connect(Button(MenuButton::HallOfFame), &QAbstractButton::clicked, this, [this] { program_.ShowHallOfFame(); });
 
     version_ = VersionText(TYCORRA_VERSION_MAJOR, TYCORRA_VERSION_MINOR);
 }

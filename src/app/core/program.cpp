@@ -12,6 +12,7 @@
 #include "board/board_window.h"
 #include "core/credits.h"
 #include "core/game_type_screen.h"
+#include "core/hall_of_fame_screen.h"
 #include "core/main_menu.h"
 #include "core/message_box.h"
 #include "core/players_screen.h"
@@ -96,10 +97,10 @@ void Program::Start() {
     QTimer::singleShot(0, this, [this, firstStart] {
         if (closing_) return;
         LoadGame();
+        EnsureSavedGamesFolder();
         LoadSounds();
         FirstStartMessages(firstStart);
         if (dataError_) ShowMessage(QString::fromStdString(*dataError_));
-        EnsureSavedGamesFolder();
         WriteFlag(*settings_, stored::kFirstRunDone, true);
         settings_->sync();
     });
@@ -191,6 +192,17 @@ void Program::StartBoard() {
     board_->StartGame();
 }
 
+void Program::EndGameAfterThrow() {
+    QTimer::singleShot(0, this, [this] {
+        if (closing_) return;
+        board_->StopTimers();
+        board_->hide();
+        dataError_ = PrepareGame(play_);
+        menu_->show();
+        menu_->activateWindow();
+    });
+}
+
 QString Program::OpenDialogPath() {
     QFileDialog dialog(QApplication::activeWindow(), "Tycorra II - Open game", SavedGamesFolder(),
                        "Saved games (*.sav *.SAV)");
@@ -222,6 +234,12 @@ void Program::ShowCredits() {
     CreditsScreen credits(*this, QApplication::activeWindow());
     credits.CentreOn(gameArea_);
     credits.exec();
+}
+
+void Program::ShowHallOfFame() {
+    HallOfFameScreen list(*this, QApplication::activeWindow());
+    list.CentreOn(gameArea_);
+    list.exec();
 }
 
 void Program::ShowHelp() {

@@ -56,6 +56,7 @@ public:
     bool NewGameFromMenu();
     void OpenGameFromMenu();
     void ShowCredits();
+    void ShowHallOfFame();
     void ShowHelp();
 
     // Setup screens (players, game type, file dialogs) centre the message box on the screen.
@@ -65,6 +66,8 @@ public:
 
     // Starts play of the game set up in the state and shows the board.
     void StartBoard();
+    // Once the throw under way has returned: the board closes, the game resets, the main menu returns.
+    void EndGameAfterThrow();
 
 signals:
     void MenuShown();

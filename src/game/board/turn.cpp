@@ -142,7 +142,10 @@ void ThrowAction(Play& play) {
 
     EconomyRecord& e = play.state.economy;
     e.RateIndex = static_cast<std::int16_t>(e.RateIndex >= kRateSlots - 1 ? 0 : e.RateIndex + 1);
-    UpdateSharePrices(play);
+    const PeriodEvents period = UpdateSharePrices(play);
+    play.marketTally.crashes += period.crash ? 1 : 0;
+    play.marketTally.splits += period.splits + period.reverseSplits;
+    play.marketTally.dividends += period.dividends;
     UpdateEconomy(play);
     play.table.Redraw(play, Redraw::MarketFigures);
     RecomputeFortune(play);
@@ -214,19 +217,8 @@ void StartPlay(Play& play) {
     play.table.Redraw(play, Redraw::Clock);
     play.table.Redraw(play, Redraw::Sites);
     play.table.Redraw(play, Redraw::Tokens);
-    play.table.Redraw(play, Redraw::Panels);
-    if (play.IsComputer(g.CurrentPlayer)) {
-        play.table.SetBoardEnabled(play, false);
-        if (g.GameType == 3 && g.TimeUp)
-            g.TurnIdle = true;
-        else
-            play.table.ArmComputerDriver(play);
-    } else {
-        play.table.SetBoardEnabled(play, true);
-        g.TurnIdle = true;
-        g.Busy = false;
-        g.TurnSettled = true;
-    }
+    HandOver(play, g.CurrentPlayer);
+    if (!play.IsComputer(g.CurrentPlayer)) g.TurnSettled = true;
 }
 
 }  // namespace tycorra

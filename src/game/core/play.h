@@ -23,6 +23,13 @@ struct ComputerModes {
     bool InfraTarget = false;      // Computer_build installs infrastructure only
 };
 
+// What the market did over a game's throws: the simulator's reports count it.
+struct MarketTally {
+    long crashes = 0;
+    long splits = 0;  // splits and reverse splits
+    long dividends = 0;
+};
+
 struct Play {
     Play(Table& table, RandomSource& rules, RandomSource& looks) : table(table), rnd(rules), looks(looks) {}
 
@@ -34,6 +41,7 @@ struct Play {
     BankPassRecord bankPass;
     std::array<bool, 6> armed{};
     ComputerModes computer;
+    MarketTally marketTally;
 
     Table& table;
     RandomSource& rnd;    // the game's draws
