@@ -1195,6 +1195,8 @@ void BoardWindow::MenuAction(const QString& action) {
         if (MayReplaceGame()) program_.OpenGameFromMenu();
     } else if (action == "file.save" || action == "file.saveas") {
         Save(action == "file.saveas");
+    } else if (action == "file.halloffame") {
+        if (!play.Game().Busy) program_.ShowHallOfFame();
     } else if (action == "file.exit") {
         RequestExit();
     } else if (action == "help.help") {
