@@ -13,6 +13,7 @@
 #include "board/board_window.h"
 #include "board/log_pane.h"
 #include "board/menu_overlay.h"
+#include "core/message_box.h"
 #include "core/setup.h"
 #include "presentation/picture_button.h"
 #include "presentation/settings.h"
@@ -73,7 +74,7 @@ private slots:
         program->Start();
         StartGame(*program, 2, {false, false, true, false, false});
         Play& play = program->GamePlay();
-        play.options.DiceAnimation = false;
+        play.options.DiceAnimation = true;  // the cup's 31 frames, at the test's time scale
         play.options.TokenAnimation = 3;
         BoardWindow* board = program->Board();
         QVERIFY(board->isVisible());
@@ -311,6 +312,59 @@ private slots:
         QTest::qWait(500);
         QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->UpArrow().center());
         QVERIFY(view->value() < held - view->singleStep());
+    }
+
+    void tokensSharingASquareSpreadAndMirror() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program, 3, {false, false, true, true, false});
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        board->StopTimers();
+        for (int seat = 1; seat <= 3; ++seat) play.Player(seat).PrisonTurns = 0;
+        const State& s = play.state;
+        play.Player(1).Position = 30;
+        play.Player(2).Position = 30;
+        play.Player(3).Position = 5;
+        const QPoint centre(s.board.SquareX[30], s.board.SquareY[30]);
+        // Two side by side around the square's point; above square 23 the order is mirrored.
+        QCOMPARE(board->TokenPoint(1), centre + QPoint(8, 0));
+        QCOMPARE(board->TokenPoint(2), centre + QPoint(-8, 0));
+        QCOMPARE(board->TokenPoint(3), QPoint(s.board.SquareX[5], s.board.SquareY[5]));
+        // A third arriving makes a cluster of three.
+        play.Player(3).Position = 30;
+        QCOMPARE(board->TokenPoint(3), centre + QPoint(0, -7));
+        // In prison the token is hidden and the prison picture shows.
+        play.Player(3).PrisonTurns = 2;
+        QVERIFY(!board->TokenShown(3));
+        QVERIFY(board->PrisonShown());
+    }
+
+    void hiddenSequenceAndPause() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program, 2, {false, false, true, false, false});
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        const Money cash = play.Player(1).Cash;
+        // The letters of a sequence, t and r among them, do not throw.
+        QTest::keyClicks(board, "fortunefavor");
+        QCOMPARE(play.Player(1).HistoryLength, 0);
+        QCOMPARE(play.Player(1).Cash, cash + Money::FromWhole(10'000'000));
+        // P pauses: the board's timers stand still until the box is closed.
+        bool tickerStopped = false;
+        QString title;
+        testing::WhenShown<MessageBox>([&](MessageBox* box) {
+            tickerStopped = !board->TickerRunning();
+            title = box->Title();
+            QVERIFY(play.Game().WaitForHuman);
+            box->OkButton()->click();
+        });
+        QTest::keyClick(board, Qt::Key_P);
+        QVERIFY(tickerStopped);
+        QCOMPARE(title, QString("Pause!"));
+        QVERIFY(board->TickerRunning());
+        QVERIFY(!play.Game().WaitForHuman);
     }
 
     void minimisingStopsTheTimers() {
