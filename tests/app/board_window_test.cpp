@@ -13,7 +13,9 @@
 #include "board/board_window.h"
 #include "board/log_pane.h"
 #include "board/menu_overlay.h"
+#include "core/main_menu.h"
 #include "core/message_box.h"
+#include "events/event_screen.h"
 #include "core/setup.h"
 #include "presentation/picture_button.h"
 #include "presentation/settings.h"
@@ -365,6 +367,41 @@ private slots:
         QCOMPARE(title, QString("Pause!"));
         QVERIFY(board->TickerRunning());
         QVERIFY(!play.Game().WaitForHuman);
+    }
+
+    void clockEndsATimedGameAtASafePoint() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        QTRY_VERIFY(program->Board());
+        Play& play = program->GamePlay();
+        PlayersForm form = DefaultPlayersForm(play.rnd);
+        SetParticipate(form, 1, true);
+        SetParticipate(form, 2, true);
+        SetComputer(form, 2, true);
+        form.rows[1].name = "Victoria";
+        form.rows[1].capital = "10000000";
+        ChooseToken(form, 1, 1);
+        QVERIFY(!ValidatePlayers(form));
+        ApplyPlayers(play, form);
+        GameTypeForm type;
+        type.type = 3;
+        type.minutes = "1";
+        ApplyGameType(play, type);
+        program->StartBoard();
+        BoardWindow* board = program->Board();
+        QCOMPARE(board->ClockLabel(), QString("01:00"));
+        play.Game().ClockMinutes = 0;
+        play.Game().ClockSeconds = 2;
+        // The human's turn is a safe point: when the time is up the winner screen ends the game.
+        bool winnerShown = false;
+        testing::WhenShown<EventScreenDialog>([&winnerShown](EventScreenDialog* screen) {
+            winnerShown = screen->objectName() == "frmEnharvunnit";
+            screen->Buttons().back()->click();  // end the game
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(winnerShown, 6000);
+        const auto answers = testing::AnswerModalScreens();  // the hall of fame, if the winner enters it
+        QTRY_VERIFY_WITH_TIMEOUT(!board->isVisible(), 6000);
+        QVERIFY(program->Menu()->isVisible());
     }
 
     void minimisingStopsTheTimers() {

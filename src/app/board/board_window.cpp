@@ -385,14 +385,21 @@ void BoardWindow::DriveComputer() {
 
 void BoardWindow::TickClock() {
     Play& play = program_.GamePlay();
-    const ClockTick tick = TickGameClock(play.Game());
+    GameRecord& g = play.Game();
+    const ClockTick tick = TickGameClock(g);
     update(geo_.clock);
     if (tick != ClockTick::GameOver) return;
-    // Time is up at a safe point: play stops here; the winner is named by the end of the game.
+    // Time is up at a safe point: the richest player wins, unless the players play on without a clock.
     clock_.stop();
     computerDriver_.stop();
-    SetBoardEnabled(false);
     Refresh();
+    play.table.CloseBusinessScreens(play);
+    play.table.GameOver(play, GameEnding::Won);
+    if (!g.ContinueAfterWin) return;
+    g.TimeUp = false;
+    g.GameType = 4;
+    update(geo_.clock);
+    if (play.IsComputer(g.CurrentPlayer)) ArmComputer();
 }
 
 void BoardWindow::WatchExit() {
