@@ -447,7 +447,6 @@ void BoardWindow::AskExit() {
 }
 
 bool BoardWindow::SaveWithDialog() {
-    Play& play = program_.GamePlay();
     QFileDialog dialog(this, "Tycorra II - Save game", SavedGamesFolder(), "Saved games (*.sav *.SAV)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     program_.SetupScreenOpened();
@@ -707,10 +706,6 @@ void BoardWindow::BuildBackdrop() {
         p.setPen(QPen(colours::Brass, 1));
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
-    // Captions that never change.
-    p.setFont(skin.Sans(geo_.large ? 8.2 : 9, true));
-    p.setPen(colours::Wood);
-    p.drawText(geo_.indexLabel.adjusted(geo_.Px(4), 0, 0, -geo_.indexLabel.height() / 2), Qt::AlignLeft | Qt::AlignVCenter, "");
 }
 
 void BoardWindow::BuildScene() {
@@ -857,7 +852,6 @@ void BoardWindow::PaintPanel(QPainter& p, const PanelBox& box) const {
     // Token and icons after the plate: the token, human or computer, dice, prison, mayor.
     const int icon = geo_.Px(16);
     int x = plate.right() + geo_.Px(6);
-    const int iy = plate.center().y() - icon / 2;
     auto drawIcon = [&](const QString& name, int size) {
         const QRect at(x, plate.center().y() - size / 2, size, size);
         p.drawPixmap(at, skin.PictureInPixels(name, at.size()));
@@ -868,7 +862,6 @@ void BoardWindow::PaintPanel(QPainter& p, const PanelBox& box) const {
     if (current) drawIcon("other/icondice", icon);
     if (player.PrisonTurns > 0) drawIcon("other/iconprison", icon);
     if (play.Game().Mayor == box.seat) drawIcon("other/iconmayor", icon);
-    (void)iy;
     if (box.compactByLayout) {
         const QRect info = InfoButton(box);
         p.drawPixmap(info, skin.PictureInPixels(box.unfolded ? "other/infofold" : "other/infounfold", info.size()));
