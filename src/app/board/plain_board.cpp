@@ -8,6 +8,7 @@
 #include <QTextEdit>
 
 #include "board/turn.h"
+#include "computer/driver.h"
 #include "core/format.h"
 #include "core/game_file.h"
 #include "core/program.h"
@@ -19,7 +20,6 @@
 namespace tycorra::app {
 
 namespace {
-constexpr int kComputerDriverMs = 1200;
 const std::array<const char*, 5> kSeatNames = {"", "Blue", "Yellow", "Red", "White"};
 const std::array<const char*, 7> kDieFaces = {"", "\u2680", "\u2681", "\u2682", "\u2683", "\u2684", "\u2685"};
 }  // namespace
@@ -70,7 +70,7 @@ PlainBoard::PlainBoard(Program& program) : QWidget(nullptr, Qt::Window), program
     connect(throw_, &QAbstractButton::clicked, this, [this] { Throw(); });
 
     computerDriver_.setSingleShot(true);
-    connect(&computerDriver_, &QTimer::timeout, this, [this] { PressThrow(program_.GamePlay()); });
+    connect(&computerDriver_, &QTimer::timeout, this, [this] { RunComputerDriver(program_.GamePlay()); });
 }
 
 QString PlainBoard::GameNameLabel() const { return gameName_->text(); }
@@ -126,7 +126,7 @@ void PlainBoard::AppendLog(const LogLine& line) {
 
 void PlainBoard::SetThrowEnabled(bool enabled) { throw_->setEnabled(enabled); }
 
-void PlainBoard::ArmComputer() { computerDriver_.start(Scaled(kComputerDriverMs)); }
+void PlainBoard::ArmComputer() { computerDriver_.start(Scaled(kComputerDriverDelayMs)); }
 
 void PlainBoard::StopTimers() { computerDriver_.stop(); }
 

@@ -27,7 +27,7 @@ public:
     void Refresh();
     void AppendLog(const tycorra::LogLine& line);
     void SetThrowEnabled(bool enabled);
-    // The turn went to a computer player: it throws after 1.2 seconds.
+    // The turn went to a computer player: its business and throw follow after 1.2 seconds.
     void ArmComputer();
     void StopTimers();
     // The area of the board picture on the screen; message boxes are centred over it.
