@@ -78,7 +78,7 @@ def chord(m, seconds, freqs, kind="sine", vol=0.45):
 
 
 def arpeggio(m, freqs, step, tail, kind="sine", vol=0.5):
-    parts = [m.delayed(max(i * step, 0.001), tone(m, tail, f, kind, vol)) for i, f in enumerate(freqs)]
+    pieces = [m.delayed(max(i * step, 0.001), tone(m, tail, f, kind, vol)) for i, f in enumerate(freqs)]
     return m.mix(*pieces)
 
 
