@@ -16,7 +16,8 @@ FORMAT = ["-r", RATE, "-b", "16", "-c", "1"]
 
 
 def sox(*args):
-    subprocess.run(["sox", *args], check=True)
+    # -R: repeatable noise, so the script makes the same files every time.
+    subprocess.run(["sox", "-R", *args], check=True)
 
 
 class Maker:
