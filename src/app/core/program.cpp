@@ -161,6 +161,13 @@ bool Program::ShowMessage(const QString& text, const QString& title) {
 
 bool Program::NewGameFromMenu() {
     LoadGame();
+    if (!RunSetupScreens()) return false;
+    StartBoard();
+    return true;
+}
+
+bool Program::RunSetupScreens() {
+    // While the setup screens are open, message boxes are centred on the screen.
     struct SetupOpen {
         Program& program;
         explicit SetupOpen(Program& p) : program(p) { program.SetupScreenOpened(); }
@@ -172,15 +179,11 @@ bool Program::NewGameFromMenu() {
     if (players.exec() != QDialog::Accepted || closing_) return false;
     if (play_.Game().HallOfFameGame == 2) {
         ApplyHallOfFameGameType(play_);
-    } else {
-        GameTypeScreen type(*this, menu_);
-        type.CentreOn(gameArea_);
-        if (type.exec() != QDialog::Accepted || closing_) return false;
+        return true;
     }
-    SetupScreenClosed();
-    StartBoard();
-    SetupScreenOpened();  // balanced by the guard
-    return true;
+    GameTypeScreen type(*this, menu_);
+    type.CentreOn(gameArea_);
+    return type.exec() == QDialog::Accepted && !closing_;
 }
 
 void Program::StartBoard() {

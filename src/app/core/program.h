@@ -76,6 +76,8 @@ private:
     // The game reset and the hidden board; once, right after the menu is shown.
     void LoadGame();
     void LoadSounds();
+    // The players screen and, unless it set up a hall-of-fame game, the game type screen.
+    bool RunSetupScreens();
     void FirstStartMessages(bool firstStart);
     QString OpenDialogPath();
 
