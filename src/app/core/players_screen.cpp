@@ -66,19 +66,12 @@ void TokenButton::paintEvent(QPaintEvent*) {
     p.setBrush(baize);
     p.setPen(isChecked() ? QPen(colours::Gold, skin_.Px(3)) : QPen(QColor(90, 58, 30, 140), 1));
     p.drawEllipse(r.adjusted(skin_.Px(1), skin_.Px(1), -skin_.Px(1), -skin_.Px(1)));
-    const QString picture = QString("other/token%1").arg(token_);
+    // The light token shows best on the dark cushion, as it does on the board's dark squares.
+    const QString picture = QString("other/token%1light").arg(token_);
     const int inset = skin_.Px(5);
+    if (!isEnabled()) p.setOpacity(0.4);
     const QRect inner = rect().adjusted(inset, inset, -inset, -inset);
-    if (skin_.HasPicture(picture)) {
-        if (!isEnabled()) p.setOpacity(0.4);
-        p.drawPixmap(inner, skin_.PictureInPixels(picture, inner.size()));
-    } else {
-        // Without the token pictures the ring shows the token's initial in gold.
-        p.setFont(skin_.Serif(14, true));
-        p.setPen(isEnabled() ? colours::GoldLight : QColor(240, 232, 210));
-        static const char* const kInitials = " HRCBP";  // hat, ring, cuff link, bar, portfolio
-        p.drawText(inner, Qt::AlignCenter, QString(QChar(kInitials[token_])));
-    }
+    p.drawPixmap(inner, skin_.PictureInPixels(picture, inner.size()));
     if (isChecked()) {
         p.setOpacity(1);
         p.setPen(QPen(colours::GoldLight, 1));
