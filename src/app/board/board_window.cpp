@@ -1158,11 +1158,8 @@ void BoardWindow::ButtonReleased(int button, bool armed) {
         return;
     }
     program_.Sound(kClickSound);
-    if (auto refusal = BusinessRefusal(play, button)) {
-        ShowMessage(play, *refusal);
-        return;
-    }
-    if (openBusiness_) openBusiness_(button);
+    // The five business screens are still to be built; until then a button only gives its refusals.
+    if (auto refusal = BusinessRefusal(play, button)) ShowMessage(play, *refusal);
 }
 
 // --- Menus -------------------------------------------------------------------------------------

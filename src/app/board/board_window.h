@@ -56,8 +56,6 @@ public:
     void Pause();
     // The window's caption and the game name label (a new game by its type, an opened one by its file).
     void SetTitles(const std::string& caption, const std::string& label);
-    // Lets another screen act for a business button (1..5) once it exists.
-    void SetBusinessScreens(std::function<void(int)> open) { openBusiness_ = std::move(open); }
 
     // The board picture on the screen; message boxes are centred over it.
     QRect BoardArea() const;
@@ -204,7 +202,6 @@ private:
     bool minimisedHold_ = false;
     int walkSteps_ = 0;
     QPointer<QEventLoop> waiting_;
-    std::function<void(int)> openBusiness_;
 };
 
 }  // namespace tycorra::app
