@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "core/game_file.h"
 #include "core/saved_game.h"
@@ -13,20 +14,21 @@ using namespace tycorra;
 
 namespace {
 
-// Four players late in a game (up to 20,000 throws), with a log of 3,000 more entries and bonds sold.
+// Four players late in a game that is still going on after 700 throws, with a log of 3,000 more entries and
+// bonds sold.
 SimGame& LateGame() {
     static SimOptions options = [] {
         SimOptions o;
         o.dataFolder = TYCORRA_DATA_DIR;
         o.seed = 2024;
-        o.maxTurns = 20'000;
+        o.maxTurns = 700;
         return o;
     }();
     static SimGame game(options);
     static bool ready = false;
     if (!ready) {
         SetUpGame(game.play, options);
-        PlayGame(game, options);
+        if (PlayGame(game, options).ending != Ending::TurnCap) throw std::logic_error("the late game ended early");
         for (int i = 0; i < 3'000; ++i) LogEntry(game.play, "Computer " + std::to_string(i % 4 + 1) + " has invested in shares of company " + std::to_string(i % 28 + 1) + ".");
         for (int issue = 0; issue < kBondIssues; issue += 3)
             for (int serial = 0; serial < kBondSerials; serial += 2) game.play.state.bonds.At(serial, issue) = static_cast<std::uint8_t>(serial % 4 + 1);

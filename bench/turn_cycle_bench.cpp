@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "board/turn.h"
 #include "core/setup.h"
 #include "sim/simulation.h"
@@ -16,14 +18,21 @@ SimOptions BenchOptions() {
     return o;
 }
 
+// Throws of computer players without their business phase; a game that has ended is set up anew.
 void BM_Throw(benchmark::State& st) {
     SimOptions options = BenchOptions();
-    SimGame game(options);
-    if (auto error = SetUpGame(game.play, options)) {
-        st.SkipWithError(error->c_str());
-        return;
+    auto game = std::make_unique<SimGame>(options);
+    SetUpGame(game->play, options);
+    for (auto _ : st) {
+        if (game->table.gameOver) {
+            st.PauseTiming();
+            options.seed += 1;
+            game = std::make_unique<SimGame>(options);
+            SetUpGame(game->play, options);
+            st.ResumeTiming();
+        }
+        PressThrow(game->play);
     }
-    for (auto _ : st) PressThrow(game.play);
     st.SetItemsProcessed(st.iterations());
 }
 BENCHMARK(BM_Throw);
