@@ -49,16 +49,7 @@ CreditsScreen::CreditsScreen(Program& program, QWidget* parent)
 }
 
 void CreditsScreen::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            ok_->click();
-            return;
-        default:
-            SkinnedDialog::keyPressEvent(event);
-    }
+    if (!PressOnClosingKey(event, ok_)) SkinnedDialog::keyPressEvent(event);
 }
 
 }  // namespace tycorra::app

@@ -56,16 +56,7 @@ void HallOfFameScreen::showEvent(QShowEvent* event) {
 }
 
 void HallOfFameScreen::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            ok_->click();
-            return;
-        default:
-            SkinnedDialog::keyPressEvent(event);
-    }
+    if (!PressOnClosingKey(event, ok_)) SkinnedDialog::keyPressEvent(event);
 }
 
 }  // namespace tycorra::app

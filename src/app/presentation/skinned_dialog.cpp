@@ -48,4 +48,17 @@ void SkinnedDialog::mouseReleaseEvent(QMouseEvent* event) {
     QDialog::mouseReleaseEvent(event);
 }
 
+bool SkinnedDialog::PressOnClosingKey(QKeyEvent* event, QAbstractButton* button) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            button->click();
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace tycorra::app

@@ -2,7 +2,9 @@
 // A modal screen in the game's frame: wooden edges, brass rims, a paper panel and the title on the top
 // bar. It has no system frame and can be dragged by its background.
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPoint>
 
 namespace tycorra::app {
@@ -23,6 +25,9 @@ public:
 
 protected:
     const Skin& skin_;
+    // Escape, Enter and Space press the button (the OK of a screen that only shows something); returns
+    // whether the key was one of them.
+    static bool PressOnClosingKey(QKeyEvent* event, QAbstractButton* button);
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
