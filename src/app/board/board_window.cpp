@@ -10,10 +10,12 @@
 #include <cmath>
 
 #include "board/action_button.h"
+#include "board/bank_screen.h"
 #include "board/dice_cup.h"
 #include "board/game_clock.h"
 #include "board/log_pane.h"
 #include "board/menu_overlay.h"
+#include "board/stock_exchange_screen.h"
 #include "board/turn.h"
 #include "computer/driver.h"
 #include "core/format.h"
@@ -36,6 +38,8 @@ constexpr int kClockMs = 1000;
 constexpr int kExitWatchMs = 200;
 constexpr int kPrisonSquare = 10;
 constexpr int kClickSound = 106;
+constexpr int kStockExchangeButton = 1;
+constexpr int kBankButton = 4;
 
 const std::array<const char*, 6> kButtonNames = {"throw", "stockexchange", "buildings", "bonds", "bank", "companies"};
 const std::array<const char*, 3> kMenuNames = {"file", "preferences", "help"};
@@ -1158,8 +1162,29 @@ void BoardWindow::ButtonReleased(int button, bool armed) {
         return;
     }
     program_.Sound(kClickSound);
-    // The five business screens are still to be built; until then a button only gives its refusals.
-    if (auto refusal = BusinessRefusal(play, button)) ShowMessage(play, *refusal);
+    if (auto refusal = BusinessRefusal(play, button)) {
+        ShowMessage(play, *refusal);
+        return;
+    }
+    if (button == kStockExchangeButton) ShowBeside(stockExchange_);
+    if (button == kBankButton) ShowBeside(bank_);
+}
+
+// Opens a business screen over the board, or brings it forward when it is open already.
+template <class Screen>
+void BoardWindow::ShowBeside(QPointer<Screen>& screen) {
+    if (!screen) {
+        screen = new Screen(program_, this);
+        screen->CentreOn(BoardArea());
+    }
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+}
+
+void BoardWindow::CloseBusinessScreens() {
+    if (stockExchange_) stockExchange_->close();
+    if (bank_) bank_->close();
 }
 
 // --- Menus -------------------------------------------------------------------------------------

@@ -17,9 +17,11 @@
 #include <functional>
 #include <memory>
 
+#include "board/bank_screen.h"
 #include "board/board_charts.h"
 #include "board/board_geometry.h"
 #include "board/board_view.h"
+#include "board/stock_exchange_screen.h"
 #include "core/table.h"
 
 class QEventLoop;
@@ -56,6 +58,10 @@ public:
     void Pause();
     // The window's caption and the game name label (a new game by its type, an opened one by its file).
     void SetTitles(const std::string& caption, const std::string& label);
+    // The business screens open beside the board; they close when the dice are thrown.
+    void CloseBusinessScreens();
+    StockExchangeScreen* StockExchange() const { return stockExchange_; }
+    BankScreen* Bank() const { return bank_; }
 
     // The board picture on the screen; message boxes are centred over it.
     QRect BoardArea() const;
@@ -135,6 +141,8 @@ private:
     void OpenMenu(int menu);
     void MenuAction(const QString& action);
     void ButtonReleased(int button, bool armed);
+    template <class Screen>
+    void ShowBeside(QPointer<Screen>& screen);
     void ChooseSite(int company);
     void ChooseGroup(int group);
     void AskExit();
@@ -202,6 +210,8 @@ private:
     bool minimisedHold_ = false;
     int walkSteps_ = 0;
     QPointer<QEventLoop> waiting_;
+    QPointer<StockExchangeScreen> stockExchange_;
+    QPointer<BankScreen> bank_;
 };
 
 }  // namespace tycorra::app

@@ -102,4 +102,8 @@ void DesktopTable::ArmComputerDriver(const Play&) {
     if (BoardWindow* board = program_.Board(); board && !program_.Closing()) board->ArmComputer();
 }
 
+void DesktopTable::CloseBusinessScreens(const Play&) {
+    if (BoardWindow* board = program_.Board()) board->CloseBusinessScreens();
+}
+
 }  // namespace tycorra::app

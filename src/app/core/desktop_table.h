@@ -25,6 +25,7 @@ public:
     void WalkToken(Play& play, int intervalMs) override;
     void SetBoardEnabled(const Play&, bool enabled) override;
     void ArmComputerDriver(const Play&) override;
+    void CloseBusinessScreens(const Play&) override;
 
 private:
     Program& program_;

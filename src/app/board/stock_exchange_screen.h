@@ -1,0 +1,79 @@
+#pragma once
+// The stock exchange (frmStockmarket): the current player's trading tab with the share list, the order
+// panel and his holding in the selected share, and the portfolio tab with his holdings and their totals.
+// It stays open beside the board; every figure and every order comes from the trading rules.
+
+#include <array>
+#include <vector>
+
+#include "presentation/skinned_dialog.h"
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace tycorra::app {
+
+class Program;
+class PictureButton;
+
+class StockExchangeScreen : public SkinnedDialog {
+    Q_OBJECT
+public:
+    StockExchangeScreen(Program& program, QWidget* parent = nullptr);
+
+    int SelectedCompany() const { return company_; }
+    bool BuyOrder() const { return buy_; }
+    bool PortfolioShown() const { return portfolio_; }
+    QLineEdit* QuantityBox() const { return quantity_; }
+    PictureButton* OrderButton() const { return order_; }
+    QTableWidget* ShareList() const { return shares_; }
+    QTableWidget* PortfolioList() const { return holdings_; }
+    // The order panel's rate, amount, fee and total as shown.
+    std::array<QString, 4> OrderTexts() const;
+    // The holding panel's quantity, market value, purchasing amount, profit and percentage as shown.
+    std::array<QString, 5> HoldingTexts() const;
+    std::array<QString, 4> PortfolioTotals() const;
+
+    void SelectCompany(int company);
+    void SetBuy(bool buy);
+    void ShowPortfolio(bool portfolio);
+    // The order button and Enter in the quantity box.
+    void PlaceOrder();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int Seat() const;
+    void BuildTrading();
+    void BuildPortfolio();
+    void ShowShareList();
+    void ShowOrderPanel();
+    void ShowHolding();
+    void ShowPortfolioTab();
+    void MoveSelection(int by);
+
+    Program& program_;
+    int company_ = 1;
+    int tradingCompany_ = 1;
+    bool buy_ = true;
+    bool portfolio_ = false;
+
+    PictureButton* tradingTab_;
+    PictureButton* portfolioTab_;
+    std::vector<QWidget*> tradingWidgets_;
+    std::vector<QWidget*> portfolioWidgets_;
+    QTableWidget* shares_;
+    PictureButton* buyButton_;
+    PictureButton* sellButton_;
+    QLineEdit* quantity_;
+    std::array<QLabel*, 4> orderTexts_{};
+    PictureButton* order_;
+    std::array<QLabel*, 5> holding_{};
+    QTableWidget* holdings_;
+    std::vector<int> portfolioCompanies_;
+    std::array<QLabel*, 4> totals_{};
+};
+
+}  // namespace tycorra::app

@@ -1,0 +1,243 @@
+// The stock exchange and the bank opened from the board for a human: an order typed and placed, a buy
+// beyond the cash, borrowing within and beyond the limit, closing with Escape and at the throw, and a
+// picture of each screen at 1024 x 768.
+#include <QDir>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "app_test_support.h"
+#include "board/action_button.h"
+#include "board/bank_screen.h"
+#include "board/board_window.h"
+#include "board/stock_exchange_screen.h"
+#include "core/format.h"
+#include "core/message_box.h"
+#include "core/setup.h"
+#include "finance/loans.h"
+#include "market/stock_trading.h"
+#include "presentation/picture_button.h"
+#include "presentation/time_scale.h"
+
+using namespace tycorra;
+using namespace tycorra::app;
+
+namespace {
+
+constexpr int kStockExchangeButton = 1;
+constexpr int kBankButton = 4;
+
+// A new game of two humans straight onto the board.
+void StartGame(Program& program) {
+    QTRY_VERIFY(program.Board());
+    Play& play = program.GamePlay();
+    PlayersForm form = DefaultPlayersForm(play.rnd);
+    const char* names[] = {"", "Victoria", "Barry"};
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        SetParticipate(form, seat, seat <= 2);
+        if (seat > 2) continue;
+        SetComputer(form, seat, false);
+        form.rows[static_cast<std::size_t>(seat)].name = names[seat];
+        form.rows[static_cast<std::size_t>(seat)].capital = "10000000";
+        ChooseToken(form, seat, seat);
+    }
+    QVERIFY(!ValidatePlayers(form));
+    ApplyPlayers(play, form);
+    GameTypeForm type;
+    type.type = 1;
+    ApplyGameType(play, type);
+    program.StartBoard();
+    QVERIFY(QTest::qWaitForWindowExposed(program.Board()));
+    program.Board()->StopTimers();
+}
+
+void Press(ActionButton* button) {
+    const QPoint centre = button->rect().center();
+    QTest::mousePress(button, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, centre);
+}
+
+template <class Screen>
+Screen* Open(BoardWindow* board, int button, Screen* (BoardWindow::*shown)() const) {
+    Press(board->Button(button));
+    Screen* screen = (board->*shown)();
+    if (screen && !QTest::qWaitForWindowExposed(screen)) return nullptr;
+    return screen;
+}
+
+// Places an order or a bank transaction that is refused, and returns the message it showed.
+QString RefusalOf(const std::function<void()>& action) {
+    QString text;
+    testing::WhenShown<MessageBox>([&](MessageBox* box) {
+        text = box->Text();
+        box->OkButton()->click();
+    });
+    action();
+    return text;
+}
+
+void Save(QWidget* screen, const QString& name) {
+    QDir().mkpath(TYCORRA_SCREENSHOTS);
+    const QString path = QString(TYCORRA_SCREENSHOTS) + "/" + name + ".png";
+    QVERIFY2(screen->grab().save(path), qPrintable(path));
+}
+
+}  // namespace
+
+class BusinessScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { SetTimeScale(0); }
+
+    void typedBuyIsBookedAndRefreshesTheBoard() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        const int seat = play.state.game.CurrentPlayer;
+        auto* screen = Open(board, kStockExchangeButton, &BoardWindow::StockExchange);
+        QVERIFY(screen);
+        QVERIFY(screen->BuyOrder());
+        QCOMPARE(screen->SelectedCompany(), 1);
+
+        // Down moves the selection, and the order panel follows the typed quantity, grouped.
+        QTest::keyClick(screen->QuantityBox(), Qt::Key_Down);
+        QTest::keyClick(screen->QuantityBox(), Qt::Key_Down);
+        QCOMPARE(screen->SelectedCompany(), 3);
+        QTest::keyClicks(screen->QuantityBox(), "1500");
+        QCOMPARE(screen->QuantityBox()->text(), QString("1,500"));
+        const OrderFigures expected = OrderPanel(play.state, 3, true, Money::FromWhole(1500));
+        const auto shown = screen->OrderTexts();
+        QCOMPARE(shown[0], QString::fromStdString(FormatDollars(expected.rate)));
+        QCOMPARE(shown[2], QString::fromStdString(FormatDollars(expected.fee)));
+        QCOMPARE(shown[3], QString::fromStdString(FormatDollars(expected.total)));
+
+        const Money cash = play.Player(seat).Cash;
+        QTest::qWait(50);
+        const int scenes = board->RepaintsOfScene();
+        QTest::mouseClick(screen->OrderButton(), Qt::LeftButton);
+        QCOMPARE(play.state.holdings.Shares[3][static_cast<std::size_t>(seat)], Money::FromWhole(1500));
+        QCOMPARE(play.Player(seat).Cash, cash - expected.total);
+        QVERIFY(screen->QuantityBox()->text().isEmpty());
+        QCOMPARE(screen->HoldingTexts()[0], QString("1,500"));
+        QTRY_VERIFY(board->RepaintsOfScene() > scenes);
+
+        // The portfolio lists the holding; its totals come from the same rules.
+        screen->ShowPortfolio(true);
+        QCOMPARE(screen->PortfolioList()->item(0, 1)->text(), QString("1,500"));
+        const Portfolio portfolio = PortfolioOf(play.state, seat);
+        QCOMPARE(screen->PortfolioTotals()[0], QString::fromStdString(FormatDollars(portfolio.marketValue)));
+
+        QTest::keyClick(screen, Qt::Key_Escape);
+        QTRY_VERIFY(!board->StockExchange());
+    }
+
+    void buyBeyondTheCashIsRefused() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        const int seat = play.state.game.CurrentPlayer;
+        auto* screen = Open(program->Board(), kStockExchangeButton, &BoardWindow::StockExchange);
+        QVERIFY(screen);
+        // The most shares the cash pays for is granted; one more is not.
+        const Money cash = play.Player(seat).Cash;
+        const Money ask = play.Company(1).AskPrice;
+        long long most = static_cast<long long>(cash.ToDouble() / ask.ToDouble() / 1.01);
+        while (OrderPanel(play.state, 1, true, Money::FromWhole(most + 1)).total <= cash) ++most;
+        QTest::keyClicks(screen->QuantityBox(), QString::number(most + 1));
+        const QString text = RefusalOf([&] { QTest::keyClick(screen->QuantityBox(), Qt::Key_Return); });
+        QCOMPARE(text, QString("Total order amount is larger than your cash capital!"));
+        QCOMPARE(play.Player(seat).Cash, cash);
+        QCOMPARE(play.state.holdings.Shares[1][static_cast<std::size_t>(seat)], Money());
+
+        screen->QuantityBox()->clear();
+        QTest::keyClicks(screen->QuantityBox(), QString::number(most));
+        QTest::keyClick(screen->QuantityBox(), Qt::Key_Return);
+        QCOMPARE(play.state.holdings.Shares[1][static_cast<std::size_t>(seat)], Money::FromWhole(most));
+        QVERIFY(play.Player(seat).Cash >= Money());
+    }
+
+    void bankLendsWithinTheLimitOnly() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        const int seat = play.state.game.CurrentPlayer;
+        auto* bank = Open(program->Board(), kBankButton, &BoardWindow::Bank);
+        QVERIFY(bank);
+        const Money space = RemainingLoanSpace(play.state, seat);
+        QVERIFY(space > Money());
+        QCOMPARE(bank->Figures()[5], QString::fromStdString(FormatDollars(space)));
+
+        // One dollar over the space is refused with the player's limit.
+        const Money cash = play.Player(seat).Cash;
+        QTest::keyClicks(bank->AmountBox(), QString::number(space.RoundedWhole() + 1));
+        const QString text = RefusalOf([&] { QTest::mouseClick(bank->ActionButton(), Qt::LeftButton); });
+        QCOMPARE(text, QString::fromStdString("\n" + play.Player(seat).Name + " may maximum have a loan of " +
+                                              FormatDollars(space)));
+        QCOMPARE(play.Player(seat).Loans, Money());
+        QCOMPARE(play.Player(seat).Cash, cash);
+
+        // The whole space is granted.
+        bank->AmountBox()->clear();
+        QTest::keyClicks(bank->AmountBox(), QString::number(space.RoundedWhole()));
+        QTest::keyClick(bank->AmountBox(), Qt::Key_Return);
+        QCOMPARE(play.Player(seat).Loans, space);
+        QCOMPARE(play.Player(seat).Cash, cash + space);
+        QCOMPARE(bank->Figures()[5], QString("$0"));
+
+        // The amortize tab offers the whole debt, which the cash covers; paying it clears the loans.
+        bank->ShowAmortize(true);
+        QCOMPARE(bank->AmountBox()->text(), QString::fromStdString(FormatAmount(space)));
+        QTest::keyClick(bank->AmountBox(), Qt::Key_Return);
+        QCOMPARE(play.Player(seat).Loans, Money());
+        QCOMPARE(play.Player(seat).Cash, cash);
+    }
+
+    void screensCloseWhenTheDiceAreThrown() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        QVERIFY(Open(board, kStockExchangeButton, &BoardWindow::StockExchange));
+        QVERIFY(Open(board, kBankButton, &BoardWindow::Bank));
+        play.table.CloseBusinessScreens(play);
+        QTRY_VERIFY(!board->StockExchange() && !board->Bank());
+    }
+
+    void picturesAtTheLargeLayout() {
+        auto program = testing::MakeProgram(true);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        const int seat = play.state.game.CurrentPlayer;
+        QVERIFY(!BuyShares(play, seat, 5, Money::FromWhole(2000)));
+        QVERIFY(!BuyShares(play, seat, 12, Money::FromWhole(800)));
+        QVERIFY(!Borrow(play, seat, Money::FromWhole(1'000'000)));
+        BoardWindow* board = program->Board();
+        auto* stock = Open(board, kStockExchangeButton, &BoardWindow::StockExchange);
+        QVERIFY(stock);
+        stock->SelectCompany(5);
+        QTest::keyClicks(stock->QuantityBox(), "250");
+        Save(stock, "stock_exchange_1024");
+        stock->ShowPortfolio(true);
+        Save(stock, "stock_exchange_portfolio_1024");
+        stock->close();
+        auto* bank = Open(board, kBankButton, &BoardWindow::Bank);
+        QVERIFY(bank);
+        Save(bank, "bank_1024");
+        bank->ShowAmortize(true);
+        Save(bank, "bank_amortize_1024");
+        BankConditionsScreen conditions(*program, bank);
+        conditions.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&conditions));
+        Save(&conditions, "bank_conditions_1024");
+    }
+};
+
+QTEST_MAIN(BusinessScreensTest)
+#include "business_screens_test.moc"
