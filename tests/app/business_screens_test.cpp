@@ -129,6 +129,7 @@ private slots:
         QCOMPARE(screen->PortfolioList()->item(0, 1)->text(), QString("1,500"));
         const Portfolio portfolio = PortfolioOf(play.state, seat);
         QCOMPARE(screen->PortfolioTotals()[0], QString::fromStdString(FormatDollars(portfolio.marketValue)));
+        QCOMPARE(screen->PieLabels(), QStringList{QString::fromStdString(play.Company(3).Name)});
 
         QTest::keyClick(screen, Qt::Key_Escape);
         QTRY_VERIFY(!board->StockExchange());

@@ -20,6 +20,7 @@ namespace {
 constexpr double kWidth = 520, kHeight = 470;
 constexpr double kLeft = 30, kRowsTop = 96, kRowStep = 28, kFigureX = 290, kFigureW = 200;
 constexpr int kRows = 6;
+constexpr double kConditionsHeight = 580, kConditionsRow = 18;
 
 QString Dollars(Money amount) { return QString::fromStdString(FormatDollars(amount)); }
 }  // namespace
@@ -164,7 +165,7 @@ QStringList BankScreen::Figures() const {
 // --- Conditions ------------------------------------------------------------------------------------
 
 BankConditionsScreen::BankConditionsScreen(Program& program, QWidget* parent)
-    : SkinnedDialog(program.Look(), loan_conditions::kTitle, QSizeF(560, 560), parent) {
+    : SkinnedDialog(program.Look(), loan_conditions::kTitle, QSizeF(560, kConditionsHeight), parent) {
     const Skin& skin = skin_;
     const auto paragraph = [&](const QString& text, double y, double height, bool heading) {
         auto* label = new QLabel(text, this);
@@ -177,25 +178,27 @@ BankConditionsScreen::BankConditionsScreen(Program& program, QWidget* parent)
     paragraph(loan_conditions::kCreditIntro, 70, 36, false);
 
     const auto rows = LoanConditionRows(program.GamePlay().state);
-    auto* table = AddList(*this, skin, QRectF(30, 110, 500, 22 + 20 * rows.size() + 4),
+    auto* table = AddList(*this, skin, QRectF(30, 110, 500, 24 + kConditionsRow * rows.size() + 4),
                           {loan_conditions::kRatingColumn, loan_conditions::kDebtColumn});
-    table->verticalHeader()->setDefaultSectionSize(skin.Px(20));
+    table->verticalHeader()->setDefaultSectionSize(skin.Px(kConditionsRow));
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setColumnWidth(0, skin.Px(120));
     table->horizontalHeader()->setStretchLastSection(true);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SetCell(table, static_cast<int>(i), 0, QString::fromStdString(rows[i].first), colours::Ink, false);
-        SetCell(table, static_cast<int>(i), 1, QString::number(rows[i].second), colours::Ink);
+        SetCell(table, static_cast<int>(i), 1, QString::number(rows[i].second), colours::Ink, false);
+        table->item(static_cast<int>(i), 1)->setTextAlignment(Qt::AlignCenter);
     }
-    const double below = 110 + 22 + 20 * rows.size() + 14;
+    const double below = 110 + 24 + kConditionsRow * rows.size() + 16;
     paragraph(loan_conditions::kAutomaticLoans, below, 56, false);
     paragraph(loan_conditions::kGoodConduct, below + 58, 36, false);
     paragraph(loan_conditions::kInterestHeading, below + 98, 22, true);
     paragraph(loan_conditions::kInterestText, below + 120, 36, false);
 
     ok_ = new PictureButton(skin, "key", QSizeF(130, 36), "OK", this);
-    ok_->move(At((560 - 130) / 2, 560 - 24 - 36));
+    ok_->move(At((560 - 130) / 2, kConditionsHeight - 24 - 36));
     ok_->SetClickSound([&program] { program.Click(); });
     connect(ok_, &QAbstractButton::clicked, this, &QDialog::accept);
 }

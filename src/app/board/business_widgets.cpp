@@ -68,6 +68,7 @@ QTableWidget* AddList(SkinnedDialog& dialog, const Skin& skin, QRectF rect, cons
     list->horizontalHeader()->setFont(skin.SmallCaps(11));
     list->setFont(skin.Sans(11));
     list->setShowGrid(false);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setGeometry(Pixels(dialog, skin, rect));
     list->setStyleSheet(
         "QTableWidget { background: #FFFDF2; alternate-background-color: #F7EED2; border: 1px solid #B8862B;"

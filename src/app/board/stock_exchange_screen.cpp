@@ -1,6 +1,8 @@
 #include "board/stock_exchange_screen.h"
 
+#include <QChartView>
 #include <QKeyEvent>
+#include <QPieSeries>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -10,6 +12,7 @@
 #include "core/format.h"
 #include "core/program.h"
 #include "finance/loans.h"
+#include "market/portfolio_chart.h"
 #include "market/stock_trading.h"
 #include "presentation/picture_button.h"
 #include "presentation/skin.h"
@@ -75,7 +78,7 @@ void StockExchangeScreen::BuildTrading() {
     shares_ = AddList(*this, skin, QRectF(kLeft, kListTop, kListWidth, kListHeight),
                       {"Share", "+/- $", "+/- %", "Buy", "Sell", "High", "Low", "Holding"});
     shares_->setRowCount(kCompanies);
-    const std::array<double, 8> widths{206, 72, 66, 80, 80, 80, 80, 62};
+    const std::array<double, 8> widths{196, 66, 64, 76, 76, 76, 76, 76};
     for (int c = 0; c < 8; ++c) shares_->setColumnWidth(c, skin.Px(widths[static_cast<std::size_t>(c)]));
     connect(shares_, &QTableWidget::cellClicked, this, [this](int row, int) { SelectCompany(row + 1); });
     tradingWidgets_.push_back(shares_);
@@ -131,7 +134,7 @@ void StockExchangeScreen::BuildPortfolio() {
     const Skin& skin = skin_;
     holdings_ = AddList(*this, skin, QRectF(kLeft, kListTop, kListWidth, kListHeight),
                         {"Share", "Quantity", "Rate", "Paid", "Profit ", "%"});
-    const std::array<double, 6> widths{250, 110, 90, 90, 120, 66};
+    const std::array<double, 6> widths{240, 110, 90, 90, 120, 60};
     for (int c = 0; c < 6; ++c) holdings_->setColumnWidth(c, skin.Px(widths[static_cast<std::size_t>(c)]));
     // Choosing a holding takes it to the trading tab for an order.
     connect(holdings_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
@@ -155,6 +158,21 @@ void StockExchangeScreen::BuildPortfolio() {
         totals_[static_cast<std::size_t>(i)] = AddFigure(*this, skin, QRectF(kLeft + 180, rowY, 170, 22));
         portfolioWidgets_.push_back(totals_[static_cast<std::size_t>(i)]);
     }
+
+    auto* chart = new QChart;
+    chart->setTitle("Portfolio: 5 largest holdings");
+    chart->setTitleFont(skin.SmallCaps(12));
+    chart->setBackgroundVisible(false);
+    chart->legend()->hide();
+    chart->setMargins(QMargins());
+    slices_ = new QPieSeries;
+    slices_->setPieSize(0.6);
+    chart->addSeries(slices_);
+    pie_ = new QChartView(chart, this);
+    pie_->setRenderHint(QPainter::Antialiasing);
+    pie_->setStyleSheet("background: transparent;");
+    pie_->setGeometry(QRect(At(kWidth / 2 - 10, y - 8), QSize(skin.Px(kWidth / 2 - 14), skin.Px(200))));
+    portfolioWidgets_.push_back(pie_);
 }
 
 void StockExchangeScreen::ShowPortfolio(bool portfolio) {
@@ -258,6 +276,16 @@ void StockExchangeScreen::ShowPortfolioTab() {
                                             FormatDollars(portfolio.purchasingAmount),
                                             FormatDollars(portfolio.profit), portfolio.percent};
     for (std::size_t i = 0; i < totals.size(); ++i) totals_[i]->setText(Text(totals[i]));
+
+    const std::array<QColor, 5> sliceColours{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta};
+    slices_->clear();
+    const auto slices = PortfolioSlices(state, Seat());
+    for (std::size_t i = 0; i < slices.size(); ++i) {
+        QPieSlice* slice = slices_->append(Text(slices[i].label), slices[i].fraction);
+        slice->setBrush(sliceColours[i]);
+        slice->setLabelVisible(true);
+        slice->setLabelFont(skin_.Sans(10));
+    }
     // Without holdings nothing is selected.
     SelectCompany(portfolioCompanies_.empty() ? kNoCompany : portfolioCompanies_.front());
 }
@@ -310,6 +338,12 @@ std::array<QString, 4> StockExchangeScreen::OrderTexts() const {
 
 std::array<QString, 5> StockExchangeScreen::HoldingTexts() const {
     return {holding_[0]->text(), holding_[1]->text(), holding_[2]->text(), holding_[3]->text(), holding_[4]->text()};
+}
+
+QStringList StockExchangeScreen::PieLabels() const {
+    QStringList labels;
+    for (const QPieSlice* slice : slices_->slices()) labels << slice->label();
+    return labels;
 }
 
 std::array<QString, 4> StockExchangeScreen::PortfolioTotals() const {

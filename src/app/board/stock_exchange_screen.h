@@ -11,6 +11,8 @@
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class QChartView;
+class QPieSeries;
 
 namespace tycorra::app {
 
@@ -34,6 +36,8 @@ public:
     // The holding panel's quantity, market value, purchasing amount, profit and percentage as shown.
     std::array<QString, 5> HoldingTexts() const;
     std::array<QString, 4> PortfolioTotals() const;
+    // The pie's slices as labelled.
+    QStringList PieLabels() const;
 
     void SelectCompany(int company);
     void SetBuy(bool buy);
@@ -74,6 +78,8 @@ private:
     QTableWidget* holdings_;
     std::vector<int> portfolioCompanies_;
     std::array<QLabel*, 4> totals_{};
+    QChartView* pie_;
+    QPieSeries* slices_;
 };
 
 }  // namespace tycorra::app

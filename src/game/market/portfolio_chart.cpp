@@ -1,0 +1,39 @@
+#include "market/portfolio_chart.h"
+
+#include <algorithm>
+
+namespace tycorra {
+
+namespace {
+constexpr std::size_t kSlices = 5;
+}
+
+std::vector<PortfolioSlice> PortfolioSlices(const State& state, int seat) {
+    std::vector<std::pair<int, Money>> holdings;
+    Money total;
+    for (int c = 1; c <= kCompanies; ++c) {
+        const Money shares = state.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(seat)];
+        if (shares <= Money()) continue;
+        const Money value = (shares * state.Company(c).SharePrice).Rounded();
+        holdings.emplace_back(c, value);
+        total += value;
+    }
+    if (total <= Money()) return {};
+    std::stable_sort(holdings.begin(), holdings.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+
+    std::vector<PortfolioSlice> slices;
+    const auto add = [&](std::string label, Money value) {
+        slices.push_back({std::move(label), value, value.ToDouble() / total.ToDouble()});
+    };
+    const bool gathered = holdings.size() > kSlices;
+    const std::size_t named = gathered ? kSlices - 1 : holdings.size();
+    Money shown;
+    for (std::size_t i = 0; i < named; ++i) {
+        add(state.Company(holdings[i].first).Name, holdings[i].second);
+        shown += holdings[i].second;
+    }
+    if (gathered) add("Other holdings", total - shown);
+    return slices;
+}
+
+}  // namespace tycorra
