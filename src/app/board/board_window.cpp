@@ -496,7 +496,11 @@ bool BoardWindow::MayReplaceGame() {
     const int answer = play.table.ShowEventScreen(play, question) + 1;  // 1 yes, 2 no, 3 cancel
     const ReplaceStep step = ReplaceGameStep(play.state, answer);
     const bool replace = step == ReplaceStep::Replace || (step == ReplaceStep::SaveThenReplace && Save(false));
-    if (!replace) ResumeTimers();
+    // The business screens belong to the game being replaced.
+    if (replace)
+        CloseBusinessScreens();
+    else
+        ResumeTimers();
     return replace;
 }
 
