@@ -1,0 +1,30 @@
+#include "market/share_chart.h"
+
+#include <algorithm>
+
+namespace tycorra {
+
+ShareChart ShareChartOf(const State& state, int company, int periods) {
+    const MarketRecord& market = state.market;
+    ShareChart chart;
+    const int count = std::min({periods, market.HistoryCount, kMarketRing});
+    if (company < 1 || company > kCompanies || count <= 0) {
+        chart.caption = "     -----     ";
+        return chart;
+    }
+    chart.caption = "  " + state.Company(company).Name + "  ";
+    const auto row = [&](int period) {
+        return market.PriceHistory[static_cast<std::size_t>(period % kMarketRing)];
+    };
+    const int first = market.HistoryCount - count;
+    // The index follows the share's start price, period by period, by the index's own change.
+    double index = row(first)[static_cast<std::size_t>(company)];
+    for (int period = first; period < market.HistoryCount; ++period) {
+        if (period > first) index *= row(period)[0];
+        chart.share.emplace_back(period, row(period)[static_cast<std::size_t>(company)]);
+        chart.index.emplace_back(period, index);
+    }
+    return chart;
+}
+
+}  // namespace tycorra
