@@ -2,6 +2,7 @@
 // beyond the cash, borrowing within and beyond the limit, closing with Escape and at the throw, and a
 // picture of each screen at 1024 x 768.
 #include <QDir>
+#include <QLineSeries>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
@@ -15,6 +16,7 @@
 #include "core/message_box.h"
 #include "core/setup.h"
 #include "finance/loans.h"
+#include "market/share_chart.h"
 #include "market/stock_trading.h"
 #include "presentation/picture_button.h"
 #include "presentation/time_scale.h"
@@ -78,6 +80,7 @@ QString RefusalOf(const std::function<void()>& action) {
 
 void Save(QWidget* screen, const QString& name) {
     QDir().mkpath(TYCORRA_SCREENSHOTS);
+    QTest::qWait(50);  // the charts lay out their series on the event loop
     const QString path = QString(TYCORRA_SCREENSHOTS) + "/" + name + ".png";
     QVERIFY2(screen->grab().save(path), qPrintable(path));
 }
@@ -133,6 +136,34 @@ private slots:
 
         QTest::keyClick(screen, Qt::Key_Escape);
         QTRY_VERIFY(!board->StockExchange());
+    }
+
+    void priceChartFollowsTheSelectionAndKeepsOneSeries() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        auto* screen = Open(program->Board(), kStockExchangeButton, &BoardWindow::StockExchange);
+        QVERIFY(screen);
+        screen->ShowChart();
+        QVERIFY(screen->ChartShown());
+        QTest::keyClick(screen, Qt::Key_PageDown);
+        QCOMPARE(screen->SelectedCompany(), 7);
+        const ShareChart expected = ShareChartOf(play.state, 7, 30);
+        QCOMPARE(screen->SharePrices()->name(), QString::fromStdString(expected.caption));
+        QCOMPARE(screen->SharePrices()->count(), static_cast<int>(expected.share.size()));
+        QVERIFY(screen->SharePrices()->count() > 0);
+        QCOMPARE(screen->SharePrices()->points().back().y(), expected.share.back().second);
+        QCOMPARE(expected.share.back().second, play.Company(7).SharePrice.ToDouble());  // the latest period
+        screen->SetPeriods(100);
+        QCOMPARE(screen->SharePrices()->count(), static_cast<int>(ShareChartOf(play.state, 7, 100).share.size()));
+
+        // With the share's line switched off the index's cannot be.
+        screen->ShowShare()->click();
+        QVERIFY(!screen->SharePrices()->isVisible());
+        QVERIFY(!screen->ShowIndex()->isEnabled());
+        screen->ShowShare()->click();
+        QVERIFY(screen->ShowIndex()->isEnabled());
     }
 
     void buyBeyondTheCashIsRefused() {
@@ -227,6 +258,8 @@ private slots:
         Save(stock, "stock_exchange_1024");
         stock->ShowPortfolio(true);
         Save(stock, "stock_exchange_portfolio_1024");
+        stock->ShowChart();
+        Save(stock, "stock_exchange_chart_1024");
         stock->close();
         auto* bank = Open(board, kBankButton, &BoardWindow::Bank);
         QVERIFY(bank);

@@ -2,7 +2,9 @@
 
 #include <QChartView>
 #include <QKeyEvent>
+#include <QLineSeries>
 #include <QPieSeries>
+#include <QValueAxis>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -13,6 +15,7 @@
 #include "core/program.h"
 #include "finance/loans.h"
 #include "market/portfolio_chart.h"
+#include "market/share_chart.h"
 #include "market/stock_trading.h"
 #include "presentation/picture_button.h"
 #include "presentation/skin.h"
@@ -56,8 +59,11 @@ StockExchangeScreen::StockExchangeScreen(Program& program, QWidget* parent)
     tradingTab_ = new PictureButton(skin_, "plate", QSizeF(140, 32), "Trading", this);
     tradingTab_->move(At(kLeft, 48));
     portfolioTab_ = new PictureButton(skin_, "plate", QSizeF(140, 32), "Portfolio", this);
-    portfolioTab_->move(At(kLeft + 150, 48));
-    for (PictureButton* tab : {tradingTab_, portfolioTab_}) tab->SetClickSound(click);
+    portfolioTab_->move(At(kLeft + 300, 48));
+    chartTab_ = new PictureButton(skin_, "plate", QSizeF(140, 32), "Price chart", this);
+    chartTab_->move(At(kLeft + 150, 48));
+    for (PictureButton* tab : {tradingTab_, portfolioTab_, chartTab_}) tab->SetClickSound(click);
+    connect(chartTab_, &QAbstractButton::clicked, this, [this] { ShowChart(); });
     connect(tradingTab_, &QAbstractButton::clicked, this, [this] { ShowPortfolio(false); });
     connect(portfolioTab_, &QAbstractButton::clicked, this, [this] { ShowPortfolio(true); });
 
@@ -68,6 +74,7 @@ StockExchangeScreen::StockExchangeScreen(Program& program, QWidget* parent)
 
     BuildTrading();
     BuildPortfolio();
+    BuildChart();
     ShowPortfolio(false);
 }
 
@@ -177,8 +184,11 @@ void StockExchangeScreen::BuildPortfolio() {
 
 void StockExchangeScreen::ShowPortfolio(bool portfolio) {
     portfolio_ = portfolio;
+    chart_ = false;
     tradingTab_->SetSelected(!portfolio);
     portfolioTab_->SetSelected(portfolio);
+    chartTab_->SetSelected(false);
+    for (QWidget* w : chartWidgets_) w->hide();
     for (QWidget* w : tradingWidgets_) w->setVisible(!portfolio);
     for (QWidget* w : portfolioWidgets_) w->setVisible(portfolio);
     if (portfolio) {
@@ -191,6 +201,17 @@ void StockExchangeScreen::ShowPortfolio(bool portfolio) {
     quantity_->setFocus();
 }
 
+void StockExchangeScreen::ShowChart() {
+    ShowPortfolio(false);
+    chart_ = true;
+    tradingTab_->SetSelected(false);
+    chartTab_->SetSelected(true);
+    for (QWidget* w : tradingWidgets_) w->hide();
+    for (QWidget* w : chartWidgets_) w->show();
+    setFocus();
+    ShowPriceChart();
+}
+
 void StockExchangeScreen::SelectCompany(int company) {
     company_ = company;
     if (portfolio_) {
@@ -199,10 +220,108 @@ void StockExchangeScreen::SelectCompany(int company) {
         return;
     }
     tradingCompany_ = company;
+    if (chart_) ShowPriceChart();
     shares_->selectRow(company - 1);
     shares_->scrollToItem(shares_->item(company - 1, 0));
     ShowOrderPanel();
     ShowHolding();
+}
+
+void StockExchangeScreen::BuildChart() {
+    const Skin& skin = skin_;
+    auto* chart = new QChart;
+    chart->setBackgroundVisible(false);
+    chart->setMargins(QMargins());
+    chart->legend()->setFont(skin.Sans(10));
+    sharePrices_ = new QLineSeries;
+    sharePrices_->setColor(kRisen);
+    indexPrices_ = new QLineSeries;
+    indexPrices_->setName("Stock exchange index");
+    indexPrices_->setColor(colours::Brass);
+    chart->addSeries(sharePrices_);
+    chart->addSeries(indexPrices_);
+    priceChart_ = new QChartView(chart, this);
+    priceChart_->setRenderHint(QPainter::Antialiasing);
+    priceChart_->setStyleSheet("background: transparent;");
+    priceChart_->setGeometry(QRect(At(kLeft, kListTop), QSize(skin.Px(kListWidth), skin.Px(330))));
+    chartWidgets_.push_back(priceChart_);
+
+    const double y = kListTop + 342;
+    double x = kLeft;
+    for (int periods : {10, 30, 100}) {
+        auto* button = new PictureButton(skin, "plate", QSizeF(110, 30), QString("%1 periods").arg(periods), this);
+        button->move(At(x, y));
+        button->SetClickSound([this] { program_.Click(); });
+        connect(button, &QAbstractButton::clicked, this, [this, periods] { SetPeriods(periods); });
+        periodButtons_.emplace_back(periods, button);
+        chartWidgets_.push_back(button);
+        x += 120;
+    }
+    showShare_ = new BrassCheck(skin, "Show in chart: share", this);
+    showIndex_ = new BrassCheck(skin, "Show in chart: index", this);
+    for (BrassCheck* check : {showShare_, showIndex_}) {
+        check->setChecked(true);
+        check->resize(check->sizeHint());
+        chartWidgets_.push_back(check);
+    }
+    showShare_->move(At(kLeft + 380, y));
+    showIndex_->move(At(kLeft + 560, y));
+    // One series always stays in the chart: with one switched off, the other cannot be.
+    const auto switched = [this] {
+        sharePrices_->setVisible(showShare_->isChecked());
+        indexPrices_->setVisible(showIndex_->isChecked());
+        showIndex_->setEnabled(showShare_->isChecked());
+        showShare_->setEnabled(showIndex_->isChecked());
+    };
+    connect(showShare_, &QAbstractButton::toggled, this, switched);
+    connect(showIndex_, &QAbstractButton::toggled, this, switched);
+    SetPeriods(periods_);
+}
+
+void StockExchangeScreen::SetPeriods(int periods) {
+    periods_ = periods;
+    for (auto& [p, button] : periodButtons_) button->SetSelected(p == periods);
+    if (chart_) ShowPriceChart();
+}
+
+void StockExchangeScreen::ShowPriceChart() {
+    const tycorra::ShareChart figures = ShareChartOf(program_.GamePlay().state, company_, periods_);
+    const auto points = [](const std::vector<std::pair<int, double>>& from) {
+        QList<QPointF> to;
+        for (const auto& [x, y] : from) to.append(QPointF(x, y));
+        return to;
+    };
+    sharePrices_->replace(points(figures.share));
+    indexPrices_->replace(points(figures.index));
+    sharePrices_->setName(Text(figures.caption));
+    // The axes span the window's periods and both lines' prices.
+    QChart* chart = priceChart_->chart();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    auto* periods = new QValueAxis;
+    auto* prices = new QValueAxis;
+    periods->setLabelFormat("%d");
+    prices->setLabelFormat("%.0f");
+    if (!figures.share.empty()) {
+        periods->setRange(figures.share.front().first, std::max(figures.share.back().first, figures.share.front().first + 1));
+        double low = figures.share.front().second, high = low;
+        for (const auto* line : {&figures.share, &figures.index})
+            for (const auto& point : *line) {
+                low = std::min(low, point.second);
+                high = std::max(high, point.second);
+            }
+        const double margin = std::max(1.0, (high - low) * 0.05);
+        prices->setRange(std::max(0.0, low - margin), high + margin);
+    }
+    for (QValueAxis* axis : {periods, prices}) axis->setLabelsFont(skin_.Sans(9));
+    chart->addAxis(periods, Qt::AlignBottom);
+    chart->addAxis(prices, Qt::AlignLeft);
+    for (QLineSeries* line : {sharePrices_, indexPrices_}) {
+        line->attachAxis(periods);
+        line->attachAxis(prices);
+    }
 }
 
 void StockExchangeScreen::SetBuy(bool buy) {
@@ -291,7 +410,7 @@ void StockExchangeScreen::ShowPortfolioTab() {
 }
 
 void StockExchangeScreen::PlaceOrder() {
-    if (portfolio_ || company_ < 1 || company_ > kCompanies) return;
+    if (portfolio_ || chart_ || company_ < 1 || company_ > kCompanies) return;
     Play& play = program_.GamePlay();
     const auto quantity = BoxAmount(quantity_);
     if (!quantity) {

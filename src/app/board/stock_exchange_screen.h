@@ -13,11 +13,13 @@ class QLineEdit;
 class QTableWidget;
 class QChartView;
 class QPieSeries;
+class QLineSeries;
 
 namespace tycorra::app {
 
 class Program;
 class PictureButton;
+class BrassCheck;
 
 class StockExchangeScreen : public SkinnedDialog {
     Q_OBJECT
@@ -27,6 +29,13 @@ public:
     int SelectedCompany() const { return company_; }
     bool BuyOrder() const { return buy_; }
     bool PortfolioShown() const { return portfolio_; }
+    bool ChartShown() const { return chart_; }
+    // The price chart's series as drawn: the share's, then the index's, with the caption.
+    const QLineSeries* SharePrices() const { return sharePrices_; }
+    const QLineSeries* IndexPrices() const { return indexPrices_; }
+    BrassCheck* ShowShare() const { return showShare_; }
+    BrassCheck* ShowIndex() const { return showIndex_; }
+    void SetPeriods(int periods);
     QLineEdit* QuantityBox() const { return quantity_; }
     PictureButton* OrderButton() const { return order_; }
     QTableWidget* ShareList() const { return shares_; }
@@ -42,6 +51,8 @@ public:
     void SelectCompany(int company);
     void SetBuy(bool buy);
     void ShowPortfolio(bool portfolio);
+    // The price chart of the selected share, on a tab of its own beside the trading tab.
+    void ShowChart();
     // The order button and Enter in the quantity box.
     void PlaceOrder();
 
@@ -52,6 +63,8 @@ private:
     int Seat() const;
     void BuildTrading();
     void BuildPortfolio();
+    void BuildChart();
+    void ShowPriceChart();
     void ShowShareList();
     void ShowOrderPanel();
     void ShowHolding();
@@ -63,9 +76,19 @@ private:
     int tradingCompany_ = 1;
     bool buy_ = true;
     bool portfolio_ = false;
+    bool chart_ = false;
+    int periods_ = 30;
 
     PictureButton* tradingTab_;
     PictureButton* portfolioTab_;
+    PictureButton* chartTab_;
+    std::vector<QWidget*> chartWidgets_;
+    QChartView* priceChart_;
+    QLineSeries* sharePrices_;
+    QLineSeries* indexPrices_;
+    std::vector<std::pair<int, PictureButton*>> periodButtons_;
+    BrassCheck* showShare_;
+    BrassCheck* showIndex_;
     std::vector<QWidget*> tradingWidgets_;
     std::vector<QWidget*> portfolioWidgets_;
     QTableWidget* shares_;
