@@ -51,11 +51,17 @@ BankScreen::BankScreen(Program& program, QWidget* parent)
     amount_->setObjectName("amount");
     connect(amount_, &QLineEdit::returnPressed, this, [this] { Transact(); });
 
+    for (int i = 0; i < 2; ++i) {
+        const double y = amountY + 40 + 26 * i;
+        interestRows_.push_back({AddCaption(*this, skin_, i == 0 ? "Current loan interest:" : "Current loan interest cost:",
+                                            QRectF(kLeft, y, kFigureX - kLeft, 24)),
+                                 AddFigure(*this, skin_, QRectF(kFigureX, y, kFigureW, 24))});
+    }
     note_ = new QLabel(this);
     note_->setFont(skin_.Serif(12));
     note_->setWordWrap(true);
     note_->setStyleSheet("color: #2A1B0C; background: transparent;");
-    note_->setGeometry(QRect(At(kLeft, amountY + 40), QSize(skin_.Px(kWidth - 2 * kLeft), skin_.Px(70))));
+    note_->setGeometry(QRect(At(kLeft, amountY + 96), QSize(skin_.Px(kWidth - 2 * kLeft), skin_.Px(24))));
 
     const double buttonsY = kHeight - 30 - 36;
     action_ = new PictureButton(skin_, "key", QSizeF(130, 36), "Borrow", this);
@@ -110,10 +116,13 @@ void BankScreen::ShowFigures() {
                  {"Maximum loan amount", Dollars(MaxLoan(state, Seat()))},
                  {"Current debt", Dollars(player.Loans)},
                  {"Remaining loan space", Dollars(RemainingLoanSpace(state, Seat()))}};
-        note_->setText(QString("Current loan interest: %1%\nCurrent loan interest cost: %2\n"
-                               "Interest is paid when passing Tycorra Bank.")
-                           .arg(QString::fromStdString(FormatFixed(LoanRate(state), 2)),
-                                Dollars(LoanInterestCost(state, Seat()))));
+        interestRows_[0].figure->setText(QString::fromStdString(FormatFixed(LoanRate(state), 2)) + "%");
+        interestRows_[1].figure->setText(Dollars(LoanInterestCost(state, Seat())));
+        note_->setText("Interest is paid when passing Tycorra Bank.");
+    }
+    for (const FigureRow& row : interestRows_) {
+        row.caption->setVisible(!amortize_);
+        row.figure->setVisible(!amortize_);
     }
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const bool used = i < shown.size();

@@ -48,6 +48,7 @@ private:
     std::vector<FigureRow> rows_;
     QLabel* amountCaption_;
     QLineEdit* amount_;
+    std::vector<FigureRow> interestRows_;  // the borrow tab's rate and cost of the debt
     QLabel* note_;
     PictureButton* action_;
 };
