@@ -133,6 +133,15 @@ private slots:
         const Portfolio portfolio = PortfolioOf(play.state, seat);
         QCOMPARE(screen->PortfolioTotals()[0], QString::fromStdString(FormatDollars(portfolio.marketValue)));
         QCOMPARE(screen->PieLabels(), QStringList{QString::fromStdString(play.Company(3).Name)});
+        // The holding's order button takes it back to the trading tab, quantity box emptied.
+        QTest::keyClick(screen, Qt::Key_Up);  // stays on the only holding
+        QCOMPARE(screen->SelectedCompany(), 3);
+        QVERIFY(screen->PortfolioOrderButton(0));
+        QVERIFY(!screen->PortfolioOrderButton(1));
+        QTest::mouseClick(screen->PortfolioOrderButton(0), Qt::LeftButton);
+        QVERIFY(!screen->PortfolioShown());
+        QCOMPARE(screen->SelectedCompany(), 3);
+        QVERIFY(screen->QuantityBox()->text().isEmpty());
 
         QTest::keyClick(screen, Qt::Key_Escape);
         QTRY_VERIFY(!board->StockExchange());

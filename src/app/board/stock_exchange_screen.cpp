@@ -140,16 +140,9 @@ void StockExchangeScreen::BuildTrading() {
 void StockExchangeScreen::BuildPortfolio() {
     const Skin& skin = skin_;
     holdings_ = AddList(*this, skin, QRectF(kLeft, kListTop, kListWidth, kListHeight),
-                        {"Share", "Quantity", "Rate", "Paid", "Profit ", "%"});
-    const std::array<double, 6> widths{240, 110, 90, 90, 120, 60};
-    for (int c = 0; c < 6; ++c) holdings_->setColumnWidth(c, skin.Px(widths[static_cast<std::size_t>(c)]));
-    // Choosing a holding takes it to the trading tab for an order.
-    connect(holdings_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (row < 0 || row >= static_cast<int>(portfolioCompanies_.size())) return;
-        tradingCompany_ = portfolioCompanies_[static_cast<std::size_t>(row)];
-        quantity_->clear();
-        ShowPortfolio(false);
-    });
+                        {"Share", "Quantity", "Rate", "Paid", "Profit ", "%", ""});
+    const std::array<double, 7> widths{186, 104, 84, 84, 110, 56, 80};
+    for (int c = 0; c < 7; ++c) holdings_->setColumnWidth(c, skin.Px(widths[static_cast<std::size_t>(c)]));
     connect(holdings_, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (row >= 0 && row < static_cast<int>(portfolioCompanies_.size()))
             SelectCompany(portfolioCompanies_[static_cast<std::size_t>(row)]);
@@ -377,8 +370,8 @@ void StockExchangeScreen::ShowPortfolioTab() {
     const State& state = program_.GamePlay().state;
     const Portfolio portfolio = PortfolioOf(state, Seat());
     portfolioCompanies_.clear();
+    holdings_->setRowCount(0);  // the rows' order buttons go with them
     holdings_->setRowCount(std::max<int>(7, static_cast<int>(portfolio.rows.size())));
-    holdings_->clearContents();
     for (std::size_t i = 0; i < portfolio.rows.size(); ++i) {
         const PortfolioRow& r = portfolio.rows[i];
         const int row = static_cast<int>(i);
@@ -390,6 +383,16 @@ void StockExchangeScreen::ShowPortfolioTab() {
         SetCell(holdings_, row, 3, Text(FormatAmount(r.paid)), colour);
         SetCell(holdings_, row, 4, Text(FormatAmount(r.profit)), colour);
         SetCell(holdings_, row, 5, Text(r.percent), colour);
+        // A holding's order button takes it to the trading tab for an order.
+        auto* order = new PictureButton(skin_, "plate", QSizeF(70, 20), "Order");
+        order->SetCaptionSize(10);
+        order->SetClickSound([this] { program_.Click(); });
+        connect(order, &QAbstractButton::clicked, this, [this, company = r.company] {
+            tradingCompany_ = company;
+            quantity_->clear();
+            ShowPortfolio(false);
+        });
+        holdings_->setCellWidget(row, 6, order);
     }
     const std::array<std::string, 4> totals{FormatDollars(portfolio.marketValue),
                                             FormatDollars(portfolio.purchasingAmount),
@@ -463,6 +466,10 @@ QStringList StockExchangeScreen::PieLabels() const {
     QStringList labels;
     for (const QPieSlice* slice : slices_->slices()) labels << slice->label();
     return labels;
+}
+
+PictureButton* StockExchangeScreen::PortfolioOrderButton(int row) const {
+    return qobject_cast<PictureButton*>(holdings_->cellWidget(row, 6));
 }
 
 std::array<QString, 4> StockExchangeScreen::PortfolioTotals() const {

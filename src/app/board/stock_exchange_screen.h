@@ -45,6 +45,7 @@ public:
     // The holding panel's quantity, market value, purchasing amount, profit and percentage as shown.
     std::array<QString, 5> HoldingTexts() const;
     std::array<QString, 4> PortfolioTotals() const;
+    PictureButton* PortfolioOrderButton(int row) const;
     // The pie's slices as labelled.
     QStringList PieLabels() const;
 
