@@ -183,6 +183,14 @@ private slots:
         const int seat = play.state.game.CurrentPlayer;
         auto* screen = Open(program->Board(), kStockExchangeButton, &BoardWindow::StockExchange);
         QVERIFY(screen);
+        // Without holdings the portfolio selects no company and shows zero totals.
+        screen->ShowPortfolio(true);
+        QCOMPARE(screen->SelectedCompany(), 29);
+        QCOMPARE(screen->PortfolioTotals(), (std::array<QString, 4>{"$0", "$0", "$0", "0.00%"}));
+        QVERIFY(screen->PieLabels().isEmpty());
+        screen->ShowPortfolio(false);
+        QCOMPARE(screen->SelectedCompany(), 1);
+
         // The most shares the cash pays for is granted; one more is not.
         const Money cash = play.Player(seat).Cash;
         const Money ask = play.Company(1).AskPrice;
@@ -199,6 +207,15 @@ private slots:
         QTest::keyClick(screen->QuantityBox(), Qt::Key_Return);
         QCOMPARE(play.state.holdings.Shares[1][static_cast<std::size_t>(seat)], Money::FromWhole(most));
         QVERIFY(play.Player(seat).Cash >= Money());
+
+        // Selling one share more than the holding is refused.
+        screen->SetBuy(false);
+        const Money afterBuy = play.Player(seat).Cash;
+        QTest::keyClicks(screen->QuantityBox(), QString::number(most + 1));
+        QCOMPARE(RefusalOf([&] { QTest::keyClick(screen->QuantityBox(), Qt::Key_Return); }),
+                 QString("\nYou are trying to sell more shares than you own!"));
+        QCOMPARE(play.Player(seat).Cash, afterBuy);
+        QCOMPARE(play.state.holdings.Shares[1][static_cast<std::size_t>(seat)], Money::FromWhole(most));
     }
 
     void bankLendsWithinTheLimitOnly() {
@@ -236,6 +253,9 @@ private slots:
         QTest::keyClick(bank->AmountBox(), Qt::Key_Return);
         QCOMPARE(play.Player(seat).Loans, Money());
         QCOMPARE(play.Player(seat).Cash, cash);
+
+        QTest::keyClick(bank, Qt::Key_Escape);
+        QTRY_VERIFY(!program->Board()->Bank());
     }
 
     void screensCloseWhenTheDiceAreThrown() {
