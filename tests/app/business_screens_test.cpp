@@ -1,4 +1,4 @@
-// The stock exchange and the bank opened from the board for a human: an order typed and placed, a buy
+// The stock exchange, the bank and the bonds opened from the board for a human: an order typed and placed, a buy
 // beyond the cash, borrowing within and beyond the limit, closing with Escape and at the throw, and a
 // picture of each screen at 1024 x 768.
 #include <QDir>
@@ -11,10 +11,12 @@
 #include "board/action_button.h"
 #include "board/bank_screen.h"
 #include "board/board_window.h"
+#include "board/bonds_screen.h"
 #include "board/stock_exchange_screen.h"
 #include "core/format.h"
 #include "core/message_box.h"
 #include "core/setup.h"
+#include "finance/bonds.h"
 #include "finance/loans.h"
 #include "market/share_chart.h"
 #include "market/stock_trading.h"
@@ -27,6 +29,7 @@ using namespace tycorra::app;
 namespace {
 
 constexpr int kStockExchangeButton = 1;
+constexpr int kBondsButton = 3;
 constexpr int kBankButton = 4;
 
 // A new game of two humans straight onto the board.
@@ -266,8 +269,80 @@ private slots:
         BoardWindow* board = program->Board();
         QVERIFY(Open(board, kStockExchangeButton, &BoardWindow::StockExchange));
         QVERIFY(Open(board, kBankButton, &BoardWindow::Bank));
+        QVERIFY(Open(board, kBondsButton, &BoardWindow::Bonds));
         play.table.CloseBusinessScreens(play);
-        QTRY_VERIFY(!board->StockExchange() && !board->Bank());
+        QTRY_VERIFY(!board->StockExchange() && !board->Bank() && !board->Bonds());
+    }
+
+    void bondSeriesAreBoughtAndSoldWhole() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        const int seat = play.state.game.CurrentPlayer;
+        auto* screen = Open(program->Board(), kBondsButton, &BoardWindow::Bonds);
+        QVERIFY(screen);
+        QCOMPARE(screen->LoanList()->rowCount(), 100);
+        QCOMPARE(screen->SeriesList()->rowCount(), 1000);
+        screen->ChooseLoan(5);
+        QCOMPARE(screen->SeriesList()->item(999, 0)->text(), QString(" 105 - 1999"));
+
+        // Ten series from the first, bought whole: the cash pays $1,000,000 each and the board's count follows.
+        const Money cash = play.Player(seat).Cash;
+        QTest::mouseClick(screen->ChooseButton(10, true), Qt::LeftButton);
+        QCOMPARE(screen->ChosenCount(), 10);
+        QCOMPARE(screen->Figures().mid(0, 2), (QStringList{"10|", "|$10,000,000"}));
+        QTest::mouseClick(screen->ActionButton(), Qt::LeftButton);
+        QCOMPARE(play.Player(seat).Cash, cash - Money::FromWhole(10'000'000));
+        QCOMPARE(play.Player(seat).BondSeries, Money::FromWhole(10));
+        QCOMPARE(SeriesHeld(play.state, seat), 10);
+        QCOMPARE(int(play.state.bonds.At(9, 5)), seat);
+        QCOMPARE(play.state.bonds.At(10, 5), std::uint8_t{0});
+        QCOMPARE(screen->ChosenCount(), 0);
+
+        // A sold series shows its owner and cannot be chosen; the walk skips it.
+        QTableWidget* list = screen->SeriesList();
+        QVERIFY(!list->item(3, 0)->data(Qt::CheckStateRole).isValid());
+        QCOMPARE(list->item(3, 1)->text(), QString::fromStdString(play.Player(seat).Name));
+        screen->ClickSeries(3);
+        QCOMPARE(screen->ChosenCount(), 0);
+        QTest::mouseClick(screen->ChooseButton(10, true), Qt::LeftButton);
+        QCOMPARE(list->item(10, 0)->checkState(), Qt::Checked);
+        QCOMPARE(list->item(19, 0)->checkState(), Qt::Checked);
+        QCOMPARE(list->item(20, 0)->checkState(), Qt::Unchecked);
+        screen->ClickSeries(25);
+        QCOMPARE(screen->ChosenCount(), 11);
+        screen->ClickSeries(25);
+        QCOMPARE(screen->ChosenCount(), 10);
+
+        // More than the cash pays for is refused and nothing changes.
+        play.Player(seat).Cash = Money::FromWhole(9'999'999);
+        QCOMPARE(RefusalOf([&] { QTest::mouseClick(screen->ActionButton(), Qt::LeftButton); }),
+                 QString("You can't afford that many bonds!"));
+        QCOMPARE(play.Player(seat).Cash, Money::FromWhole(9'999'999));
+        QCOMPARE(play.Player(seat).BondSeries, Money::FromWhole(10));
+        QCOMPARE(play.state.bonds.At(10, 5), std::uint8_t{0});
+        QTest::mouseClick(screen->ChooseButton(100, false), Qt::LeftButton);
+        QCOMPARE(screen->ChosenCount(), 0);
+
+        // The sell tab lists only the loan held and its own series; selling gives back face value.
+        screen->ShowSell(true);
+        QCOMPARE(screen->LoanList()->rowCount(), 1);
+        QCOMPARE(screen->LoanList()->item(0, 0)->text(), QString("105"));
+        QCOMPARE(list->rowCount(), 10);
+        QCOMPARE(screen->Figures().mid(2),
+                 (QStringList{"10|$10,000,000", "10|$10,000,000"}));
+        QTest::mouseClick(screen->ChooseButton(100, true), Qt::LeftButton);
+        QCOMPARE(screen->ChosenCount(), 10);
+        QTest::mouseClick(screen->ActionButton(), Qt::LeftButton);
+        QCOMPARE(play.Player(seat).Cash, Money::FromWhole(19'999'999));
+        QCOMPARE(play.Player(seat).BondSeries, Money());
+        QCOMPARE(screen->LoanList()->rowCount(), 0);
+        QCOMPARE(screen->LoanShown(), -1);
+        QCOMPARE(screen->Figures(), (QStringList{"0|", "|$0", "0|$0"}));
+
+        QTest::keyClick(screen, Qt::Key_Escape);
+        QTRY_VERIFY(!program->Board()->Bonds());
     }
 
     void picturesAtTheLargeLayout() {
@@ -299,6 +374,21 @@ private slots:
         conditions.show();
         QVERIFY(QTest::qWaitForWindowExposed(&conditions));
         Save(&conditions, "bank_conditions_1024");
+        conditions.close();
+
+        QVERIFY(!BuyBondSeries(play, seat, 3, {0, 1, 2, 7}));
+        auto* bonds = Open(board, kBondsButton, &BoardWindow::Bonds);
+        QVERIFY(bonds);
+        bonds->ChooseLoan(3);
+        QTest::mouseClick(bonds->ChooseButton(10, true), Qt::LeftButton);
+        Save(bonds, "bonds_1024");
+        bonds->ShowSell(true);
+        bonds->ClickSeries(1);
+        Save(bonds, "bonds_sell_1024");
+        BondConditionsScreen bondConditions(*program, bonds);
+        bondConditions.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bondConditions));
+        Save(&bondConditions, "bonds_conditions_1024");
     }
 };
 

@@ -20,6 +20,7 @@
 #include "board/bank_screen.h"
 #include "board/board_charts.h"
 #include "board/board_geometry.h"
+#include "board/bonds_screen.h"
 #include "board/board_view.h"
 #include "board/stock_exchange_screen.h"
 #include "core/table.h"
@@ -62,6 +63,7 @@ public:
     void CloseBusinessScreens();
     StockExchangeScreen* StockExchange() const { return stockExchange_; }
     BankScreen* Bank() const { return bank_; }
+    BondsScreen* Bonds() const { return bonds_; }
 
     // The board picture on the screen; message boxes are centred over it.
     QRect BoardArea() const;
@@ -212,6 +214,7 @@ private:
     QPointer<QEventLoop> waiting_;
     QPointer<StockExchangeScreen> stockExchange_;
     QPointer<BankScreen> bank_;
+    QPointer<BondsScreen> bonds_;
 };
 
 }  // namespace tycorra::app

@@ -1,0 +1,87 @@
+#pragma once
+// Tycorra City's bond loans (frmObligationer): the current player buys whole series of a loan from the
+// bank or sells his own back, beside the board. Its conditions button shows the loans' terms
+// (frmObligationer_Villkor).
+
+#include <vector>
+
+#include "presentation/skinned_dialog.h"
+
+class QLabel;
+class QTableWidget;
+
+namespace tycorra::app {
+
+class Program;
+class PictureButton;
+
+class BondsScreen : public SkinnedDialog {
+    Q_OBJECT
+public:
+    BondsScreen(Program& program, QWidget* parent = nullptr);
+
+    bool SellShown() const { return sell_; }
+    // The loan shown (0..99), or -1 when the sell tab has no loan to show.
+    int LoanShown() const { return loan_; }
+    int ChosenCount() const;
+    QTableWidget* LoanList() const { return loanList_; }
+    QTableWidget* SeriesList() const { return seriesList_; }
+    PictureButton* ActionButton() const { return action_; }
+    PictureButton* ChooseButton(int count, bool choose) const;
+    // The figures of the open tab as shown, top to bottom.
+    QStringList Figures() const;
+
+    void ShowSell(bool sell);
+    void ChooseLoan(int loan);
+    // A click on a row of the series list: marks it and toggles its choice when it may be chosen.
+    void ClickSeries(int row);
+    // The buy or sell button.
+    void Transact();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct FigureRow {
+        QLabel* caption;
+        QLabel* count;
+        QLabel* amount;
+    };
+    int Seat() const;
+    // Whose series may be chosen on the open tab: the bank's (0) when buying, the player's when selling.
+    int Seller() const;
+    void ShowLoans();
+    void ShowSeries();
+    void ShowFigures();
+    void ChooseMore(int count, bool choose);
+
+    Program& program_;
+    bool sell_ = false;
+    int loan_ = 0;
+    int marked_ = 0;                 // series index the walk of the choose buttons starts from
+    std::vector<bool> chosen_;       // per series of the loan shown
+    std::vector<int> loans_;         // loan index of each row of the loan list
+    std::vector<int> seriesRows_;    // series index of each row of the series list
+    PictureButton* buyTab_;
+    PictureButton* sellTab_;
+    QTableWidget* loanList_;
+    QTableWidget* seriesList_;
+    std::vector<PictureButton*> chooseButtons_;  // +10, +50, +100, -10, -50, -100
+    std::vector<FigureRow> rows_;
+    PictureButton* action_;
+};
+
+// The full conditions of the bond loans; closed by OK or Escape.
+class BondConditionsScreen : public SkinnedDialog {
+    Q_OBJECT
+public:
+    BondConditionsScreen(Program& program, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    PictureButton* ok_;
+};
+
+}  // namespace tycorra::app
