@@ -12,11 +12,14 @@
 #include "board/bank_screen.h"
 #include "board/board_window.h"
 #include "board/bonds_screen.h"
+#include "board/buildings_screen.h"
 #include "board/stock_exchange_screen.h"
 #include "core/format.h"
 #include "core/message_box.h"
 #include "core/setup.h"
 #include "finance/bonds.h"
+#include "finance/fortune.h"
+#include "finance/buildings.h"
 #include "finance/loans.h"
 #include "market/share_chart.h"
 #include "market/stock_trading.h"
@@ -29,6 +32,7 @@ using namespace tycorra::app;
 namespace {
 
 constexpr int kStockExchangeButton = 1;
+constexpr int kBuildingsButton = 2;
 constexpr int kBondsButton = 3;
 constexpr int kBankButton = 4;
 
@@ -345,6 +349,82 @@ private slots:
         QTRY_VERIFY(!program->Board()->Bonds());
     }
 
+    void buildingsGoUpOnAWholeGroupWithInfrastructure() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        const int seat = play.state.game.CurrentPlayer;
+        QCOMPARE(RefusalOf([&] { Press(board->Button(kBuildingsButton)); }),
+                 QString("You can't build because you don't own any sites."));
+        QVERIFY(!board->Buildings());
+
+        const int first = FirstCompanyOf(1), last = LastCompanyOf(1);
+        for (int c = first; c <= last; ++c) play.Company(c).Owner = static_cast<std::int16_t>(seat);
+        play.Player(seat).SitesOwned = static_cast<std::int16_t>(last - first + 1);
+        play.Player(seat).Cash = Money::FromWhole(1'000'000'000);
+        auto* screen = Open(board, kBuildingsButton, &BoardWindow::Buildings);
+        QVERIFY(screen);
+        QCOMPARE(screen->Company(), first);
+        QCOMPARE(screen->Heading(), QString::fromStdString(InfrastructureHeading(play.state, first)));
+
+        // Apartments wait for the infrastructure of every site in the group.
+        screen->ShowTab(BuildingsScreen::kApartmentsTab);
+        QCOMPARE(screen->Heading(), QString("You don't have the complete infrastructure!"));
+        QVERIFY(!screen->BuyButton(0)->isEnabled());
+
+        // The three elements on each site, stepping with the arrow, which wraps back to the first company.
+        screen->ShowTab(BuildingsScreen::kInfrastructureTab);
+        Money spent;
+        for (int c = first; c <= last; ++c) {
+            QCOMPARE(screen->Company(), c);
+            Money onSite;
+            for (int row = 0; row < 3; ++row) {
+                onSite += ItemCost(play.state, c, screen->Items()[static_cast<std::size_t>(row)]);
+                QTest::mouseClick(screen->BuyButton(row), Qt::LeftButton);
+                QVERIFY(!screen->BuyButton(row)->isEnabled());
+            }
+            QCOMPARE(screen->Figures()[2], QString::fromStdString(FormatDollars(onSite)));
+            spent += onSite;
+            QTest::mouseClick(screen->Arrow(1), Qt::LeftButton);
+        }
+        QCOMPARE(screen->Company(), first);
+        QCOMPARE(screen->Figures()[2], QString("$0"));
+        QCOMPARE(play.Player(seat).Cash, Money::FromWhole(1'000'000'000) - spent);
+        QVERIFY(CanBuildInGroup(play.state, first, seat));
+
+        // A shop or apartment goes up on the group and comes down again with the bank's fifth kept.
+        screen->ShowTab(BuildingsScreen::kApartmentsTab);
+        QCOMPARE(screen->Heading(), QString("Business group %1 - %2").arg(first).arg(last));
+        QVERIFY(screen->BuyButton(0)->isEnabled());
+        QVERIFY(!screen->SellButton(0)->isEnabled());
+        const GroupRecord& group = play.state.Group(1);
+        const Money cost = group.SlotCost[0];
+        const Money cash = play.Player(seat).Cash;
+        QTest::mouseClick(screen->BuyButton(0), Qt::LeftButton);
+        QCOMPARE(int(group.Built[0]), 1);
+        QCOMPARE(int(play.Player(seat).BuildingCount), 1);
+        QCOMPARE(play.Player(seat).Cash, cash - cost);
+        QCOMPARE(screen->RowTexts(0)[1], QString("1/%1").arg(group.SlotMax[0]));
+        QCOMPARE(screen->Figures()[2], QString::fromStdString(FormatDollars(cost)));
+        QVERIFY(screen->SellButton(0)->isEnabled());
+        QTest::mouseClick(screen->SellButton(0), Qt::LeftButton);
+        QCOMPARE(int(group.Built[0]), 0);
+        QCOMPARE(play.Player(seat).Cash, cash - BankFeeOnSale(cost));
+        QCOMPARE(screen->Figures()[2], QString("$0"));
+
+        // Without the cash for it nothing is built.
+        play.Player(seat).Cash = cost - Money::FromWhole(1);
+        QCOMPARE(RefusalOf([&] { QTest::mouseClick(screen->BuyButton(0), Qt::LeftButton); }),
+                 QString("The construction cost for this building exceeds your capital in cash."));
+        QCOMPARE(int(group.Built[0]), 0);
+        QCOMPARE(play.Player(seat).Cash, cost - Money::FromWhole(1));
+
+        QTest::keyClick(screen, Qt::Key_Escape);
+        QTRY_VERIFY(!board->Buildings());
+    }
+
     void picturesAtTheLargeLayout() {
         auto program = testing::MakeProgram(true);
         program->Start();
@@ -389,6 +469,21 @@ private slots:
         bondConditions.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bondConditions));
         Save(&bondConditions, "bonds_conditions_1024");
+
+        const int first = FirstCompanyOf(2), last = LastCompanyOf(2);
+        for (int c = first; c <= last; ++c) play.Company(c).Owner = static_cast<std::int16_t>(seat);
+        play.Player(seat).SitesOwned = static_cast<std::int16_t>(last - first + 1);
+        for (int c = first; c <= last; ++c)
+            for (int item = kFirstInfraItem; item < kItems; ++item) QVERIFY(!Build(play, seat, c, item));
+        QVERIFY(!Build(play, seat, first, 0));
+        QVERIFY(!Build(play, seat, first, kFirstMainItem));
+        auto* buildings = Open(board, kBuildingsButton, &BoardWindow::Buildings);
+        QVERIFY(buildings);
+        Save(buildings, "buildings_1024");
+        buildings->ShowTab(BuildingsScreen::kMainBuildingsTab);
+        Save(buildings, "buildings_main_1024");
+        buildings->ShowTab(BuildingsScreen::kApartmentsTab);
+        Save(buildings, "buildings_apartments_1024");
     }
 };
 

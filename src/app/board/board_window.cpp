@@ -39,6 +39,7 @@ constexpr int kExitWatchMs = 200;
 constexpr int kPrisonSquare = 10;
 constexpr int kClickSound = 106;
 constexpr int kStockExchangeButton = 1;
+constexpr int kBuildingsButton = 2;
 constexpr int kBondsButton = 3;
 constexpr int kBankButton = 4;
 
@@ -1172,6 +1173,7 @@ void BoardWindow::ButtonReleased(int button, bool armed) {
         return;
     }
     if (button == kStockExchangeButton) ShowBeside(stockExchange_);
+    if (button == kBuildingsButton) ShowBeside(buildings_);
     if (button == kBondsButton) ShowBeside(bonds_);
     if (button == kBankButton) ShowBeside(bank_);
 }
@@ -1190,6 +1192,7 @@ void BoardWindow::ShowBeside(QPointer<Screen>& screen) {
 
 void BoardWindow::CloseBusinessScreens() {
     if (stockExchange_) stockExchange_->close();
+    if (buildings_) buildings_->close();
     if (bonds_) bonds_->close();
     if (bank_) bank_->close();
 }

@@ -21,6 +21,7 @@
 #include "board/board_charts.h"
 #include "board/board_geometry.h"
 #include "board/bonds_screen.h"
+#include "board/buildings_screen.h"
 #include "board/board_view.h"
 #include "board/stock_exchange_screen.h"
 #include "core/table.h"
@@ -64,6 +65,7 @@ public:
     StockExchangeScreen* StockExchange() const { return stockExchange_; }
     BankScreen* Bank() const { return bank_; }
     BondsScreen* Bonds() const { return bonds_; }
+    BuildingsScreen* Buildings() const { return buildings_; }
 
     // The board picture on the screen; message boxes are centred over it.
     QRect BoardArea() const;
@@ -215,6 +217,7 @@ private:
     QPointer<StockExchangeScreen> stockExchange_;
     QPointer<BankScreen> bank_;
     QPointer<BondsScreen> bonds_;
+    QPointer<BuildingsScreen> buildings_;
 };
 
 }  // namespace tycorra::app

@@ -1,0 +1,74 @@
+#pragma once
+// Buying and selling buildings (frmByggnader): infrastructure, main buildings and the group's apartments and
+// shops on one of the current player's sites, beside the board. The arrows step through his companies.
+
+#include <vector>
+
+#include "core/money.h"
+#include "presentation/skinned_dialog.h"
+
+class QLabel;
+
+namespace tycorra::app {
+
+class Program;
+class PictureButton;
+
+class BuildingsScreen : public SkinnedDialog {
+    Q_OBJECT
+public:
+    enum Tab { kInfrastructureTab, kMainBuildingsTab, kApartmentsTab };
+
+    BuildingsScreen(Program& program, QWidget* parent = nullptr);
+
+    int Company() const { return company_; }
+    Tab TabShown() const { return tab_; }
+    QString Heading() const;
+    // The rows of the open tab: the item each one builds or sells, and its texts left to right.
+    const std::vector<int>& Items() const { return items_; }
+    QStringList RowTexts(int row) const;
+    PictureButton* BuyButton(int row) const { return rows_[static_cast<std::size_t>(row)].buy; }
+    PictureButton* SellButton(int row) const { return rows_[static_cast<std::size_t>(row)].sell; }
+    PictureButton* Arrow(int direction) const { return direction < 0 ? previous_ : next_; }
+    // The fees and the running construction cost below the tabs.
+    QStringList Figures() const;
+
+    void ShowTab(Tab tab);
+    // Another company starts the running construction cost afresh.
+    void SelectCompany(int company);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct ItemRow {
+        QLabel* name;
+        QLabel* number;
+        QLabel* cost;
+        QLabel* fee;
+        QLabel* mark;
+        PictureButton* buy;
+        PictureButton* sell;
+    };
+    int Seat() const;
+    void Step(int direction);
+    void BuyItem(int row);
+    void SellItem(int row);
+    void ShowRows();
+
+    Program& program_;
+    Tab tab_ = kInfrastructureTab;
+    int company_ = 1;
+    Money construction_;  // purchases minus sales for the company since it was selected
+    std::vector<int> items_;
+    std::vector<PictureButton*> tabs_;
+    PictureButton* previous_;
+    PictureButton* next_;
+    QLabel* chooseLabel_;
+    QLabel* heading_;
+    std::vector<QLabel*> columnCaptions_;
+    std::vector<ItemRow> rows_;
+    std::vector<QLabel*> figures_;
+};
+
+}  // namespace tycorra::app
