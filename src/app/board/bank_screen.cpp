@@ -213,11 +213,7 @@ BankConditionsScreen::BankConditionsScreen(Program& program, QWidget* parent)
 }
 
 void BankConditionsScreen::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        ok_->click();
-        return;
-    }
-    SkinnedDialog::keyPressEvent(event);
+    if (!PressOnClosingKey(event, ok_)) SkinnedDialog::keyPressEvent(event);
 }
 
 }  // namespace tycorra::app

@@ -290,11 +290,7 @@ BondConditionsScreen::BondConditionsScreen(Program& program, QWidget* parent)
 }
 
 void BondConditionsScreen::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        ok_->click();
-        return;
-    }
-    SkinnedDialog::keyPressEvent(event);
+    if (!PressOnClosingKey(event, ok_)) SkinnedDialog::keyPressEvent(event);
 }
 
 }  // namespace tycorra::app
