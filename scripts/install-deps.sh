@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake make g++ git pkg-config python3
+  cmake make g++ git pkg-config python3 ccache
   libgtest-dev libbenchmark-dev
   libcurl4-openssl-dev
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libqt6svg6 qt6-multimedia-dev libxkbcommon-dev
