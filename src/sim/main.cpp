@@ -9,6 +9,7 @@
 #include "core/setup.h"
 #include "sim/game_series.h"
 #include "sim/market_report.h"
+#include "sim/signature.h"
 #include "sim/sim_files.h"
 #include "sim/simulation.h"
 
@@ -32,7 +33,9 @@ const char kUsage[] =
     "  --log             print the players and the game log of each game\n"
     "  --data DIR        folder holding company.txt (default: beside the program)\n"
     "  --load FILE       continue the saved game FILE instead of setting up a new one (one game)\n"
-    "  --save FILE       save the game to FILE (and its log beside it) after it has been played (one game)\n";
+    "  --save FILE       save the game to FILE (and its log beside it) after it has been played (one game)\n"
+    "  --signature       play a fixed set of seeded games of every game type and print one hash over their\n"
+    "                    logs and final states (with --data for the company data)\n";
 
 std::vector<int> ParseSeats(const std::string& text) {
     std::vector<int> seats;
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
     long games = 1;
     long marketPeriods = 0;
     long long sharesEach = 0;
+    bool signature = false;
     std::string loadPath, savePath;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -88,6 +92,7 @@ int main(int argc, char** argv) {
         else if (arg == "--data") options.dataFolder = value();
         else if (arg == "--load") loadPath = value();
         else if (arg == "--save") savePath = value();
+        else if (arg == "--signature") signature = true;
         else {
             std::cerr << (arg == "--help" ? "" : "unknown option " + arg + "\n") << kUsage;
             return arg == "--help" ? 0 : 2;
@@ -96,6 +101,11 @@ int main(int argc, char** argv) {
     if (games < 1 || (games > 1 && !(loadPath.empty() && savePath.empty()))) {
         std::cerr << "--games needs a number from 1, and 1 with --load or --save\n" << kUsage;
         return 2;
+    }
+    if (signature) {
+        const std::string hash = RulesSignature(options.dataFolder);
+        std::cout << hash << "\n";
+        return hash.rfind("error: ", 0) == 0 ? 2 : 0;
     }
     if (marketPeriods > 0) {
         SimGame game(options);
