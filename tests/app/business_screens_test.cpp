@@ -431,9 +431,9 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         const int seat = play.state.game.CurrentPlayer;
-        QVERIFY(!BuyShares(play, seat, 5, Money::FromWhole(2000)));
-        QVERIFY(!BuyShares(play, seat, 12, Money::FromWhole(800)));
-        QVERIFY(!Borrow(play, seat, Money::FromWhole(1'000'000)));
+        QVERIFY(BuyShares(play, seat, 5, Money::FromWhole(2000)).Accepted());
+        QVERIFY(BuyShares(play, seat, 12, Money::FromWhole(800)).Accepted());
+        QVERIFY(Borrow(play, seat, Money::FromWhole(1'000'000)).Accepted());
         BoardWindow* board = program->Board();
         auto* stock = Open(board, kStockExchangeButton, &BoardWindow::StockExchange);
         QVERIFY(stock);
@@ -456,7 +456,7 @@ private slots:
         Save(&conditions, "bank_conditions_1024");
         conditions.close();
 
-        QVERIFY(!BuyBondSeries(play, seat, 3, {0, 1, 2, 7}));
+        QVERIFY(BuyBondSeries(play, seat, 3, {0, 1, 2, 7}).Accepted());
         auto* bonds = Open(board, kBondsButton, &BoardWindow::Bonds);
         QVERIFY(bonds);
         bonds->ChooseLoan(3);
@@ -474,9 +474,9 @@ private slots:
         for (int c = first; c <= last; ++c) play.Company(c).Owner = static_cast<std::int16_t>(seat);
         play.Player(seat).SitesOwned = static_cast<std::int16_t>(last - first + 1);
         for (int c = first; c <= last; ++c)
-            for (int item = kFirstInfraItem; item < kItems; ++item) QVERIFY(!Build(play, seat, c, item));
-        QVERIFY(!Build(play, seat, first, 0));
-        QVERIFY(!Build(play, seat, first, kFirstMainItem));
+            for (int item = kFirstInfraItem; item < kItems; ++item) QVERIFY(Build(play, seat, c, item).Accepted());
+        QVERIFY(Build(play, seat, first, 0).Accepted());
+        QVERIFY(Build(play, seat, first, kFirstMainItem).Accepted());
         auto* buildings = Open(board, kBuildingsButton, &BoardWindow::Buildings);
         QVERIFY(buildings);
         Save(buildings, "buildings_1024");

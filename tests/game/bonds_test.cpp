@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "finance/business_checks.h"
 #include "board/landing.h"
 #include "property_fixture.h"
 
@@ -15,20 +16,22 @@ TEST(Bonds, BuyingWholeSeries) {
     SetCash(play, 1, 3'000'000_usd);
     const Money fortune = p.Fortune;
     // More than the cash covers: refused, nothing bought.
-    EXPECT_EQ(*BuyBondSeries(play, 1, 7, {1, 2, 3, 4}), "You can't afford that many bonds!");
+    EXPECT_EQ(BuyBondSeries(play, 1, 7, {1, 2, 3, 4}).RefusalText(), "You can't afford that many bonds!");
     EXPECT_EQ(SeriesHeld(play.state, 1), 0);
     // Exactly what the cash covers leaves no cash.
-    ASSERT_FALSE(BuyBondSeries(play, 1, 7, {1, 2, 3}));
+    ASSERT_TRUE(BuyBondSeries(play, 1, 7, {1, 2, 3}).Accepted());
     EXPECT_EQ(p.Cash, Money());
     EXPECT_EQ(p.BondSeries, 3_usd);
     EXPECT_EQ(p.Fortune, fortune);
     EXPECT_EQ(play.state.bonds.At(2, 7), 1);
     // A series already sold, or outside the loan, cannot be bought; nothing chosen does nothing.
     SetCash(play, 2, 5'000'000_usd);
-    EXPECT_TRUE(BuyBondSeries(play, 2, 7, {3, 4}));
-    EXPECT_TRUE(BuyBondSeries(play, 2, 7, {1000}));
-    EXPECT_TRUE(BuyBondSeries(play, 2, 100, {4}));
-    EXPECT_FALSE(BuyBondSeries(play, 2, 7, {}));
+    EXPECT_EQ(BuyBondSeries(play, 2, 7, {4}).RefusalText(), kNotYourTurn);
+    play.Game().CurrentPlayer = 2;
+    EXPECT_TRUE(BuyBondSeries(play, 2, 7, {3, 4}).Refused());
+    EXPECT_TRUE(BuyBondSeries(play, 2, 7, {1000}).Refused());
+    EXPECT_TRUE(BuyBondSeries(play, 2, 100, {4}).Refused());
+    EXPECT_TRUE(BuyBondSeries(play, 2, 7, {}).Accepted());
     EXPECT_EQ(play.state.bonds.At(4, 7), 0);
     EXPECT_EQ(play.Player(2).Cash, 5'000'000_usd);
 }
@@ -37,11 +40,13 @@ TEST(Bonds, SellingReturnsFaceValue) {
     TestGame game({1, 2}, {1});
     Play& play = game.play;
     SetCash(play, 1, 5'000'000_usd);
-    ASSERT_FALSE(BuyBondSeries(play, 1, 0, {10, 11, 12}));
+    ASSERT_TRUE(BuyBondSeries(play, 1, 0, {10, 11, 12}).Accepted());
     SetCash(play, 2, 1'000'000_usd);
-    ASSERT_FALSE(BuyBondSeries(play, 2, 0, {13}));
+    play.Game().CurrentPlayer = 2;
+    ASSERT_TRUE(BuyBondSeries(play, 2, 0, {13}).Accepted());
+    play.Game().CurrentPlayer = 1;
     // Only the seller's own series among the chosen ones are sold.
-    ASSERT_FALSE(SellBondSeries(play, 1, 0, {10, 12, 13}));
+    ASSERT_TRUE(SellBondSeries(play, 1, 0, {10, 12, 13}).Accepted());
     EXPECT_EQ(play.Player(1).Cash, 4'000'000_usd);
     EXPECT_EQ(play.Player(1).BondSeries, 1_usd);
     EXPECT_EQ(play.state.bonds.At(13, 0), 2);

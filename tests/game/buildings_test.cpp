@@ -43,7 +43,7 @@ TEST(Buildings, BuildPaysFromCashOnlyAndKeepsTheFortune) {
     // Cash equal to the cost is enough and leaves nothing.
     SetCash(play, 1, 1'000'000_usd);
     const Money fortune = p.Fortune;
-    ASSERT_FALSE(Build(play, 1, kCompany, kFirstMainItem));
+    ASSERT_TRUE(Build(play, 1, kCompany, kFirstMainItem).Accepted());
     EXPECT_EQ(p.Cash, Money());
     EXPECT_EQ(p.BuildingsValue, 1'000'000_usd);
     EXPECT_EQ(p.BuildingCount, 1);
@@ -52,8 +52,8 @@ TEST(Buildings, BuildPaysFromCashOnlyAndKeepsTheFortune) {
     // One dollar short: refused, nothing changes, and no loan is taken.
     SetCash(play, 1, 2'999'999_usd);
     auto refusal = Build(play, 1, kCompany, kFirstMainItem + 1);
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(*refusal, "The construction cost for this building exceeds your capital in cash.");
+    ASSERT_TRUE(refusal.Refused());
+    EXPECT_EQ(refusal.RefusalText(), "The construction cost for this building exceeds your capital in cash.");
     EXPECT_EQ(p.Cash, 2'999'999_usd);
     EXPECT_EQ(p.Loans, Money());
     EXPECT_EQ(play.Company(kCompany).MainBuilding, 1);
@@ -96,11 +96,11 @@ TEST(Buildings, GroupBuildingsNeedTheWholeGroupWithInfrastructure) {
     GiveCompany(play, 2, 8);
     SetCash(play, 1, 20'000'000_usd);
     // Infrastructure goes up on an own site while the rest of the group belongs to others.
-    EXPECT_FALSE(Build(play, 1, 7, kFirstInfraItem + 2));
+    EXPECT_TRUE(Build(play, 1, 7, kFirstInfraItem + 2).Accepted());
     EXPECT_TRUE(play.Company(7).Infrastructure[2]);
     EXPECT_EQ(play.Player(1).BuildingCount, 0);  // infrastructure is not a building
-    EXPECT_TRUE(Build(play, 1, 7, 0));
-    EXPECT_TRUE(Build(play, 1, 7, kFirstMainItem));
+    EXPECT_TRUE(Build(play, 1, 7, 0).Refused());
+    EXPECT_TRUE(Build(play, 1, 7, kFirstMainItem).Refused());
     EXPECT_EQ(play.state.Group(kGroup3).Built[0], 0);
 }
 
@@ -115,17 +115,17 @@ TEST(Buildings, SaleLeavesTwentyPercentWithTheBank) {
     Play& play = game.play;
     PlayerRecord& p = play.Player(1);
     SetCash(play, 1, 9'000'000_usd);
-    for (int level = 0; level < 3; ++level) ASSERT_FALSE(Build(play, 1, kCompany, kFirstMainItem + level));
+    for (int level = 0; level < 3; ++level) ASSERT_TRUE(Build(play, 1, kCompany, kFirstMainItem + level).Accepted());
     EXPECT_EQ(p.Cash, Money());
     const Money fortune = p.Fortune;
-    ASSERT_FALSE(SellBuilding(play, 1, kCompany, kFirstMainItem + 2));
+    ASSERT_TRUE(SellBuilding(play, 1, kCompany, kFirstMainItem + 2).Accepted());
     EXPECT_EQ(p.Cash, 4'000'000_usd);
     EXPECT_EQ(p.Fortune, fortune - 1'000'000_usd);
     EXPECT_EQ(p.BuildingsValue, 4'000'000_usd);
     EXPECT_EQ(p.BuildingCount, 2);
     EXPECT_EQ(play.Company(kCompany).MainBuilding, 2);
     // Level 1 cannot be sold while level 2 stands.
-    EXPECT_TRUE(SellBuilding(play, 1, kCompany, kFirstMainItem));
+    EXPECT_TRUE(SellBuilding(play, 1, kCompany, kFirstMainItem).Refused());
     EXPECT_EQ(play.Company(kCompany).MainBuilding, 2);
 }
 
@@ -136,8 +136,8 @@ TEST(Buildings, ValuationMatchesWhatWasPaid) {
     p.BuildingsValue = BuildingsValueOf(play.state, 1);  // the infrastructure handed over by the fixture
     EXPECT_EQ(p.BuildingsValue, 240'000_usd);
     SetCash(play, 1, 50'000'000_usd);
-    for (int item : {0, 0, 1, 3, kFirstMainItem, kFirstMainItem + 1}) ASSERT_FALSE(Build(play, 1, kCompany, item));
-    ASSERT_FALSE(Build(play, 1, 9, kFirstMainItem));
+    for (int item : {0, 0, 1, 3, kFirstMainItem, kFirstMainItem + 1}) ASSERT_TRUE(Build(play, 1, kCompany, item).Accepted());
+    ASSERT_TRUE(Build(play, 1, 9, kFirstMainItem).Accepted());
     EXPECT_EQ(p.BuildingsValue, BuildingsValueOf(play.state, 1));
     EXPECT_EQ(p.BuildingsValue, 240'000_usd + 800'000_usd + 4'000'000_usd + play.Company(9).MainBuildingCost);
     EXPECT_EQ(BuildingsValueOf(play.state, 2), Money());
@@ -155,8 +155,8 @@ TEST(Buildings, FeesAndBoardPictures) {
     EXPECT_EQ(before.infraIcon[1], (std::array<bool, kInfrastructure>{true, true, true}));
     EXPECT_EQ(before.mainPicture[1], 0);
     SetCash(play, 1, 20'000'000_usd);
-    ASSERT_FALSE(Build(play, 1, kCompany, kFirstMainItem));
-    ASSERT_FALSE(Build(play, 1, kCompany, 2));
+    ASSERT_TRUE(Build(play, 1, kCompany, kFirstMainItem).Accepted());
+    ASSERT_TRUE(Build(play, 1, kCompany, 2).Accepted());
     GroupPictures after = BoardPictures(play.state, kGroup3);
     EXPECT_EQ(after.mainPicture[1], 1 * 100 + 3 * 10 + 1);  // a service company's first level
     EXPECT_EQ(after.slotCount, (std::array<int, kSlots>{0, 0, 1, 0}));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "finance/business_checks.h"
 #include "finance/buildings.h"
 #include "property_fixture.h"
 
@@ -44,15 +45,15 @@ TEST(Companies, SaleOnlyWithoutBuildingsInTheGroup) {
     SetCash(play, 1, 20'000'000_usd);
     EXPECT_TRUE(CanSellCompany(play.state, 2, 1));
     EXPECT_FALSE(CanSellCompany(play.state, 2, 2));
-    ASSERT_FALSE(Build(play, 1, 3, 0));  // one apartment, standing for the whole group
+    ASSERT_TRUE(Build(play, 1, 3, 0).Accepted());  // one apartment, standing for the whole group
     EXPECT_FALSE(CanSellCompany(play.state, 1, 1));
     auto refusal = SellCompany(play, 1, 1);
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(*refusal, SaleForbiddenText());
+    ASSERT_TRUE(refusal.Refused());
+    EXPECT_EQ(refusal.RefusalText(), SaleForbiddenText());
     EXPECT_EQ(play.Company(1).Owner, 1);
-    ASSERT_FALSE(SellBuilding(play, 1, 3, 0));
+    ASSERT_TRUE(SellBuilding(play, 1, 3, 0).Accepted());
     EXPECT_TRUE(CanSellCompany(play.state, 1, 1));
-    ASSERT_FALSE(Build(play, 1, 2, kFirstMainItem));  // a main level on another site of the group
+    ASSERT_TRUE(Build(play, 1, 2, kFirstMainItem).Accepted());  // a main level on another site of the group
     EXPECT_FALSE(CanSellCompany(play.state, 1, 1));
 }
 
@@ -106,10 +107,12 @@ TEST(Companies, AcceptedTakeOverMovesSiteInfrastructureAndMoney) {
     // The board draws Round(100 x 0.74 + 1) = 75: accepted at 75. The buyer, now poorer than the owner,
     // sends the share down by Int(10) + Int(0.5 x 16 + 1) = 19.
     game.Script({0.74f, 0.5f, 0.1f, 0.9f});
-    TakeOverOutcome out = ApplyForTakeOver(play, 1, 2, 75);
+    auto out = ApplyForTakeOver(play, 1, 2, 75);
     EXPECT_EQ(game.script.Remaining(), 0u);
-    ASSERT_EQ(out.result, TakeOverResult::Accepted);
-    EXPECT_EQ(out.text, "Congratulations on a successful buy!\n\nYour application to take over " +
+    ASSERT_TRUE(out.Accepted());
+    ASSERT_TRUE(out->accepted);
+    EXPECT_EQ(out->figures.total, 3'000'000_usd);
+    EXPECT_EQ(out->text, "Congratulations on a successful buy!\n\nYour application to take over " +
                             play.Company(2).Name +
                             " (2) has been accepted by the company board!\n\nTotal purchasing amount:  $3,000,000");
     EXPECT_EQ(play.Company(2).Owner, 1);
@@ -133,9 +136,10 @@ TEST(Companies, RejectedApplicationCostsTheApplicant) {
     Play& play = game.play;
     const PlayerRecord b0 = play.Player(1), o0 = play.Player(2);
     game.Script({0.75f});  // Round(76) is above 75
-    TakeOverOutcome out = ApplyForTakeOver(play, 1, 2, 75);
-    ASSERT_EQ(out.result, TakeOverResult::Rejected);
-    EXPECT_EQ(out.text, "Your application regarding " + play.Company(2).Name +
+    auto out = ApplyForTakeOver(play, 1, 2, 75);
+    ASSERT_TRUE(out.Accepted());
+    ASSERT_FALSE(out->accepted);
+    EXPECT_EQ(out->text, "Your application regarding " + play.Company(2).Name +
                             " (2) has been rejected by the board!\nThe mediating fee of $500,000 is charged by the "
                             "bank, and a fee of $300,000 will be paid by the company owner.");
     EXPECT_EQ(play.Company(2).Owner, 2);
@@ -150,13 +154,12 @@ TEST(Companies, RefusedApplicationsChangeNothing) {
     Play& play = game.play;
     game.Script({});
     SetCash(play, 1, 2'999'999_usd);
-    EXPECT_EQ(ApplyForTakeOver(play, 1, 2, 75).text, "You can't afford to buy this company!");
-    EXPECT_EQ(ApplyForTakeOver(play, 2, 1, 75).text, TakeOverForbiddenText());
-    EXPECT_EQ(ApplyForTakeOver(play, 1, 2, 77).result, TakeOverResult::Refused);
-    // The transaction itself, as a computer player's deal calls it, checks the same.
-    EXPECT_EQ(*TakeOver(play, 1, 2, ComputeTakeOverFigures(play.state, 2, 75)),
-              "You can't afford to buy this company!");
-    EXPECT_EQ(*TakeOver(play, 2, 1, ComputeTakeOverFigures(play.state, 1, 75)), TakeOverForbiddenText());
+    EXPECT_EQ(ApplyForTakeOver(play, 1, 2, 75).RefusalText(), "You can't afford to buy this company!");
+    EXPECT_EQ(ApplyForTakeOver(play, 1, 2, 77).RefusalText(), "The bid premium must be one of the seven steps.");
+    // Seat 2 owns the company; and it is not its turn.
+    EXPECT_EQ(ApplyForTakeOver(play, 2, 1, 75).RefusalText(), kNotYourTurn);
+    play.Game().CurrentPlayer = 2;
+    EXPECT_EQ(ApplyForTakeOver(play, 2, 1, 75).RefusalText(), TakeOverForbiddenText());
     EXPECT_EQ(play.Player(1).Cash, 2'999'999_usd);
     EXPECT_EQ(play.Company(2).Owner, 2);
     EXPECT_EQ(TakeOverForbiddenText(),
@@ -180,15 +183,19 @@ TEST(Companies, SaleBackToTheMarket) {
     EXPECT_EQ(f.revenue, 900'004_usd);  // 900,004.5 to even
     // The share falls by Int(30) + Int(0.5 x 2 x 1,000,005 / 500,000) = 32.
     game.Script({0.5f, 0.0f, 0.0f});
-    std::string message;
-    ASSERT_FALSE(SellCompany(play, 1, 2, &message));
-    EXPECT_EQ(message, "You have sold the company " + c.Name + " (2) for $900,004in total.");
+    auto sale = SellCompany(play, 1, 2);
+    ASSERT_TRUE(sale.Accepted());
+    EXPECT_EQ(sale->figures.revenue, 900'004_usd);
+    EXPECT_EQ(sale->text, "You have sold the company " + c.Name + " (2) for $900,004in total.");
     EXPECT_EQ(c.Owner, 0);
     EXPECT_EQ(c.Infrastructure, (std::array<bool, kInfrastructure>{}));
     EXPECT_EQ(c.SharePrice, 968_usd);
     const PlayerRecord& p = play.Player(1);
     EXPECT_EQ(p.Cash, before.Cash + 900'004_usd);
-    EXPECT_EQ(p.Fortune, before.Fortune - 100'000_usd);
+    // The fortune keeps in step with its parts: it loses the value less the revenue, one dollar more than
+    // the fee where the two roundings part.
+    EXPECT_EQ(p.Fortune, before.Fortune - 100'001_usd);
+    EXPECT_EQ(p.Fortune, FortuneOf(p));
     EXPECT_EQ(p.SitesOwned, 0);
     EXPECT_EQ(p.SitesValue, Money());
 }
@@ -198,14 +205,14 @@ TEST(Companies, RenamingByAHumanOwnerOnly) {
     Play& play = game.play;
     GiveCompany(play, 1, 4);
     GiveCompany(play, 2, 5);
-    EXPECT_FALSE(RenameCompany(play, 4, "  Timber\n& Co\x7F  "));
+    EXPECT_TRUE(RenameCompany(play, 4, "  Timber\n& Co\x7F  ").Accepted());
     EXPECT_EQ(play.Company(4).Name, "Timber& Co");
-    EXPECT_FALSE(RenameCompany(play, 4, "A name far longer than twenty characters"));
+    EXPECT_TRUE(RenameCompany(play, 4, "A name far longer than twenty characters").Accepted());
     EXPECT_EQ(play.Company(4).Name, "A name far longer th");
-    EXPECT_TRUE(RenameCompany(play, 4, " \r\n "));
+    EXPECT_TRUE(RenameCompany(play, 4, " \r\n ").Refused());
     EXPECT_EQ(play.Company(4).Name, "A name far longer th");
     const std::string computersName = play.Company(5).Name;
-    EXPECT_TRUE(RenameCompany(play, 5, "Mine now"));
+    EXPECT_TRUE(RenameCompany(play, 5, "Mine now").Refused());
     EXPECT_EQ(play.Company(5).Name, computersName);
 }
 

@@ -52,7 +52,7 @@ TEST(ComputerSellBonds, NeverWithTwoMillionOrLessInCash) {
     };
     for (const Case& c : cases) {
         TestGame t({1, 2});
-        ASSERT_FALSE(BuyBondSeries(t.play, 1, 5, {3, 4}));
+        ASSERT_TRUE(BuyBondSeries(t.play, 1, 5, {3, 4}).Accepted());
         testing::SetCash(t.play, 1, c.cash);
         const std::size_t lines = t.play.log.Lines().size();
         t.Script({5.5f / 99,   // start at loan 5
@@ -88,8 +88,10 @@ TEST(ComputerBuyBonds, FirstSeriesAtRandomIsNotReported) {
 
 TEST(ComputerBuyBonds, BuysTheNextSeriesOfItsLoanWhileCashAndDrawsAllow) {
     TestGame t({1, 2});
-    ASSERT_FALSE(BuyBondSeries(t.play, 1, 7, {500}));
-    ASSERT_FALSE(BuyBondSeries(t.play, 2, 7, {501}));  // somebody else's: skipped without a draw
+    ASSERT_TRUE(BuyBondSeries(t.play, 1, 7, {500}).Accepted());
+    t.play.Game().CurrentPlayer = 2;
+    ASSERT_TRUE(BuyBondSeries(t.play, 2, 7, {501}).Accepted());  // somebody else's: skipped without a draw
+    t.play.Game().CurrentPlayer = 1;
     testing::SetCash(t.play, 1, M(6'500'000));
     t.Script({0.3f,    // series 502: cash above 5,000,000 and a draw above 0.2
               0.5f,    // series 503: cash 5,500,000, still above 0.2
@@ -180,7 +182,7 @@ TEST(ComputerFinance, BorrowsSmallAmountsWhateverTheRateButNeverWhileRaisingCash
 
 TEST(ComputerFinance, LittleHeadroomAndBondsSellsBondsAndNeverBorrows) {
     TestGame t({1, 2});
-    ASSERT_FALSE(BuyBondSeries(t.play, 1, 0, {0}));
+    ASSERT_TRUE(BuyBondSeries(t.play, 1, 0, {0}).Accepted());
     PlayerRecord& p = t.play.Player(1);
     p.Cash = M(500'000);
     p.SitesValue = M(19'000'000);

@@ -39,10 +39,10 @@ TEST(Loans, BorrowUpToTheRemainingSpace) {
     ASSERT_EQ(p.Fortune, 10'000'000_usd);
     EXPECT_EQ(RemainingLoanSpace(play.state, 1), 4'500'000_usd);
     auto refusal = Borrow(play, 1, 4'500'001_usd);
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(*refusal, "\nPlayer 1 may maximum have a loan of $4,500,000");
+    ASSERT_TRUE(refusal.Refused());
+    EXPECT_EQ(refusal.RefusalText(), "\nPlayer 1 may maximum have a loan of $4,500,000");
     EXPECT_EQ(p.Cash, 8'000'000_usd);
-    ASSERT_FALSE(Borrow(play, 1, 4'500'000_usd));
+    ASSERT_TRUE(Borrow(play, 1, 4'500'000_usd).Accepted());
     EXPECT_EQ(p.Cash, 12'500'000_usd);
     EXPECT_EQ(p.Loans, 5'500'000_usd);
     EXPECT_EQ(p.Fortune, 10'000'000_usd);
@@ -50,7 +50,7 @@ TEST(Loans, BorrowUpToTheRemainingSpace) {
     // Over the limit (after automatic loans, say): every positive request is refused.
     p.Loans = 7'000'000_usd;
     EXPECT_EQ(RemainingLoanSpace(play.state, 1), -1'500'000_usd);
-    EXPECT_EQ(*Borrow(play, 1, 1_usd), "\nPlayer 1 may maximum have a loan of -$1,500,000");
+    EXPECT_EQ(Borrow(play, 1, 1_usd).RefusalText(), "\nPlayer 1 may maximum have a loan of -$1,500,000");
 }
 
 TEST(Loans, Amortize) {
@@ -71,12 +71,12 @@ TEST(Loans, Amortize) {
         p.AccruedLoanInterest = 12'345_usd;
         auto refusal = Amortize(game.play, 1, Money::FromWhole(c.amount));
         if (c.refusal) {
-            ASSERT_TRUE(refusal);
-            EXPECT_EQ(*refusal, c.refusal);
+            ASSERT_TRUE(refusal.Refused());
+            EXPECT_EQ(refusal.RefusalText(), c.refusal);
             EXPECT_EQ(p.Loans, Money::FromWhole(c.loans));
             EXPECT_EQ(p.Cash, Money::FromWhole(c.cash));
         } else {
-            EXPECT_FALSE(refusal);
+            EXPECT_TRUE(refusal.Accepted());
             EXPECT_EQ(p.Loans, Money::FromWhole(c.loans - c.amount));
             EXPECT_EQ(p.Cash, Money::FromWhole(c.cash - c.amount));
         }

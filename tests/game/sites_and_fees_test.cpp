@@ -35,9 +35,9 @@ TEST(SitePurchase, EightyPercentRule) {
 
         game.Script({0.5f, 0.5f, 0.1f, 0.9f});
         auto refusal = BuySite(play, 1, 5, "Harbour");
-        EXPECT_EQ(!refusal, c.humanMayBuy) << c.cash;
-        if (refusal) {
-            EXPECT_EQ(*refusal,
+        EXPECT_EQ(refusal.Accepted(), c.humanMayBuy) << c.cash;
+        if (refusal.Refused()) {
+            EXPECT_EQ(refusal.RefusalText(),
                       "Player 1 doesn't have enough cash for the deposit and can't buy the site and its company!");
             EXPECT_EQ(play.Company(5).Owner, 0);
             EXPECT_EQ(play.Player(1).Cash, Money::FromWhole(c.cash));
@@ -56,7 +56,7 @@ TEST(SitePurchase, BorrowsTheRestRenamesAndLiftsTheShare) {
     const Money fortune = play.Player(1).Fortune;
     // No re-rating (0.5 is not above 0.65); the rise is Int(6) + Int(0.5 x 4 + 1) = 9; the ask moves by 9 - 1.
     game.Script({0.5f, 0.5f, 0.1f, 0.9f});
-    ASSERT_FALSE(BuySite(play, 1, 5, "  Acme\nWorks\t "));
+    ASSERT_TRUE(BuySite(play, 1, 5, "  Acme\nWorks\t ").Accepted());
     EXPECT_EQ(game.script.Remaining(), 0u);
     const PlayerRecord& p = play.Player(1);
     EXPECT_EQ(c.Name, "AcmeWorks");
@@ -70,7 +70,7 @@ TEST(SitePurchase, BorrowsTheRestRenamesAndLiftsTheShare) {
     EXPECT_EQ(c.SharePrice, 209_usd);
     EXPECT_EQ(c.AskPrice, 213_usd);
     // A site with an owner is not for sale again.
-    EXPECT_TRUE(BuySite(play, 2, 5, ""));
+    EXPECT_TRUE(BuySite(play, 2, 5, "").Refused());
 }
 
 // The computer's purchase: rules a to d, the expensive groups, and the pull of completing a group.

@@ -54,10 +54,10 @@ TEST(BuyShares, ExactlyTheCashSucceedsOneMoreShareIsRefused) {
     PlayerRecord& p = t.play.Player(1);
     p.Cash = 1'020_usd;  // 10 shares at 101 plus the fee of 10
     p.Fortune = FortuneOf(p);
-    EXPECT_EQ(BuyShares(t.play, 1, 4, 11_usd), "Total order amount is larger than your cash capital!");
+    EXPECT_EQ(BuyShares(t.play, 1, 4, 11_usd).RefusalText(), "Total order amount is larger than your cash capital!");
     EXPECT_EQ(Shares(t, 4, 1), Money());
     EXPECT_EQ(p.Cash, 1'020_usd);
-    EXPECT_EQ(BuyShares(t.play, 1, 4, 10_usd), std::nullopt);
+    EXPECT_TRUE(BuyShares(t.play, 1, 4, 10_usd).Accepted());
     EXPECT_EQ(p.Cash, Money());
     EXPECT_EQ(Shares(t, 4, 1), 10_usd);
     EXPECT_EQ(Cost(t, 1, 4), 1'010_usd);
@@ -75,16 +75,16 @@ TEST(SellShares, CostBasisLeavesInProportion) {
     p.SharesValue = 200_usd;
     p.Fortune = FortuneOf(p);
     const Money cash = p.Cash;
-    EXPECT_EQ(SellShares(t.play, 1, 4, 3_usd), "\nYou are trying to sell more shares than you own!");
+    EXPECT_EQ(SellShares(t.play, 1, 4, 3_usd).RefusalText(), "\nYou are trying to sell more shares than you own!");
     EXPECT_EQ(Shares(t, 4, 1), 2_usd);
-    EXPECT_EQ(SellShares(t.play, 1, 4, 1_usd), std::nullopt);
+    EXPECT_TRUE(SellShares(t.play, 1, 4, 1_usd).Accepted());
     EXPECT_EQ(Cost(t, 1, 4), 501_usd);  // 1001 - Round(500.5)
     EXPECT_EQ(p.Cash, cash + 99_usd);   // 100 less the fee of 1
     EXPECT_EQ(p.Fortune, FortuneOf(p));
-    EXPECT_EQ(SellShares(t.play, 1, 4, 1_usd), std::nullopt);
+    EXPECT_TRUE(SellShares(t.play, 1, 4, 1_usd).Accepted());
     EXPECT_EQ(Shares(t, 4, 1), Money());
     EXPECT_EQ(Cost(t, 1, 4), Money());
-    EXPECT_EQ(SellShares(t.play, 1, 4, Money()), std::nullopt);  // a quantity of 0 does nothing
+    EXPECT_TRUE(SellShares(t.play, 1, 4, Money()).Accepted());  // a quantity of 0 does nothing
 }
 
 TEST(HoldingPanel, FiguresAndTheZeroForms) {

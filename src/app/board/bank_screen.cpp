@@ -145,9 +145,9 @@ void BankScreen::Transact() {
         return;
     }
     const Money amount = std::get<Money>(read);
-    const auto refusal = amortize_ ? Amortize(play, Seat(), amount) : Borrow(play, Seat(), amount);
-    if (refusal) {
-        ShowMessage(play, *refusal);
+    const auto change = amortize_ ? Amortize(play, Seat(), amount) : Borrow(play, Seat(), amount);
+    if (change.Refused()) {
+        ShowMessage(play, change.RefusalText());
         amount_->setFocus();
         return;
     }

@@ -226,9 +226,9 @@ void BondsScreen::Transact() {
     std::vector<int> series;
     for (int s = 0; s < kBondSerials; ++s)
         if (chosen_[static_cast<std::size_t>(s)]) series.push_back(s);
-    const auto refusal = sell_ ? SellBondSeries(play, Seat(), loan_, series) : BuyBondSeries(play, Seat(), loan_, series);
-    if (refusal) {
-        ShowMessage(play, *refusal);
+    const auto trade = sell_ ? SellBondSeries(play, Seat(), loan_, series) : BuyBondSeries(play, Seat(), loan_, series);
+    if (trade.Refused()) {
+        ShowMessage(play, trade.RefusalText());
         return;
     }
     const int marked = marked_;

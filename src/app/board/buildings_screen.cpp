@@ -172,24 +172,24 @@ void BuildingsScreen::ShowRows() {
 void BuildingsScreen::BuyItem(int row) {
     Play& play = program_.GamePlay();
     const int item = items_[static_cast<std::size_t>(row)];
-    const Money cost = ItemCost(play.state, company_, item);
-    if (auto refusal = Build(play, Seat(), company_, item)) {
-        ShowMessage(play, *refusal);
+    const auto built = Build(play, Seat(), company_, item);
+    if (built.Refused()) {
+        ShowMessage(play, built.RefusalText());
         return;
     }
-    construction_ += cost;
+    construction_ += built->value;
     ShowRows();
 }
 
 void BuildingsScreen::SellItem(int row) {
     Play& play = program_.GamePlay();
     const int item = items_[static_cast<std::size_t>(row)];
-    const Money value = ItemCost(play.state, company_, item);
-    if (auto refusal = SellBuilding(play, Seat(), company_, item)) {
-        ShowMessage(play, *refusal);
+    const auto sold = SellBuilding(play, Seat(), company_, item);
+    if (sold.Refused()) {
+        ShowMessage(play, sold.RefusalText());
         return;
     }
-    construction_ -= value;
+    construction_ -= sold->value;
     ShowRows();
 }
 

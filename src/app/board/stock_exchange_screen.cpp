@@ -420,10 +420,9 @@ void StockExchangeScreen::PlaceOrder() {
         ShowMessage(play, kAmountTooLarge);
         return;
     }
-    const auto refusal = buy_ ? BuyShares(play, Seat(), company_, *quantity)
-                              : SellShares(play, Seat(), company_, *quantity);
-    if (refusal) {
-        ShowMessage(play, *refusal);
+    const auto trade = buy_ ? BuyShares(play, Seat(), company_, *quantity) : SellShares(play, Seat(), company_, *quantity);
+    if (trade.Refused()) {
+        ShowMessage(play, trade.RefusalText());
         return;
     }
     quantity_->clear();

@@ -195,9 +195,7 @@ void ApplyHiddenSequence(Play& play, BoardKeyAction action) {
     GameRecord& g = play.Game();
     switch (action) {
         case BoardKeyAction::HiddenCash: {
-            PlayerRecord& p = play.Current();
-            p.Cash += Money::FromWhole(10'000'000);
-            p.Fortune += Money::FromWhole(10'000'000);
+            Receive(play.Current(), Money::FromWhole(10'000'000));
             play.table.Redraw(play, Redraw::Panels);
             break;
         }

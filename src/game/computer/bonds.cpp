@@ -45,7 +45,7 @@ struct BondBuyer {
             int loan = DrawIndex(play, 99);
             int series = DrawIndex(play, 999);
             if (Owner(loan, series) != 0) continue;
-            BuyBondSeries(play, seat, loan, {series});
+            if (BuyBondSeries(play, seat, loan, {series}).Refused()) stopped = true;
             return;
         }
     }
@@ -60,7 +60,7 @@ struct BondBuyer {
             bool go = (cash > Money::FromWhole(10'000'000) && Above(d, 0.1)) ||
                       (cash > Money::FromWhole(5'000'000) && Above(d, 0.2)) ||
                       (cash > Money::FromWhole(2'000'000) && Above(d, 0.4));
-            if (!go || BuyBondSeries(play, seat, loan, {series})) {
+            if (!go || BuyBondSeries(play, seat, loan, {series}).Refused()) {
                 stopped = true;
                 return false;
             }
@@ -121,7 +121,7 @@ void Computer_sell_bonds(Play& play) {
                     bool sell = (cash > Money::FromWhole(10'000'000) && Above(d, 0.6)) ||
                                 (cash > Money::FromWhole(5'000'000) && Above(d, 0.4)) ||
                                 (cash > Money::FromWhole(2'000'000) && Above(d, 0.2));
-                    if (sell && !SellBondSeries(play, seat, loan, {series}))
+                    if (sell && SellBondSeries(play, seat, loan, {series}).Accepted())
                         ++sold;
                     else
                         refused = true;

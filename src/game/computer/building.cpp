@@ -66,7 +66,7 @@ void InstallInfrastructure(Play& play, int seat) {
             float r2 = play.Draw();
             Money cost = play.state.Group(group).InfraCost[static_cast<std::size_t>(e)];
             if (!(((!whole && Above(r1, 0.2)) || Above(r2, 0.4)) && cost < p.Cash - kCashReserve)) continue;
-            if (Build(play, seat, c, kFirstInfraItem + e)) continue;
+            if (Build(play, seat, c, kFirstInfraItem + e).Refused()) continue;
             installed[static_cast<std::size_t>(e)] = true;
             total += cost;
         }
@@ -97,7 +97,7 @@ void BuildGroupBuildings(Play& play, int seat) {
                 float r = play.Draw();
                 bool go = (slot == 0 || slot == 2) ? Above(r, 0.1) : Above(r, 0.25);
                 Money cost = g.SlotCost[s];
-                if (!(go && cost < p.Cash - kCashReserve) || Build(play, seat, c, slot)) break;
+                if (!(go && cost < p.Cash - kCashReserve) || Build(play, seat, c, slot).Refused()) break;
                 built.Add(slot, cost);
                 bool more = (slot == 0 || slot == 1) ? Above(r, 0.1) : Above(r, 0.3);
                 if (!more) break;
@@ -126,7 +126,7 @@ void BuildMainBuildings(Play& play, int seat) {
         if (Above(play.Draw(), 0.1) && p.Cash < cost) Computer_finance(play);
         if (Above(play.Draw(), 0.9) && p.Cash < cost && p.BondSeries > Money()) Computer_sell_bonds(play);
         if (Above(play.Draw(), 0.95) && p.Cash < cost && HasShares(play.state, seat)) Computer_sell_shares(play);
-        if (!(cost < p.Cash) || !CanBuildInGroup(play.state, c, seat) || Build(play, seat, c, kFirstMainItem + level - 1)) continue;
+        if (!(cost < p.Cash) || !CanBuildInGroup(play.state, c, seat) || Build(play, seat, c, kFirstMainItem + level - 1).Refused()) continue;
         ReportComputerDeal(play,
                            p.Name + " has constructed a main building on " + CompanyLabel(play, c) + " for " +
                                FormatDollars(cost) + ".",
@@ -155,7 +155,7 @@ void SellGroupBuildings(Play& play, int seat) {
                 float further = play.Draw();
                 bool go = p.Fortune.ToDouble() * 0.03 > p.Cash.ToDouble() || Above(further, 0.85);
                 Money value = g.SlotCost[s];
-                if (!go || SellBuilding(play, seat, c, slot)) break;
+                if (!go || SellBuilding(play, seat, c, slot).Refused()) break;
                 sold.Add(slot, value);
                 ++soldInGroup;
                 if (!Above(play.Draw(), soldInGroup <= 3 ? 0.1 : 0.6)) break;
@@ -183,7 +183,7 @@ void SellMainBuildings(Play& play, int seat) {
         float further = play.Draw();
         if (!(p.Fortune.ToDouble() * 0.04 > p.Cash.ToDouble() || Above(further, 0.8))) continue;
         const Money value = MainLevelCost(company, level);
-        if (SellBuilding(play, seat, c, kFirstMainItem + level - 1)) continue;
+        if (SellBuilding(play, seat, c, kFirstMainItem + level - 1).Refused()) continue;
         ReportComputerDeal(play,
                            p.Name + " has sold a main building on " + CompanyLabel(play, c) + " for " +
                                FormatDollars(value) + ", whereof the bank charged " + FormatDollars(value.Times(0.2)) +

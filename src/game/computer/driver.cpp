@@ -115,7 +115,7 @@ void Phase::RepayLoans() {
     if (p.Cash - reserve < p.Loans) {
         if (p.Cash <= Dollars(2'500'000)) return;
         Money amount = Money::FromWhole(((p.Cash - reserve).FloorWhole() / 1000) * 1000);
-        if (Amortize(play, seat, amount)) return;
+        if (Amortize(play, seat, amount).Refused()) return;
         std::string text = p.Name + " has amortized " + FormatDollars(amount) + " of his loans and now totals " +
                            FormatDollars(p.Loans) + " in debts.";
         ReportComputerDeal(play, text, MessageSwitch::Loans);
@@ -123,7 +123,7 @@ void Phase::RepayLoans() {
         r.Finance(play);
     } else {
         Money whole = p.Loans;
-        if (Amortize(play, seat, whole)) return;
+        if (Amortize(play, seat, whole).Refused()) return;
         ReportComputerDeal(play, p.Name + " has amortized the whole loan of\r\n" + FormatDollars(whole) + ".",
                            MessageSwitch::Loans,
                            "\n" + p.Name + " has amortized the\nwhole loan of " + FormatDollars(whole) + ".");

@@ -81,7 +81,7 @@ void RaiseOrBorrow(Play& play, int seat) {
         if (Above(play.Draw(), 0.9)) Computer_sell_buildings(play);
     } else if (!play.computer.RaisingCash && D(p.Fortune) * 0.2 > D(p.Cash) && Gross(p) * 0.3 > D(p.Loans)) {
         Money amount = ChooseLoan(play, p, headroom);
-        if (amount <= Money() || Borrow(play, seat, amount)) return;
+        if (amount <= Money() || Borrow(play, seat, amount).Refused()) return;
         ReportComputerDeal(play, p.Name + " has borrowed " + FormatDollars(amount) + ".", MessageSwitch::Loans,
                            "\n" + p.Name + " has borrowed " + FormatDollars(amount) + " from the bank and now totals " +
                                FormatDollars(p.Loans) + " in loans.");
@@ -127,7 +127,7 @@ bool SellACompany(Play& play, int seat) {
     const std::string text = p.Name + " has sold " + CompanyLabel(play, c) +
                              (withInfra ? " with accompanying infrastructure for " : " for ") +
                              FormatDollars(play.Company(c).SitePrice) + ".";
-    if (SellCompany(play, seat, c)) return true;
+    if (SellCompany(play, seat, c).Refused()) return true;
     ReportComputerDeal(play, text, MessageSwitch::SellCompany, text);
     return true;
 }
@@ -283,18 +283,21 @@ void Computer_take_over(Play& play) {
 
     // Raising the cash may have sold a company of the target's group; the application must still be allowed.
     if (!CanTakeOver(play.state, target, seat)) return;
-    const int owner = play.Company(target).Owner;
-    const std::string accepted = p.Name + " has bought " + CompanyLabel(play, target) + " from " +
-                                 play.Player(owner).Name + " for " + FormatDollars(f.total) + ".";
-    const std::string rejected = ApostropheS(p.Name) + " application to take over " + CompanyLabel(play, target) +
-                                 " has been rejected by the board! \r\nThe mediating fee of " + FormatDollars(f.fee) +
-                                 " is charged by the bank, and a fee of " + FormatDollars(f.denialCost - f.fee) +
+    const std::string ownerName = play.Player(play.Company(target).Owner).Name;
+    const std::string label = CompanyLabel(play, target);
+    const auto application = ApplyForTakeOver(play, seat, target, bid);
+    if (application.Refused()) return;
+    const TakeOverFigures& booked = application->figures;
+    if (application->accepted) {
+        ReportComputerDeal(play, p.Name + " has bought " + label + " from " + ownerName + " for " + FormatDollars(booked.total) + ".",
+                           MessageSwitch::TakeOver);
+        return;
+    }
+    const std::string rejected = ApostropheS(p.Name) + " application to take over " + label +
+                                 " has been rejected by the board! \r\nThe mediating fee of " + FormatDollars(booked.fee) +
+                                 " is charged by the bank, and a fee of " + FormatDollars(booked.denialCost - booked.fee) +
                                  " will be paid by the company owner.";
-    TakeOverOutcome outcome = ApplyForTakeOver(play, seat, target, bid);
-    if (outcome.result == TakeOverResult::Accepted)
-        ReportComputerDeal(play, accepted, MessageSwitch::TakeOver);
-    else if (outcome.result == TakeOverResult::Rejected)
-        ReportComputerDeal(play, rejected, MessageSwitch::TakeOver, rejected);
+    ReportComputerDeal(play, rejected, MessageSwitch::TakeOver, rejected);
 }
 
 }  // namespace tycorra

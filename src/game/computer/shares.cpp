@@ -118,12 +118,12 @@ void Computer_buy_shares(Play& play) {
     if (budget <= Money() || company.AskPrice <= Money()) return;
     long long n = ThreeDigits(static_cast<long long>(std::floor(budget.ToDouble() / company.AskPrice.ToDouble())));
     Money quantity = Money::FromWhole(n);
-    Money cost = (quantity * company.AskPrice).Floored();
-    if (n <= 0 || cost <= Money()) return;
-    if (BuyShares(play, seat, best, quantity)) return;
+    if (n <= 0 || (quantity * company.AskPrice).Floored() <= Money()) return;
+    const auto purchase = BuyShares(play, seat, best, quantity);
+    if (purchase.Refused()) return;
     ReportComputerDeal(play,
                        p.Name + " purchased " + FormatAmount(quantity) + " shares in " + CompanyLabel(play, best) +
-                           " for " + FormatDollars(cost) + ".",
+                           " for " + FormatDollars(purchase->order.amount) + ".",
                        MessageSwitch::BuyShares);
 }
 
@@ -166,15 +166,12 @@ void Computer_sell_shares(Play& play) {
     if (best == 0) return;
     Money quantity = ComputerSaleQuantity(play, best, 0);
     if (quantity <= Money()) return;
-    const Money holding = state.holdings.Shares[best][seat];
-    const Money proceeds = quantity * play.Company(best).SharePrice;
-    const Money costPart = state.holdings.ShareCost[seat][best].Times(quantity.ToDouble() / holding.ToDouble()).Rounded();
-    const Money fee = proceeds.Times(0.01).Rounded();
-    const Money profit = (proceeds - costPart - fee).Rounded();
-    if (SellShares(play, seat, best, quantity)) return;
+    const auto sale = SellShares(play, seat, best, quantity);
+    if (sale.Refused()) return;
+    const Money profit = sale->profit;
     ReportComputerDeal(play,
                        p.Name + " has sold " + FormatAmount(quantity) + " shares in " + CompanyLabel(play, best) +
-                           " for " + FormatDollars(proceeds) + ". " + p.Name +
+                           " for " + FormatDollars(sale->order.amount) + ". " + p.Name +
                            (profit > Money() ? " made a profit" : " suffered a loss") + " of " +
                            FormatDollars(Abs(profit)) + ".",
                        MessageSwitch::SellShares);

@@ -234,7 +234,7 @@ void ApplyPlayers(Play& play, const PlayersForm& form) {
         if (!r.participate) continue;
         p.Token = static_cast<std::int16_t>(r.token);
         p.Name = CleanName(r.name);
-        p.Cash = ReadTypedAmount(r.capital).value_or(Money());
+        OpenAccount(p, ReadTypedAmount(r.capital).value_or(Money()));
         p.Salary = Money::FromWhole(2'000'000);
         p.Position = 1;
         if (g.CurrentPlayer == 0) g.CurrentPlayer = static_cast<std::int16_t>(s);

@@ -57,7 +57,6 @@ std::string CostLine(const Bill& bill) { return "Cost:  ~ " + FormatDollars(bill
 void PayBill(Play& play, const Bill& bill) {
     const int seat = play.Game().CurrentPlayer;
     ChargeExpense(play, seat, bill.amount, kPurchaseRerating);
-    play.Player(seat).Fortune -= bill.amount;
     play.table.Redraw(play, Redraw::Panels);
 }
 

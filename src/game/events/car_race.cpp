@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/setup.h"
 #include "events/event_basics.h"
+#include "finance/fortune.h"
 
 namespace tycorra {
 
@@ -189,12 +190,10 @@ void CarRaceSession::Settle() {
         if (row.car == race_.winner) {
             results_.push_back(row.bet > Money() ? p.Name + " won \n" + FormatDollars(row.bet * 4)
                                                  : p.Name + " didn't bet anything!");
-            p.Cash += row.bet * 3;
-            p.Fortune += row.bet * 3;
+            Receive(p, row.bet * 3);
         } else if (row.bet > Money()) {
             results_.push_back(p.Name + " lost \n" + FormatDollars(row.bet));
-            p.Cash -= row.bet;
-            p.Fortune -= row.bet;
+            Pay(p, row.bet);
         }
     }
     play_.table.Redraw(play_, Redraw::Panels);

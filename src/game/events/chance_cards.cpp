@@ -125,32 +125,24 @@ void ApplyChanceCard(Play& play, const ChanceCard& card) {
     PlayerRecord& p = play.Player(seat);
     switch (card.kind) {
         case CardKind::Receives:
-            p.Cash += card.amount;
-            p.Fortune += card.amount;
+            Receive(p, card.amount);
             break;
-        case CardKind::EveryoneGives: {
-            Money received = card.amount * play.Game().ActivePlayerCount;
-            p.Cash += received;
-            p.Fortune += received;
+        case CardKind::EveryoneGives:
+            Receive(p, card.amount * play.Game().ActivePlayerCount);
             for (int s = 1; s <= play.Game().PlayerCount; ++s) {
                 if (s == seat || !play.IsActive(s)) continue;
                 ChargeExpense(play, s, card.amount, kPurchaseRerating);
-                play.Player(s).Fortune -= card.amount;
             }
             break;
-        }
         case CardKind::GivesEach:
             ChargeExpense(play, seat, card.total, kPurchaseRerating);
-            p.Fortune -= card.total;
             for (int s = 1; s <= play.Game().PlayerCount; ++s) {
                 if (s == seat || !play.IsActive(s)) continue;
-                play.Player(s).Cash += card.amount;
-                play.Player(s).Fortune += card.amount;
+                Receive(play.Player(s), card.amount);
             }
             break;
         case CardKind::Pays:
             ChargeExpense(play, seat, card.amount, kPurchaseRerating);
-            p.Fortune -= card.amount;
             break;
     }
     play.table.Redraw(play, Redraw::Panels);

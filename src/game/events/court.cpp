@@ -18,7 +18,6 @@ void Sentence(Play& play, int turns, Money due) {
     const int seat = play.Game().CurrentPlayer;
     play.Player(seat).PrisonTurns = static_cast<std::int16_t>(turns);
     ChargeExpense(play, seat, due, kPurchaseRerating);
-    play.Player(seat).Fortune -= due;
     play.table.Redraw(play, Redraw::Tokens);
     play.table.Redraw(play, Redraw::Panels);
 }

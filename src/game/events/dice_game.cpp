@@ -131,13 +131,10 @@ void DiceGameSession::Stop() {
     const int seat = play_.Game().CurrentPlayer;
     PlayerRecord& p = play_.Player(seat);
     Money result = DiceGameResult(total_) * scale_;
-    if (result > Money()) {
-        p.Cash += result;
-        p.Fortune += result;
-    } else if (result < Money()) {
+    if (result > Money())
+        Receive(p, result);
+    else if (result < Money())
         ChargeExpense(play_, seat, -result, kLeisureRerating);
-        p.Fortune += result;
-    }
     play_.table.Redraw(play_, Redraw::Panels);
     closed_ = true;
 }

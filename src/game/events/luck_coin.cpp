@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "events/event_basics.h"
+#include "finance/fortune.h"
 
 namespace tycorra {
 
@@ -64,8 +65,7 @@ void LuckCoinSession::Choose(int coin) {
     PlayerRecord& p = play_.Current();
     if (chosen_ == lucky_) {
         prize_ = DrawLuckPrize(play_);
-        p.Cash += prize_;
-        p.Fortune += prize_;
+        Receive(p, prize_);
         view_.animation.push_back(AnimationFrame{0, {kSpinSteps + 1}, kWinSound});
         view_.lines[1] = p.Name + " has won " + FormatDollars(prize_) + "!!";
         play_.table.Redraw(play_, Redraw::Panels);

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "events/event_basics.h"
+#include "finance/fortune.h"
 
 namespace tycorra {
 
@@ -13,9 +14,7 @@ std::string LootSentence(Money loot) {
 }
 
 void TakeLoot(Play& play, Money loot) {
-    PlayerRecord& p = play.Current();
-    p.Cash -= loot;
-    p.Fortune -= loot;
+    Pay(play.Current(), loot);
     play.table.Redraw(play, Redraw::Panels);
 }
 

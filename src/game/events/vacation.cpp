@@ -30,7 +30,6 @@ Vacation DrawVacation(Play& play) {
 void PayVacation(Play& play, const Vacation& trip) {
     const int seat = play.Game().CurrentPlayer;
     ChargeExpense(play, seat, trip.amount, kLeisureRerating);
-    play.Player(seat).Fortune -= trip.amount;
     play.table.Redraw(play, Redraw::Panels);
 }
 

@@ -5,6 +5,8 @@
 
 #include "core/format.h"
 #include "events/event_basics.h"
+#include "finance/business_checks.h"
+#include "finance/fortune.h"
 
 namespace tycorra {
 
@@ -59,39 +61,42 @@ std::vector<int> LoansHeld(const State& state, int seat) {
     return loans;
 }
 
-std::optional<std::string> BuyBondSeries(Play& play, int seat, int loan, const std::vector<int>& series) {
+Outcome<BondTrade> BuyBondSeries(Play& play, int seat, int loan, const std::vector<int>& series) {
+    if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
     std::vector<int> chosen;
-    if (!Distinct(loan, series, chosen)) return "There is no such bond series.";
+    if (!Distinct(loan, series, chosen)) return Refusal{"There is no such bond series."};
     BondsRecord& bonds = play.state.bonds;
     for (int s : chosen)
-        if (bonds.At(s, loan) != 0) return "That bond series has already been sold.";
-    if (chosen.empty()) return std::nullopt;
+        if (bonds.At(s, loan) != 0) return Refusal{"That bond series has already been sold."};
+    if (chosen.empty()) return BondTrade{};
     PlayerRecord& p = play.Player(seat);
-    const Money cost = kBondSeriesPrice * static_cast<std::int64_t>(chosen.size());
-    if (cost > p.Cash) return "You can't afford that many bonds!";
+    const BondTrade trade{static_cast<std::int64_t>(chosen.size()), kBondSeriesPrice * static_cast<std::int64_t>(chosen.size())};
+    if (trade.amount > p.Cash) return Refusal{"You can't afford that many bonds!"};
     for (int s : chosen) bonds.At(s, loan) = static_cast<std::uint8_t>(seat);
-    p.BondSeries += Money::FromWhole(static_cast<std::int64_t>(chosen.size()));
-    p.Cash -= cost;
+    Pay(p, trade.amount);
+    BookBondSeries(p, trade.series);
     play.table.Redraw(play, Redraw::Panels);
-    return std::nullopt;
+    return trade;
 }
 
-std::optional<std::string> SellBondSeries(Play& play, int seat, int loan, const std::vector<int>& series) {
+Outcome<BondTrade> SellBondSeries(Play& play, int seat, int loan, const std::vector<int>& series) {
+    if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
     std::vector<int> chosen;
-    if (!Distinct(loan, series, chosen)) return "There is no such bond series.";
+    if (!Distinct(loan, series, chosen)) return Refusal{"There is no such bond series."};
     BondsRecord& bonds = play.state.bonds;
-    std::int64_t sold = 0;
+    BondTrade trade;
     for (int s : chosen) {
         if (bonds.At(s, loan) != seat) continue;
         bonds.At(s, loan) = 0;
-        ++sold;
+        ++trade.series;
     }
-    if (sold == 0) return std::nullopt;
+    if (trade.series == 0) return trade;
+    trade.amount = kBondSeriesPrice * trade.series;
     PlayerRecord& p = play.Player(seat);
-    p.BondSeries -= Money::FromWhole(sold);
-    p.Cash += kBondSeriesPrice * sold;
+    BookBondSeries(p, -trade.series);
+    Receive(p, trade.amount);
     play.table.Redraw(play, Redraw::Panels);
-    return std::nullopt;
+    return trade;
 }
 
 int ChooseSeries(const State& state, int loan, std::vector<bool>& chosen, int marked, int count, bool choose,
@@ -153,8 +158,7 @@ void BondDrawingSession::Press(int button) {
     for (int s = 1; s <= kSeats; ++s) {
         const int wins = result_.wins[static_cast<std::size_t>(s)];
         if (!play_.IsActive(s) || wins == 0) continue;
-        play_.Player(s).Cash += kBondPrize * wins;
-        play_.Player(s).Fortune += kBondPrize * wins;
+        Receive(play_.Player(s), kBondPrize * wins);
     }
     play_.table.Redraw(play_, Redraw::Panels);
     closed_ = true;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/play.h"
 
 namespace tycorra {
@@ -48,10 +49,16 @@ int SeriesHeld(const State& state, int seat);
 std::vector<int> LoansHeld(const State& state, int seat);
 int SeriesHeldInLoan(const State& state, int seat, int loan);
 
-// Buys the chosen series of one loan; every one must be free. Nothing chosen does nothing.
-std::optional<std::string> BuyBondSeries(Play& play, int seat, int loan, const std::vector<int>& series);
+// Series bought or sold at face value, as booked.
+struct BondTrade {
+    std::int64_t series = 0;
+    Money amount;
+};
+// Buys the chosen series of one loan; every one must be free and the cash must cover them. Nothing chosen
+// books nothing.
+Outcome<BondTrade> BuyBondSeries(Play& play, int seat, int loan, const std::vector<int>& series);
 // Sells the player's own series among the chosen ones back at face value.
-std::optional<std::string> SellBondSeries(Play& play, int seat, int loan, const std::vector<int>& series);
+Outcome<BondTrade> SellBondSeries(Play& play, int seat, int loan, const std::vector<int>& series);
 
 // The buttons that choose (or unchoose) 10, 50 or 100 series: walks forward from the marked series,
 // wrapping from the last to the first, until count series have changed or the walk is back at its start.

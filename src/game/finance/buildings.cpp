@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "finance/business_checks.h"
 #include "finance/fortune.h"
 
 namespace tycorra {
@@ -66,11 +67,12 @@ bool CanSellItem(const State& state, int seat, int company, int item) {
     return false;
 }
 
-std::optional<std::string> Build(Play& play, int seat, int company, int item) {
-    if (!CanBuildItem(play.state, seat, company, item)) return "This can't be built on the site now.";
+Outcome<BuildingTrade> Build(Play& play, int seat, int company, int item) {
+    if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
+    if (!CanBuildItem(play.state, seat, company, item)) return Refusal{"This can't be built on the site now."};
     PlayerRecord& p = play.Player(seat);
     const Money cost = ItemCost(play.state, company, item);
-    if (cost > p.Cash) return "The construction cost for this building exceeds your capital in cash.";
+    if (cost > p.Cash) return Refusal{"The construction cost for this building exceeds your capital in cash."};
     CompanyRecord& c = play.Company(company);
     if (IsInfrastructure(item)) {
         c.Infrastructure[Index(item - kFirstInfraItem)] = true;
@@ -81,17 +83,18 @@ std::optional<std::string> Build(Play& play, int seat, int company, int item) {
             c.MainBuilding += 1;
         p.BuildingCount += 1;
     }
-    p.Cash -= cost;
-    p.BuildingsValue += cost;
+    Pay(p, cost);
+    BookAsset(p, Asset::Buildings, cost);
     RefreshBoardBuildings(play, company);
     play.table.Redraw(play, Redraw::Panels);
-    return std::nullopt;
+    return BuildingTrade{cost, Money()};
 }
 
 Money BankFeeOnSale(Money value) { return value.Times(0.2).Rounded(); }
 
-std::optional<std::string> SellBuilding(Play& play, int seat, int company, int item) {
-    if (!CanSellItem(play.state, seat, company, item)) return "This building can't be sold.";
+Outcome<BuildingTrade> SellBuilding(Play& play, int seat, int company, int item) {
+    if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
+    if (!CanSellItem(play.state, seat, company, item)) return Refusal{"This building can't be sold."};
     const Money value = ItemCost(play.state, company, item);
     if (IsSlot(item))
         play.state.Group(GroupOf(company)).Built[Index(item)] -= 1;
@@ -100,12 +103,11 @@ std::optional<std::string> SellBuilding(Play& play, int seat, int company, int i
     PlayerRecord& p = play.Player(seat);
     p.BuildingCount -= 1;
     const Money fee = BankFeeOnSale(value);
-    p.Cash = p.Cash + value - fee;
-    p.Fortune -= fee;
-    p.BuildingsValue -= value;
+    BookAsset(p, Asset::Buildings, -value);
+    Receive(p, value - fee);
     RefreshBoardBuildings(play, company);
     play.table.Redraw(play, Redraw::Panels);
-    return std::nullopt;
+    return BuildingTrade{value, fee};
 }
 
 std::string InfrastructureHeading(const State& state, int company) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/outcome.h"
 #include "core/play.h"
 
 namespace tycorra {
@@ -25,10 +26,15 @@ Money ItemCost(const State& state, int company, int item);
 bool CanBuildItem(const State& state, int seat, int company, int item);
 bool CanSellItem(const State& state, int seat, int company, int item);
 
-// Builds one item, paying its cost from cash (never a loan). Returns the refusal text, changing nothing.
-std::optional<std::string> Build(Play& play, int seat, int company, int item);
+// A building bought or sold, as booked: its construction value and, on a sale, the bank's fee.
+struct BuildingTrade {
+    Money value;
+    Money fee;
+};
+// Builds one item, paying its cost from cash (never a loan).
+Outcome<BuildingTrade> Build(Play& play, int seat, int company, int item);
 // Sells one group building or the top main level; the bank keeps 20%. Infrastructure cannot be sold.
-std::optional<std::string> SellBuilding(Play& play, int seat, int company, int item);
+Outcome<BuildingTrade> SellBuilding(Play& play, int seat, int company, int item);
 // The bank's fee on the sale of a building worth the value: 20%, whole dollars.
 Money BankFeeOnSale(Money value);
 

@@ -7,6 +7,7 @@
 #include "core/format.h"
 #include "core/setup.h"
 #include "finance/buildings.h"
+#include "finance/business_checks.h"
 #include "finance/fortune.h"
 #include "finance/sites_and_fees.h"
 
@@ -91,64 +92,24 @@ TakeOverFigures ComputeTakeOverFigures(const State& state, int company, int bid)
     return f;
 }
 
-TakeOverOutcome ApplyForTakeOver(Play& play, int seat, int company, int bid) {
-    TakeOverOutcome out;
-    if (!CanTakeOver(play.state, company, seat)) {
-        out.text = TakeOverForbiddenText();
-        return out;
-    }
-    if (std::find(kBidSteps.begin(), kBidSteps.end(), bid) == kBidSteps.end()) {
-        out.text = "The bid premium must be one of the seven steps.";
-        return out;
-    }
-    const TakeOverFigures f = ComputeTakeOverFigures(play.state, company, bid);
-    PlayerRecord& buyer = play.Player(seat);
-    if (buyer.Cash < f.total) {
-        out.text = kCannotAffordCompany;
-        return out;
-    }
-    // The board's answer: a whole number 1..101, accepted when it is not above the bid step.
-    const float r = static_cast<float>(100.0f * play.Draw() + 1.0f);
-    if (std::nearbyint(r) <= bid) {
-        TakeOver(play, seat, company, f);
-        out.result = TakeOverResult::Accepted;
-        out.text = "Congratulations on a successful buy!\n\nYour application to take over " +
-                   NameAndNumber(play.state, company) +
-                   " has been accepted by the company board!\n\nTotal purchasing amount:  " + FormatDollars(f.total);
-        return out;
-    }
-    PlayerRecord& owner = play.Player(play.Company(company).Owner);
-    buyer.Cash -= f.denialCost;
-    buyer.Fortune -= f.denialCost;
-    owner.Cash += f.denialCost - f.fee;
-    owner.Fortune += f.denialCost - f.fee;
-    play.table.Redraw(play, Redraw::Panels);
-    out.result = TakeOverResult::Rejected;
-    out.text = "Your application regarding " + NameAndNumber(play.state, company) +
-               " has been rejected by the board!\nThe mediating fee of " + FormatDollars(f.fee) +
-               " is charged by the bank, and a fee of " + FormatDollars(f.denialCost - f.fee) +
-               " will be paid by the company owner.";
-    return out;
-}
+namespace {
 
-std::optional<std::string> TakeOver(Play& play, int buyer, int company, const TakeOverFigures& f) {
-    if (!CanTakeOver(play.state, company, buyer)) return TakeOverForbiddenText();
-    if (play.Player(buyer).Cash < f.total) return std::string(kCannotAffordCompany);
+// The site with its infrastructure passes to the buyer; the owner receives the site, the infrastructure and
+// the premium, and the bank the fee. The market welcomes a take-over by the richer player and punishes one
+// by the poorer.
+void TransferCompany(Play& play, int buyer, int company, const TakeOverFigures& f) {
     CompanyRecord& c = play.Company(company);
     PlayerRecord& b = play.Player(buyer);
     PlayerRecord& o = play.Player(c.Owner);
     const Money infra = InfraValue(play.state, company);
-    b.Cash -= f.total;
+    Pay(b, f.total);
     b.SitesOwned += 1;
-    b.SitesValue += c.SitePrice;
-    b.BuildingsValue += infra;
-    b.Fortune -= f.premium + f.fee;
-    o.Cash += c.SitePrice + infra + f.premium;
+    BookAsset(b, Asset::Sites, c.SitePrice);
+    BookAsset(b, Asset::Buildings, infra);
+    Receive(o, c.SitePrice + infra + f.premium);
     o.SitesOwned -= 1;
-    o.SitesValue -= c.SitePrice;
-    o.BuildingsValue -= infra;
-    o.Fortune += f.premium;
-    // The market welcomes a take-over by the richer player and punishes one by the poorer.
+    BookAsset(o, Asset::Sites, -c.SitePrice);
+    BookAsset(o, Asset::Buildings, -infra);
     const double price = c.SharePrice.ToDouble();
     Money change = Money::FromDouble(Whole(price / 100 * 5) + Whole(play.Draw() * (price / 100 * 8) + 1));
     if (b.Fortune < o.Fortune) change = -change;
@@ -157,7 +118,44 @@ std::optional<std::string> TakeOver(Play& play, int buyer, int company, const Ta
     play.table.Redraw(play, Redraw::Sites);
     ApplyShareEvent(play, company);
     play.table.Redraw(play, Redraw::Panels);
-    return std::nullopt;
+}
+
+// A rejected application: the applicant pays the denial cost, of which the bank keeps the fee and the owner
+// receives the rest.
+void PayDenial(Play& play, int applicant, int company, const TakeOverFigures& f) {
+    PlayerRecord& owner = play.Player(play.Company(company).Owner);
+    Pay(play.Player(applicant), f.denialCost);
+    Receive(owner, f.denialCost - f.fee);
+    play.table.Redraw(play, Redraw::Panels);
+}
+
+}  // namespace
+
+Outcome<TakeOverAnswer> ApplyForTakeOver(Play& play, int seat, int company, int bid) {
+    if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
+    if (!CanTakeOver(play.state, company, seat)) return Refusal{TakeOverForbiddenText()};
+    if (std::find(kBidSteps.begin(), kBidSteps.end(), bid) == kBidSteps.end())
+        return Refusal{"The bid premium must be one of the seven steps."};
+    TakeOverAnswer answer;
+    answer.figures = ComputeTakeOverFigures(play.state, company, bid);
+    const TakeOverFigures& f = answer.figures;
+    if (play.Player(seat).Cash < f.total) return Refusal{kCannotAffordCompany};
+    // The board's answer: a whole number 1..101, accepted when it is not above the bid step.
+    const float r = static_cast<float>(100.0f * play.Draw() + 1.0f);
+    answer.accepted = std::nearbyint(r) <= bid;
+    if (answer.accepted) {
+        TransferCompany(play, seat, company, f);
+        answer.text = "Congratulations on a successful buy!\n\nYour application to take over " +
+                      NameAndNumber(play.state, company) +
+                      " has been accepted by the company board!\n\nTotal purchasing amount:  " + FormatDollars(f.total);
+        return answer;
+    }
+    PayDenial(play, seat, company, f);
+    answer.text = "Your application regarding " + NameAndNumber(play.state, company) +
+                  " has been rejected by the board!\nThe mediating fee of " + FormatDollars(f.fee) +
+                  " is charged by the bank, and a fee of " + FormatDollars(f.denialCost - f.fee) +
+                  " will be paid by the company owner.";
+    return answer;
 }
 
 SaleFigures ComputeSaleFigures(const State& state, int company) {
@@ -165,18 +163,18 @@ SaleFigures ComputeSaleFigures(const State& state, int company) {
     return {value.Times(0.1).Rounded(), value.Times(0.9).Rounded()};
 }
 
-std::optional<std::string> SellCompany(Play& play, int seat, int company, std::string* message) {
-    if (!CanSellCompany(play.state, company, seat)) return SaleForbiddenText();
+Outcome<CompanySale> SellCompany(Play& play, int seat, int company) {
+    if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
+    if (!CanSellCompany(play.state, company, seat)) return Refusal{SaleForbiddenText()};
     CompanyRecord& c = play.Company(company);
     PlayerRecord& p = play.Player(seat);
     const Money value = CompanyValue(play.state, company);
     const Money infra = InfraValue(play.state, company);
     const SaleFigures f = ComputeSaleFigures(play.state, company);
-    p.Cash += f.revenue;
+    Receive(p, f.revenue);
     p.SitesOwned -= 1;
-    p.SitesValue -= c.SitePrice;
-    p.BuildingsValue -= infra;
-    p.Fortune -= f.fee;
+    BookAsset(p, Asset::Sites, -c.SitePrice);
+    BookAsset(p, Asset::Buildings, -infra);
     // The site returns to the market bare.
     c.Owner = 0;
     c.Infrastructure = {};
@@ -188,21 +186,19 @@ std::optional<std::string> SellCompany(Play& play, int seat, int company, std::s
     RefreshBoardBuildings(play, company);
     ApplyShareEvent(play, company);
     play.table.Redraw(play, Redraw::Panels);
-    if (message)
-        *message = "You have sold the company " + NameAndNumber(play.state, company) + " for " +
-                   FormatDollars(f.revenue) + "in total.";
-    return std::nullopt;
+    return CompanySale{f, "You have sold the company " + NameAndNumber(play.state, company) + " for " +
+                              FormatDollars(f.revenue) + "in total."};
 }
 
-std::optional<std::string> RenameCompany(Play& play, int company, const std::string& typed) {
-    if (!ValidCompany(company)) return "There is no such company.";
+Outcome<Booked> RenameCompany(Play& play, int company, const std::string& typed) {
+    if (auto refusal = CheckCompany(company)) return *refusal;
     const int owner = play.Company(company).Owner;
-    if (owner == 0 || play.Player(owner).Status != kHuman) return "Only a human owner can rename this company.";
+    if (owner == 0 || play.Player(owner).Status != kHuman) return Refusal{"Only a human owner can rename this company."};
     std::string name = CleanName(typed, 20);
-    if (name.empty()) return "Please enter a company name.";
+    if (name.empty()) return Refusal{"Please enter a company name."};
     play.Company(company).Name = name;
     play.table.Redraw(play, Redraw::Sites);
-    return std::nullopt;
+    return Booked{};
 }
 
 namespace {

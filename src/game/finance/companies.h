@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/play.h"
 
 namespace tycorra {
@@ -33,27 +34,31 @@ struct TakeOverFigures {
 };
 TakeOverFigures ComputeTakeOverFigures(const State& state, int company, int bid);
 
-enum class TakeOverResult { Refused, Rejected, Accepted };
-struct TakeOverOutcome {
-    TakeOverResult result = TakeOverResult::Refused;
-    std::string text;  // the refusal, or the message box after the board's answer
+// The board's answer to an application that was made.
+struct TakeOverAnswer {
+    bool accepted = false;
+    TakeOverFigures figures;  // accepted: the total was paid; rejected: the denial cost was
+    std::string text;         // the message box after the board's answer
 };
-// The application: a refusal changes nothing; otherwise the board draws its answer and the money moves.
-TakeOverOutcome ApplyForTakeOver(Play& play, int seat, int company, int bid);
-// The transaction after the board's consent; refused, changing nothing, when the rules forbid the deal or
-// the buyer's cash does not cover the total.
-std::optional<std::string> TakeOver(Play& play, int buyer, int company, const TakeOverFigures& figures);
+// The application: refused, changing nothing, when the seat may not do business, the rules forbid the deal,
+// the bid is not one of the steps or the cash does not cover the total; otherwise the board draws its answer
+// and the money moves.
+Outcome<TakeOverAnswer> ApplyForTakeOver(Play& play, int seat, int company, int bid);
 
 struct SaleFigures {
     Money fee;      // "Selling fee (10% to the bank)"
     Money revenue;  // "Sales revenue"
 };
 SaleFigures ComputeSaleFigures(const State& state, int company);
-// Sells the company back to the market; returns the refusal, or nothing with the confirmation in `message`.
-std::optional<std::string> SellCompany(Play& play, int seat, int company, std::string* message = nullptr);
+// A company sold back to the market, as booked, with the confirmation the player is shown.
+struct CompanySale {
+    SaleFigures figures;
+    std::string text;
+};
+Outcome<CompanySale> SellCompany(Play& play, int seat, int company);
 
 // Only a human owner may rename; the name loses control characters and is cut to 20 characters.
-std::optional<std::string> RenameCompany(Play& play, int company, const std::string& typed);
+Outcome<Booked> RenameCompany(Play& play, int company, const std::string& typed);
 
 // The companies screen: the refusals of its two tabs, where it opens, and its arrows, which step with
 // wrap-around to the next company owned by another player (take-over) or by the player (sale).

@@ -21,37 +21,98 @@ void RecomputeFortune(Play& play) {
         if (play.IsActive(s)) play.Player(s).Fortune = FortuneOf(play.Player(s));
 }
 
-void ChargeExpense(Play& play, int seat, Money amount, Rerating chances) {
-    PlayerRecord& p = play.Player(seat);
-    const auto& ratings = play.state.tables.Ratings;
+void OpenAccount(PlayerRecord& p, Money capital) {
+    p.Cash = capital;
+    p.Fortune = FortuneOf(p);
+}
+
+void Receive(PlayerRecord& p, Money amount) {
+    p.Cash += amount;
+    p.Fortune += amount;
+}
+
+void Pay(PlayerRecord& p, Money amount) {
+    p.Cash -= amount;
+    p.Fortune -= amount;
+}
+
+void Transfer(PlayerRecord& from, PlayerRecord& to, Money amount) {
+    Pay(from, amount);
+    Receive(to, amount);
+}
+
+namespace {
+Money& Component(PlayerRecord& p, Asset asset) {
+    switch (asset) {
+        case Asset::Sites: return p.SitesValue;
+        case Asset::Buildings: return p.BuildingsValue;
+        default: return p.SharesValue;
+    }
+}
+}  // namespace
+
+void BookAsset(PlayerRecord& p, Asset asset, Money value) {
+    Component(p, asset) += value;
+    p.Fortune += value;
+}
+
+void BookBondSeries(PlayerRecord& p, std::int64_t series) {
+    p.BondSeries += Money::FromWhole(series);
+    p.Fortune += kBondSeriesValue * series;
+}
+
+void RevalueAsset(PlayerRecord& p, Asset asset, Money value) {
+    Money& component = Component(p, asset);
+    p.Fortune -= component;
+    component = value;
+    p.Fortune += value;
+}
+
+void TakeLoan(PlayerRecord& p, Money amount) {
+    p.Cash += amount;
+    p.Loans += amount;
+}
+
+void RepayLoan(PlayerRecord& p, Money amount) {
+    p.Cash -= amount;
+    p.Loans -= amount;
+}
+
+bool PayBorrowingShortfall(PlayerRecord& p, Money amount) {
+    p.Fortune -= amount;
     if (amount > p.Cash) {
         p.Loans += amount - p.Cash;
         p.Cash = Money();
+        return true;
+    }
+    p.Cash -= amount;
+    return false;
+}
+
+void ChargeExpense(Play& play, int seat, Money amount, Rerating chances) {
+    PlayerRecord& p = play.Player(seat);
+    const auto& ratings = play.state.tables.Ratings;
+    if (PayBorrowingShortfall(p, amount)) {
         if (Above(play.Draw(), chances.pDown) && p.CreditRatio >= 1) {
             p.CreditRatio -= 1;
             LogEntry(play, p.Name + Possessive(p.Name) + " credit ratio has decreased to:  " +
                                ratings[static_cast<std::size_t>(p.CreditRatio)]);
         }
-    } else {
-        p.Cash -= amount;
-        if (Above(play.Draw(), chances.pUp) && p.CreditRatio <= 9) {
-            p.CreditRatio += 1;
-            LogEntry(play, p.Name + Possessive(p.Name) + " credit ratio has increased to:  " +
-                               ratings[static_cast<std::size_t>(p.CreditRatio)]);
-        }
+    } else if (Above(play.Draw(), chances.pUp) && p.CreditRatio <= 9) {
+        p.CreditRatio += 1;
+        LogEntry(play, p.Name + Possessive(p.Name) + " credit ratio has increased to:  " +
+                           ratings[static_cast<std::size_t>(p.CreditRatio)]);
     }
 }
 
 void RevalueShares(State& state) {
     for (int s = 1; s <= kSeats; ++s) {
         if (!state.IsActive(s)) continue;
-        PlayerRecord& p = state.Player(s);
-        p.Fortune -= p.SharesValue;
-        p.SharesValue = Money();
+        Money value;
         for (int c = 1; c <= kCompanies; ++c)
-            p.SharesValue += state.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)] *
-                             state.Company(c).SharePrice;
-        p.Fortune += p.SharesValue;
+            value += state.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)] *
+                     state.Company(c).SharePrice;
+        RevalueAsset(state.Player(s), Asset::Shares, value);
     }
 }
 

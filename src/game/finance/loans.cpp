@@ -4,6 +4,8 @@
 
 #include "core/format.h"
 #include "core/setup.h"
+#include "finance/business_checks.h"
+#include "finance/fortune.h"
 
 namespace tycorra {
 
@@ -17,26 +19,28 @@ Money RemainingLoanSpace(const State& state, int seat) {
     return (MaxLoan(state, seat) - state.Player(seat).Loans).Rounded();
 }
 
-std::optional<std::string> Borrow(Play& play, int seat, Money amount) {
+Outcome<LoanChange> Borrow(Play& play, int seat, Money amount) {
+    if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
+    if (auto refusal = CheckAmount(amount)) return *refusal;
     PlayerRecord& p = play.Player(seat);
     const Money space = RemainingLoanSpace(play.state, seat);
-    if (amount > space) return "\n" + p.Name + " may maximum have a loan of " + FormatDollars(space);
-    if (amount <= Money()) return std::nullopt;
-    p.Cash += amount;
-    p.Loans += amount;
+    if (amount > space) return Refusal{"\n" + p.Name + " may maximum have a loan of " + FormatDollars(space)};
+    if (amount == Money()) return LoanChange{};
+    TakeLoan(p, amount);
     play.table.Redraw(play, Redraw::Panels);
-    return std::nullopt;
+    return LoanChange{amount};
 }
 
-std::optional<std::string> Amortize(Play& play, int seat, Money amount) {
+Outcome<LoanChange> Amortize(Play& play, int seat, Money amount) {
+    if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
+    if (auto refusal = CheckAmount(amount)) return *refusal;
     PlayerRecord& p = play.Player(seat);
-    if (amount > p.Loans) return std::string("\nYou can't amortize more than you have in loans.");
-    if (amount > p.Cash) return std::string("\nYou don't have enough cash to amortize that much.");
-    if (amount <= Money()) return std::nullopt;
-    p.Cash -= amount;
-    p.Loans -= amount;
+    if (amount > p.Loans) return Refusal{"\nYou can't amortize more than you have in loans."};
+    if (amount > p.Cash) return Refusal{"\nYou don't have enough cash to amortize that much."};
+    if (amount == Money()) return LoanChange{};
+    RepayLoan(p, amount);
     play.table.Redraw(play, Redraw::Panels);
-    return std::nullopt;
+    return LoanChange{amount};
 }
 
 std::variant<Money, std::string> ReadBankAmount(const std::string& text) {

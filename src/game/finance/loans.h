@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/play.h"
 
 namespace tycorra {
@@ -16,9 +17,12 @@ Money MaxLoan(const State& state, int seat);
 // MaxLoan - Loans, whole dollars; negative when the player owes more than his limit.
 Money RemainingLoanSpace(const State& state, int seat);
 
-// The bank's transactions; each returns the refusal text and then changes nothing.
-std::optional<std::string> Borrow(Play& play, int seat, Money amount);
-std::optional<std::string> Amortize(Play& play, int seat, Money amount);
+// The bank's transactions for the player whose turn it is; each books the amount (0 books nothing).
+struct LoanChange {
+    Money amount;
+};
+Outcome<LoanChange> Borrow(Play& play, int seat, Money amount);
+Outcome<LoanChange> Amortize(Play& play, int seat, Money amount);
 
 // Reads the bank's amount box: digits with the grouping the box shows. A number too large for the money
 // type gives the refusal text instead of an amount.

@@ -7,6 +7,7 @@
 #include "core/setup.h"
 #include "events/event_basics.h"
 #include "finance/buildings.h"
+#include "finance/business_checks.h"
 #include "finance/fortune.h"
 
 namespace tycorra {
@@ -102,24 +103,26 @@ bool ComputerBuysSite(Play& play, int seat, int company) {
     return buy;
 }
 
-std::optional<std::string> BuySite(Play& play, int seat, int company, const std::string& newName) {
+Outcome<SitePurchase> BuySite(Play& play, int seat, int company, const std::string& newName) {
+    if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
     if (company < 1 || company > kCompanies || play.Company(company).Owner != 0)
-        return "This site with its company is not for sale.";
+        return Refusal{"This site with its company is not for sale."};
     CompanyRecord& c = play.Company(company);
     PlayerRecord& p = play.Player(seat);
     if (SiteDeposit(c.SitePrice) > p.Cash)
-        return p.Name + " doesn't have enough cash for the deposit and can't buy the site and its company!";
+        return Refusal{p.Name + " doesn't have enough cash for the deposit and can't buy the site and its company!"};
     std::string name = CleanName(newName, kCompanyNameChars);
     if (!name.empty()) c.Name = name;
-    ChargeExpense(play, seat, c.SitePrice, kPurchaseRerating);
+    const SitePurchase purchase{c.SitePrice};
+    ChargeExpense(play, seat, purchase.price, kPurchaseRerating);
     p.SitesOwned += 1;
-    p.SitesValue += c.SitePrice;
+    BookAsset(p, Asset::Sites, purchase.price);
     c.Owner = static_cast<std::int16_t>(seat);
     play.table.Redraw(play, Redraw::Sites);
     const double price = c.SharePrice.ToDouble();
     c.PriceChange = Money::FromDouble(Whole(price / 100 * 3) + Whole(play.Draw() * (price / 100 * 2) + 1));
     ApplyShareEvent(play, company);
-    return std::nullopt;
+    return purchase;
 }
 
 SitePurchaseSession::SitePurchaseSession(Play& play)
@@ -191,7 +194,8 @@ void SitePurchaseSession::Press(int button) {
     if (button == kOk && buyChosen_) {
         const std::string name =
             view_.fields.empty() ? Trimmed(play_.Company(company_).Name) : view_.fields.front().text;
-        BuySite(play_, seat_, company_, name);
+        const auto purchase = BuySite(play_, seat_, company_, name);
+        if (purchase.Refused()) ShowMessage(play_, purchase.RefusalText());
     }
     closed_ = true;
 }
@@ -237,10 +241,7 @@ void PayVisitorFee(Play& play, int payer, int company, int nights, Money feePerN
     const Money amount = feePerNight * nights;
     if (amount <= Money()) return;
     ChargeExpense(play, payer, amount, kFeeRerating);
-    play.Player(payer).Fortune -= amount;
-    PlayerRecord& owner = play.Player(play.Company(company).Owner);
-    owner.Cash += amount;
-    owner.Fortune += amount;
+    Receive(play.Player(play.Company(company).Owner), amount);
 
     // The share rises by 5% plus a random part that grows with the fee within its band of ten.
     CompanyRecord& c = play.Company(company);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/outcome.h"
 #include "core/play.h"
 
 namespace tycorra {
@@ -15,8 +16,11 @@ bool ComputerBuysSite(Play& play, int seat, int company);
 
 // The purchase: the new name (cleaned, at most 20 characters; an empty one keeps the old name), the price
 // charged with any shortfall borrowed, the site to the buyer and the share's rise. Refuses a site that has
-// an owner or a buyer without the deposit.
-std::optional<std::string> BuySite(Play& play, int seat, int company, const std::string& newName);
+// an owner or a buyer without the deposit. Books the price paid.
+struct SitePurchase {
+    Money price;
+};
+Outcome<SitePurchase> BuySite(Play& play, int seat, int company, const std::string& newName);
 
 // The purchase screen frmKöpatomt for the current player on Game.LandedCompany. A human answers Yes or
 // No and, after Yes, may rename the company in the name box before OK buys; a computer player's choice is

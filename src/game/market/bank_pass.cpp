@@ -1,6 +1,7 @@
 #include "market/bank_pass.h"
 
 #include "core/format.h"
+#include "finance/fortune.h"
 #include "market/market_math.h"
 
 namespace tycorra {
@@ -46,16 +47,8 @@ bool SettleBankPass(Play& play) {
     // The mayor's salary is 30 percent higher.
     pass.Salary = seat == play.Game().Mayor ? Dollars(DivideRoundEven(p.Salary.Raw() * 13, 10 * Money::kScale)) : p.Salary;
     pass.LoanInterest = p.AccruedLoanInterest;
-    const Money income = pass.CashInterest + pass.BondInterest + pass.Salary;
-    p.Cash += income;
-    p.Fortune += income;
-    p.Fortune -= pass.LoanInterest;
-    if (p.Cash < pass.LoanInterest) {
-        p.Loans += pass.LoanInterest - p.Cash;
-        p.Cash = Money();
-    } else {
-        p.Cash -= pass.LoanInterest;
-    }
+    Receive(p, pass.CashInterest + pass.BondInterest + pass.Salary);
+    PayBorrowingShortfall(p, pass.LoanInterest);
 
     const InterestParts after = InterestFor(play, p, play.Game().MoveTarget);
     p.AccruedCashInterest = after.cash;

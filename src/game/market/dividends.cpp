@@ -4,6 +4,7 @@
 
 #include "core/format.h"
 #include "events/event_basics.h"
+#include "finance/fortune.h"
 #include "market/market_math.h"
 
 namespace tycorra {
@@ -92,9 +93,7 @@ bool AnyShareholder(const State& state, int company) {
 void PayDividend(Play& play, int company, Money perShare) {
     for (int seat = 1; seat <= kSeats; ++seat) {
         if (!play.IsActive(seat)) continue;
-        Money amount = (SharesOf(play.state, company, seat) * perShare).Floored();
-        play.Player(seat).Cash += amount;
-        play.Player(seat).Fortune += amount;
+        Receive(play.Player(seat), (SharesOf(play.state, company, seat) * perShare).Floored());
     }
 }
 

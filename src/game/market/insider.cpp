@@ -106,13 +106,14 @@ void SellOnBadNews(Play& play, int seat, const NewsItem& item) {
     if (willingness == 0) return;
     const Money q = ComputerSaleQuantity(play, c, willingness);
     if (q == Money()) return;
-    const Money amount = q * play.Company(c).SharePrice;
-    const Money profit = ExecuteSale(play, seat, c, q);
+    const auto sale = SellShares(play, seat, c, q);
+    if (sale.Refused()) return;
+    const Money profit = sale->profit;
     const std::string& name = play.Player(seat).Name;
     ReportTrade(play,
                 name + " was given insider information and sold " + FormatAmount(q) + " shares for a total amount of " +
-                    FormatDollars(amount) + ". " + name + (profit > Money() ? " made a profit" : " took a loss") + " of " +
-                    FormatDollars(Abs(profit)) + ".",
+                    FormatDollars(sale->order.amount) + ". " + name + (profit > Money() ? " made a profit" : " took a loss") +
+                    " of " + FormatDollars(Abs(profit)) + ".",
                 MessageSwitch::SellShares);
 }
 
@@ -126,11 +127,11 @@ void BuyOnGoodNews(Play& play, int seat, const NewsItem& item) {
     const std::int64_t q = ThreeLeadingDigits(Floor(budget.ToDouble() / ask.ToDouble()));
     if (q <= 0) return;
     const Money quantity = Dollars(q);
-    const Money amount = (quantity * ask).Floored();
-    ExecutePurchase(play, seat, c, quantity);
+    const auto purchase = BuyShares(play, seat, c, quantity);
+    if (purchase.Refused()) return;
     ReportTrade(play,
                 play.Player(seat).Name + " was given insider information and purchased " + FormatAmount(quantity) +
-                    " shares in ??? for a total amount of " + FormatDollars(amount) + ".",
+                    " shares in ??? for a total amount of " + FormatDollars(purchase->order.amount) + ".",
                 MessageSwitch::BuyShares);
 }
 

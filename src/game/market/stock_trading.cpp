@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/format.h"
+#include "finance/business_checks.h"
+#include "finance/fortune.h"
 #include "market/market_math.h"
 
 namespace tycorra {
@@ -65,53 +67,61 @@ OrderFigures OrderPanel(const State& state, int company, bool buy, Money quantit
     return f;
 }
 
-void ExecutePurchase(Play& play, int seat, int company, Money quantity) {
+namespace {
+
+// The cost basis grows by the order amount (the fee is not part of it); the spread and the fee are lost at
+// once, since the shares are valued at the price the market buys at.
+void BookPurchase(Play& play, int seat, int company, Money quantity, const OrderFigures& order) {
     State& s = play.state;
-    const CompanyRecord& c = s.Company(company);
     PlayerRecord& p = s.Player(seat);
-    const Money cost = quantity * c.AskPrice;
-    const Money fee = TradeFee(cost);
     SharesOf(s, company, seat) += quantity;
-    CostOf(s, seat, company) += cost;
-    p.Cash = p.Cash - fee - cost;
-    // The spread and the fee are lost at once.
-    p.Fortune = p.Fortune - fee - quantity * (c.AskPrice - c.SharePrice);
-    p.SharesValue += quantity * c.SharePrice;
+    CostOf(s, seat, company) += order.amount;
+    Pay(p, order.total);
+    BookAsset(p, Asset::Shares, quantity * s.Company(company).SharePrice);
 }
 
-Money ExecuteSale(Play& play, int seat, int company, Money quantity) {
+// The sold part of the cost basis leaves in proportion to the shares sold; returns the sale's gain.
+Money BookSale(Play& play, int seat, int company, Money quantity, const OrderFigures& order) {
     State& s = play.state;
-    const CompanyRecord& c = s.Company(company);
     PlayerRecord& p = s.Player(seat);
     Money& shares = SharesOf(s, company, seat);
     Money& cost = CostOf(s, seat, company);
-    const Money proceeds = quantity * c.SharePrice;
-    const Money fee = TradeFee(proceeds);
     const Money soldCost = CostShare(cost, quantity, shares);
     cost -= soldCost;
     shares -= quantity;
     if (shares == Money()) cost = Money();
-    p.Cash = p.Cash - fee + proceeds;
-    p.Fortune -= fee;
-    p.SharesValue -= proceeds;
-    return proceeds - soldCost - fee;
+    Receive(p, order.total);
+    BookAsset(p, Asset::Shares, -(quantity * s.Company(company).SharePrice));
+    return order.total - soldCost;
 }
 
-std::optional<std::string> BuyShares(Play& play, int seat, int company, Money quantity) {
-    if (quantity <= Money()) return std::nullopt;
-    if (OrderPanel(play.state, company, true, quantity).total > play.Player(seat).Cash)
-        return "Total order amount is larger than your cash capital!";
-    ExecutePurchase(play, seat, company, quantity);
-    play.table.Redraw(play, Redraw::Panels);
-    return std::nullopt;
+std::optional<Refusal> CheckOrder(const State& state, int seat, int company, Money quantity) {
+    if (auto refusal = CheckBusinessSeat(state, seat)) return refusal;
+    if (auto refusal = CheckCompany(company)) return refusal;
+    return CheckShareQuantity(quantity);
 }
 
-std::optional<std::string> SellShares(Play& play, int seat, int company, Money quantity) {
-    if (quantity <= Money()) return std::nullopt;
-    if (quantity > SharesOf(play.state, company, seat)) return "\nYou are trying to sell more shares than you own!";
-    ExecuteSale(play, seat, company, quantity);
+}  // namespace
+
+Outcome<ShareTrade> BuyShares(Play& play, int seat, int company, Money quantity) {
+    if (auto refusal = CheckOrder(play.state, seat, company, quantity)) return *refusal;
+    const OrderFigures order = OrderPanel(play.state, company, true, quantity);
+    if (order.total > play.Player(seat).Cash) return Refusal{"Total order amount is larger than your cash capital!"};
+    if (quantity == Money()) return ShareTrade{};
+    BookPurchase(play, seat, company, quantity, order);
     play.table.Redraw(play, Redraw::Panels);
-    return std::nullopt;
+    return ShareTrade{order, Money()};
+}
+
+Outcome<ShareTrade> SellShares(Play& play, int seat, int company, Money quantity) {
+    if (auto refusal = CheckOrder(play.state, seat, company, quantity)) return *refusal;
+    if (quantity > SharesOf(play.state, company, seat))
+        return Refusal{"\nYou are trying to sell more shares than you own!"};
+    if (quantity == Money()) return ShareTrade{};
+    const OrderFigures order = OrderPanel(play.state, company, false, quantity);
+    const Money profit = BookSale(play, seat, company, quantity, order);
+    play.table.Redraw(play, Redraw::Panels);
+    return ShareTrade{order, profit};
 }
 
 Money ComputerSaleQuantity(Play& play, int company, int willingness) {

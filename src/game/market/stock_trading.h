@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/play.h"
 
 namespace tycorra {
@@ -22,15 +23,16 @@ OrderFigures OrderPanel(const State& state, int company, bool buy, Money quantit
 // The trade fee: 1% of an amount, rounded halves to even.
 Money TradeFee(Money amount);
 
-// The orders of the stock exchange screen for the given seat. Each first checks and returns the refusal
-// text, leaving the state as it was; a quantity of 0 does nothing.
-std::optional<std::string> BuyShares(Play& play, int seat, int company, Money quantity);
-std::optional<std::string> SellShares(Play& play, int seat, int company, Money quantity);
-
-// The bookkeeping of a purchase and of a sale, without checks (the computer players' trades call them
-// after their own). A sale returns its profit over the sold part of the cost basis, after the fee.
-void ExecutePurchase(Play& play, int seat, int company, Money quantity);
-Money ExecuteSale(Play& play, int seat, int company, Money quantity);
+// A trade as it was booked.
+struct ShareTrade {
+    OrderFigures order;  // what was paid or received: the figures the order panel shows
+    Money profit;        // a sale's gain over the part of the cost basis sold, after the fee; 0 for a purchase
+};
+// The orders of the stock exchange, of the computer players and of insider trades. Each checks the seat
+// (in the game, its turn, not in prison), the company and the quantity (whole, not negative), then the
+// cash or the holding, and books exactly the order panel's figures. A quantity of 0 books nothing.
+Outcome<ShareTrade> BuyShares(Play& play, int seat, int company, Money quantity);
+Outcome<ShareTrade> SellShares(Play& play, int seat, int company, Money quantity);
 
 // How many shares of a company the current player sells, for a willingness 0..100 (0 for an ordinary
 // sale, 20..80 on insider information). 0 means no sale.

@@ -1,0 +1,193 @@
+// Every player action refuses a request it cannot take with the game's own text and leaves the game exactly
+// as it was; an accepted order books the very figures the screen showed for it.
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/saved_game.h"
+#include "finance/bonds.h"
+#include "finance/buildings.h"
+#include "finance/business_checks.h"
+#include "finance/companies.h"
+#include "finance/loans.h"
+#include "finance/sites_and_fees.h"
+#include "market/stock_trading.h"
+#include "property_fixture.h"
+
+namespace tycorra::testing {
+namespace {
+
+// The whole game as its file would hold it, and the log: what "nothing changed" means.
+std::string Snapshot(const Play& play) {
+    std::string all = WriteGame(play.state);
+    for (const auto& line : play.log.Lines()) all += line.text + "\n";
+    return all;
+}
+
+// Two human players; seat 1 is to move, holds shares of company 4, owns group 1 ready to build, and has
+// cash and loans to spare. Seat 2 owns company 5.
+struct ActionGame : TestGame {
+    ActionGame() : TestGame({1, 2}, {1, 2}) {
+        play.Game().CurrentPlayer = 1;
+        GiveBuildableGroup(play, 1, 1);
+        GiveCompany(play, 2, 5);
+        play.state.holdings.Shares[4][1] = 100_usd;
+        play.state.holdings.ShareCost[1][4] = 10'000_usd;
+        play.Player(1).Loans = 1'000'000_usd;
+        SetCash(play, 1, 50'000'000_usd);
+        SetCash(play, 2, 50'000'000_usd);
+        RevalueShares(play.state);
+        Script({});  // a refused action draws nothing
+    }
+};
+
+struct RefusalCase {
+    const char* name;
+    std::function<void(Play&)> prepare;  // puts the game in the state the case needs
+    std::function<std::string(Play&)> act;
+    std::string refusal;
+};
+
+template <class Booked>
+std::string RefusalOf(const Outcome<Booked>& outcome) {
+    return outcome.Refused() ? outcome.RefusalText() : "(accepted)";
+}
+
+void Nothing(Play&) {}
+void InPrison(Play& play) { play.Player(1).PrisonTurns = 2; }
+void SeatTwosTurn(Play& play) { play.Game().CurrentPlayer = 2; }
+// Two companies of group 2 open its third, seat 2's company 5, to a take-over by seat 1.
+void TwoOfGroupTwo(Play& play) {
+    GiveCompany(play, 1, 4);
+    GiveCompany(play, 1, 6);
+}
+
+// The first line where two snapshots part, or nothing when they are the same.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (a[i] != b[i]) return "line " + std::to_string(line);
+        if (a[i] == '\n') ++line;
+    }
+    return a.size() == b.size() ? "" : "the end (line " + std::to_string(line) + ")";
+}
+
+TEST(PlayerActions, RefusalsChangeNothing) {
+    const RefusalCase cases[] = {
+        {"shares: seat 0", Nothing, [](Play& p) { return RefusalOf(BuyShares(p, 0, 4, 1_usd)); }, kNoSuchPlayer},
+        {"shares: seat 5", Nothing, [](Play& p) { return RefusalOf(BuyShares(p, 5, 4, 1_usd)); }, kNoSuchPlayer},
+        {"shares: a seat not in the game", Nothing, [](Play& p) { return RefusalOf(SellShares(p, 3, 4, 1_usd)); },
+         kNoSuchPlayer},
+        {"shares: not one's turn", SeatTwosTurn, [](Play& p) { return RefusalOf(BuyShares(p, 1, 4, 1_usd)); },
+         kNotYourTurn},
+        {"shares: company 0", Nothing, [](Play& p) { return RefusalOf(BuyShares(p, 1, 0, 1_usd)); }, kNoSuchCompany},
+        {"shares: company 29", Nothing, [](Play& p) { return RefusalOf(SellShares(p, 1, 29, 1_usd)); }, kNoSuchCompany},
+        {"shares: half a share", Nothing,
+         [](Play& p) { return RefusalOf(BuyShares(p, 1, 4, Money::FromRaw(5'000))); }, kWholeSharesOnly},
+        {"shares: a negative sale", Nothing, [](Play& p) { return RefusalOf(SellShares(p, 1, 4, -(1_usd))); },
+         kNegativeAmount},
+        {"shares: a sale in prison", InPrison, [](Play& p) { return RefusalOf(SellShares(p, 1, 4, 1_usd)); },
+         kNoBusinessInPrison},
+        {"shares: more than held", Nothing, [](Play& p) { return RefusalOf(SellShares(p, 1, 4, 101_usd)); },
+         "\nYou are trying to sell more shares than you own!"},
+        {"bonds: a purchase in prison", InPrison,
+         [](Play& p) { return RefusalOf(BuyBondSeries(p, 1, 0, {1})); }, kNoBusinessInPrison},
+        {"bonds: another seat's turn", SeatTwosTurn,
+         [](Play& p) { return RefusalOf(SellBondSeries(p, 1, 0, {1})); }, kNotYourTurn},
+        {"buildings: in prison", InPrison,
+         [](Play& p) { return RefusalOf(Build(p, 1, 1, kFirstMainItem)); }, kNoBusinessInPrison},
+        {"buildings: on another's site", Nothing,
+         [](Play& p) { return RefusalOf(Build(p, 1, 5, kFirstInfraItem)); }, "This can't be built on the site now."},
+        {"buildings: a sale of nothing", Nothing, [](Play& p) { return RefusalOf(SellBuilding(p, 1, 1, 0)); },
+         "This building can't be sold."},
+        {"loans: a negative loan", Nothing, [](Play& p) { return RefusalOf(Borrow(p, 1, -(1_usd))); },
+         kNegativeAmount},
+        {"loans: borrowing in prison", InPrison, [](Play& p) { return RefusalOf(Borrow(p, 1, 1_usd)); },
+         kNoBusinessInPrison},
+        {"loans: amortizing for another seat", Nothing, [](Play& p) { return RefusalOf(Amortize(p, 2, 1_usd)); },
+         kNotYourTurn},
+        {"site: already owned", Nothing, [](Play& p) { return RefusalOf(BuySite(p, 1, 5, "")); },
+         "This site with its company is not for sale."},
+        {"site: in prison", InPrison, [](Play& p) { return RefusalOf(BuySite(p, 1, 9, "")); }, kNoBusinessInPrison},
+        {"take-over: in prison", InPrison, [](Play& p) { return RefusalOf(ApplyForTakeOver(p, 1, 5, 75)); },
+         kNoBusinessInPrison},
+        {"take-over: a bid between the steps", TwoOfGroupTwo,
+         [](Play& p) { return RefusalOf(ApplyForTakeOver(p, 1, 5, 74)); },
+         "The bid premium must be one of the seven steps."},
+        {"company sale: another's company", Nothing, [](Play& p) { return RefusalOf(SellCompany(p, 1, 5)); },
+         SaleForbiddenText()},
+        {"company sale: company 0", Nothing, [](Play& p) { return RefusalOf(SellCompany(p, 1, 0)); },
+         SaleForbiddenText()},
+        {"rename: company 30", Nothing, [](Play& p) { return RefusalOf(RenameCompany(p, 30, "New")); },
+         kNoSuchCompany},
+    };
+    for (const RefusalCase& c : cases) {
+        ActionGame game;
+        c.prepare(game.play);
+        const std::string before = Snapshot(game.play);
+        EXPECT_EQ(c.act(game.play), c.refusal) << c.name;
+        EXPECT_EQ(FirstDifference(Snapshot(game.play), before), "") << c.name;
+    }
+}
+
+// A share whose ask price has a fraction: the order amount is rounded, and the cash check and the charge
+// both use the rounded figures, so an order for exactly the cash the screen asks for leaves nothing over.
+TEST(PlayerActions, ChargedAmountIsTheCheckedAmount) {
+    ActionGame game;
+    Play& play = game.play;
+    CompanyRecord& c = play.Company(7);
+    c.SharePrice = Money::FromRaw(102'500);  // 10.25
+    c.AskPrice = Money::FromRaw(105'000);    // 10.50
+    const Money quantity = 333_usd;          // 3,496.5 at the ask: rounds to 3,496
+    const OrderFigures order = OrderPanel(play.state, 7, true, quantity);
+    ASSERT_EQ(order.amount, 3'496_usd);
+    ASSERT_EQ(order.fee, 35_usd);
+    PlayerRecord& p = play.Player(1);
+    SetCash(play, 1, order.total - Money::FromRaw(1));
+    EXPECT_EQ(RefusalOf(BuyShares(play, 1, 7, quantity)), "Total order amount is larger than your cash capital!");
+
+    SetCash(play, 1, order.total);
+    const auto purchase = BuyShares(play, 1, 7, quantity);
+    ASSERT_TRUE(purchase.Accepted());
+    EXPECT_EQ(purchase->order.total, order.total);
+    EXPECT_EQ(p.Cash, Money());
+    EXPECT_EQ(play.state.holdings.ShareCost[1][7], order.amount);
+    EXPECT_EQ(p.Fortune, FortuneOf(p));
+
+    // The sale pays the rounded amount less its fee, and the whole cost basis leaves with the last share.
+    const OrderFigures sale = OrderPanel(play.state, 7, false, quantity);  // 3,413.25: rounds to 3,413
+    const auto sold = SellShares(play, 1, 7, quantity);
+    ASSERT_TRUE(sold.Accepted());
+    EXPECT_EQ(p.Cash, sale.total);
+    EXPECT_EQ(sold->profit, sale.total - order.amount);
+    EXPECT_EQ(play.state.holdings.ShareCost[1][7], Money());
+    EXPECT_EQ(p.Fortune, FortuneOf(p));
+}
+
+// Whatever an action books, the fortune stays equal to its parts.
+TEST(PlayerActions, EveryAcceptedActionKeepsTheFortuneInStep) {
+    ActionGame game;
+    Play& play = game.play;
+    const PlayerRecord& p = play.Player(1);
+    const std::function<bool(Play&)> actions[] = {
+        [](Play& g) { return BuyShares(g, 1, 4, 50_usd).Accepted(); },
+        [](Play& g) { return SellShares(g, 1, 4, 30_usd).Accepted(); },
+        [](Play& g) { return BuyBondSeries(g, 1, 3, {5, 6}).Accepted(); },
+        [](Play& g) { return SellBondSeries(g, 1, 3, {5}).Accepted(); },
+        [](Play& g) { return Build(g, 1, 2, kFirstMainItem).Accepted(); },
+        [](Play& g) { return SellBuilding(g, 1, 2, kFirstMainItem).Accepted(); },
+        [](Play& g) { return Borrow(g, 1, 250'000_usd).Accepted(); },
+        [](Play& g) { return Amortize(g, 1, 750'000_usd).Accepted(); },
+    };
+    game.Script({0.5f, 0.5f, 0.5f, 0.5f});
+    for (const auto& act : actions) {
+        ASSERT_TRUE(act(play));
+        EXPECT_EQ(p.Fortune, FortuneOf(p));
+    }
+}
+
+}  // namespace
+}  // namespace tycorra::testing
