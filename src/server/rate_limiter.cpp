@@ -32,8 +32,9 @@ bool RateLimiter::Allow(const std::string& address, Clock::time_point now) {
         found = buckets_.emplace(address, Bucket{perMinute_, now}).first;
     }
     Bucket& bucket = found->second;
-    if (Refill(bucket, now) < 1.0) return false;
-    bucket.tokens -= 1.0;
+    // The tolerance keeps a token refilled in several steps from falling short by a rounding error.
+    if (Refill(bucket, now) < 1.0 - 1e-9) return false;
+    bucket.tokens = std::max(0.0, bucket.tokens - 1.0);
     return true;
 }
 
