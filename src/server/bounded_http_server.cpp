@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace tycorra::server {
 
@@ -35,11 +36,22 @@ public:
     DeadlineStream(int socket, Clock::time_point deadline, std::chrono::milliseconds ioTimeout)
         : socket_(socket), deadline_(deadline), ioTimeout_(ioTimeout) {}
 
-    bool is_readable() const override { return Wait(POLLIN); }
+    bool is_readable() const override { return buffered_ < filled_ || Wait(POLLIN); }
     bool is_writable() const override { return Wait(POLLOUT); }
+    // The library reads the request head a byte at a time: the bytes come from a buffer filled by one
+    // receive, not from a system call each.
     ssize_t read(char* ptr, size_t size) override {
-        if (!is_readable()) return -1;
-        return recv(socket_, ptr, size, 0);
+        if (buffered_ == filled_) {
+            if (!Wait(POLLIN)) return -1;
+            const ssize_t n = recv(socket_, buffer_, sizeof buffer_, 0);
+            if (n <= 0) return n;
+            buffered_ = 0;
+            filled_ = static_cast<std::size_t>(n);
+        }
+        const std::size_t count = std::min(size, filled_ - buffered_);
+        std::memcpy(ptr, buffer_ + buffered_, count);
+        buffered_ += count;
+        return static_cast<ssize_t>(count);
     }
     ssize_t write(const char* ptr, size_t size) override {
         if (!is_writable()) return -1;
@@ -71,6 +83,9 @@ private:
     int socket_;
     Clock::time_point deadline_;
     std::chrono::milliseconds ioTimeout_;
+    char buffer_[4096];
+    std::size_t buffered_ = 0;  // bytes of the buffer already handed out
+    std::size_t filled_ = 0;
 };
 
 }  // namespace
