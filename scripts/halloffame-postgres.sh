@@ -27,7 +27,8 @@ case "$action" in
     echo "host=$dir dbname=postgres user=postgres"
     ;;
   stop)
-    if [ -f "$dir/data/postmaster.pid" ]; then as_owner "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null; fi
+    # A server left over from an interrupted run may already be gone.
+    if [ -f "$dir/data/postmaster.pid" ]; then as_owner "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null || true; fi
     # Only a folder this script made is removed.
     if [ -f "$dir/data/PG_VERSION" ]; then
       rm -rf "$dir/data" "$dir/initdb.log" "$dir/server.log"

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "endgame/submission.h"
 #include "ranking_page.h"
 #include "verification.h"
 
@@ -19,6 +20,13 @@ constexpr char kFormType[] = "application/x-www-form-urlencoded";
 void SetText(httplib::Response& res, int status, const std::string& text) {
     res.status = status;
     res.set_content(text, "text/plain; charset=utf-8");
+}
+
+// The game's path as a route; the game escapes its dot as %2E, and either spelling is taken.
+std::string RegistrationRoute() {
+    std::string pattern;
+    for (char c : std::string(kSubmissionPath)) pattern += c == '.' ? std::string(R"((\.|%2[Ee]))") : std::string(1, c);
+    return pattern;
 }
 
 std::string RefusalText(const std::string& reason) { return "Refused: " + reason + ".\n"; }
@@ -74,8 +82,7 @@ void HallOfFameService::Routes() {
         SetText(res, 429, RefusalText("too many requests from your address; please wait a minute"));
         return httplib::Server::HandlerResponse::Handled;
     });
-    // The game sends the path with its dot escaped as %2E.
-    http_.Post(R"(/tycorra2/reghof(\.|%2[Ee])asp)", [this](const httplib::Request& req, httplib::Response& res) {
+    http_.Post(RegistrationRoute(), [this](const httplib::Request& req, httplib::Response& res) {
         if (req.get_header_value("Content-Type").rfind(kFormType, 0) != 0) {
             SetText(res, 415, RefusalText("the registration must be sent as a form"));
             return;

@@ -12,9 +12,6 @@
 
 namespace tycorra::server {
 
-// The path the game posts its form to.
-constexpr char kRegistrationPath[] = "/tycorra2/reghof.asp";
-
 struct ServiceSettings {
     std::string secret;                 // shared with the game; checks the verification codes
     int requestsPerMinute = 60;         // per client address; 0: no limit

@@ -76,7 +76,7 @@ TEST(Durability, EveryAcknowledgedRegistrationSurvivesAKillOnce) {
                 const std::string body = GameForm("Client " + std::to_string(c), Money::FromWhole(200'000'000 + i),
                                                   "D" + std::to_string(c) + "N" + std::to_string(i));
                 ++attempted;
-                if (net::PostFormReply("127.0.0.1", kRegistrationPath, body, post).succeeded) {
+                if (net::PostFormReply("127.0.0.1", kGamePath, body, post).succeeded) {
                     std::lock_guard lock(mutex);
                     acknowledged.push_back(body);
                 } else if (killed) {
@@ -104,7 +104,7 @@ TEST(Durability, EveryAcknowledgedRegistrationSurvivesAKillOnce) {
     EXPECT_LE(stored, attempted.load());
     int missing = 0;
     for (const std::string& body : acknowledged) {
-        const net::PostReply reply = net::PostFormReply("127.0.0.1", kRegistrationPath, body, post);
+        const net::PostReply reply = net::PostFormReply("127.0.0.1", kGamePath, body, post);
         if (!reply.succeeded || reply.body.find("already registered") == std::string::npos) ++missing;
     }
     EXPECT_EQ(missing, 0) << "acknowledged registrations lost in the kill";

@@ -12,6 +12,8 @@
 
 namespace tycorra::server::testing {
 
+const std::string kGamePath = FormEncode(kSubmissionPath);
+
 TempFolder::TempFolder() {
     std::random_device random;
     path_ = std::filesystem::temp_directory_path() / ("tycorra-halloffame-test-" + std::to_string(random()) + std::to_string(random()));

@@ -13,6 +13,8 @@
 namespace tycorra::server::testing {
 
 inline constexpr char kSecret[] = "the secret the game and the server share";
+// The registration path exactly as the game sends it, its dot escaped.
+extern const std::string kGamePath;
 
 // A fresh folder, removed with its contents at the end.
 class TempFolder {

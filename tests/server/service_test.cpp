@@ -35,7 +35,7 @@ protected:
         store = std::make_unique<SqliteStore>(folder / "halloffame.sqlite");
         service = std::make_unique<RunningService>(*store, settings);
     }
-    std::string Post(const std::string& body) { return Exchange(service->port(), HttpRequest("POST", kRegistrationPath, body)); }
+    std::string Post(const std::string& body) { return Exchange(service->port(), HttpRequest("POST", kGamePath, body)); }
     std::string Get(const std::string& path) { return Exchange(service->port(), "GET " + path + " HTTP/1.0\r\n\r\n"); }
 
     TempFolder folder;
@@ -109,13 +109,13 @@ TEST_F(Service, RefusesBadRequestsWithAReasonAndStoresNothing) {
         const char* reason;
     };
     const Case cases[] = {
-        {HttpRequest("POST", kRegistrationPath, GameForm("Ann", fortune, "ID1", "forged")), 403, "verification code does not match"},
-        {HttpRequest("POST", kRegistrationPath, good + "&fortune=999999999"), 400, "comes more than once"},
-        {HttpRequest("POST", kRegistrationPath, "name=Ann&fortune=lots&code=ID1-0123456789"), 400, "not a number"},
-        {HttpRequest("POST", kRegistrationPath, good + "&padding=" + std::string(1100, 'x')), 413, "longer than 1024 bytes"},
+        {HttpRequest("POST", kGamePath, GameForm("Ann", fortune, "ID1", "forged")), 403, "verification code does not match"},
+        {HttpRequest("POST", kGamePath, good + "&fortune=999999999"), 400, "comes more than once"},
+        {HttpRequest("POST", kGamePath, "name=Ann&fortune=lots&code=ID1-0123456789"), 400, "not a number"},
+        {HttpRequest("POST", kGamePath, good + "&padding=" + std::string(1100, 'x')), 413, "longer than 1024 bytes"},
         {"POST /tycorra2/reghof.asp HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: 1000000000\r\n\r\n" + good,
          413, "longer than 1024 bytes"},
-        {HttpRequest("POST", kRegistrationPath, good, "application/json"), 415, "must be sent as a form"},
+        {HttpRequest("POST", kGamePath, good, "application/json"), 415, "must be sent as a form"},
         {HttpRequest("POST", "/tycorra2/other.asp", good), 404, "no such page"},
         {"BREW /tycorra2/reghof.asp HTTP/1.0\r\n\r\n", 400, "cannot be read"},
     };
@@ -187,7 +187,7 @@ TEST_F(Service, SlowAndEndlessClientsAreCutOff) {
     settings.connectionDeadline = 1500ms;
     settings.ioTimeout = 500ms;
     Start(settings);
-    const std::string request = HttpRequest("POST", kRegistrationPath, GameForm("Ann", Money::FromWhole(300'000'000), "ID1"));
+    const std::string request = HttpRequest("POST", kGamePath, GameForm("Ann", Money::FromWhole(300'000'000), "ID1"));
 
     SlowClient silent(service->port());
     ASSERT_TRUE(silent.connected);
