@@ -34,6 +34,10 @@ std::thread StopOnSignal(HallOfFameService& service, const sigset_t& signals) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
     ServerOptions options;
     if (auto error = ReadOptions({argv + 1, argv + argc}, std::getenv(kSecretVariable), options)) {
         std::cerr << "tycorra-halloffame: " << *error << "\n\n" << kUsage;

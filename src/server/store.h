@@ -40,7 +40,7 @@ public:
     virtual RecordOutcome Record(const Entry& entry) = 0;
     // The richest entries: highest fortune first, the earlier of equal fortunes first.
     virtual std::vector<Entry> Top(int count) = 0;
-    // Every stored entry, for checks and exports.
+    // How many entries are stored.
     virtual std::int64_t Count() = 0;
 };
 
