@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs to build, run and test, skipping those already there.
+# With --tests it also installs what only the tests use: a PostgreSQL server and a headless browser for
+# the hall-of-fame server's tests.
 set -euo pipefail
 
 PACKAGES=(
@@ -8,7 +10,11 @@ PACKAGES=(
   libcurl4-openssl-dev
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libqt6svg6 qt6-multimedia-dev libxkbcommon-dev
   fonts-dejavu-core
+  libcpp-httplib-dev libsqlite3-dev libpq-dev
 )
+if [ "${1:-}" = "--tests" ]; then
+  PACKAGES+=(postgresql chromium)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
