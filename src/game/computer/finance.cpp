@@ -68,7 +68,7 @@ Money ChooseLoan(Play& play, const PlayerRecord& p, Money headroom) {
     return rate < limit ? amount : Money();
 }
 
-// Step 1 of Computer_finance: sell securities when the credit is nearly used up, else perhaps borrow.
+// First resort of Computer_finance: sell securities when the credit is nearly used up, else perhaps borrow.
 void RaiseOrBorrow(Play& play, int seat) {
     PlayerRecord& p = play.Player(seat);
     const double degree = play.state.tables.MaxDebtDegree[static_cast<std::size_t>(p.CreditRatio)];
@@ -113,7 +113,7 @@ int CompanyToSell(Play& play, int seat) {
     return play.computer.SellCompanyMode ? 0 : widest;
 }
 
-// Step 2 of Computer_finance. Returns false when a sale for a take-over was turned down (the routine
+// Second resort of Computer_finance: sell a company. Returns false when a sale for a take-over was turned down (the routine
 // then ends).
 bool SellACompany(Play& play, int seat) {
     PlayerRecord& p = play.Player(seat);
@@ -132,7 +132,7 @@ bool SellACompany(Play& play, int seat) {
     return true;
 }
 
-// Step 3 of Computer_finance: the last resorts, each with two draws of its own.
+// Computer_finance's last resorts, each with two draws of its own.
 void LastResorts(Play& play, int seat) {
     PlayerRecord& p = play.Player(seat);
     float r = play.Draw(), r2 = play.Draw();

@@ -139,7 +139,8 @@ struct Sums {
     std::int64_t after = 0;
 };
 
-// One company's move of a period (steps 6.3 to 6.13 of the period).
+// One company's move of a period: direction, size class, market mode, crash and news, then the new price
+// and the holders' share values.
 void MoveCompany(Play& play, int w, MarketMode mode, bool crash, int adjustment, PeriodKind kind, Sums& sums) {
     State& s = play.state;
     MarketRecord& m = s.market;
@@ -170,7 +171,7 @@ Money Average(std::int64_t sum) {
     return Money::FromRaw(DivideRoundEven(sum * 100 * Money::kScale, kCompanies));
 }
 
-// Steps 7 and 8: the averages and the index of the period.
+// The averages and the index of the period.
 void UpdateIndex(MarketRecord& m, const Sums& sums) {
     m.AverageBefore = Average(sums.before);
     m.AverageAfter = Average(sums.after);
