@@ -123,9 +123,9 @@ void TransferCompany(Play& play, int buyer, int company, const TakeOverFigures& 
 // A rejected application: the applicant pays the denial cost, of which the bank keeps the fee and the owner
 // receives the rest.
 void PayDenial(Play& play, int applicant, int company, const TakeOverFigures& f) {
-    PlayerRecord& owner = play.Player(play.Company(company).Owner);
-    Pay(play.Player(applicant), f.denialCost);
-    Receive(owner, f.denialCost - f.fee);
+    PlayerRecord& payer = play.Player(applicant);
+    Transfer(payer, play.Player(play.Company(company).Owner), f.denialCost - f.fee);
+    Pay(payer, f.fee);
     play.table.Redraw(play, Redraw::Panels);
 }
 
