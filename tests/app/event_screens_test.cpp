@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(scene->Shown(), (std::vector<int>{kRaceStartX, kRaceStartX, kRaceStartX}));
         // Row 0 is Victoria's: the green car, then $1,000.
         const double s = program_->Look().Scale();
-        QTest::mouseClick(scene, Qt::LeftButton, {}, QPoint(int((262 + 64 + 20) * s), int((240 + 12 + 10) * s)));
+        QTest::mouseClick(scene, Qt::LeftButton, {}, QPoint(int((250 + 62 + 20) * s), int((240 + 12 + 10) * s)));
         QCOMPARE(race.Rows()[0].car, 2);
         QLineEdit* stake = dialog.Fields().front();
         QTest::keyClicks(stake, "1000");

@@ -22,6 +22,18 @@ void Text(QPainter& p, const Skin& skin, const QRectF& logical, const QString& t
                flags, text);
 }
 
+// A one-line text at the largest size up to size that fits its rectangle.
+void FittedText(QPainter& p, const Skin& skin, const QRectF& logical, const QString& text, double size, bool bold,
+                int flags) {
+    QFont font = skin.Serif(size, bold);
+    for (double s = size; s > size * 0.6; s -= 0.5) {
+        font = skin.Serif(s, bold);
+        if (QFontMetrics(font).horizontalAdvance(text) <= logical.width() * skin.Scale()) break;
+    }
+    p.setFont(font);
+    Text(p, skin, logical, text, flags);
+}
+
 QRect Px(const Skin& skin, const QRectF& logical) {
     return QRect(skin.Px(logical.x()), skin.Px(logical.y()), skin.Px(logical.width()), skin.Px(logical.height()));
 }
@@ -38,7 +50,7 @@ int Figure(const EventScreen& view, std::size_t i) { return i < view.figures.siz
 class RaceScene final : public EventScene {
 public:
     static constexpr double kTrackW = 704, kTrackH = 236, kRowTop = 240, kRowH = 50;
-    static constexpr double kCarW = 58, kCarH = 26, kPickX = 262, kPickStep = 64, kStakeX = 470;
+    static constexpr double kCarW = 58, kCarH = 26, kPickX = 250, kPickStep = 62, kStakeX = 440;
 
     using EventScene::EventScene;
     void ShowView(const EventSession& session) override {
@@ -48,7 +60,12 @@ public:
     }
     void ShowFrame(const AnimationFrame& frame) override {
         for (std::size_t car = 0; car < 3 && car < frame.values.size(); ++car) x_[car] = frame.values[car];
+        running_ = true;
         repaint();
+    }
+    void AnimationEnded() override {
+        running_ = false;
+        update();
     }
     std::size_t LinesOfDialog(const EventScreen&) const override { return 0; }
     bool ShowsPicture() const override { return false; }
@@ -70,7 +87,8 @@ protected:
                             kCarW, kCarH);
             p.drawPixmap(Px(skin_, at), skin_.Picture(QString("other/car%1").arg(car), at.size()));
         }
-        if (!view_.caption.empty()) {
+        // The headline and the results wait for the finish.
+        if (!view_.caption.empty() && !running_) {
             // The headline on a paper plate over the stands.
             const QRectF plate(kTrackW / 2 - 170, 8, 340, 58);
             p.setPen(QPen(colours::Brass, skin_.Px(1.5)));
@@ -84,12 +102,11 @@ protected:
         for (std::size_t row = 0; row < rows; ++row) {
             const double top = kRowTop + static_cast<double>(row) * kRowH;
             p.setPen(colours::Ink);
-            p.setFont(skin_.Serif(13, true));
-            Text(p, skin_, QRectF(0, top + 2, kPickX - 8, 22), Line(view_, row), Qt::AlignLeft | Qt::AlignVCenter);
-            const QString result = Line(view_, rows + row).replace('\n', ' ');
+            FittedText(p, skin_, QRectF(0, top + 2, kPickX - 8, 22), Line(view_, row), 13, true,
+                       Qt::AlignLeft | Qt::AlignVCenter);
+            const QString result = running_ ? QString() : Line(view_, rows + row).replace('\n', ' ');
             p.setPen(result.contains(" won ") ? kRise : kFall);
-            p.setFont(skin_.Serif(12));
-            Text(p, skin_, QRectF(0, top + 24, kPickX - 8, 22), result, Qt::AlignLeft | Qt::AlignVCenter);
+            FittedText(p, skin_, QRectF(0, top + 24, kPickX - 8, 22), result, 12, false, Qt::AlignLeft | Qt::AlignVCenter);
             for (int car = 1; car <= 3; ++car) {
                 const int index = CarRaceSession::CarButton(static_cast<int>(row), car);
                 const ScreenButton& b = view_.buttons[static_cast<std::size_t>(index)];
@@ -104,9 +121,8 @@ protected:
                 }
             }
             p.setPen(colours::Wood);
-            p.setFont(skin_.Serif(11));
-            Text(p, skin_, QRectF(kStakeX, top, kTrackW - kStakeX, 20),
-                 QString::fromStdString(view_.fields[row].label), Qt::AlignLeft | Qt::AlignVCenter);
+            FittedText(p, skin_, QRectF(kStakeX, top, kTrackW - kStakeX, 20),
+                       QString::fromStdString(view_.fields[row].label), 11, false, Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
     void mousePressEvent(QMouseEvent* event) override {
@@ -124,6 +140,7 @@ private:
     }
     EventScreen view_;
     std::array<int, 3> x_{kRaceStartX, kRaceStartX, kRaceStartX};
+    bool running_ = false;
 };
 
 // --- The dice game "21" ---------------------------------------------------------------------------------

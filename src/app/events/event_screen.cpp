@@ -113,7 +113,7 @@ void EventScreenDialog::LayOutText(double textX, double textW, double& bottom) {
     const std::size_t count = scene_ ? scene_->LinesOfDialog(view) : view.lines.size();
     lines_->setText(Lines(view.lines, count));
     lines_->setVisible(!lines_->text().isEmpty());
-    if (lines_->isVisible()) {
+    if (!lines_->text().isEmpty()) {
         const int h = lines_->heightForWidth(skin.Px(textW));
         lines_->setGeometry(QRect(At(textX, y), QSize(skin.Px(textW), h)));
         y += h / skin.Scale() + 8;
