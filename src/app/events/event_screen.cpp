@@ -27,8 +27,11 @@ struct ScreenLayout {
     double sceneHeight = 0;  // a scene under the text: its height
 };
 
-ScreenLayout LayoutOf(const std::string& form) {
-    if (form == "frmBilrace") return {{760, 560}, {28, 48, 704, 440}};
+ScreenLayout LayoutOf(const EventScreen& view) {
+    const std::string& form = view.form;
+    // The race has a row per player still in the game: with fewer than four the screen is lower.
+    const double missingRows = 4.0 - static_cast<double>(std::min<std::size_t>(view.fields.size(), 4));
+    if (form == "frmBilrace") return {{760, 560 - 50 * missingRows}, {28, 48, 704, 440 - 50 * missingRows}};
     if (form == "frmBaccarat") return {{640, 440}, {28, 48, 584, 320}};
     if (form == "frmHurra") return {{600, 420}, {28, 104, 544, 240}};
     if (form == "frmObligationsdragning") return {{640, 500}, {28, 250, 584, 180}};
@@ -56,7 +59,7 @@ void OneStepSession::Press(int button) {
 }
 
 EventScreenDialog::EventScreenDialog(Program& program, EventSession& session, QWidget* parent)
-    : SkinnedDialog(program.Look(), "", LayoutOf(session.View().form).size, parent),
+    : SkinnedDialog(program.Look(), "", LayoutOf(session.View()).size, parent),
       program_(program),
       session_(session) {
     const Skin& skin = program.Look();
@@ -124,7 +127,7 @@ void EventScreenDialog::LayOutText(double textX, double textW, double& bottom) {
 void EventScreenDialog::ShowView() {
     const Skin& skin = program_.Look();
     const EventScreen& view = session_.View();
-    const ScreenLayout layout = LayoutOf(view.form);
+    const ScreenLayout layout = LayoutOf(view);
     const double width = layout.size.width();
 
     const QString pictureName = QString::fromStdString(view.picture);
@@ -211,7 +214,7 @@ void EventScreenDialog::ShowView() {
 void EventScreenDialog::LayOutButtons() {
     const Skin& skin = program_.Look();
     const EventScreen& view = session_.View();
-    const QSizeF size = LayoutOf(view.form).size;
+    const QSizeF size = LayoutOf(view).size;
     // Plates sized to their captions, in one row centred at the foot of the screen.
     for (auto* b : buttons_) b->deleteLater();
     buttons_.clear();
