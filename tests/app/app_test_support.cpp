@@ -1,5 +1,7 @@
 #include "app_test_support.h"
 
+#include "board/board_window.h"
+#include "core/setup.h"
 #include "presentation/picture_button.h"
 #include "presentation/settings.h"
 
@@ -18,6 +20,30 @@ std::unique_ptr<Program> MakeProgram(bool largeLayout) {
     config.largeLayout = largeLayout;
     config.noSoundDevice = true;
     return std::make_unique<Program>(config);
+}
+
+void StartGame(Program& program, int count, std::array<bool, kSeats + 1> computer) {
+    // The game's data and the board are loaded right after the menu shows.
+    QTRY_VERIFY(program.Board());
+    Play& play = program.GamePlay();
+    PlayersForm form = DefaultPlayersForm(play.rnd);
+    const char* names[] = {"", "Victoria", "Barry", "Clubs", "Penny"};
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        PlayerRow& row = form.rows[static_cast<std::size_t>(seat)];
+        SetParticipate(form, seat, seat <= count);
+        if (seat > count) continue;
+        SetComputer(form, seat, computer[static_cast<std::size_t>(seat)]);
+        row.name = names[seat];
+        row.capital = "10000000";
+        ChooseToken(form, seat, seat);
+    }
+    QVERIFY(!ValidatePlayers(form));
+    ApplyPlayers(play, form);
+    GameTypeForm type;
+    type.type = 1;
+    ApplyGameType(play, type);
+    program.StartBoard();
+    QVERIFY(QTest::qWaitForWindowExposed(program.Board()));
 }
 
 void CloseModalScreens() {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,9 @@ namespace tycorra::app::testing {
 
 // A program on the source data folder, without sound, past its first start.
 std::unique_ptr<Program> MakeProgram(bool largeLayout = false);
+
+// A new game straight onto the board: seats 1..count, the given ones computer players.
+void StartGame(Program& program, int count, std::array<bool, kSeats + 1> computer);
 
 QWidget* FindShown(const std::function<bool(QWidget*)>& matches);
 

@@ -26,31 +26,6 @@ using namespace tycorra::app;
 
 namespace {
 
-// A new game straight onto the board: seats 1..count, the given ones computer players.
-void StartGame(Program& program, int count, std::array<bool, kSeats + 1> computer) {
-    // The game's data and the board are loaded right after the menu shows.
-    QTRY_VERIFY(program.Board());
-    Play& play = program.GamePlay();
-    PlayersForm form = DefaultPlayersForm(play.rnd);
-    const char* names[] = {"", "Victoria", "Barry", "Clubs", "Penny"};
-    for (int seat = 1; seat <= kSeats; ++seat) {
-        PlayerRow& row = form.rows[static_cast<std::size_t>(seat)];
-        SetParticipate(form, seat, seat <= count);
-        if (seat > count) continue;
-        SetComputer(form, seat, computer[static_cast<std::size_t>(seat)]);
-        row.name = names[seat];
-        row.capital = "10000000";
-        ChooseToken(form, seat, seat);
-    }
-    QVERIFY(!ValidatePlayers(form));
-    ApplyPlayers(play, form);
-    GameTypeForm type;
-    type.type = 1;
-    ApplyGameType(play, type);
-    program.StartBoard();
-    QVERIFY(QTest::qWaitForWindowExposed(program.Board()));
-}
-
 int Throws(const Play& play) {
     int total = 0;
     for (int seat = 1; seat <= kSeats; ++seat) total += play.Player(seat).HistoryLength;
@@ -74,7 +49,7 @@ private slots:
     void spaceThrowWalksAndPassesTheBank() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        StartGame(*program, 2, {false, false, true, false, false});
+        testing::StartGame(*program, 2, {false, false, true, false, false});
         Play& play = program->GamePlay();
         play.options.DiceAnimation = true;  // the cup's 31 frames, at the test's time scale
         play.options.TokenAnimation = 3;
@@ -102,7 +77,7 @@ private slots:
     void armedOnlyInsideTheRim() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        StartGame(*program, 2, {false, false, true, false, false});
+        testing::StartGame(*program, 2, {false, false, true, false, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         board->StopTimers();
@@ -129,7 +104,7 @@ private slots:
         Play& play = program->GamePlay();
         play.options.DiceAnimation = false;
         play.options.TokenAnimation = 0;
-        StartGame(*program, 4, {false, true, true, true, true});
+        testing::StartGame(*program, 4, {false, true, true, true, true});
         BoardWindow* board = program->Board();
         QCOMPARE(board->size(), large ? QSize(1024, 768) : QSize(800, 600));
         QVERIFY(board->TickerRunning());
@@ -168,7 +143,7 @@ private slots:
     void menusToggleAndStoreOptions() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        StartGame(*program, 2, {false, false, true, false, false});
+        testing::StartGame(*program, 2, {false, false, true, false, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         board->StopTimers();
@@ -215,7 +190,7 @@ private slots:
     void siteClickChoosesTheCompany() {
         auto program = testing::MakeProgram(true);
         program->Start();
-        StartGame(*program, 2, {false, false, true, false, false});
+        testing::StartGame(*program, 2, {false, false, true, false, false});
         BoardWindow* board = program->Board();
         board->StopTimers();
         QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(17).center());
@@ -225,7 +200,7 @@ private slots:
     void escapeAsksOnlyWithoutHumans() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        StartGame(*program, 2, {false, false, true, false, false});
+        testing::StartGame(*program, 2, {false, false, true, false, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         QTest::keyClick(board, Qt::Key_Escape);
@@ -241,7 +216,7 @@ private slots:
     void exitQuestionCancelledKeepsPlaying() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        StartGame(*program, 2, {false, false, true, false, false});
+        testing::StartGame(*program, 2, {false, false, true, false, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         bool asked = false;
@@ -260,7 +235,7 @@ private slots:
     void exitQuestionEndClosesTheProgram() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        StartGame(*program, 2, {false, false, true, false, false});
+        testing::StartGame(*program, 2, {false, false, true, false, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         testing::WhenShown<QDialog>([](QDialog* dialog) { dialog->findChild<PictureButton*>("button1")->click(); });
@@ -272,7 +247,7 @@ private slots:
     void saveFromTheFileMenu() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        StartGame(*program, 2, {false, false, true, false, false});
+        testing::StartGame(*program, 2, {false, false, true, false, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         board->StopTimers();
@@ -289,7 +264,7 @@ private slots:
     void logScrollBarFollowsAndScrolls() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        StartGame(*program, 2, {false, false, true, false, false});
+        testing::StartGame(*program, 2, {false, false, true, false, false});
         BoardWindow* board = program->Board();
         board->StopTimers();
         LogPane* log = board->Log();
@@ -319,7 +294,7 @@ private slots:
     void tokensSharingASquareSpreadAndMirror() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        StartGame(*program, 3, {false, false, true, true, false});
+        testing::StartGame(*program, 3, {false, false, true, true, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         board->StopTimers();
@@ -345,7 +320,7 @@ private slots:
     void hiddenSequenceAndPause() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        StartGame(*program, 2, {false, false, true, false, false});
+        testing::StartGame(*program, 2, {false, false, true, false, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         const Money cash = play.Player(1).Cash;
@@ -407,7 +382,7 @@ private slots:
     void minimisingStopsTheTimers() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        StartGame(*program, 2, {false, false, true, false, false});
+        testing::StartGame(*program, 2, {false, false, true, false, false});
         BoardWindow* board = program->Board();
         QVERIFY(board->TickerRunning());
         board->showMinimized();

@@ -122,7 +122,7 @@ private slots:
         QVERIFY(box.findChild<QLabel*>("messageText")->font().fixedPitch());
     }
 
-    // Centred on the game area while a setup screen is open; over the board during a game.
+    // Centred on the game area while a setup screen is open; on the board window during a game.
     void position() {
         auto program = testing::MakeProgram(true);
         program->Start();
@@ -145,7 +145,7 @@ private slots:
             box->OkButton()->click();
         });
         program->ShowMessage("Barry Broker has taken over a company.");
-        QVERIFY((centre - program->Board()->BoardArea().center()).manhattanLength() <= 2);
+        QVERIFY((centre - program->Board()->frameGeometry().center()).manhattanLength() <= 2);
     }
 };
 

@@ -103,7 +103,7 @@ TEST(Bonds, DrawingWinsCountEveryLoanAndRepeatedNumbers) {
     EXPECT_EQ(s.animation[19].durationMs, 19 * 5);
     EXPECT_EQ(s.computerDelayMs, 0);  // seat 3's own screen would wait for a human; here a computer's
     EXPECT_EQ(s.lines, (std::vector<std::string>{
-                           "Drawings apply to all bond loans. There are 1,000 prizes of $10,000,000 each!",
+                           "Drawings apply to all bond loans. There are 1,000 prizes of $10,000,000 each!", "Winners",
                            "Player 1\t$1,000,000,000", "Player 2\t$20,000,000", "Player 3\tYou didn't win!"}));
     EXPECT_EQ(play.Player(1).Cash, cash1 + 1'000'000'000_usd);
     EXPECT_EQ(play.Player(2).Cash, cash2 + 20'000'000_usd);

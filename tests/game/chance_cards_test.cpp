@@ -42,7 +42,7 @@ const CardCase kCards[] = {
     {9, {}, 0, 1'000'019, 50'000, CardKind::Pays,
      "Raised fortune tax!\nYou must pay 5%\nof your cash capital.\n\nThis costs you\n$50,000."},
     {10, {DrawFor(3, 3, 5)}, 4, 20'000'000, 300'000, CardKind::Pays,
-     "Some of your buildings\nare very old and need repairs,\nrepareras, which costs you \n$300,000."},
+     "Some of your buildings\nare very old and need repairs,\nwhich costs you \n$300,000."},
     {11, {DrawFor(5, 5, 9)}, 4, 20'000'000, 500'000, CardKind::Pays,
      "Fire in some\nof your buildings!\n\nRe-building them costs you $500,000."},
     {12, {DrawFor(3, 1, 3)}, 0, 20'000'000, 3'000'000, CardKind::Pays,

@@ -175,6 +175,28 @@ TEST(UpdateSharePrices, NewsThatComesTrueIsPublishedAndMovesThePrice) {
     EXPECT_EQ(telegram.colour, (Rgb{252, 225, 210}));
 }
 
+// News weighed on the price before a split of the same period moves the split share by the same share of
+// its price: 1,200 with +20% news and a 6:1 split ends near 240, not 440.
+TEST(UpdateSharePrices, NewsBeforeASplitIsScaledWithThePrice) {
+    TestGame t;
+    Calm(t);
+    t.play.Company(5).SharePrice = 1200_usd;
+    t.play.Company(5).AskPrice = 1201_usd;
+    t.play.state.news.Queue[1] = Pending(20, 100);
+    std::vector<float> draws = QuietStart();
+    Append(draws, {0.3f});  // comes true: 240 to add
+    for (int c = 1; c <= kCompanies; ++c) {
+        if (c == 5) Append(draws, {0.95f, 0.7f});  // B = 96 above 90 at a price above 1,000: split 6:1
+        Append(draws, c == 5 ? std::initializer_list<float>{0.5f, 0, 0.5f, 0, 0, 0, 0} : kUpByOne);
+    }
+    UseScript(t, draws);
+    const PeriodEvents events = UpdateSharePrices(t.play);
+    EXPECT_EQ(t.script.Remaining(), 0u);
+    EXPECT_EQ(events.splits, 1);
+    // 1,200 / 6 + the move of 1 + 240 / 6.
+    EXPECT_EQ(t.play.Company(5).SharePrice, 241_usd);
+}
+
 TEST(UpdateSharePrices, NewsThatFailsVanishesSilently) {
     TestGame t;
     Calm(t);

@@ -1183,7 +1183,7 @@ template <class Screen>
 void BoardWindow::ShowBeside(QPointer<Screen>& screen) {
     if (!screen) {
         screen = new Screen(program_, this);
-        screen->CentreOn(BoardArea());
+        screen->CentreOn(frameGeometry());
     }
     screen->show();
     screen->raise();

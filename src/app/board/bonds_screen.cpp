@@ -17,15 +17,15 @@
 namespace tycorra::app {
 
 namespace {
-constexpr double kWidth = 620, kHeight = 640;
-constexpr double kLeft = 30, kListsTop = 96, kListHeight = 24 + 10 * 24 + 2;
+constexpr double kWidth = 620, kHeight = 592;  // within the 600 units of the small screen
+constexpr double kLeft = 30, kListsTop = 96, kListHeight = 24 + 8 * 24 + 2;
 constexpr double kLoanListWidth = 120, kSeriesLeft = 170;
 constexpr double kChooseTop = kListsTop + kListHeight + 12;
 constexpr double kRowsTop = kChooseTop + 44, kRowStep = 28;
 constexpr double kCountX = 300, kCountW = 100, kAmountX = 410, kAmountW = 180;
 constexpr int kRows = 4;
 constexpr int kWalks[] = {10, 50, 100};
-constexpr double kConditionsWidth = 600, kConditionsHeight = 620;
+constexpr double kConditionsWidth = 640, kConditionsHeight = 590;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 QString Dollars(Money amount) { return Text(FormatDollars(amount)); }
@@ -266,7 +266,10 @@ BondConditionsScreen::BondConditionsScreen(Program& program, QWidget* parent)
         label->setWordWrap(true);
         label->setFont(heading ? skin.SmallCaps(14) : skin.Serif(12));
         label->setStyleSheet("color: #2A1B0C; background: transparent;");
-        label->setGeometry(QRect(At(30, y), QSize(skin.Px(kConditionsWidth - 60), skin.Px(height))));
+        // A paragraph takes the lines its words need at this width, so none is clipped.
+        const int width = skin.Px(kConditionsWidth - 60);
+        height = std::max(height, label->heightForWidth(width) / skin.Scale());
+        label->setGeometry(QRect(At(30, y), QSize(width, skin.Px(height))));
         y += height;
     };
     const auto lines = [&](const auto& texts) {

@@ -104,7 +104,7 @@ bool MessageBox::Show(Program& program, const MessageRequest& request) {
     // Centred on the screen during setup; over the board while a game is on.
     BoardWindow* board = program.Board();
     if (!program.SetupScreenOpen() && board && board->isVisible())
-        box.CentreOn(board->BoardArea());
+        box.CentreOn(board->frameGeometry());
     else
         box.CentreOn(program.GameArea());
     box.exec();

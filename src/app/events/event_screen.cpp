@@ -4,9 +4,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "board/board_window.h"
 #include "core/program.h"
+#include "events/event_basics.h"
+#include "events/event_scene.h"
 #include "presentation/picture_button.h"
 #include "presentation/skin.h"
 #include "presentation/time_scale.h"
@@ -15,15 +18,38 @@
 namespace tycorra::app {
 
 namespace {
-constexpr double kWidth = 580, kHeight = 350;
-constexpr double kPictureX = 34, kPictureY = 54, kPictureW = 210, kPictureH = 210;
-constexpr double kTextX = 262, kButtonW = 130, kButtonH = 38, kFieldH = 30;
 
-QString Lines(const std::vector<std::string>& lines) {
+// Where a screen's parts go, in 800 x 600 units: its size, and the scene's place when it has one of its
+// own (otherwise the scene goes under the text).
+struct ScreenLayout {
+    QSizeF size{600, 380};
+    QRectF scene;
+    double sceneHeight = 0;  // a scene under the text: its height
+};
+
+ScreenLayout LayoutOf(const EventScreen& view) {
+    const std::string& form = view.form;
+    // The race has a row per player still in the game: with fewer than four the screen is lower.
+    const double missingRows = 4.0 - static_cast<double>(std::min<std::size_t>(view.fields.size(), 4));
+    if (form == "frmBilrace") return {{760, 560 - 50 * missingRows}, {28, 48, 704, 440 - 50 * missingRows}};
+    if (form == "frmBaccarat") return {{640, 440}, {28, 48, 584, 320}};
+    if (form == "frmHurra") return {{600, 420}, {28, 104, 544, 240}};
+    if (form == "frmObligationsdragning") return {{640, 500}, {28, 250, 584, 180}};
+    if (form == "frmBetalahyra") return {{620, 420}, {}, 150};
+    if (form == "frmL\xC3\xB6n\xC3\xA4ndring") return {{620, 400}, {}, 70};
+    return {};
+}
+
+constexpr double kMargin = 28, kTop = 50;
+constexpr double kPictureW = 200, kPictureH = 200;
+constexpr double kButtonH = 38, kLeastButtonW = 120, kButtonGap = 14, kFieldH = 30;
+
+QString Lines(const std::vector<std::string>& lines, std::size_t count) {
     QStringList out;
-    for (const auto& l : lines) out << QString::fromStdString(l);
+    for (std::size_t i = 0; i < std::min(count, lines.size()); ++i) out << QString::fromStdString(lines[i]);
     return out.join('\n');
 }
+
 }  // namespace
 
 void OneStepSession::Press(int button) {
@@ -33,21 +59,22 @@ void OneStepSession::Press(int button) {
 }
 
 EventScreenDialog::EventScreenDialog(Program& program, EventSession& session, QWidget* parent)
-    : SkinnedDialog(program.Look(), "", QSizeF(kWidth, kHeight), parent), program_(program), session_(session) {
+    : SkinnedDialog(program.Look(), "", LayoutOf(session.View()).size, parent),
+      program_(program),
+      session_(session) {
     const Skin& skin = program.Look();
     setObjectName(QString::fromStdString(session.View().form));
     setStyleSheet(FieldStyle(skin));
 
     picture_ = new QLabel(this);
     picture_->setObjectName("picture");
-    picture_->setGeometry(QRect(At(kPictureX, kPictureY), QSize(skin.Px(kPictureW), skin.Px(kPictureH))));
 
     caption_ = new QLabel(this);
     caption_->setObjectName("caption");
-    caption_->setFont(skin.Serif(21, true));
+    caption_->setFont(skin.Serif(20, true));
     caption_->setWordWrap(true);
     caption_->setStyleSheet("color: #5A3A1E; background: transparent;");
-    caption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    caption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lines_ = new QLabel(this);
     lines_->setObjectName("lines");
@@ -57,107 +84,246 @@ EventScreenDialog::EventScreenDialog(Program& program, EventSession& session, QW
     lines_->setStyleSheet("color: #2A1B0C; background: transparent;");
     lines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    scene_ = MakeEventScene(session.View().form, skin, this);
+    if (scene_) {
+        scene_->setObjectName("scene");
+        scene_->SetPress([this](int button) { Press(button); });
+    }
+
     computerTimer_.setSingleShot(true);
     connect(&computerTimer_, &QTimer::timeout, this, [this] { ComputerActs(); });
     ShowView();
 }
 
+EventScreenDialog::~EventScreenDialog() {
+    // Hiding the closed screen takes the focus from its boxes; by then nothing of the screen may answer.
+    for (QLineEdit* field : fields_) field->disconnect(this);
+}
+
+void EventScreenDialog::LayOutText(double textX, double textW, double& bottom) {
+    const Skin& skin = program_.Look();
+    const EventScreen& view = session_.View();
+    // The caption and the text take the height their words need, so a long heading wraps, never clips.
+    const bool caption = !view.caption.empty() && (!scene_ || scene_->ShowsCaption());
+    caption_->setText(QString::fromStdString(view.caption));
+    caption_->setVisible(caption);
+    double y = kTop;
+    if (caption) {
+        const int h = caption_->heightForWidth(skin.Px(textW));
+        caption_->setGeometry(QRect(At(textX, y), QSize(skin.Px(textW), h)));
+        y += h / skin.Scale() + 8;
+    }
+    const std::size_t count = scene_ ? scene_->LinesOfDialog(view) : view.lines.size();
+    lines_->setText(Lines(view.lines, count));
+    lines_->setVisible(!lines_->text().isEmpty());
+    if (!lines_->text().isEmpty()) {
+        const int h = lines_->heightForWidth(skin.Px(textW));
+        lines_->setGeometry(QRect(At(textX, y), QSize(skin.Px(textW), h)));
+        y += h / skin.Scale() + 8;
+    }
+    bottom = y;
+}
+
 void EventScreenDialog::ShowView() {
     const Skin& skin = program_.Look();
     const EventScreen& view = session_.View();
+    const ScreenLayout layout = LayoutOf(view);
+    const double width = layout.size.width();
 
     const QString pictureName = QString::fromStdString(view.picture);
-    const bool hasPicture = !pictureName.isEmpty() && skin.HasPicture(pictureName);
+    const bool hasPicture = (!scene_ || scene_->ShowsPicture()) && !pictureName.isEmpty() && skin.HasPicture(pictureName);
     picture_->setVisible(hasPicture);
-    if (hasPicture) picture_->setPixmap(skin.Picture(pictureName, QSizeF(kPictureW, kPictureH)));
-    const double textX = hasPicture ? kTextX : 40;
-    const double textW = kWidth - textX - 40;
-    caption_->setText(QString::fromStdString(view.caption));
-    caption_->setGeometry(QRect(At(textX, kPictureY), QSize(skin.Px(textW), skin.Px(56))));
-    const double fieldsH = static_cast<double>(view.fields.size()) * (kFieldH + 8);
-    lines_->setText(Lines(view.lines));
-    lines_->setGeometry(QRect(At(textX, kPictureY + 66), QSize(skin.Px(textW), skin.Px(150 - fieldsH))));
+    if (hasPicture) {
+        picture_->setGeometry(QRect(At(kMargin, kTop + 4), QSize(skin.Px(kPictureW), skin.Px(kPictureH))));
+        picture_->setPixmap(skin.Picture(pictureName, QSizeF(kPictureW, kPictureH)));
+    }
+    const double textX = hasPicture ? kMargin + kPictureW + 22 : kMargin;
+    const double textW = width - textX - kMargin;
+    double y = kTop;
+    LayOutText(textX, textW, y);
 
-    // Input fields under the text: a label and a box each.
+    if (scene_) {
+        QRectF place = layout.scene;
+        if (place.isEmpty()) place = QRectF(textX, y, textW, layout.sceneHeight);
+        scene_->setGeometry(QRect(At(place.x(), place.y()), QSize(skin.Px(place.width()), skin.Px(place.height()))));
+        y = std::max(y, place.bottom() + 8);
+        scene_->ShowView(session_);
+        scene_->show();
+    }
+
+    // Input fields: a label over a box, in the text column, or where the scene puts them.
     while (fields_.size() < view.fields.size()) {
         const int index = static_cast<int>(fields_.size());
         auto* label = new QLabel(this);
         label->setFont(skin.Serif(13));
+        label->setWordWrap(true);
         label->setStyleSheet("color: #5A3A1E; background: transparent;");
         auto* field = new QLineEdit(this);
         field->setObjectName(QString("field%1").arg(index));
         field->setFont(skin.Serif(14));
-        field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        connect(field, &QLineEdit::textEdited, this, [this, index](const QString& text) {
+            if (stepping_ || session_.Closed()) return;
+            session_.Edit(index, text.toStdString());
+            UpdateButtons();
+        });
         connect(field, &QLineEdit::editingFinished, this, [this, index, field] {
             if (stepping_ || session_.Closed()) return;
             if (session_.Enter(index, field->text().toStdString())) field->setFocus();
+            UpdateButtons();
+            if (scene_) scene_->ShowView(session_);
         });
+        // Enter in a box goes on to the next one (the stakes of the race are typed one after another).
+        connect(field, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
         fieldLabels_.push_back(label);
         fields_.push_back(field);
     }
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const bool shown = i < view.fields.size();
-        fieldLabels_[i]->setVisible(shown);
+        fieldLabels_[i]->setVisible(shown && !(scene_ && scene_->DrawsFieldLabels()));
         fields_[i]->setVisible(shown);
         if (!shown) continue;
         const InputField& f = view.fields[i];
-        const double top = kPictureY + 66 + 150 - fieldsH + static_cast<double>(i) * (kFieldH + 8);
         fieldLabels_[i]->setText(QString::fromStdString(f.label));
-        fieldLabels_[i]->setGeometry(QRect(At(textX, top), QSize(skin.Px(textW * 0.5), skin.Px(kFieldH))));
-        fields_[i]->setGeometry(QRect(At(textX + textW * 0.5, top), QSize(skin.Px(textW * 0.5), skin.Px(kFieldH))));
+        const QRect box = scene_ ? scene_->FieldBox(static_cast<int>(i)) : QRect();
+        if (!box.isEmpty()) {
+            fields_[i]->setGeometry(box.translated(scene_->pos()));
+            fieldLabels_[i]->setGeometry(QRect(box.translated(scene_->pos()).topLeft() - QPoint(0, skin.Px(22)),
+                                               QSize(box.width(), skin.Px(20))));
+        } else {
+            const int labelH = fieldLabels_[i]->heightForWidth(skin.Px(textW));
+            fieldLabels_[i]->setGeometry(QRect(At(textX, y), QSize(skin.Px(textW), labelH)));
+            y += labelH / skin.Scale() + 2;
+            fields_[i]->setGeometry(QRect(At(textX, y), QSize(skin.Px(std::min(textW, 260.0)), skin.Px(kFieldH))));
+            y += kFieldH + 8;
+        }
         if (!fields_[i]->hasFocus()) fields_[i]->setText(QString::fromStdString(f.text));
         fields_[i]->setMaxLength(f.maxChars > 0 ? static_cast<int>(f.maxChars) : 32767);
         fields_[i]->setEnabled(f.enabled && view.computerDelayMs == 0);
     }
+    LayOutButtons();
+    // The name box takes the focus with its text selected as it appears.
+    for (std::size_t i = 0; i < view.fields.size(); ++i)
+        if (fields_[i]->isEnabled() && !fields_[i]->hasFocus() && view.fields[i].enabled) {
+            fields_[i]->setFocus();
+            fields_[i]->selectAll();
+            break;
+        }
+}
 
-    // The buttons, centred under the text; a computer player's screen keeps them disabled.
+void EventScreenDialog::LayOutButtons() {
+    const Skin& skin = program_.Look();
+    const EventScreen& view = session_.View();
+    const QSizeF size = LayoutOf(view).size;
+    // Plates sized to their captions, in one row centred at the foot of the screen.
     for (auto* b : buttons_) b->deleteLater();
     buttons_.clear();
-    std::vector<int> shown;
-    for (std::size_t i = 0; i < view.buttons.size(); ++i)
-        if (view.buttons[i].visible) shown.push_back(static_cast<int>(i));
-    const double total = static_cast<double>(shown.size()) * kButtonW + (static_cast<double>(shown.size()) - 1) * 14.0;
+    std::vector<double> widths(view.buttons.size(), 0);
+    double total = 0;
     for (std::size_t i = 0; i < view.buttons.size(); ++i) {
         const ScreenButton& b = view.buttons[i];
-        auto* button = new PictureButton(skin, "key", QSizeF(kButtonW, kButtonH), QString::fromStdString(b.caption), this);
+        if (!b.visible || (scene_ && scene_->DrawsButton(static_cast<int>(i)))) continue;
+        widths[i] = std::max(kLeastButtonW, PictureButton::WidthFor(skin, QString::fromStdString(b.caption), kButtonH));
+        total += widths[i] + (total > 0 ? kButtonGap : 0);
+    }
+    double x = (size.width() - total) / 2;
+    for (std::size_t i = 0; i < view.buttons.size(); ++i) {
+        const ScreenButton& b = view.buttons[i];
+        const bool laidOut = widths[i] > 0;
+        auto* button = new PictureButton(skin, "key", QSizeF(laidOut ? widths[i] : kLeastButtonW, kButtonH),
+                                         QString::fromStdString(b.caption), this);
         button->setObjectName(QString("button%1").arg(i));
-        const auto slot = std::find(shown.begin(), shown.end(), static_cast<int>(i)) - shown.begin();
-        button->move(At(textX + (textW - total) / 2 + static_cast<double>(slot) * (kButtonW + 14), kHeight - 30 - kButtonH));
-        button->setVisible(b.visible);
-        button->setEnabled(b.enabled && view.computerDelayMs == 0);
-        button->SetSelected(b.selected);
+        // The keys are the screen's own (see keyPressEvent); a focused plate must not take them.
+        button->setFocusPolicy(Qt::NoFocus);
+        button->move(At(x, size.height() - 24 - kButtonH));
+        if (laidOut) x += widths[i] + kButtonGap;
+        button->setVisible(laidOut);
         button->SetClickSound([this] { program_.Click(); });
         connect(button, &QAbstractButton::clicked, this, [this, i] { Press(static_cast<int>(i)); });
         buttons_.push_back(button);
+    }
+    UpdateButtons();
+}
+
+void EventScreenDialog::UpdateButtons() {
+    const EventScreen& view = session_.View();
+    const bool computer = view.computerDelayMs > 0;
+    for (std::size_t i = 0; i < buttons_.size() && i < view.buttons.size(); ++i) {
+        const ScreenButton& b = view.buttons[i];
+        // A computer player's screen keeps them disabled; while an animation plays only a press that
+        // hurries or answers it counts.
+        buttons_[i]->setEnabled(b.enabled && !computer && (!stepping_ || view.answersDuringAnimation ||
+                                                            session_.Hurry(nextFrame_).has_value()));
+        buttons_[i]->SetSelected(b.selected);
     }
 }
 
 void EventScreenDialog::showEvent(QShowEvent* event) {
     SkinnedDialog::showEvent(event);
+    if (openingPlayed_) return;
+    openingPlayed_ = true;
     if (session_.View().openingSound != 0) program_.Sound(session_.View().openingSound);
+    // The view the screen opens with may carry its own animation (the nights, the drawing).
+    if (!session_.View().animation.empty()) {
+        QTimer::singleShot(0, this, [this] {
+            PlayAnimation();
+            if (session_.Closed()) return accept();
+            ShowView();
+            StartComputerTimer();
+        });
+        return;
+    }
+    if (scene_) scene_->AnimationEnded();
     StartComputerTimer();
 }
 
 void EventScreenDialog::StartComputerTimer() {
     const int delay = session_.View().computerDelayMs;
-    if (delay > 0) computerTimer_.start(Scaled(delay));
+    if (delay > 0 && !session_.Closed()) computerTimer_.start(Scaled(delay));
+}
+
+std::optional<ScreenKey> EventScreenDialog::KeyOf(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return ScreenKey::Enter;
+        case Qt::Key_Space: return ScreenKey::Space;
+        case Qt::Key_Escape: return ScreenKey::Escape;
+        case Qt::Key_Y: return ScreenKey::Yes;
+        case Qt::Key_N: return ScreenKey::No;
+        default: return std::nullopt;
+    }
 }
 
 void EventScreenDialog::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !ComputerAnswers()) {
-        for (auto* b : buttons_)
-            if (b->isVisible() && b->isEnabled()) {
-                b->click();
-                return;
-            }
-    }
-    if (key == Qt::Key_Escape) return;  // an event must be answered
-    SkinnedDialog::keyPressEvent(event);
+    const std::optional<ScreenKey> key = KeyOf(event->key());
+    if (!key) return SkinnedDialog::keyPressEvent(event);
+    // Every key of the screen is answered here, by the screen's own table; an event must be answered,
+    // so Escape never just closes it.
+    event->accept();
+    if (ComputerAnswers()) return;
+    const int target = KeyTarget(session_.View(), *key);
+    if (target >= 0) Press(target);
 }
 
 void EventScreenDialog::Press(int index) {
-    if (stepping_ || session_.Closed()) return;
+    if (session_.Closed()) return;
+    if (animating_) {
+        if (auto hurried = session_.Hurry(nextFrame_)) {
+            frames_.resize(nextFrame_);
+            frames_.insert(frames_.end(), hurried->begin(), hurried->end());
+            return;
+        }
+        if (!session_.View().answersDuringAnimation) return;
+        // The press answers at once: the rest of the animation is dropped.
+        frames_.resize(nextFrame_);
+        session_.Press(index);
+        if (session_.Closed()) {
+            computerTimer_.stop();
+            accept();
+        }
+        return;
+    }
+    if (stepping_) return;
     session_.Press(index);
     AfterStep();
 }
@@ -168,23 +334,40 @@ void EventScreenDialog::ComputerActs() {
     AfterStep();
 }
 
+void EventScreenDialog::PlayAnimation() {
+    frames_ = session_.View().animation;
+    nextFrame_ = 0;
+    animating_ = stepping_ = true;
+    UpdateButtons();
+    while (nextFrame_ < frames_.size() && !session_.Closed()) {
+        if (program_.Closing()) break;
+        const AnimationFrame frame = frames_[nextFrame_++];
+        WaitLettingEventsRun(frame.durationMs);
+        if (session_.Closed()) break;
+        if (frame.sound != 0) program_.Sound(frame.sound);
+        if (scene_) scene_->ShowFrame(frame);
+        emit FrameDrawn(frame);
+    }
+    animating_ = stepping_ = false;
+    frames_.clear();
+    nextFrame_ = 0;
+    if (scene_ && !session_.Closed()) scene_->AnimationEnded();
+}
+
 void EventScreenDialog::AfterStep() {
     if (session_.Closed()) {
         computerTimer_.stop();
         accept();
         return;
     }
-    stepping_ = true;
-    for (auto* b : buttons_) b->setEnabled(false);
     // The animation the press produced plays before the screen takes the next click.
-    const std::vector<AnimationFrame> frames = session_.View().animation;
-    for (const AnimationFrame& frame : frames) {
-        if (program_.Closing()) break;
-        if (frame.sound != 0) program_.Sound(frame.sound);
-        WaitLettingEventsRun(frame.durationMs);
+    if (!session_.View().animation.empty()) PlayAnimation();
+    if (session_.Closed()) {
+        accept();
+        return;
     }
-    stepping_ = false;
     ShowView();
+    if (scene_) scene_->AnimationEnded();
     StartComputerTimer();
 }
 
@@ -194,7 +377,7 @@ void EventScreenDialog::Run(Program& program, EventSession& session) {
     if (!owner) owner = program.Board();
     EventScreenDialog dialog(program, session, owner);
     BoardWindow* board = program.Board();
-    dialog.CentreOn(board && board->isVisible() ? board->BoardArea() : program.GameArea());
+    dialog.CentreOn(board && board->isVisible() ? board->frameGeometry() : program.GameArea());
     dialog.exec();
 }
 

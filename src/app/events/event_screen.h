@@ -6,6 +6,7 @@
 // carries a delay, a computer player answers: the buttons stay disabled and the screen's timer acts.
 
 #include <QTimer>
+#include <optional>
 #include <vector>
 
 #include "core/table.h"
@@ -39,10 +40,13 @@ private:
     int pressed_ = 0;
 };
 
+class EventScene;
+
 class EventScreenDialog : public SkinnedDialog {
     Q_OBJECT
 public:
     EventScreenDialog(Program& program, EventSession& session, QWidget* parent = nullptr);
+    ~EventScreenDialog() override;
 
     // Runs a session modally over the board until the rules close it.
     static void Run(Program& program, EventSession& session);
@@ -52,6 +56,15 @@ public:
     bool ComputerAnswers() const { return session_.View().computerDelayMs > 0; }
     const std::vector<PictureButton*>& Buttons() const { return buttons_; }
     const std::vector<QLineEdit*>& Fields() const { return fields_; }
+    EventScene* Scene() const { return scene_; }
+    bool Animating() const { return animating_; }
+
+    // The keys a screen answers, by Qt key; the others are not the screen's.
+    static std::optional<ScreenKey> KeyOf(int qtKey);
+
+signals:
+    // A frame of the animation has just been drawn.
+    void FrameDrawn(const tycorra::AnimationFrame& frame);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,10 +72,16 @@ protected:
 
 private:
     void ShowView();
+    // The buttons' states from the view, without laying the screen out again (while a name is typed).
+    void UpdateButtons();
+    void LayOutText(double textX, double textW, double& bottom);
+    void LayOutButtons();
     void Press(int index);
     void ComputerActs();
     // After a step of the rules: the animation of the new view, then the view, or the end.
     void AfterStep();
+    // Plays the view's animation; a press meanwhile may hurry it (the bond drawing) or answer at once.
+    void PlayAnimation();
     void StartComputerTimer();
 
     Program& program_;
@@ -73,8 +92,13 @@ private:
     std::vector<PictureButton*> buttons_;
     std::vector<QLabel*> fieldLabels_;
     std::vector<QLineEdit*> fields_;
+    EventScene* scene_ = nullptr;
     QTimer computerTimer_;
     bool stepping_ = false;
+    bool animating_ = false;
+    bool openingPlayed_ = false;
+    std::vector<AnimationFrame> frames_;  // the animation playing
+    std::size_t nextFrame_ = 0;
 };
 
 }  // namespace tycorra::app

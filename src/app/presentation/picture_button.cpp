@@ -26,6 +26,31 @@ PictureButton::PictureButton(const Skin& skin, const QString& face, QSizeF logic
 
 void PictureButton::nextCheckState() {}
 
+namespace {
+constexpr double kCaptionMargin = 12;  // the rim of a plate, each side, in 800 x 600 units
+constexpr double kSmallestCaption = 0.6;
+}  // namespace
+
+QRect PictureButton::CaptionRect() const {
+    const int m = skin_.Px(kCaptionMargin);
+    return QRect(QPoint(0, 0), size()).adjusted(m, 0, -m, 0);
+}
+
+QFont PictureButton::CaptionFont() const {
+    QFont font = skin_.SmallCaps(captionSize_);
+    const int room = CaptionRect().width();
+    for (double size = captionSize_; size >= captionSize_ * kSmallestCaption; size -= 0.5) {
+        font = skin_.SmallCaps(size);
+        if (QFontMetrics(font).horizontalAdvance(text()) <= room) break;
+    }
+    return font;
+}
+
+double PictureButton::WidthFor(const Skin& skin, const QString& caption, double logicalHeight) {
+    const QFont font = skin.SmallCaps(logicalHeight * 0.4);
+    return QFontMetrics(font).horizontalAdvance(caption) / skin.Scale() + 2 * kCaptionMargin + 4;
+}
+
 void PictureButton::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         animateClick();
@@ -40,12 +65,13 @@ void PictureButton::paintEvent(QPaintEvent*) {
     const QString state = !isEnabled() ? "disabled" : pushed ? "pushed" : "normal";
     const QString picture = "buttons/" + face_ + "_" + state;
     // The face and its caption are kept together, so a button costs one picture after the first start.
-    const QString key = QString("button|%1|%2|%3").arg(skin_.Stamp(picture), text()).arg(captionSize_);
+    const QString key =
+        QString("button|%1|%2|%3|%4x%5").arg(skin_.Stamp(picture), text()).arg(captionSize_).arg(width()).arg(height());
     painter.drawPixmap(rect(), skin_.Drawn(key, size(), [&](QPainter& p) {
         p.drawPixmap(QRect(QPoint(0, 0), size()), skin_.PictureInPixels(picture, size()));
         // The caption is engraved: a light edge under dark letters; pushed, it sinks with the plate.
-        const QRect textRect = QRect(QPoint(0, 0), size()).translated(0, pushed ? skin_.Px(1.5) : 0);
-        p.setFont(skin_.SmallCaps(captionSize_));
+        const QRect textRect = CaptionRect().translated(0, pushed ? skin_.Px(1.5) : 0);
+        p.setFont(CaptionFont());
         if (isEnabled()) {
             p.setPen(QColor(255, 240, 190, 150));
             p.drawText(textRect.translated(0, 1), Qt::AlignCenter, text());

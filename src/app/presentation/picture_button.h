@@ -22,6 +22,12 @@ public:
     // A selected button (the player's pick among several) wears a gold frame.
     void SetSelected(bool selected) { selected_ = selected; update(); }
     QSize sizeHint() const override { return size_; }
+    // The caption's font: small capitals, made smaller where the caption would not fit on the plate.
+    QFont CaptionFont() const;
+    // The room the caption has on the plate, inside its rim.
+    QRect CaptionRect() const;
+    // The width in 800 x 600 units a plate needs for a caption at its full size.
+    static double WidthFor(const Skin& skin, const QString& caption, double logicalHeight);
 
 protected:
     void paintEvent(QPaintEvent*) override;

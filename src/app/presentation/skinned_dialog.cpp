@@ -1,6 +1,9 @@
 #include "presentation/skinned_dialog.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
+#include <algorithm>
 #include <QPainter>
 
 #include "presentation/skin.h"
@@ -25,6 +28,14 @@ QPoint SkinnedDialog::At(double x, double y) const { return QPoint(skin_.Px(x), 
 void SkinnedDialog::CentreOn(const QRect& area) {
     QRect r(QPoint(0, 0), size());
     r.moveCenter(area.center());
+    // Wholly on the screen that holds the area, whatever the window it is centred on overhangs.
+    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        r.moveLeft(std::clamp(r.left(), room.left(), std::max(room.left(), room.right() + 1 - r.width())));
+        r.moveTop(std::clamp(r.top(), room.top(), std::max(room.top(), room.bottom() + 1 - r.height())));
+    }
     move(r.topLeft());
 }
 

@@ -20,7 +20,8 @@ public:
     void SetTitle(const QString& title);
     // A point of the paper panel in pixels from logical units measured from the dialog's top left.
     QPoint At(double x, double y) const;
-    // Centres the dialog on a rectangle of the screen.
+    // Centres the dialog on a rectangle of the screen (the board window's, during a game), keeping it
+    // wholly on the screen.
     void CentreOn(const QRect& area);
 
 protected:

@@ -1,5 +1,7 @@
 #include "board/dice_cup.h"
 
+#include <algorithm>
+
 namespace tycorra {
 
 namespace {
@@ -14,6 +16,10 @@ int FrameDurationMs(int n, RandomSource& looks) {
     return 0;  // frame 31 shows the small dice and ends the animation
 }
 }  // namespace
+
+int CupPicture(int step) {
+    return kCupPictures[static_cast<std::size_t>(std::clamp(step, 1, static_cast<int>(kCupPictures.size())) - 1)];
+}
 
 int DiceCupAnimation::TotalMs() const {
     int total = 0;

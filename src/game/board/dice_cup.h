@@ -27,4 +27,7 @@ constexpr int kDiceAppearFrame = 26;
 
 DiceCupAnimation MakeDiceCupAnimation(RandomSource& looks);
 
+// The cup picture of step 1..31 of a throw (the dice game's cup plays the same steps).
+int CupPicture(int step);
+
 }  // namespace tycorra

@@ -59,6 +59,15 @@ struct AnimationFrame {
     int sound = 0;  // sound number played as the step starts, 0 for none
 };
 
+// The keys an event screen answers: Enter, Space, Escape, and the letters Y and N of a yes/no question.
+enum class ScreenKey { Enter, Space, Escape, Yes, No };
+
+// A key presses the first of its buttons that is shown and enabled; with none such, it does nothing.
+struct KeyBinding {
+    ScreenKey key;
+    std::vector<int> buttons;
+};
+
 // A one-button (or few-button) event screen: everything it shows and what a computer player answers.
 struct EventScreen {
     std::string form;             // the screen's name, e.g. "frmEl"
@@ -70,8 +79,16 @@ struct EventScreen {
     int computerDelayMs = 0;      // after this delay (the screen's DatorAI timer); 0: a human answers
     int openingSound = 0;         // sound number played when it opens, 0 for none
     std::vector<InputField> fields;
-    // Played once, right after the press that produced this view; the screen then shows the rest.
+    // The numbers the screen's own picture is drawn from (the dice on their places, the night icons, the
+    // drawn bond numbers, the chosen coin); each session says what its figures mean.
+    std::vector<int> figures;
+    // Played once, right after the press that produced this view (or as the screen opens, for the view it
+    // opens with); the screen then shows the rest. Each frame waits its duration, then is drawn.
     std::vector<AnimationFrame> animation;
+    // A press while the animation plays answers at once (the visitor pays the nights already drawn);
+    // otherwise it waits for the end, unless the session hurries the animation (EventSession::Hurry).
+    bool answersDuringAnimation = false;
+    std::vector<KeyBinding> keys;
 };
 
 // An event screen that takes several steps (court, dice game, luck coin, car race). The rules hold its
@@ -90,6 +107,11 @@ public:
     // The text of input field i when its box loses the focus; a refusal (already shown in the message
     // box) keeps the focus in the box.
     virtual std::optional<std::string> Enter(int /*field*/, const std::string& /*text*/) { return std::nullopt; }
+    // The text of input field i as it is being typed: the buttons that depend on it follow at once.
+    virtual void Edit(int /*field*/, const std::string& /*text*/) {}
+    // A press while the animation plays, the next frame to play being nextFrame: the frames that replace
+    // the rest of it, or nothing when the press does not hurry this screen's animation.
+    virtual std::optional<std::vector<AnimationFrame>> Hurry(std::size_t /*nextFrame*/) const { return std::nullopt; }
 };
 
 // Why a game has come to its end (see Table::GameOver).

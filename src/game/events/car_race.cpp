@@ -97,6 +97,8 @@ CarRaceSession::CarRaceSession(Play& play) : play_(play) {
     view_.buttons = {ScreenButton{"Drive", true, drive}, ScreenButton{"OK", true, !drive}};
     view_.computerAnswer = kDrive;
     view_.computerDelayMs = humans_ ? 0 : 1500;
+    // The keys close the screen once the race is over; drive takes a click.
+    view_.keys = ClosingKeys(kOk);
     Refresh();
 }
 

@@ -84,7 +84,7 @@ bool MakeChanceCard(Play& play, int number, int scale, ChanceCard& card) {
             card.kind = CardKind::Pays;
             card.amount = Whole(s * p.BuildingCount * (k(3, 5) * 5000) / 2);
             if (card.amount == Money()) return false;
-            card.text = "Some of your buildings\nare very old and need repairs,\nrepareras, which costs you \n" +
+            card.text = "Some of your buildings\nare very old and need repairs,\nwhich costs you \n" +
                         FormatDollars(card.amount) + ".";
             break;
         case 11: {

@@ -64,6 +64,8 @@ CourtSession::CourtSession(Play& play) : play_(play) {
     view_.buttons = {ScreenButton{"OK", false, false}, ScreenButton{"Accept the sentence", !computer},
                      ScreenButton{"Bribe the judge", !computer}};
     view_.computerAnswer = kAccept;
+    // The keys answer only the OK shown after the verdict: the choice itself takes a click.
+    view_.keys = ClosingKeys(kOk);
     if (computer) {
         view_.computerDelayMs = 3000;
         view_.computerAnswer = Above(play.Draw(), 0.4) ? kAccept : kBribe;

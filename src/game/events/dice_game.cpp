@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/dice_cup.h"
 #include "core/format.h"
 #include "events/event_basics.h"
 #include "finance/fortune.h"
@@ -27,7 +28,7 @@ std::vector<AnimationFrame> CupAnimation(int totalBefore, RandomSource& looks) {
             ms = 100 - static_cast<int>(n * 2.5);
         else
             ms = 0;
-        frames.push_back(AnimationFrame{ms, {n}});
+        frames.push_back(AnimationFrame{ms, {n, CupPicture(n)}});
     }
     return frames;
 }
@@ -83,8 +84,15 @@ void DiceGameSession::Refresh() {
     for (const PlanLine& line : PricePlan())
         view_.lines.push_back(PlanLabel(line.total) + "  " + FormatDollars(line.amount));
     view_.lines.push_back(throws_ > 0 ? "= " + std::to_string(total_) : "");
+    view_.figures.assign(dice_.begin(), dice_.end());
+    for (const PlanLine& line : PricePlan()) view_.figures.push_back(static_cast<int>(line.mark));
     // A human throws until 21; a computer's buttons stay disabled but for the stop it decided on.
     view_.buttons = {ScreenButton{"Throw", !computer_ && total_ < 21}, ScreenButton{"Stop", !computer_ || standing_}};
+    // Enter and Space throw while a throw is possible; once it is not, Escape and Enter stop.
+    if (view_.buttons[kThrow].enabled)
+        view_.keys = {{ScreenKey::Enter, {kThrow}}, {ScreenKey::Space, {kThrow}}};
+    else
+        view_.keys = {{ScreenKey::Enter, {kStop}}, {ScreenKey::Escape, {kStop}}};
     if (computer_) {
         view_.computerAnswer = standing_ ? kStop : kThrow;
         view_.computerDelayMs = interval_;

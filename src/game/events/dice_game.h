@@ -23,7 +23,9 @@ struct PlanLine {
     PlanMark mark;
 };
 
-// The dice game screen: button 0 throws (so does a click on the cup), button 1 stops.
+// The dice game screen: button 0 throws (so does a click on the cup), button 1 stops. Lines: the price
+// plan, then "= total". Figures: the die on each of the eight places (0 empty), then the PlanMark of each
+// line of the plan. Animation frames: the cup's step 1..31 and its picture.
 class DiceGameSession final : public EventSession {
 public:
     static constexpr int kThrow = 0;

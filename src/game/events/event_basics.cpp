@@ -35,6 +35,18 @@ bool CanPress(const EventScreen& screen, int button) {
     return b.visible && b.enabled;
 }
 
+std::vector<KeyBinding> ClosingKeys(int button) {
+    return {{ScreenKey::Enter, {button}}, {ScreenKey::Space, {button}}, {ScreenKey::Escape, {button}}};
+}
+
+int KeyTarget(const EventScreen& screen, ScreenKey key) {
+    for (const KeyBinding& binding : screen.keys)
+        if (binding.key == key)
+            for (int button : binding.buttons)
+                if (CanPress(screen, button)) return button;
+    return -1;
+}
+
 int ComputerDelay(const Play& play, int milliseconds) {
     return play.IsComputer(play.Game().CurrentPlayer) ? milliseconds : 0;
 }
@@ -42,6 +54,7 @@ int ComputerDelay(const Play& play, int milliseconds) {
 void ShowOkScreen(Play& play, EventScreen screen, int computerDelayMs) {
     screen.buttons = {ScreenButton{"OK"}};
     screen.computerAnswer = 0;
+    screen.keys = ClosingKeys(0);
     screen.computerDelayMs = ComputerDelay(play, computerDelayMs);
     play.table.ShowEventScreen(play, screen);
     PlaySound(play, 106);

@@ -3,6 +3,7 @@
 // player's cash, and the one-button screens that most squares open.
 
 #include <string>
+#include <vector>
 
 #include "core/play.h"
 
@@ -24,6 +25,12 @@ void ShowOkScreen(Play& play, EventScreen screen, int computerDelayMs);
 
 // Whether a click on the button counts: it is shown and enabled.
 bool CanPress(const EventScreen& screen, int button);
+
+// Enter, Space and Escape press the button: the keys of a screen whose answer is its OK.
+std::vector<KeyBinding> ClosingKeys(int button);
+
+// The button a key presses on the screen, or -1 when the key does nothing there.
+int KeyTarget(const EventScreen& screen, ScreenKey key);
 
 // The DatorAI delay of a screen opened for the current player: the delay for a computer, 0 for a human.
 int ComputerDelay(const Play& play, int milliseconds);

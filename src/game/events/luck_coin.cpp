@@ -30,7 +30,9 @@ LuckCoinSession::LuckCoinSession(Play& play) : play_(play), computer_(play.IsCom
     view_.buttons = {ScreenButton{"OK", false, false}};
     for (int coin = 1; coin <= 3; ++coin)
         view_.buttons.push_back(ScreenButton{"Coin " + std::to_string(coin), !computer_});
+    view_.figures = {0, 0, play.Current().Token};
     view_.computerAnswer = 1;
+    view_.keys = ClosingKeys(kOk);  // the coins take a click; the keys close the screen at the end
     view_.computerDelayMs = computer_ ? 1500 : 0;
 }
 
@@ -59,6 +61,7 @@ void LuckCoinSession::Choose(int coin) {
         b.enabled = false;
         b.selected = c == coin;
     }
+    view_.figures = {coin, lucky_, play_.Current().Token};
     view_.animation.clear();
     for (int step = 1; step <= kSpinSteps; ++step)
         view_.animation.push_back(AnimationFrame{180 - 10 * (step - 1), {step}});

@@ -12,7 +12,9 @@ namespace tycorra {
 // 80 to 119 times $200,000, then x5, x5, x4, x4 above 1, 10, 100 and 1,000 billion.
 Money DrawLuckPrize(Play& play);
 
-// The luck coin screen: button 0 OK (shown at the end), buttons 1..3 the coins.
+// The luck coin screen: button 0 OK (shown at the end), buttons 1..3 the coins. Figures: the chosen coin
+// (0 before the choice), the lucky coin (0 until a coin is chosen) and the player's token. Animation frames:
+// the spin's step 1..17, and 18 for the win.
 class LuckCoinSession final : public EventSession {
 public:
     static constexpr int kOk = 0;

@@ -44,6 +44,24 @@ std::vector<AnimationFrame> DrawingAnimation(Play& play, const std::array<int, k
 
 }  // namespace
 
+std::vector<AnimationFrame> HurriedDrawing(const std::vector<AnimationFrame>& frames, std::size_t next) {
+    constexpr int kHurriedTickMs = 150;
+    constexpr int kDrawingSound = 103;
+    std::vector<AnimationFrame> hurried;
+    if (next >= frames.size()) return hurried;
+    // The number each remaining place stands on is its last frame's.
+    for (std::size_t i = next; i < frames.size(); ++i) {
+        const int place = frames[i].values.at(0);
+        const bool firstOfPlace = i == 0 || frames[i - 1].values.at(0) != place;
+        if (!hurried.empty() && hurried.back().values.at(0) == place) {
+            hurried.back().values = frames[i].values;
+            continue;
+        }
+        hurried.push_back({kHurriedTickMs, frames[i].values, firstOfPlace ? kDrawingSound : 0});
+    }
+    return hurried;
+}
+
 int SeriesHeld(const State& state, int seat) {
     return static_cast<int>(std::count(state.bonds.Owner.begin(), state.bonds.Owner.end(), seat));
 }
@@ -144,12 +162,19 @@ BondDrawingSession::BondDrawingSession(Play& play) : play_(play), result_(DrawBo
     view_.lines.push_back("Drawings apply to all bond loans. There are " + FormatAmount(1000LL) + " prizes of " +
                           FormatDollars(kBondPrize) + " each!");
     // "Winners": one row per player in the game, the name and the prize separated by a tab.
+    view_.lines.push_back("Winners");
     for (int s = 1; s <= kSeats; ++s)
         if (play.IsActive(s))
             view_.lines.push_back(play.Player(s).Name + "\t" + BondWinText(result_.wins[static_cast<std::size_t>(s)]));
     view_.buttons = {ScreenButton{"OK"}};
+    view_.keys = ClosingKeys(0);
     view_.computerDelayMs = ComputerDelay(play, 4000);
     view_.animation = DrawingAnimation(play, result_.numbers);
+    view_.figures.assign(result_.numbers.begin(), result_.numbers.end());
+}
+
+std::optional<std::vector<AnimationFrame>> BondDrawingSession::Hurry(std::size_t nextFrame) const {
+    return HurriedDrawing(view_.animation, nextFrame);
 }
 
 void BondDrawingSession::Press(int button) {

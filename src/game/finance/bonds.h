@@ -76,7 +76,9 @@ BondDrawingResult DrawBonds(Play& play);
 // Counts the wins of given numbers.
 std::array<int, kSeats + 1> CountBondWins(const State& state, const std::array<int, kDrawnNumbers>& numbers);
 // The drawing screen frmObligationsdragning: the ten numbers are drawn as it opens and roll into place on
-// screen (the rolling numbers are only looks); OK, or a computer player's timer, pays the winners.
+// screen (the rolling numbers are only looks); OK, or a computer player's timer, pays the winners. Lines:
+// the prize text, "Winners" and a row per player (shown once all ten stand). Figures: the ten numbers.
+// Animation frames: the place and the number it shows.
 class BondDrawingSession final : public EventSession {
 public:
     explicit BondDrawingSession(Play& play);
@@ -84,6 +86,8 @@ public:
     bool Closed() const override { return closed_; }
     void Press(int button) override;
     void TimerFired() override { Press(0); }
+    // OK or its keys during the drawing: every remaining place stands on its next tick.
+    std::optional<std::vector<AnimationFrame>> Hurry(std::size_t nextFrame) const override;
     const BondDrawingResult& Result() const { return result_; }
 
 private:
@@ -95,6 +99,9 @@ private:
 
 // Square 45.
 void BondDrawing(Play& play);
+// The rest of a drawing's animation from frame next on, hurried: one 150 ms tick per remaining place,
+// showing the number the place stands on.
+std::vector<AnimationFrame> HurriedDrawing(const std::vector<AnimationFrame>& frames, std::size_t next);
 // "Winners" row of a player: the prize, or "You didn't win!".
 std::string BondWinText(int wins);
 

@@ -136,6 +136,9 @@ SitePurchaseSession::SitePurchaseSession(Play& play)
     view_.lines.push_back("Buying condition: 80% of purchase\n(" + FormatDollars(c.SitePrice.Times(0.8).Rounded()) +
                           ") in deposit.");
     view_.buttons = {ScreenButton{"OK"}, ScreenButton{"Yes"}, ScreenButton{"No"}};
+    // Enter and Escape press an enabled OK, Space too until the name box shows; Y and N answer the question.
+    view_.keys = {{ScreenKey::Enter, {kOk}}, {ScreenKey::Escape, {kOk}}, {ScreenKey::Space, {kOk}},
+                  {ScreenKey::Yes, {kYes}}, {ScreenKey::No, {kNo}}};
     auto show = [&](std::initializer_list<int> visible) {
         for (auto& b : view_.buttons) b.visible = false;
         for (int i : visible) view_.buttons[static_cast<std::size_t>(i)].visible = true;
@@ -173,14 +176,20 @@ void SitePurchaseSession::ShowNaming() {
     view_.buttons[kOk].visible = true;
     view_.buttons[kYes].visible = false;
     view_.buttons[kNo].visible = false;
+    // Space types into the name box now.
+    std::erase_if(view_.keys, [](const KeyBinding& k) { return k.key == ScreenKey::Space; });
     view_.computerAnswer = kOk;
 }
 
 std::optional<std::string> SitePurchaseSession::Enter(int field, const std::string& text) {
-    if (field != 0 || view_.fields.empty()) return std::nullopt;
+    Edit(field, text);
+    return std::nullopt;
+}
+
+void SitePurchaseSession::Edit(int field, const std::string& text) {
+    if (field != 0 || view_.fields.empty()) return;
     view_.fields.front().text = text;
     view_.buttons[kOk].enabled = !CleanName(text, kCompanyNameChars).empty();
-    return std::nullopt;
 }
 
 void SitePurchaseSession::Press(int button) {
@@ -268,6 +277,8 @@ VisitorFeeSession::VisitorFeeSession(Play& play)
     view_.caption = "Welcome to " + c.Name + "!";
     view_.lines.push_back("The business owner is " + play.Player(c.Owner).Name);
     view_.buttons = {ScreenButton{"OK"}};
+    view_.keys = ClosingKeys(0);
+    view_.answersDuringAnimation = true;  // the nights are drawn already: OK pays them at once
     view_.computerDelayMs = ComputerDelay(play, 4000);
     feePerNight_ = VisitorFeePerNight(play.state, company_);
     if (feePerNight_ <= Money()) {
@@ -282,6 +293,7 @@ VisitorFeeSession::VisitorFeeSession(Play& play)
     view_.lines.push_back("This visit costs you");
     view_.lines.push_back(FormatDollars(feePerNight_ * nights_));
     view_.animation = NightsAnimation(c.MainBuilding, 2 * feeClass, nights_);
+    view_.figures = {2 * feeClass, nights_};
 }
 
 void VisitorFeeSession::Press(int button) {

@@ -36,8 +36,9 @@ public:
     bool Closed() const override { return closed_; }
     void Press(int button) override;
     void TimerFired() override { Press(view_.computerAnswer); }
-    // The name box (field 0): OK is enabled only while its trimmed text is not empty.
+    // The name box (field 0): OK is enabled only while its trimmed text is not empty, as it is typed.
     std::optional<std::string> Enter(int field, const std::string& text) override;
+    void Edit(int field, const std::string& text) override;
 
 private:
     void ShowNaming();
@@ -63,7 +64,9 @@ int DrawNights(Play& play, int feeClass);
 void PayVisitorFee(Play& play, int payer, int company, int nights, Money feePerNight);
 
 // The visitor's fee screen frmBetalahyra for the current player on Game.LandedCompany: the nights are
-// drawn as it opens and light up one by one; OK (or a computer player's timer) pays.
+// drawn as it opens and light up one by one; OK (or a computer player's timer) pays. Lines: the owner, the
+// nights' heading, "This visit costs you" and the amount (these two shown once the nights are lit).
+// Figures: the night icons shown and the nights. Animation frames: the icons and the icons lit.
 class VisitorFeeSession final : public EventSession {
 public:
     explicit VisitorFeeSession(Play& play);

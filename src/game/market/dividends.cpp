@@ -152,7 +152,7 @@ DividendNotice DividendSquare(Play& play) {
     return none;
 }
 
-ShareAction SplitOrReverseSplit(Play& play, int company, bool silent) {
+ShareAction SplitOrReverseSplit(Play& play, int company, bool silent, int* madeFactor) {
     const double price = play.Company(company).SharePrice.ToDouble();
     const int b = static_cast<int>(Floor(play.Draw() * 100.0 + 1));
     int factor = ReverseSplitFactor(play, price, b);
@@ -160,6 +160,7 @@ ShareAction SplitOrReverseSplit(Play& play, int company, bool silent) {
     // A reverse split takes the place of the draw, so no split follows in the same period.
     if (!reverse) factor = SplitFactor(play, price, b);
     if (factor == 0) return ShareAction::None;
+    if (madeFactor) *madeFactor = factor;
 
     ScaleCompany(play, company, factor, reverse);
     if (!silent) {

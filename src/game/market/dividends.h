@@ -37,7 +37,7 @@ EventScreen DividendScreen(const Play& play, const DividendNotice& notice);
 enum class ShareAction { None, Split, ReverseSplit };
 
 // Pulls very low prices up (reverse split) and very high prices down (split). Silent: the warm-up, which
-// touches no holdings and writes no messages.
-ShareAction SplitOrReverseSplit(Play& play, int company, bool silent);
+// touches no holdings and writes no messages. The factor of the split, when one was made, goes to factor.
+ShareAction SplitOrReverseSplit(Play& play, int company, bool silent, int* factor = nullptr);
 
 }  // namespace tycorra

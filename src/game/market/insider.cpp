@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/format.h"
+#include "events/event_basics.h"
 #include "market/market_math.h"
 #include "market/news.h"
 #include "market/stock_trading.h"
@@ -39,6 +40,7 @@ EventScreen InsiderScreen(const Play& play, const std::vector<std::string>& line
     screen.buttons = {{"OK", !computer}};
     if (withStockExchange) screen.buttons.push_back({"Stock exchange", true});
     screen.computerAnswer = 0;
+    screen.keys = ClosingKeys(0);
     screen.computerDelayMs = computer ? kComputerTradeMs + kComputerOkMs : 0;
     screen.openingSound = opening ? kInsiderSound : 0;
     return screen;

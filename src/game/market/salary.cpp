@@ -60,6 +60,9 @@ SalaryNegotiationSession::SalaryNegotiationSession(Play& play)
     view_.buttons.push_back(ScreenButton{"OK", false});
     view_.computerAnswer = kNegotiate;
     view_.computerDelayMs = computer_ ? kComputerSetMs : 0;
+    // Enter and Space negotiate while that is possible, and afterwards close like Escape.
+    view_.keys = {{ScreenKey::Enter, {kNegotiate, kOk}}, {ScreenKey::Space, {kNegotiate, kOk}},
+                  {ScreenKey::Escape, {kOk}}};
     SetPosition(kOpeningPosition);
 }
 

@@ -253,12 +253,22 @@ PeriodEvents UpdateSharePrices(Play& play) {
     for (int seat = 1; seat <= kSeats; ++seat) s.Player(seat).SharesValue = Money();
     for (int w = 1; w <= kCompanies; ++w) {
         if (RandomDividend(play, w)) ++events.dividends;
-        switch (SplitOrReverseSplit(play, w, false)) {
-            case ShareAction::Split: ++events.splits; break;
-            case ShareAction::ReverseSplit: ++events.reverseSplits; break;
+        // The news of this period was weighed on the price before any split: it is scaled with the price,
+        // so a split share moves by the same percentage as an unsplit one would.
+        int& adjustment = adjustments[static_cast<std::size_t>(w)];
+        int factor = 1;
+        switch (SplitOrReverseSplit(play, w, false, &factor)) {
+            case ShareAction::Split:
+                ++events.splits;
+                adjustment = static_cast<int>(DivideRoundEven(adjustment, factor));
+                break;
+            case ShareAction::ReverseSplit:
+                ++events.reverseSplits;
+                adjustment *= factor;
+                break;
             case ShareAction::None: break;
         }
-        MoveCompany(play, w, mode, events.crash, adjustments[static_cast<std::size_t>(w)], PeriodKind{}, sums);
+        MoveCompany(play, w, mode, events.crash, adjustment, PeriodKind{}, sums);
     }
     UpdateIndex(m, sums);
     if (events.crash) CrashMessages(play);
