@@ -51,7 +51,7 @@ struct Phase {
     void LateDeals();
 };
 
-// Step 4.
+// A strained player sells bonds first.
 void Phase::SellBonds() {
     float d = play.Draw();
     PlayerRecord& p = P();
@@ -70,7 +70,7 @@ void Phase::SellBonds() {
     }
 }
 
-// Step 5.
+// Then shares.
 void Phase::SellShares() {
     float d = play.Draw();
     PlayerRecord& p = P();
@@ -86,7 +86,7 @@ void Phase::SellShares() {
     }
 }
 
-// Step 6.
+// Then buildings.
 void Phase::SellBuildings() {
     float d = play.Draw();
     PlayerRecord& p = P();
@@ -98,7 +98,7 @@ void Phase::SellBuildings() {
     }
 }
 
-// Step 7: pay back what the cash allows, always keeping 1,500,000 in hand.
+// Pay back what the cash allows, always keeping 1,500,000 in hand.
 void Phase::RepayLoans() {
     float d = play.Draw();
     PlayerRecord& p = P();
@@ -130,7 +130,7 @@ void Phase::RepayLoans() {
     }
 }
 
-// The take-over rules of step 8 against opponent j with the draw d: the number of the first rule that
+// The take-over rules against opponent j with the draw d: the number of the first rule that
 // holds, 0 when none does.
 int TakeOverRule(const PlayerRecord& p, const PlayerRecord& j, float d) {
     const double fortune = D(p.Fortune), fortuneJ = D(j.Fortune);
@@ -157,7 +157,7 @@ int TakeOverRule(const PlayerRecord& p, const PlayerRecord& j, float d) {
     return 0;
 }
 
-// Step 8: one try per opponent still in the game.
+// Take-overs: one try per opponent still in the game.
 void Phase::TakeOvers() {
     if (P().SitesOwned <= 0) return;
     for (int j = 1; j <= play.Game().PlayerCount; ++j) {
@@ -170,7 +170,7 @@ void Phase::TakeOvers() {
     }
 }
 
-// Step 9: hunt for the companies that complete a group while few groups are complete.
+// Hunt for the companies that complete a group while few groups are complete.
 void Phase::CompleteGroups() {
     if (P().SitesOwned <= 0) return;
     bool othersOwn = false;
@@ -188,7 +188,7 @@ void Phase::CompleteGroups() {
     }
 }
 
-// A buying rule of steps 10 and 11: the draw must pass `above` and the player's figures the test.
+// A rule for buying shares or bonds: the draw must pass `above` and the player's figures the test.
 struct BuyRule {
     double above;
     bool (*holds)(const PlayerRecord& p);
@@ -201,7 +201,7 @@ bool Wealthy(const PlayerRecord& p) {
 
 bool Holds(float d, const BuyRule& rule, const PlayerRecord& p) { return Above(d, rule.above) && rule.holds(p); }
 
-// Step 10.
+// When a player buys shares.
 constexpr BuyRule kShareRules[] = {
     {0.7, Wealthy},
     {0.8, [](const PlayerRecord& p) { return p.Cash > Dollars(5'000'000) && p.Fortune > Dollars(30'000'000) && p.SitesOwned > 3 && p.BuildingCount > 16; }},
@@ -212,7 +212,7 @@ constexpr BuyRule kShareRules[] = {
     {0.85, [](const PlayerRecord& p) { return p.Cash > Dollars(10'000'000) && p.Fortune > Dollars(20'000'000); }},
 };
 
-// Step 11.
+// When a player buys bonds.
 constexpr BuyRule kBondRules[] = {
     {0.6, Wealthy},
     {0.8, [](const PlayerRecord& p) { return p.Cash > Dollars(5'000'000) && p.Fortune > Dollars(20'000'000) && p.SitesOwned > 3 && p.BuildingCount > 16; }},
@@ -243,7 +243,7 @@ void Phase::BuyBonds() {
         }
 }
 
-// Step 12: build by the first rule that holds, then perhaps install infrastructure on a site of an
+// Build by the first rule that holds, then perhaps install infrastructure on a site of an
 // incomplete group.
 void Phase::Build() {
     if (marks.soldBuildings) return;
@@ -289,7 +289,7 @@ void Phase::Build() {
     }
 }
 
-// Step 13: late sales and borrowing, whatever was sold before.
+// Late sales and borrowing, whatever was sold before.
 void Phase::LateDeals() {
     if (Above(play.Draw(), 0.97) && HasOwnShares()) r.SellShares(play);
 
@@ -334,11 +334,9 @@ bool ComputerBusinessPhase(Play& play, const ComputerRoutines& routines) {
 
 bool ComputerDeals(Play& play, const ComputerRoutines& routines) {
     GameRecord& g = play.Game();
-    if (g.ExitRequested) {
-        g.TurnSettled = true;
-        return false;
-    }
-    g.TurnIdle = false;
+    // The board is being closed: the driver stands aside so that the exit question can be asked.
+    if (g.ExitRequested) return false;
+    g.Phase = TurnPhase::ComputerDealing;
     // The game keeps its own seeded stream, so a game replays from its seed; the draws are not reseeded.
     Phase phase{play, routines, g.CurrentPlayer, {}};
     if (phase.P().PrisonTurns == 0) {
@@ -361,16 +359,13 @@ bool CloseComputerBusiness(Play& play) {
     RecomputeFortune(play);
     play.table.Redraw(play, Redraw::Panels);
     if (g.ExitRequested) {
-        g.TurnSettled = true;
+        g.Phase = TurnPhase::ComputerToMove;  // the exit question may be asked; a cancel arms the driver again
         return false;
     }
     return Check_game_end(play);
 }
 
-void ComputerThrow(Play& play) {
-    PressThrow(play);
-    play.Game().TurnIdle = true;
-}
+void ComputerThrow(Play& play) { PressThrow(play); }
 
 void RunComputerDriver(Play& play) {
     if (ComputerBusinessPhase(play)) ComputerThrow(play);
