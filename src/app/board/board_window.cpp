@@ -851,26 +851,37 @@ void BoardWindow::PaintPanel(QPainter& p, const PanelBox& box) const {
     }
 }
 
+std::array<BoardWindow::MarketRow, 6> BoardWindow::MarketRows() const {
+    const auto figures = MarketFigures(program_.GamePlay().state.economy, geo_.large, showMarketChanges_);
+    std::array<MarketRow, 6> rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const MarketFigureRow& f = figures[i];
+        const QColor colour = ChangeColour(f.change);
+        // A rise gets its sign; an unchanged figure none.
+        const QString sign = f.change[0] != '-' && colour != colours::Ink ? "+" : "";
+        rows[i] = {Q(f.caption), sign + Q(f.change), Q(f.value) + (i < 3 ? "%" : ""), colour};
+    }
+    return rows;
+}
+
 void BoardWindow::PaintMarket(QPainter& p) const {
-    const Play& play = program_.GamePlay();
     const Skin& skin = program_.Look();
-    const auto rows = MarketFigures(play.state.economy, geo_.large, showMarketChanges_);
+    const auto rows = MarketRows();
     const QRect area = geo_.market.adjusted(geo_.Px(6), geo_.Px(3), -geo_.Px(6), -geo_.Px(3));
     const int rowH = area.height() / 6;
     const int valueW = geo_.Px(62), changeW = geo_.Px(50);
     for (int i = 0; i < 6; ++i) {
-        const MarketFigureRow& row = rows[static_cast<std::size_t>(i)];
+        const MarketRow& row = rows[static_cast<std::size_t>(i)];
         const QRect cell(area.left(), area.top() + i * rowH, area.width(), rowH);
         p.setFont(skin.Sans(geo_.large ? 8.6 : 10));
         p.setPen(colours::Wood);
-        p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, Q(row.caption));
+        p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, row.caption);
         p.setFont(skin.Sans(geo_.large ? 8.6 : 10));
-        p.setPen(ChangeColour(row.change));
-        const QString change = (row.change[0] != '-' && ChangeColour(row.change) != colours::Ink ? "+" : "") + Q(row.change);
-        p.drawText(QRect(cell.right() - valueW - changeW, cell.top(), changeW, rowH), Qt::AlignRight | Qt::AlignVCenter, change);
+        p.setPen(row.changeColour);
+        p.drawText(QRect(cell.right() - valueW - changeW, cell.top(), changeW, rowH), Qt::AlignRight | Qt::AlignVCenter, row.change);
         p.setFont(skin.Serif(geo_.large ? 9 : 10.5, true));
         p.setPen(colours::Ink);
-        p.drawText(QRect(cell.right() - valueW, cell.top(), valueW, rowH), Qt::AlignRight | Qt::AlignVCenter, Q(row.value) + (i < 3 ? "%" : ""));
+        p.drawText(QRect(cell.right() - valueW, cell.top(), valueW, rowH), Qt::AlignRight | Qt::AlignVCenter, row.value);
         if (i < 5) {
             p.setPen(QPen(QColor(0xB8, 0x86, 0x2B, 60), 1));
             p.drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());

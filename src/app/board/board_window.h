@@ -86,6 +86,12 @@ public:
     const BoardChart& IndexChart() const { return *indexChart_; }
     const BoardChart& FortuneChart() const { return *fortuneChart_; }
     QString TickerText() const;
+    // The six rate and index rows as drawn: caption, change with its sign and colour, value.
+    struct MarketRow {
+        QString caption, change, value;
+        QColor changeColour;
+    };
+    std::array<MarketRow, 6> MarketRows() const;
     int TickerShift() const { return tickerShift_; }
     QPoint TokenPoint(int seat) const;
     bool TokenShown(int seat) const;
@@ -93,6 +99,7 @@ public:
     int StepsOfLastWalk() const { return walkSteps_; }
     bool ComputerDriverArmed() const { return computerDriver_.isActive(); }
     bool TickerRunning() const { return ticker_.isActive(); }
+    bool ClockRunning() const { return clock_.isActive(); }
     int RepaintsOfScene() const { return sceneBuilds_; }
     QRect MenuTitle(int menu) const;
     QRect MinimiseBox() const;

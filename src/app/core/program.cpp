@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QFileDialog>
 #include <QPainter>
@@ -55,6 +56,8 @@ Program::Program(ProgramSettings settings)
       rules_(ClockSeed()),
       looks_(ClockSeed() ^ 0x9E3779B97F4A7C15ULL),
       play_(table_, rules_, looks_) {
+    // Numbers on the screens read the same under every locale ("1.50%" beside "$1,000,000").
+    QLocale::setDefault(QLocale::c());
     play_.dataFolder = config_.dataFolder.toStdString();
     play_.options = LoadOptions(*settings_);
     const QRect screen = ScreenArea();
