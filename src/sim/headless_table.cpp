@@ -49,15 +49,20 @@ void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
     lastEventScreen = session.View();
 }
 
-void HeadlessTable::GameOver(Play& play, GameEnding ending) {
+WinnerChoice HeadlessTable::ShowWinnerScreen(const Play&, const WinnerScreen& screen) {
     ++gameOverCalls;
+    lastWinner = screen;
+    if (winnerAnswer) return *winnerAnswer;
+    return continueAfterWin && screen.continueButton ? WinnerChoice::Continue : WinnerChoice::End;
+}
+
+bool HeadlessTable::PostForm(const Play&, const std::string& host, const std::string& path, const std::string& body) {
+    return post && post(host, path, body);
+}
+
+void HeadlessTable::GameEnded(Play&, GameEnding ending) {
     lastEnding = ending;
-    // The winner screen's continue button where it shows one, else its end button (no hall of fame
-    // without a display); the report of a game left to computer players only ends it.
-    if (ending != GameEnding::OnlyComputersLeft && continueAfterWin && DetermineWinner(play.state).continueButton)
-        ChooseContinue(play);
-    else
-        gameOver = true;
+    gameOver = true;
 }
 
 void HeadlessTable::AnimateDice(Play& play) {

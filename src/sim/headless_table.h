@@ -4,10 +4,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/table.h"
+#include "endgame/hall_of_fame.h"
+#include "endgame/submission.h"
+#include "endgame/winner.h"
 
 namespace tycorra {
 
@@ -20,7 +24,23 @@ public:
     bool ShowMessage(const Play&, const MessageRequest& request) override;
     int ShowEventScreen(const Play&, const EventScreen& screen) override;
     void RunEventSession(const Play&, EventSession& session) override;
-    void GameOver(Play& play, GameEnding ending) override;
+    // The winner screen's continue button where it shows one and continueAfterWin is set, else its end
+    // button.
+    WinnerChoice ShowWinnerScreen(const Play&, const WinnerScreen& screen) override;
+    void ShowFortuneReport(const Play&) override {
+        ++reportsShown;
+        ++gameOverCalls;
+    }
+    void ShowHallOfFame(const Play&) override { ++hallOfFameShown; }
+    KeyValueStore* HallOfFameStore() override { return &hallOfFame; }
+    const SubmissionSettings* Submission() const override { return &submission; }
+    // No network without a display: a submission fails unless a test posts it somewhere.
+    bool PostForm(const Play&, const std::string& host, const std::string& path, const std::string& body) override;
+    bool SaveGameAs(Play&) override {
+        ++saveDialogs;
+        return false;
+    }
+    void GameEnded(Play&, GameEnding ending) override;
     void PlaySound(const Play&, int) override {}
     void Wait(const Play&, int milliseconds) override { virtualMs += milliseconds; }
     void Redraw(const Play&, tycorra::Redraw) override {}
@@ -44,9 +64,17 @@ public:
     std::vector<EventScreen> screensShown;
     // The end of the game: whether it has ended, how, and whether the players play on after a win.
     bool gameOver = false;
-    int gameOverCalls = 0;
+    int gameOverCalls = 0;  // winner screens and reports shown
     GameEnding lastEnding = GameEnding::Won;
     bool continueAfterWin = false;
+    std::optional<WinnerChoice> winnerAnswer;  // a test's answer to the winner screen, before continueAfterWin
+    int saveDialogs = 0;
+    std::optional<WinnerScreen> lastWinner;  // the last winner screen, as the rules chose it
+    int reportsShown = 0;
+    int hallOfFameShown = 0;
+    MemoryStore hallOfFame;
+    SubmissionSettings submission;
+    std::function<bool(const std::string& host, const std::string& path, const std::string& body)> post;
 };
 
 }  // namespace tycorra

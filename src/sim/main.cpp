@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
         const std::string winner = result.winner != 0 ? game.play.Player(result.winner).Name : "";
         std::cout << "game " << k + 1 << ", " << GameLine(options.seed, result, winner) << "\n";
         if (printLog) {
-            std::cout << Summary(game.play);
+            std::cout << Summary(game.play) << EndScreens(game.table);
             for (const auto& line : game.play.log.Lines()) std::cout << "  " << line.text << "\n";
         }
         if (!result.problem.empty()) {

@@ -7,6 +7,7 @@
 
 #include "board/game_clock.h"
 #include "board/turn.h"
+#include "board/turn_phase.h"
 #include "computer/driver.h"
 #include "core/format.h"
 #include "core/setup.h"
@@ -64,17 +65,13 @@ public:
         Remember();
     }
 
-    // Runs the game clock of "Richest after time" for the virtual time that has passed; true when the
-    // clock has ended the game.
+    // Runs the game clock of "Richest after time" for the virtual time that has passed, second by
+    // second as its timer would; true when the clock has ended the game.
     bool TickClock() {
-        GameRecord& g = play_.Game();
-        if (g.GameType != 3) return false;
-        while (game_.table.virtualMs - clockMs_ >= 1000) {
+        while (play_.Game().GameType == 3 && game_.table.virtualMs - clockMs_ >= 1000) {
             clockMs_ += 1000;
-            if (TickGameClock(g) == ClockTick::GameOver) {
-                result_.ending = Ending::TimeUp;
-                return true;
-            }
+            ClockSecond(play_);
+            if (game_.table.gameOver) return true;
         }
         return false;
     }
@@ -117,18 +114,9 @@ Ending EndingOf(GameEnding ending) {
     switch (ending) {
         case GameEnding::Won: return Ending::Won;
         case GameEnding::LastPlayerStanding: return Ending::LastPlayerStanding;
+        case GameEnding::TimeUp: return Ending::TimeUp;
         default: return Ending::OnlyComputersLeft;
     }
-}
-
-// The richest player still in the game.
-int Richest(const Play& play) {
-    int best = 0;
-    for (int s = 1; s <= kSeats; ++s)
-        if (play.IsActive(s) && play.Player(s).StatusAtStart != 0 &&
-            (best == 0 || play.Player(s).Fortune > play.Player(best).Fortune))
-            best = s;
-    return best;
 }
 
 int Participants(const Play& play) {
@@ -146,12 +134,11 @@ GameResult PlayGame(SimGame& game, const SimOptions& options) {
     GameRecord& g = play.Game();
     GameWatch watch(game, options, result);
     // One throw, as the throw button or the computer driver presses it.
-    auto throwDice = [&](bool computer) {
+    auto throwDice = [&] {
         BeforeThrow before = Capture(play);
         PressThrow(play);
         ++result.throws;
         if (watch.TickClock()) return false;
-        if (computer) g.TurnIdle = true;  // the driver's turn is over: the clock may end the game
         return !watch.Look(before, "");
     };
     try {
@@ -164,7 +151,7 @@ GameResult PlayGame(SimGame& game, const SimOptions& options) {
                 result.ending = Ending::TurnCap;
                 break;
             }
-            if (table.computerDriverArmed) {
+            if (g.Phase == TurnPhase::ComputerToMove && table.computerDriverArmed) {
                 table.computerDriverArmed = false;
                 table.Wait(play, kComputerDriverDelayMs);
                 if (watch.TickClock()) break;
@@ -175,13 +162,13 @@ GameResult PlayGame(SimGame& game, const SimOptions& options) {
                 if (watch.Look(before, ", business phase")) break;
                 goOn = goOn && CloseComputerBusiness(play);
                 if (watch.Look(before, ", end of the business phase")) break;
-                if (goOn && !throwDice(true)) break;
-            } else if (g.GameType == 3 && g.TimeUp) {
+                if (goOn && !throwDice()) break;
+            } else if (g.Phase == TurnPhase::WaitingForClock) {
                 // Nobody moves any more; the clock ends the game at its next tick.
                 table.Wait(play, 1000);
                 if (watch.TickClock()) break;
-            } else if (play.IsActive(g.CurrentPlayer) && play.Player(g.CurrentPlayer).Status == kHuman) {
-                if (!throwDice(false)) break;
+            } else if (g.Phase == TurnPhase::HumanToMove) {
+                if (!throwDice()) break;
             } else {
                 result.ending = Ending::Violation;
                 result.problem = "throw " + std::to_string(result.throws) + ": nobody is to move";
@@ -192,12 +179,23 @@ GameResult PlayGame(SimGame& game, const SimOptions& options) {
         result.ending = Ending::Crash;
         result.problem = "throw " + std::to_string(result.throws + 1) + ": " + e.what();
     }
-    bool decided = result.ending == Ending::Won || result.ending == Ending::LastPlayerStanding ||
-                   result.ending == Ending::TimeUp;
-    result.winner = decided ? Richest(play) : 0;
+    if (table.gameOver && result.ending == Ending::TurnCap) result.ending = EndingOf(table.lastEnding);
+    const bool decided = result.ending == Ending::Won || result.ending == Ending::LastPlayerStanding ||
+                         result.ending == Ending::TimeUp;
+    result.winner = decided && table.lastWinner ? table.lastWinner->seat : 0;
     result.bankruptcies = Participants(play) - g.ActivePlayerCount;
     result.virtualMs = table.virtualMs;
     return result;
+}
+
+std::string EndScreens(const HeadlessTable& table) {
+    if (!table.gameOver) return "";
+    if (table.lastEnding == GameEnding::OnlyComputersLeft) return "the fortune development report; no winner\n";
+    if (!table.lastWinner) return "";
+    const WinnerScreen& w = *table.lastWinner;
+    std::string fortune = w.fortuneLine;
+    std::replace(fortune.begin(), fortune.end(), '\n', ' ');
+    return "winner screen: " + w.headline + " " + w.sentence + " " + fortune + "\n";
 }
 
 std::string Summary(const Play& play) {

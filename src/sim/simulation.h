@@ -66,6 +66,10 @@ struct GameResult {
 // after every business phase and every throw, and the first violation stops the game.
 GameResult PlayGame(SimGame& game, const SimOptions& options);
 
+// The screens that ended the game: the winner screen's headline, sentence and fortune line as the rules
+// chose them, or the fortune report; empty while the game goes on.
+std::string EndScreens(const HeadlessTable& table);
+
 // A readable summary of each player: position, cash, fortune, turns in prison.
 std::string Summary(const Play& play);
 

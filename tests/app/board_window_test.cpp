@@ -12,6 +12,7 @@
 #include "board/action_button.h"
 #include "board/board_window.h"
 #include "board/log_pane.h"
+#include "board/turn_phase.h"
 #include "board/menu_overlay.h"
 #include "core/main_menu.h"
 #include "core/message_box.h"
@@ -66,7 +67,7 @@ private slots:
         QCOMPARE(play.Game().MoveTarget, 44 + moved - 45);
         // The turn went on to the computer player, whose driver is armed; Space now does nothing.
         QCOMPARE(play.Game().CurrentPlayer, 2);
-        QVERIFY(board->ComputerDriverArmed() || play.Game().Busy);
+        QVERIFY(board->ComputerDriverArmed() || Busy(play.Game()));
         const int before = Throws(play);
         board->StopTimers();
         QTest::keyClick(board, Qt::Key_Space);
@@ -127,11 +128,11 @@ private slots:
         Save(board, "board_late_" + suffix);
         // Between two computer throws the game is busy and the menus stay shut.
         MenuOverlay* menus = board->Menus();
-        QVERIFY(play.Game().Busy);
+        QVERIFY(Busy(play.Game()));
         QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
         QCOMPARE(menus->OpenMenu(), -1);
         // The menus over the board, for a look.
-        play.Game().Busy = false;
+        play.Game().Phase = TurnPhase::HumanToMove;
         QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
         QCOMPARE(menus->OpenMenu(), 1);
         QTest::mouseMove(menus, menus->ItemRect(0, 2).center());
@@ -229,7 +230,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(asked, 5000);
         QTRY_VERIFY(!play.Game().ExitRequested);
         QVERIFY(board->isVisible());
-        QVERIFY(play.Game().TurnSettled);
+        QVERIFY(TurnSettled(play.Game()));
     }
 
     void exitQuestionEndClosesTheProgram() {

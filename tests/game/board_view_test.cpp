@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/turn_phase.h"
 #include "board/board_view.h"
 #include "test_game.h"
 
@@ -138,9 +139,9 @@ TEST(Keys, ThrowKeysHiddenSequencesAndEscape) {
     EXPECT_EQ(play.Player(1).Cash, cash + Money::FromWhole(10'000'000));
     EXPECT_EQ(keys.Escape(play), BoardKeyAction::None);  // a human is still in the game
 
-    play.Game().Busy = true;  // a throw is running
+    play.Game().Phase = TurnPhase::Throwing;
     EXPECT_EQ(keys.Enter(play), BoardKeyAction::None);
-    play.Game().Busy = false;
+    play.Game().Phase = TurnPhase::HumanToMove;
     play.Game().CurrentPlayer = 2;  // a computer's turn
     EXPECT_EQ(keys.Typed(play, ' '), BoardKeyAction::None);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/turn_phase.h"
 #include "board/dice_cup.h"
 #include "board/game_clock.h"
 #include "core/game_log.h"
@@ -27,14 +28,23 @@ TEST(GameClock, CountsDownAndEndsOnlyAtASafePoint) {
     g.ClockSeconds = 2;
     EXPECT_EQ(TickGameClock(g), ClockTick::Running);
     EXPECT_EQ(ClockText(g), "00:01");
-    g.TurnIdle = false;  // a throw is running
+    g.Phase = TurnPhase::Throwing;
     EXPECT_EQ(TickGameClock(g), ClockTick::TimeUp);
     EXPECT_TRUE(g.TimeUp);
     EXPECT_EQ(ClockText(g), "00:00");
-    EXPECT_EQ(TickGameClock(g), ClockTick::TimeUp);
-    g.TurnIdle = true;
-    EXPECT_EQ(TickGameClock(g), ClockTick::GameOver);
+    // However long the throw takes, the clock stays at 0:00 (it used to run on below it, and the winner
+    // screen no longer saw a game ended by the clock).
+    for (int second = 0; second < 90; ++second) EXPECT_EQ(TickGameClock(g), ClockTick::TimeUp);
+    EXPECT_EQ(g.ClockMinutes, 0);
     EXPECT_EQ(g.ClockSeconds, 0);
+    for (TurnPhase safe : {TurnPhase::HumanToMove, TurnPhase::ComputerToMove, TurnPhase::WaitingForClock}) {
+        g.Phase = safe;
+        EXPECT_EQ(TickGameClock(g), ClockTick::GameOver);
+        EXPECT_EQ(g.ClockMinutes, 0);
+        EXPECT_EQ(g.ClockSeconds, 0);
+    }
+    g.Phase = TurnPhase::ComputerDealing;
+    EXPECT_EQ(TickGameClock(g), ClockTick::TimeUp);
 }
 
 TEST(DiceCup, FrameTableAndDurations) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/turn_phase.h"
 #include "computer/decisions.h"
 #include "computer/driver.h"
 #include "finance/fortune.h"
@@ -70,15 +71,15 @@ TEST_F(DriverTest, PrisonerDoesNoBusinessButHisFortuneIsRecomputedAndHeThrows) {
     EXPECT_EQ(p.PrisonTurns, 1);
     EXPECT_EQ(p.HistoryLength, 1);
     EXPECT_EQ(t.play.Game().CurrentPlayer, 2);
-    EXPECT_TRUE(t.play.Game().TurnIdle);
+    EXPECT_EQ(t.play.Game().Phase, TurnPhase::ComputerToMove);
 }
 
-// A heavily indebted player who holds bonds, shares and buildings, and the draws of steps 4 to 6 that make
+// A heavily indebted player who holds bonds, shares and buildings, and the draws of the three sales that make
 // it sell one of them. Whatever it sold, it buys no shares or bonds later in the turn, and after selling
 // buildings it does not build either.
 TEST_F(DriverTest, PlayerThatSoldBuysNoSharesOrBondsThatTurn) {
     struct Case {
-        float bonds, shares, buildings;  // the draws of steps 4, 5 and 6
+        float bonds, shares, buildings;  // the draws of the bond, share and building sales
         std::vector<std::string> expected;
         bool drawsForBuilding;
     } cases[] = {
@@ -94,12 +95,12 @@ TEST_F(DriverTest, PlayerThatSoldBuysNoSharesOrBondsThatTurn) {
         t.play.state.bonds.At(0, 0) = 1;
         t.play.state.holdings.Shares[1][1] = M(100);
         p.BuildingCount = 5;
-        // Gross 30,000,000 with loans of 20,000,000: strained by every test of steps 4 to 6.
+        // Gross 30,000,000 with loans of 20,000,000: strained by every test of the three sales.
         SetFigures(t.play, 1, M(1'000'000), M(20'000'000), M(10'000'000));
-        std::vector<float> draws = {c.bonds, c.shares, c.buildings, 0};  // step 7 repays anyway: strained
-        // Steps 10 and 11 would buy on 0.99 if they were reached; step 12 draws unless buildings were sold.
+        std::vector<float> draws = {c.bonds, c.shares, c.buildings, 0};  // the repayment draws anyway: strained
+        // The share and bond purchases would buy on 0.99 if they were reached; building draws unless buildings were sold.
         if (c.drawsForBuilding) draws.push_back(0);
-        for (float d : {0.0f, 0.0f, 0.0f}) draws.push_back(d);  // step 13
+        for (float d : {0.0f, 0.0f, 0.0f}) draws.push_back(d);  // the late deals
         t.script = ScriptedRandom(draws);
         t.rnd.target = &t.script;
         ComputerDeals(t.play, kRecorders);
@@ -111,21 +112,21 @@ TEST_F(DriverTest, PlayerThatSoldBuysNoSharesOrBondsThatTurn) {
 TEST_F(DriverTest, PlayerThatSoldNothingBuysSharesAndBonds) {
     TestGame t({1, 2});
     SetFigures(t.play, 1, M(20'000'000), M(0), M(60'000'000));
-    t.Script({0, 0, 0, 0,  // steps 4 to 7: nothing held, nothing owed
-              0.9f,        // step 10, rule 7: cash above 10,000,000
-              0.9f,        // step 11, rule 7: cash above 5,000,000 and fortune above 30,000,000
-              0,           // step 12
-              0, 0, 0});   // step 13
+    t.Script({0, 0, 0, 0,  // the sales and the repayment: nothing held, nothing owed
+              0.9f,        // the share purchase, rule 7: cash above 10,000,000
+              0.9f,        // the bond purchase, rule 7: cash above 5,000,000 and fortune above 30,000,000
+              0,           // building
+              0, 0, 0});   // the late deals
     ComputerDeals(t.play, kRecorders);
     EXPECT_EQ(calls, (std::vector<std::string>{"buy shares", "buy bonds"}));
     EXPECT_EQ(t.script.Remaining(), 0u);
 }
 
-// Step 7 with the real bank: what is repaid, and the texts.
+// Paying back loans with the real bank: what is repaid, and the texts.
 TEST_F(DriverTest, RepaymentsAreWholeThousandsAndKeepACashReserve) {
     struct Case {
         Money cash, loans, fortune;
-        float draw;  // of step 7
+        float draw;  // of the repayment
         Money repaid;
         std::string log;  // the line written, empty for none
         std::vector<std::string> expected;
@@ -188,12 +189,12 @@ TEST_F(DriverTest, TakeOverRulesTriedOncePerOpponentAndBankruptPlayersSkipped) {
     PlayerRecord& out = t.play.Player(3);
     out.Status = kOut;
     out.Fortune = M(-5);
-    t.Script({0, 0, 0, 0,  // steps 4 to 7
-              0.9f,        // step 8, seat 2: rule 1 (a fortune two and a half times seat 2's)
-              0.9f,        // step 8, seat 4: rule 1
-              0,           // step 9: no complete group, so the hunt runs whatever the draw
-              0, 0, 0,     // steps 10 to 12
-              0, 0, 0});   // step 13
+    t.Script({0, 0, 0, 0,  // the sales and the repayment
+              0.9f,        // take-over of seat 2: rule 1 (a fortune two and a half times seat 2's)
+              0.9f,        // take-over of seat 4: rule 1
+              0,           // the group hunt: no complete group, so the hunt runs whatever the draw
+              0, 0, 0,     // share and bond purchases, building
+              0, 0, 0});   // the late deals
     ASSERT_TRUE(ComputerBusinessPhase(t.play, kRecorders));
     EXPECT_EQ(calls, (std::vector<std::string>{"take over", "take over", "take over+hunt", "take over+hunt",
                                                "take over+hunt"}));
@@ -205,7 +206,7 @@ TEST_F(DriverTest, TakeOverRulesTriedOncePerOpponentAndBankruptPlayersSkipped) {
 TEST_F(DriverTest, TakeOverRulesNeedTheirDraw) {
     struct Case {
         float draw;
-        int calls;  // take-overs in step 8
+        int calls;  // take-overs tried
     } cases[] = {{0.85f, 0}, {0.86f, 1}};  // rule 1 wants more than the single nearest to 0.85
     for (const Case& c : cases) {
         calls.clear();
@@ -228,11 +229,11 @@ TEST_F(DriverTest, InfrastructureWalkBuildsOnlyInfrastructure) {
     TestGame t({1, 2});
     testing::GiveCompany(t.play, 1, 5);
     SetFigures(t.play, 1, M(5'000'000), M(0), M(20'000'000));
-    t.Script({0, 0, 0, 0,  // steps 4 to 7
-              0,           // step 8: seat 2 owns nothing, so no rule holds and step 9 finds nobody to hunt
-              0, 0,        // steps 10 and 11
-              0.5f,        // step 12: no building rule (one site), but above 0.4 for the walk
-              0, 0, 0});   // step 13
+    t.Script({0, 0, 0, 0,  // the sales and the repayment
+              0,           // take-overs: seat 2 owns nothing, so no rule holds and the group hunt finds nobody
+              0, 0,        // share and bond purchases
+              0.5f,        // building: no building rule (one site), but above 0.4 for the walk
+              0, 0, 0});   // the late deals
     ComputerDeals(t.play, kRecorders);
     EXPECT_EQ(calls, (std::vector<std::string>{"build+infra"}));
     EXPECT_FALSE(t.play.computer.InfraTarget);
@@ -241,10 +242,9 @@ TEST_F(DriverTest, InfrastructureWalkBuildsOnlyInfrastructure) {
 TEST_F(DriverTest, PendingExitStopsThePhaseAtOnce) {
     TestGame t({1, 2});
     t.play.Game().ExitRequested = true;
-    t.play.Game().TurnSettled = false;
     t.Script({});
     EXPECT_FALSE(ComputerBusinessPhase(t.play, kRecorders));
-    EXPECT_TRUE(t.play.Game().TurnSettled);
+    EXPECT_TRUE(TurnSettled(t.play.Game()));
     EXPECT_TRUE(calls.empty());
 }
 

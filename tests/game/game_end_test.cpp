@@ -1,3 +1,4 @@
+#include "board/turn_phase.h"
 #include "endgame/game_end.h"
 
 #include <gtest/gtest.h>
@@ -108,8 +109,7 @@ TEST(GameEnd, BankruptCurrentPlayerIsLiquidatedAndHandsTheTurnOn) {
     EXPECT_EQ(g.ActivePlayerCount, 2);
     EXPECT_EQ(g.PlayerCount, 3);
     EXPECT_EQ(g.Mayor, 0);
-    EXPECT_TRUE(g.TurnIdle);  // the human's board is enabled
-    EXPECT_FALSE(g.Busy);
+    EXPECT_EQ(g.Phase, TurnPhase::HumanToMove);  // the human's board is enabled
 
     const PlayerRecord& p = play.Player(1);
     EXPECT_EQ(p.Status, kOut);
@@ -221,7 +221,7 @@ TEST(GameEnd, BankruptThrowerHandsTheTurnOnInTheThrow) {
     EXPECT_EQ(play.Player(1).Status, kOut);
     EXPECT_EQ(play.Game().CurrentPlayer, 2);
     EXPECT_TRUE(game.table.computerDriverArmed);
-    EXPECT_TRUE(play.Game().TurnSettled);
+    EXPECT_EQ(play.Game().Phase, TurnPhase::ComputerToMove);
     EXPECT_EQ(play.Player(1).Position, 0);
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "board/turn_phase.h"
 #include "board/turn.h"
 #include "core/game_file.h"
 #include "core/rtf_log.h"
@@ -67,10 +68,10 @@ TEST(FileNames, SaveMenuStepsFollowTheGame) {
     game.play.Game().FilePath = "/p/x.sav";
     EXPECT_EQ(SaveMenuStep(game.play), SaveStep::Write);
     EXPECT_EQ(SaveAsMenuStep(game.play), SaveStep::Dialog);
-    game.play.Game().Busy = true;
+    game.play.Game().Phase = TurnPhase::Throwing;
     EXPECT_EQ(SaveMenuStep(game.play), SaveStep::Ignore);
     EXPECT_EQ(SaveAsMenuStep(game.play), SaveStep::Ignore);
-    game.play.Game().Busy = false;
+    game.play.Game().Phase = TurnPhase::HumanToMove;
     game.play.Game().GameType = 3;
     game.play.Game().GameMinutes = 60;
     game.play.Game().HallOfFameGame = 2;

@@ -27,9 +27,11 @@ public:
     }
     void Redraw(const Play&, tycorra::Redraw what) override {
         if (what == tycorra::Redraw::MarketFigures && onMarketDrawn) onMarketDrawn();
+        if (onRedraw) onRedraw(what);
     }
     std::function<void()> onThrowStart;
     std::function<void()> onMarketDrawn;
+    std::function<void(tycorra::Redraw)> onRedraw;
 };
 
 struct TestGame {

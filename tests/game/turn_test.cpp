@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/turn_phase.h"
 #include "board/landing.h"
 #include "board/turn.h"
 #include "test_game.h"
@@ -175,13 +176,13 @@ TEST(HandOver, HumanGetsTheBoardComputerGetsItsDriver) {
     t.table.computerDriverArmed = false;
     t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
-    EXPECT_FALSE(t.play.Game().Busy);
-    EXPECT_TRUE(t.play.Game().TurnIdle);
-    EXPECT_TRUE(t.play.Game().TurnSettled);
+    EXPECT_EQ(t.play.Game().Phase, TurnPhase::HumanToMove);
+    EXPECT_FALSE(Busy(t.play.Game()));
     EXPECT_FALSE(t.table.computerDriverArmed);
     t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
-    EXPECT_TRUE(t.play.Game().Busy);  // a computer's turn keeps the board busy
+    EXPECT_EQ(t.play.Game().Phase, TurnPhase::ComputerToMove);
+    EXPECT_TRUE(Busy(t.play.Game()));  // a computer's turn keeps the board busy
     EXPECT_TRUE(t.table.computerDriverArmed);
 }
 

@@ -13,6 +13,7 @@
 #include "board/bank_screen.h"
 #include "board/dice_cup.h"
 #include "board/game_clock.h"
+#include "board/turn_phase.h"
 #include "board/log_pane.h"
 #include "board/menu_overlay.h"
 #include "board/stock_exchange_screen.h"
@@ -386,124 +387,70 @@ void BoardWindow::ResumeTimers() {
 
 void BoardWindow::DriveComputer() {
     Play& play = program_.GamePlay();
-    if (play.IsComputer(play.Game().CurrentPlayer)) RunComputerDriver(play);
+    if (ComputerMayAct(play.Game()) && play.IsComputer(play.Game().CurrentPlayer)) RunComputerDriver(play);
 }
 
 void BoardWindow::TickClock() {
-    Play& play = program_.GamePlay();
-    GameRecord& g = play.Game();
-    const ClockTick tick = TickGameClock(g);
-    update(geo_.clock);
-    if (tick != ClockTick::GameOver) return;
-    // Time is up at a safe point: the richest player wins, unless the players play on without a clock.
-    clock_.stop();
-    computerDriver_.stop();
-    Refresh();
-    play.table.CloseBusinessScreens(play);
-    play.table.GameOver(play, GameEnding::Won);
-    if (!g.ContinueAfterWin) return;
-    g.TimeUp = false;
-    g.GameType = 4;
-    update(geo_.clock);
-    if (play.IsComputer(g.CurrentPlayer)) ArmComputer();
+    if (!ClockSecond(program_.GamePlay())) clock_.stop();
 }
 
 void BoardWindow::WatchExit() {
-    GameRecord& g = program_.GamePlay().Game();
-    if (!g.ExitRequested || !g.TurnSettled) return;
-    exitWatch_.stop();
-    g.TurnIdle = false;
-    g.ExitRequested = false;
-    AskExit();
-}
-
-void BoardWindow::AskExit() {
     Play& play = program_.GamePlay();
-    GameRecord& g = play.Game();
+    if (!ExitMayBeAsked(play.Game())) return;
+    exitWatch_.stop();
     HoldTimers();
-    EventScreen question;
-    question.form = "frmAvslutaspel";
-    question.caption = ExitQuestionFor(play.state, QuestionMode::Exit).question;
-    question.buttons = {{"Save"}, {"End"}, {"Cancel"}};
-    question.computerAnswer = 2;
-    for (;;) {
-        const int answer = program_.Closing() ? 1 : play.table.ShowEventScreen(play, question);
-        if (answer != 0 && answer != 1) break;  // cancel
-        const ExitAnswer result = answer == 0 ? ExitSave(play) : ExitEnd(play);
-        if (!result.message.empty()) ShowMessage(play, result.message, result.critical ? "Error" : "...::: Message :::...");
-        if (result.step == ExitStep::KeepOpen) continue;
-        if (result.step == ExitStep::SaveDialog) ExitAfterSaveDialog(play, SaveWithDialog());
-        break;
-    }
-    if (g.ExitConfirmed) {
+    if (program_.Closing() || AskExitQuestion(play)) {
         program_.Quit();
         return;
     }
     ResumeTimers();
-    if (play.IsComputer(g.CurrentPlayer)) {
-        if (g.GameType == 3 && g.TimeUp)
-            g.TurnIdle = true;
-        else if (!computerDriver_.isActive())
-            ArmComputer();
-    } else {
-        g.TurnIdle = true;
-        g.TurnSettled = true;
-    }
     exitWatch_.start();
 }
 
-bool BoardWindow::SaveWithDialog() {
+bool BoardWindow::SaveAs() {
     QFileDialog dialog(this, "Tycorra II - Save game", SavedGamesFolder(), "Saved games (*.sav *.SAV)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     program_.SetupScreenOpened();
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     program_.SetupScreenClosed();
     if (!chosen) return false;
-    return SaveTo(WithSavExtension(dialog.selectedFiles().first().toStdString()));
-}
-
-bool BoardWindow::SaveTo(const std::string& path) {
     Play& play = program_.GamePlay();
-    if (auto error = SaveGameFile(play, path)) {
+    if (auto error = SaveGameFile(play, WithSavExtension(dialog.selectedFiles().first().toStdString()))) {
         ShowMessage(play, *error, "Error");
         return false;
     }
-    const std::string title = SavedGameTitle(play.Game().FilePath);
-    SetTitles(BoardCaption(title), tycorra::GameNameLabel(play.Game(), title));
+    ShowSavedTitles();
     return true;
 }
 
-bool BoardWindow::Save(bool saveAs) {
+void BoardWindow::ShowSavedTitles() {
+    const GameRecord& g = program_.GamePlay().Game();
+    const std::string title = SavedGameTitle(g.FilePath);
+    SetTitles(BoardCaption(title), tycorra::GameNameLabel(g, title));
+}
+
+void BoardWindow::Save(bool saveAs) {
     Play& play = program_.GamePlay();
-    switch (saveAs ? SaveAsMenuStep(play) : SaveMenuStep(play)) {
-        case SaveStep::Ignore: return false;
-        case SaveStep::Refuse: ShowMessage(play, kCannotSaveHallOfFame); return false;
-        case SaveStep::Dialog: return SaveWithDialog();
-        case SaveStep::Write: return SaveTo(play.Game().FilePath);
+    if (!saveAs) {
+        if (SaveFromMenu(play)) ShowSavedTitles();
+        return;
     }
-    return false;
+    switch (SaveAsMenuStep(play)) {
+        case SaveStep::Refuse: ShowMessage(play, kCannotSaveHallOfFame); break;
+        case SaveStep::Dialog: SaveAs(); break;
+        default: break;
+    }
 }
 
 bool BoardWindow::MayReplaceGame() {
     Play& play = program_.GamePlay();
-    if (play.Game().Busy) return false;
-    if (!isVisible() || play.Game().GameType == 0) return true;
-    EventScreen question;
-    question.form = "frmAvslutaspel";
-    const ExitQuestion q = ExitQuestionFor(play.state, QuestionMode::Replace);
-    question.caption = q.question;
-    question.buttons = {{"Yes"}, {"No"}, {"Cancel"}};
-    question.computerAnswer = 2;
+    if (Busy(play.Game())) return false;
+    if (!isVisible()) return true;
+    // The timers stay held until the new game starts, or until the game in progress comes back.
     HoldTimers();
-    const int answer = play.table.ShowEventScreen(play, question) + 1;  // 1 yes, 2 no, 3 cancel
-    const ReplaceStep step = ReplaceGameStep(play.state, answer);
-    const bool replace = step == ReplaceStep::Replace || (step == ReplaceStep::SaveThenReplace && Save(false));
-    // The business screens belong to the game being replaced.
-    if (replace)
-        CloseBusinessScreens();
-    else
-        ResumeTimers();
-    return replace;
+    if (AskReplaceGame(play)) return true;
+    ResumeTimers();
+    return false;
 }
 
 void BoardWindow::RequestExit() {
@@ -904,26 +851,37 @@ void BoardWindow::PaintPanel(QPainter& p, const PanelBox& box) const {
     }
 }
 
+std::array<BoardWindow::MarketRow, 6> BoardWindow::MarketRows() const {
+    const auto figures = MarketFigures(program_.GamePlay().state.economy, geo_.large, showMarketChanges_);
+    std::array<MarketRow, 6> rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const MarketFigureRow& f = figures[i];
+        const QColor colour = ChangeColour(f.change);
+        // A rise gets its sign; an unchanged figure none.
+        const QString sign = f.change[0] != '-' && colour != colours::Ink ? "+" : "";
+        rows[i] = {Q(f.caption), sign + Q(f.change), Q(f.value) + (i < 3 ? "%" : ""), colour};
+    }
+    return rows;
+}
+
 void BoardWindow::PaintMarket(QPainter& p) const {
-    const Play& play = program_.GamePlay();
     const Skin& skin = program_.Look();
-    const auto rows = MarketFigures(play.state.economy, geo_.large, showMarketChanges_);
+    const auto rows = MarketRows();
     const QRect area = geo_.market.adjusted(geo_.Px(6), geo_.Px(3), -geo_.Px(6), -geo_.Px(3));
     const int rowH = area.height() / 6;
     const int valueW = geo_.Px(62), changeW = geo_.Px(50);
     for (int i = 0; i < 6; ++i) {
-        const MarketFigureRow& row = rows[static_cast<std::size_t>(i)];
+        const MarketRow& row = rows[static_cast<std::size_t>(i)];
         const QRect cell(area.left(), area.top() + i * rowH, area.width(), rowH);
         p.setFont(skin.Sans(geo_.large ? 8.6 : 10));
         p.setPen(colours::Wood);
-        p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, Q(row.caption));
+        p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, row.caption);
         p.setFont(skin.Sans(geo_.large ? 8.6 : 10));
-        p.setPen(ChangeColour(row.change));
-        const QString change = (row.change[0] != '-' && ChangeColour(row.change) != colours::Ink ? "+" : "") + Q(row.change);
-        p.drawText(QRect(cell.right() - valueW - changeW, cell.top(), changeW, rowH), Qt::AlignRight | Qt::AlignVCenter, change);
+        p.setPen(row.changeColour);
+        p.drawText(QRect(cell.right() - valueW - changeW, cell.top(), changeW, rowH), Qt::AlignRight | Qt::AlignVCenter, row.change);
         p.setFont(skin.Serif(geo_.large ? 9 : 10.5, true));
         p.setPen(colours::Ink);
-        p.drawText(QRect(cell.right() - valueW, cell.top(), valueW, rowH), Qt::AlignRight | Qt::AlignVCenter, Q(row.value) + (i < 3 ? "%" : ""));
+        p.drawText(QRect(cell.right() - valueW, cell.top(), valueW, rowH), Qt::AlignRight | Qt::AlignVCenter, row.value);
         if (i < 5) {
             p.setPen(QPen(QColor(0xB8, 0x86, 0x2B, 60), 1));
             p.drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
@@ -1087,7 +1045,7 @@ void BoardWindow::mousePressEvent(QMouseEvent* event) {
     Play& play = program_.GamePlay();
     if (event->button() != Qt::LeftButton) return;
     if (MinimiseBox().contains(at)) {
-        if (!play.Game().Busy) showMinimized();
+        if (!Busy(play.Game())) showMinimized();
         return;
     }
     if (CloseBox().contains(at)) {
@@ -1107,6 +1065,10 @@ void BoardWindow::mousePressEvent(QMouseEvent* event) {
             Invalidate();
             return;
         }
+    if (geo_.fortuneChart.contains(at)) {
+        if (!Busy(play.Game())) program_.ShowFortuneReport();
+        return;
+    }
     if (geo_.indexChart.contains(at)) {
         // The share analysis takes the chosen company, a number 1..28.
         if (play.ui.ChosenCompany < 1 || play.ui.ChosenCompany > kCompanies) play.ui.ChosenCompany = 1;
@@ -1201,7 +1163,7 @@ void BoardWindow::CloseBusinessScreens() {
 
 void BoardWindow::OpenMenu(int menu) {
     const Play& play = program_.GamePlay();
-    if (play.Game().Busy) return;
+    if (Busy(play.Game())) return;
     MenuContext context;
     context.soundDevice = program_.SoundDevice();
     context.gameHasFile = play.Game().FilePath != kUntitled && !play.Game().FilePath.empty();
@@ -1222,13 +1184,13 @@ void BoardWindow::MenuAction(const QString& action) {
         return;
     }
     if (action == "file.new") {
-        if (MayReplaceGame()) program_.NewGameFromMenu();
+        if (MayReplaceGame()) program_.NewGameFromBoard();
     } else if (action == "file.open") {
-        if (MayReplaceGame()) program_.OpenGameFromMenu();
+        if (MayReplaceGame()) program_.OpenGameFromBoard();
     } else if (action == "file.save" || action == "file.saveas") {
         Save(action == "file.saveas");
     } else if (action == "file.halloffame") {
-        if (!play.Game().Busy) program_.ShowHallOfFame();
+        if (!Busy(play.Game())) program_.ShowHallOfFame();
     } else if (action == "file.exit") {
         RequestExit();
     } else if (action == "help.help") {
@@ -1236,7 +1198,7 @@ void BoardWindow::MenuAction(const QString& action) {
     } else if (action == "help.credits") {
         program_.ShowCredits();
     } else if (action == "help.about") {
-        if (!play.Game().Busy)
+        if (!Busy(play.Game()))
             program_.ShowMessage(QString("Tycorra II\nversion %1.%2\n\nThe game of finance.").arg(TYCORRA_VERSION_MAJOR).arg(TYCORRA_VERSION_MINOR),
                                  "...::: About Tycorra II :::...");
     }
@@ -1258,7 +1220,7 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
 void BoardWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         if (isMinimized()) {
-            if (program_.GamePlay().Game().Busy) {
+            if (Busy(program_.GamePlay().Game())) {
                 showNormal();  // not while a throw runs
             } else if (!minimisedHold_) {
                 minimisedHold_ = true;

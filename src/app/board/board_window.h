@@ -58,6 +58,10 @@ public:
     // Closing the board: the exit is asked at the next settled turn.
     void RequestExit();
     void Pause();
+    // The save dialog ("Save as..."); true when the game was written.
+    bool SaveAs();
+    // The timers held for a question or a replacement that did not happen start again.
+    void ResumeTimers();
     // The window's caption and the game name label (a new game by its type, an opened one by its file).
     void SetTitles(const std::string& caption, const std::string& label);
     // The business screens open beside the board; they close when the dice are thrown.
@@ -82,6 +86,12 @@ public:
     const BoardChart& IndexChart() const { return *indexChart_; }
     const BoardChart& FortuneChart() const { return *fortuneChart_; }
     QString TickerText() const;
+    // The six rate and index rows as drawn: caption, change with its sign and colour, value.
+    struct MarketRow {
+        QString caption, change, value;
+        QColor changeColour;
+    };
+    std::array<MarketRow, 6> MarketRows() const;
     int TickerShift() const { return tickerShift_; }
     QPoint TokenPoint(int seat) const;
     bool TokenShown(int seat) const;
@@ -89,6 +99,7 @@ public:
     int StepsOfLastWalk() const { return walkSteps_; }
     bool ComputerDriverArmed() const { return computerDriver_.isActive(); }
     bool TickerRunning() const { return ticker_.isActive(); }
+    bool ClockRunning() const { return clock_.isActive(); }
     int RepaintsOfScene() const { return sceneBuilds_; }
     QRect MenuTitle(int menu) const;
     QRect MinimiseBox() const;
@@ -149,16 +160,14 @@ private:
     void ShowBeside(QPointer<Screen>& screen);
     void ChooseSite(int company);
     void ChooseGroup(int group);
-    void AskExit();
-    // The save question before a new or opened game replaces this one; true to go on.
+    // The save question before a new or opened game replaces this one; true to go on, with the board's
+    // timers held until the new game starts or the game in progress comes back.
     bool MayReplaceGame();
-    // "Save" and "Save as...": true when the game was written.
-    bool Save(bool saveAs);
-    bool SaveWithDialog();
-    bool SaveTo(const std::string& path);
+    // "Save" and "Save as..." of the File menu.
+    void Save(bool saveAs);
+    void ShowSavedTitles();
     // The running timers of the board stop (pause, minimising, the exit question) and start again.
     void HoldTimers();
-    void ResumeTimers();
     QRect CupArea() const;
     QRect TokenRect(QPoint centre) const;
     int SiteAt(QPoint at) const;

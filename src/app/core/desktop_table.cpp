@@ -1,5 +1,11 @@
 #include "core/desktop_table.h"
 
+#include <chrono>
+#include <future>
+
+#include "core/sending_notice.h"
+#include "net/post_form.h"
+
 #include "board/board_window.h"
 #include "board/turn.h"
 #include "core/message_box.h"
@@ -37,35 +43,74 @@ void DesktopTable::RunEventSession(const Play&, EventSession& session) {
     if (!program_.Closing()) EventScreenDialog::Run(program_, session);
 }
 
-void DesktopTable::GameOver(Play& play, GameEnding ending) {
-    const WinnerScreen winner = DetermineWinner(play.state);
-    bool playOn = false;
-    if (ending != GameEnding::OnlyComputersLeft && !program_.Closing()) {
-        EventScreen screen;
-        screen.form = "frmEnharvunnit";
-        screen.picture = "illustr/winner";
-        screen.caption = winner.headline;
-        screen.lines = {winner.sentence, "", winner.fortuneLine};
-        screen.openingSound = 105;
-        // Saving from the winner screen comes with the board's save dialog; continue and end are here.
-        if (winner.continueButton) screen.buttons.push_back({"Continue"});
-        screen.buttons.push_back({"End game"});
-        const int pressed = EventScreenDialog::Show(program_, screen);
-        playOn = winner.continueButton && pressed == 0;
+WinnerChoice DesktopTable::ShowWinnerScreen(const Play&, const WinnerScreen& winner) {
+    if (program_.Closing()) return WinnerChoice::End;
+    EventScreen screen;
+    screen.form = "frmEnharvunnit";
+    screen.picture = "illustr/winner";
+    screen.caption = winner.headline;
+    screen.lines = {winner.sentence, "", winner.fortuneLine};
+    screen.openingSound = 105;
+    std::vector<WinnerChoice> choices;
+    if (winner.saveButton) {
+        screen.buttons.push_back({"Save game"});
+        choices.push_back(WinnerChoice::Save);
     }
-    if (playOn) {
-        const Titles titles = ChooseContinue(play);
-        if (BoardWindow* board = program_.Board()) board->SetTitles(titles.caption, titles.label);
-        return;
+    if (winner.continueButton) {
+        screen.buttons.push_back({"Continue game"});
+        choices.push_back(WinnerChoice::Continue);
     }
-    SettingsStore store(program_.Settings(), "Hall of Fame");
-    const HallOfFameEntry entry = ChooseEnd(play, winner, store);
-    if (entry.place > 0 && !program_.Closing()) {
-        program_.ShowMessage(QString::fromStdString(entry.message));
-        program_.ShowHallOfFame();
-    }
-    program_.EndGameAfterThrow();
+    screen.buttons.push_back({"End game"});
+    choices.push_back(WinnerChoice::End);
+    screen.computerAnswer = static_cast<int>(choices.size()) - 1;  // Escape ends the game
+    // While the winner screen is open, message boxes are centred on the screen.
+    program_.SetupScreenOpened();
+    const int pressed = EventScreenDialog::Show(program_, screen);
+    program_.SetupScreenClosed();
+    return pressed >= 0 && pressed < static_cast<int>(choices.size()) ? choices[static_cast<std::size_t>(pressed)]
+                                                                       : WinnerChoice::End;
 }
+
+void DesktopTable::ShowFortuneReport(const Play&) {
+    if (!program_.Closing()) program_.ShowFortuneReport();
+}
+
+void DesktopTable::ShowHallOfFame(const Play&) {
+    if (!program_.Closing()) program_.ShowHallOfFame();
+}
+
+KeyValueStore* DesktopTable::HallOfFameStore() {
+    if (!hallOfFame_) hallOfFame_ = std::make_unique<SettingsStore>(program_.Settings(), "Hall of Fame");
+    return hallOfFame_.get();
+}
+
+bool DesktopTable::SaveGameAs(Play&) {
+    BoardWindow* board = program_.Board();
+    return board && !program_.Closing() && board->SaveAs();
+}
+
+void DesktopTable::ShowTitles(const Play&, const std::string& caption, const std::string& label) {
+    if (BoardWindow* board = program_.Board()) board->SetTitles(caption, label);
+}
+
+const SubmissionSettings* DesktopTable::Submission() const {
+    submission_ = program_.Submission();
+    return &submission_;
+}
+
+bool DesktopTable::PostForm(const Play&, const std::string& host, const std::string& path, const std::string& body) {
+    if (program_.Closing()) return false;
+    net::PostSettings settings;
+    settings.port = submission_.port;
+    settings.timeoutMs = program_.SubmissionTimeoutMs();
+    auto reply = std::async(std::launch::async, [=] { return net::PostForm(host, path, body, settings); });
+    // The notice stays up while the server is asked; the window thread keeps drawing meanwhile.
+    SendingNotice notice(program_, settings.timeoutMs);
+    while (reply.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) WaitLettingEventsRun(20);
+    return reply.get();
+}
+
+void DesktopTable::GameEnded(Play&, GameEnding) { program_.EndGameAfterThrow(); }
 
 void DesktopTable::PlaySound(const Play&, int sound) { program_.PlayNow(sound); }
 

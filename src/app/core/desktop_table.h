@@ -2,7 +2,11 @@
 // The Table on the desktop: real modal screens, the sound bank, and waits that let timers and repaints
 // run. A wait or a screen during the end of the program returns at once.
 
+#include <memory>
+
 #include "core/table.h"
+#include "endgame/hall_of_fame.h"
+#include "endgame/submission.h"
 
 namespace tycorra::app {
 
@@ -16,8 +20,19 @@ public:
     bool ShowMessage(const Play&, const MessageRequest& request) override;
     int ShowEventScreen(const Play&, const EventScreen& screen) override;
     void RunEventSession(const Play&, EventSession& session) override;
-    // The winner screen; when the players do not play on, the game ends and the main menu returns.
-    void GameOver(Play& play, GameEnding ending) override;
+    // The winner screen: save, continue and end from left to right, as many as the rules show.
+    WinnerChoice ShowWinnerScreen(const Play&, const WinnerScreen& screen) override;
+    void ShowFortuneReport(const Play&) override;
+    void ShowHallOfFame(const Play&) override;
+    KeyValueStore* HallOfFameStore() override;
+    bool SaveGameAs(Play&) override;
+    void ShowTitles(const Play&, const std::string& caption, const std::string& label) override;
+    const SubmissionSettings* Submission() const override;
+    // The POST runs beside the window thread with a notice on the screen, so that the board keeps
+    // drawing; it gives up after the time the settings allow.
+    bool PostForm(const Play&, const std::string& host, const std::string& path, const std::string& body) override;
+    // Once the throw under way has returned the board closes and the main menu returns.
+    void GameEnded(Play&, GameEnding) override;
     void PlaySound(const Play&, int sound) override;
     void Wait(const Play&, int milliseconds) override;
     void Redraw(const Play&, tycorra::Redraw what) override;
@@ -29,6 +44,8 @@ public:
 
 private:
     Program& program_;
+    std::unique_ptr<KeyValueStore> hallOfFame_;
+    mutable SubmissionSettings submission_;
 };
 
 }  // namespace tycorra::app

@@ -1,15 +1,19 @@
 #include "core/program.h"
 
 #include <QApplication>
-#include <QDesktopServices>
+#include <QDir>
+#include <QLocale>
+#include <QRandomGenerator>
 #include <QFileDialog>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 #include <chrono>
 
 #include "board/board_window.h"
+#include "board/fortune_report_screen.h"
+#include "board/game_in_progress.h"
+#include "core/help_window.h"
 #include "core/credits.h"
 #include "core/game_type_screen.h"
 #include "core/hall_of_fame_screen.h"
@@ -52,6 +56,8 @@ Program::Program(ProgramSettings settings)
       rules_(ClockSeed()),
       looks_(ClockSeed() ^ 0x9E3779B97F4A7C15ULL),
       play_(table_, rules_, looks_) {
+    // Numbers on the screens read the same under every locale ("1.50%" beside "$1,000,000").
+    QLocale::setDefault(QLocale::c());
     play_.dataFolder = config_.dataFolder.toStdString();
     play_.options = LoadOptions(*settings_);
     const QRect screen = ScreenArea();
@@ -72,6 +78,7 @@ Program::Program(ProgramSettings settings)
 Program::~Program() {
     closing_ = true;
     sounds_.Stop();
+    delete help_;
     delete board_;
     delete menu_;
     delete backdrop_;
@@ -219,18 +226,48 @@ QString Program::OpenDialogPath() {
     return path;
 }
 
-void Program::OpenGameFromMenu() {
+bool Program::OpenGameFromMenu() {
     LoadGame();
     SetupScreenOpened();
     const QString path = OpenDialogPath();
     SetupScreenClosed();
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     // A file that cannot be read leaves the game in memory as it was.
     if (auto error = LoadGameFile(play_, path.toStdString())) {
-        ShowMessage(QString::fromStdString(*error));
-        return;
+        ShowMessage(QString::fromStdString(*error), "Error");
+        return false;
     }
     StartBoard();
+    return true;
+}
+
+void Program::NewGameFromBoard() {
+    const GameInProgress kept = GameInProgress::Keep(play_);
+    board_->CloseBusinessScreens();
+    dataError_ = PrepareGame(play_);
+    board_->hide();
+    menu_->show();
+    menu_->activateWindow();
+    if (RunSetupScreens()) {
+        StartBoard();
+        return;
+    }
+    if (closing_) return;
+    kept.Restore(play_);
+    ResumeBoard();
+}
+
+void Program::OpenGameFromBoard() {
+    if (!OpenGameFromMenu() && !closing_) ResumeBoard();
+}
+
+void Program::ResumeBoard() {
+    board_->show();
+    board_->activateWindow();
+    board_->setFocus();
+    menu_->hide();
+    board_->Refresh();
+    board_->ResumeTimers();
 }
 
 void Program::ShowCredits() {
@@ -245,8 +282,38 @@ void Program::ShowHallOfFame() {
     list.exec();
 }
 
-void Program::ShowHelp() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(config_.dataFolder + "/help/index.htm"));
+void Program::ShowFortuneReport() {
+    FortuneReportScreen report(*this, QApplication::activeWindow());
+    report.CentreOn(gameArea_);
+    report.exec();
+}
+
+void Program::ShowHelp(const QString& page) {
+    if (!help_) help_ = new HelpWindow(config_.dataFolder + "/help");
+    if (help_->ShowPage(page)) return;
+    ShowMessage("The help page " + page + " cannot be found in the folder\n" + QDir::toNativeSeparators(config_.dataFolder + "/help") + ".",
+                "Help");
+}
+
+SubmissionSettings Program::Submission() {
+    SubmissionSettings s;
+    const QString group = "Internet Hall of Fame/";
+    s.host = settings_->value(group + "Host", QString::fromStdString(s.host)).toString().toStdString();
+    s.port = settings_->value(group + "Port", s.port).toInt();
+    s.email = settings_->value(group + "E-mail", QString::fromStdString(s.email)).toString().toStdString();
+    s.secret = settings_->value(group + "Code key").toString().toStdString();
+    // The installation's identifier is drawn once and kept.
+    QString id = settings_->value(group + "Installation").toString();
+    if (id.isEmpty()) {
+        id = QString::number(QRandomGenerator::system()->generate64() % 1'000'000'000'000ULL, 36).toUpper();
+        settings_->setValue(group + "Installation", id);
+    }
+    s.installationId = id.toStdString();
+    return s;
+}
+
+long Program::SubmissionTimeoutMs() {
+    return settings_->value("Internet Hall of Fame/Time limit ms", 20'000).toInt();
 }
 
 }  // namespace tycorra::app

@@ -18,6 +18,7 @@ namespace tycorra::app {
 
 class MainMenu;
 class BoardWindow;
+class HelpWindow;
 
 struct ProgramSettings {
     QString dataFolder;                // company.txt, images/ and help/
@@ -54,10 +55,24 @@ public:
 
     // New game from the main menu: the players screen, the game type screen, then the board.
     bool NewGameFromMenu();
-    void OpenGameFromMenu();
+    // The open dialog; true when a game was opened and play has started.
+    bool OpenGameFromMenu();
+    // File > New on the board, once the game in progress may be replaced: the main menu comes with a
+    // freshly prepared game and the new game's screens. Left without a game, the game in progress comes
+    // back as it was, and the board resumes the timers it held.
+    void NewGameFromBoard();
+    // File > Open on the board: a cancelled or unreadable file leaves the game in progress running.
+    void OpenGameFromBoard();
     void ShowCredits();
     void ShowHallOfFame();
-    void ShowHelp();
+    void ShowFortuneReport();
+    // The help pages in the program's help window, at the page given (index.htm when none).
+    void ShowHelp(const QString& page = "index.htm");
+
+    // The Internet hall of fame: the server, the e-mail address, this installation's identifier and the
+    // key of the verification code, all from the settings; and how long a submission may take.
+    SubmissionSettings Submission();
+    long SubmissionTimeoutMs();
 
     // Setup screens (players, game type, file dialogs) centre the message box on the screen.
     void SetupScreenOpened() { ++setupScreens_; }
@@ -80,6 +95,8 @@ private:
     bool RunSetupScreens();
     void FirstStartMessages(bool firstStart);
     QString OpenDialogPath();
+    // Back to the board with the game that was in progress.
+    void ResumeBoard();
 
     ProgramSettings config_;
     std::unique_ptr<QSettings> settings_;
@@ -97,6 +114,7 @@ private:
     MainMenu* menu_ = nullptr;
     BoardWindow* board_ = nullptr;
     QWidget* backdrop_ = nullptr;
+    HelpWindow* help_ = nullptr;
     std::optional<std::string> dataError_;
 };
 

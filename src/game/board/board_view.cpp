@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "board/turn_phase.h"
 #include "core/format.h"
 #include "core/setup.h"
 #include "finance/fortune.h"
@@ -181,7 +182,7 @@ BoardKeyAction BoardKeys::Escape(const Play& play) const {
 
 bool ThrowKeyAllowed(const Play& play) {
     const GameRecord& g = play.Game();
-    return !g.Busy && g.CurrentPlayer >= 1 && play.Player(g.CurrentPlayer).Status == kHuman;
+    return !Busy(g) && g.CurrentPlayer >= 1 && play.Player(g.CurrentPlayer).Status == kHuman;
 }
 
 bool NoHumanLeft(const State& state) {

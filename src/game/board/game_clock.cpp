@@ -2,26 +2,53 @@
 
 #include <cstdio>
 
+#include "board/turn.h"
+#include "board/turn_phase.h"
+#include "endgame/game_over.h"
+
 namespace tycorra {
 
+namespace {
+
+bool NoTimeLeft(const GameRecord& g) { return g.ClockMinutes <= 0 && g.ClockSeconds <= 0; }
+
+}  // namespace
+
 ClockTick TickGameClock(GameRecord& g) {
-    g.ClockSeconds -= 1;
-    if (g.ClockSeconds < 0) {
-        g.ClockSeconds = 59;
-        g.ClockMinutes -= 1;
+    if (!g.TimeUp && !NoTimeLeft(g)) {
+        g.ClockSeconds -= 1;
+        if (g.ClockSeconds < 0) {
+            g.ClockSeconds = 59;
+            g.ClockMinutes -= 1;
+        }
     }
-    if ((g.ClockMinutes <= 0 && g.ClockSeconds <= 0) || g.TimeUp) {
-        g.TimeUp = true;
-        if (!g.TurnIdle) return ClockTick::TimeUp;
-        g.ClockSeconds = 0;
-        g.ContinueAfterWin = false;
-        return ClockTick::GameOver;
-    }
-    return ClockTick::Running;
+    if (!g.TimeUp && !NoTimeLeft(g)) return ClockTick::Running;
+    g.TimeUp = true;
+    g.ClockMinutes = 0;
+    g.ClockSeconds = 0;
+    return TurnIdle(g) ? ClockTick::GameOver : ClockTick::TimeUp;
+}
+
+bool ClockSecond(Play& play) {
+    GameRecord& g = play.Game();
+    if (g.GameType != 3) return false;
+    const ClockTick tick = TickGameClock(g);
+    play.table.Redraw(play, Redraw::Clock);
+    if (tick != ClockTick::GameOver) return true;
+    play.table.Redraw(play, Redraw::Movers);
+    play.table.Redraw(play, Redraw::Panels);
+    play.table.CloseBusinessScreens(play);
+    if (!RunGameOver(play, GameEnding::TimeUp)) return false;
+    // Played on: no clock any more, and the player whose turn it is moves again.
+    g.TimeUp = false;
+    g.GameType = 4;
+    play.table.Redraw(play, Redraw::Clock);
+    HandOver(play, g.CurrentPlayer);
+    return false;
 }
 
 std::string ClockText(const GameRecord& g) {
-    if (g.TimeUp || (g.ClockMinutes <= 0 && g.ClockSeconds <= 0)) return "00:00";
+    if (g.TimeUp || NoTimeLeft(g)) return "00:00";
     char buf[32];
     if (g.ClockMinutes >= 60)
         std::snprintf(buf, sizeof buf, "%d:%02d:%02d", g.ClockMinutes / 60, g.ClockMinutes % 60, g.ClockSeconds);

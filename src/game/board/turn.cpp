@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/landing.h"
+#include "board/turn_phase.h"
 #include "endgame/game_end.h"
 #include "finance/fortune.h"
 #include "market/bank_pass.h"
@@ -67,29 +68,26 @@ void ThrowAndMove(Play& play) {
     if (salaryPaid) LogBankPass(play);
 }
 
-// Steps 10, 13 and 15: the checks that may end the throw early.
-bool GameGoesOn(Play& play) {
-    if (Check_game_end(play)) return true;
-    play.Game().TurnSettled = true;
-    return false;
-}
-
 }  // namespace
 
 void HandOver(Play& play, int next) {
     GameRecord& g = play.Game();
+    // The new player first: the panels and the pointer token are drawn for him.
+    g.CurrentPlayer = static_cast<std::int16_t>(next);
     play.table.Redraw(play, Redraw::Panels);
     play.table.Redraw(play, Redraw::Cursor);
     if (play.IsComputer(next)) {
         play.table.SetBoardEnabled(play, false);
-        if (g.GameType == 3 && g.TimeUp)
-            g.TurnIdle = true;
-        else
+        // Once the time of a timed game is up nobody moves: the clock ends the game.
+        if (g.GameType == 3 && g.TimeUp) {
+            g.Phase = TurnPhase::WaitingForClock;
+        } else {
+            g.Phase = TurnPhase::ComputerToMove;
             play.table.ArmComputerDriver(play);
+        }
     } else {
         play.table.SetBoardEnabled(play, true);
-        g.TurnIdle = true;
-        g.Busy = false;
+        g.Phase = TurnPhase::HumanToMove;
     }
 }
 
@@ -129,9 +127,7 @@ void ThrowAction(Play& play) {
     if (!play.armed[static_cast<std::size_t>(Button::Throw)]) return;
     GameRecord& g = play.Game();
     play.table.CloseBusinessScreens(play);
-    g.TurnSettled = false;
-    g.TurnIdle = false;
-    g.Busy = true;
+    g.Phase = TurnPhase::Throwing;
     play.table.SetBoardEnabled(play, false);
     play.table.Redraw(play, Redraw::Cursor);
 
@@ -149,11 +145,12 @@ void ThrowAction(Play& play) {
     UpdateEconomy(play);
     play.table.Redraw(play, Redraw::MarketFigures);
     RecomputeFortune(play);
-    if (!GameGoesOn(play)) return;
+    // Each check may end the throw: the game has ended, or the player went bankrupt and the turn has
+    // been handed on.
+    if (!Check_game_end(play)) return;
 
     if (p.PrisonTurns >= 1) {
         ServePrisonTurn(play);
-        g.TurnSettled = true;
         if (HumanInPrison(play, g.CurrentPlayer)) PrisonNotice(play);
         return;
     }
@@ -162,20 +159,18 @@ void ThrowAction(Play& play) {
     ThrowAndMove(play);
     RecomputeFortune(play);
     play.table.Redraw(play, Redraw::Panels);
-    if (!GameGoesOn(play)) return;
+    if (!Check_game_end(play)) return;
 
     LandingDispatch(play);
     RecomputeFortune(play);
-    if (!GameGoesOn(play)) return;
+    if (!Check_game_end(play)) return;
 
     play.table.Redraw(play, Redraw::Movers);
     const int next = NextPlayer(play.state);
     RecordFortune(play, seat);
     play.table.Redraw(play, Redraw::FortuneChart);
     HandOver(play, next);
-    g.CurrentPlayer = static_cast<std::int16_t>(next);
     if (HumanInPrison(play, next)) PrisonNotice(play);
-    g.TurnSettled = true;
 }
 
 bool StepToken(Play& play) {
@@ -202,7 +197,6 @@ void ServePrisonTurn(Play& play) {
     HandOver(play, next);
     RecordFortune(play, seat);
     play.table.Redraw(play, Redraw::FortuneChart);
-    g.CurrentPlayer = static_cast<std::int16_t>(next);
 }
 
 void StartPlay(Play& play) {
@@ -213,12 +207,10 @@ void StartPlay(Play& play) {
         LogEntry(play, "Welcome to the Tycorra game!");
     }
     g.TimeUp = false;
-    if (g.GameType == 3) g.TurnIdle = true;
     play.table.Redraw(play, Redraw::Clock);
     play.table.Redraw(play, Redraw::Sites);
     play.table.Redraw(play, Redraw::Tokens);
     HandOver(play, g.CurrentPlayer);
-    if (!play.IsComputer(g.CurrentPlayer)) g.TurnSettled = true;
 }
 
 }  // namespace tycorra

@@ -17,8 +17,8 @@ bool StepToken(Play& play);
 void ServePrisonTurn(Play& play);
 // The seat that plays after Game.CurrentPlayer, skipping seats that are out.
 int NextPlayer(const State& state);
-// Steps 17 to 19 of the throw (and of a prison turn or a bankruptcy): the board goes to the next player,
-// a human's board is enabled, a computer player's driver armed.
+// The end of a throw, a prison turn or a bankruptcy: `next` becomes the current player, and then the
+// board is drawn for him; a human's board is enabled, a computer player's driver armed.
 void HandOver(Play& play, int next);
 // The text of the notice for a human whose turn starts in prison.
 std::string PrisonNoticeText(int prisonTurns);

@@ -130,7 +130,7 @@ void Phase::RepayLoans() {
     }
 }
 
-// The take-over rules of step 8 against opponent j with the draw d: the number of the first rule that
+// The take-over rules against opponent j with the draw d: the number of the first rule that
 // holds, 0 when none does.
 int TakeOverRule(const PlayerRecord& p, const PlayerRecord& j, float d) {
     const double fortune = D(p.Fortune), fortuneJ = D(j.Fortune);
@@ -334,11 +334,9 @@ bool ComputerBusinessPhase(Play& play, const ComputerRoutines& routines) {
 
 bool ComputerDeals(Play& play, const ComputerRoutines& routines) {
     GameRecord& g = play.Game();
-    if (g.ExitRequested) {
-        g.TurnSettled = true;
-        return false;
-    }
-    g.TurnIdle = false;
+    // The board is being closed: the driver stands aside so that the exit question can be asked.
+    if (g.ExitRequested) return false;
+    g.Phase = TurnPhase::ComputerDealing;
     // The game keeps its own seeded stream, so a game replays from its seed; the draws are not reseeded.
     Phase phase{play, routines, g.CurrentPlayer, {}};
     if (phase.P().PrisonTurns == 0) {
@@ -361,16 +359,13 @@ bool CloseComputerBusiness(Play& play) {
     RecomputeFortune(play);
     play.table.Redraw(play, Redraw::Panels);
     if (g.ExitRequested) {
-        g.TurnSettled = true;
+        g.Phase = TurnPhase::ComputerToMove;  // the exit question may be asked; a cancel arms the driver again
         return false;
     }
     return Check_game_end(play);
 }
 
-void ComputerThrow(Play& play) {
-    PressThrow(play);
-    play.Game().TurnIdle = true;
-}
+void ComputerThrow(Play& play) { PressThrow(play); }
 
 void RunComputerDriver(Play& play) {
     if (ComputerBusinessPhase(play)) ComputerThrow(play);

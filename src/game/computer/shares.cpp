@@ -1,5 +1,6 @@
 // Share decisions of a computer player.
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -39,7 +40,12 @@ Money ShareBudget(Play& play, Money cash) {
     std::string plain = cash.ToPlainString();
     double place = std::pow(10.0, static_cast<double>(plain.size()) - 1);
     double digit = std::floor(cash.ToDouble() / place);
-    double share = std::strtod(FormatFixed(play.Draw() * 4.0 + 2.0, 1).c_str(), nullptr) / 10.0;
+    // Read back with from_chars, which takes "." whatever the locale (strtod would stop at it under a
+    // decimal-comma locale and change the computer player's budget).
+    const std::string tenths = FormatFixed(play.Draw() * 4.0 + 2.0, 1);
+    double share = 0;
+    std::from_chars(tenths.data(), tenths.data() + tenths.size(), share);
+    share /= 10.0;
     Money budget = Money::FromDouble(place * (share * digit));
     while (budget > cash) budget = Money::FromWhole(((budget.ToDouble() > 0 ? budget.FloorWhole() : 0) / 2 / 1000) * 1000);
     return budget;

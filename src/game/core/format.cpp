@@ -1,5 +1,6 @@
 #include "core/format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -28,9 +29,10 @@ std::string FormatDollars(Money amount) {
 std::string FormatFixed(double value, int decimals) {
     double scale = std::pow(10.0, decimals);
     double rounded = std::nearbyint(value * scale) / scale;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
-    std::string s = buf;
+    // to_chars writes "." whatever the user's locale: a rate reads "1.50%" beside "$1,000,000" everywhere.
+    char buf[400];
+    const auto written = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, decimals);
+    std::string s(buf, written.ptr);
     return s == "-0.00" || s == "-0.0" || s == "-0" ? s.substr(1) : s;
 }
 

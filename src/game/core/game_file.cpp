@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "board/turn_phase.h"
 #include "core/rtf_log.h"
 #include "core/setup.h"
 #include "core/silent_table.h"
@@ -65,12 +66,12 @@ std::string BoardCaption(const std::string& title) { return "Tycorra II - " + ti
 std::string GameNameLabel(const GameRecord& game, const std::string& title) { return title + " - " + GameName(game); }
 
 SaveStep SaveMenuStep(const Play& play) {
-    if (play.Game().Busy || IsHallOfFameGame(play.state)) return SaveStep::Ignore;
+    if (Busy(play.Game()) || IsHallOfFameGame(play.state)) return SaveStep::Ignore;
     return play.Game().FilePath == kUntitled ? SaveStep::Dialog : SaveStep::Write;
 }
 
 SaveStep SaveAsMenuStep(const Play& play) {
-    if (play.Game().Busy) return SaveStep::Ignore;
+    if (Busy(play.Game())) return SaveStep::Ignore;
     return IsHallOfFameGame(play.state) ? SaveStep::Refuse : SaveStep::Dialog;
 }
 

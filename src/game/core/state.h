@@ -29,6 +29,18 @@ constexpr char kUntitled[] = "namnl\xC3\xB6s";  // the file path of a game never
 
 enum PlayerStatus : std::int16_t { kHuman = 1, kComputer = 2, kOut = 3 };
 
+// Where the turn stands. Every path of the throw, the computer driver, the clock and the end of the game
+// moves it on; the board, the menus, the clock and the exit request only read it.
+enum class TurnPhase : std::uint8_t {
+    NoGame,           // no game on the board: before play starts
+    HumanToMove,      // a human's business phase: the board is enabled
+    ComputerToMove,   // a computer player's driver is armed and has not started yet
+    ComputerDealing,  // a computer player's business phase
+    Throwing,         // the throw runs: market period, dice, walk, the square's event, the hand-over
+    WaitingForClock,  // the time is up and a computer player would move: nobody moves until the clock ends the game
+    GameOver,         // the game has reached its end: the winner screen or the report, then the main menu
+};
+
 struct GameRecord {
     std::int16_t GameType = 0;      // 0 none, 1..4 (see Check_game_end)
     Money TargetAmount;
@@ -47,10 +59,9 @@ struct GameRecord {
     std::int16_t Die1 = 0;
     std::int16_t Die2 = 0;
     std::int16_t LandedCompany = 0;
-    // Turn control.
-    bool Busy = false;
-    bool TurnSettled = false;
-    bool TurnIdle = false;
+    // Turn control: where the turn stands (board/turn_phase.h asks it what may happen now), and the
+    // requests and answers that come from outside the turn.
+    TurnPhase Phase = TurnPhase::NoGame;
     bool TimeUp = false;
     bool ContinueAfterWin = false;
     bool ExitRequested = false;

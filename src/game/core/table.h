@@ -114,12 +114,20 @@ public:
     virtual std::optional<std::vector<AnimationFrame>> Hurry(std::size_t /*nextFrame*/) const { return std::nullopt; }
 };
 
-// Why a game has come to its end (see Table::GameOver).
+// Why a game has come to its end (see RunGameOver in endgame/game_over.h).
 enum class GameEnding {
     Won,                 // a fortune reached the target of the game type: the winner screen
     LastPlayerStanding,  // every opponent is bankrupt: the winner screen
+    TimeUp,              // the clock of a timed game ran out at a safe point: the winner screen
     OnlyComputersLeft,   // no human is left: the fortune development report, then the game ends
 };
+
+// The button the players press on the winner screen.
+enum class WinnerChoice { Continue, Save, End };
+
+struct WinnerScreen;
+struct SubmissionSettings;
+class KeyValueStore;
 
 class Table {
 public:
@@ -133,10 +141,28 @@ public:
     virtual int ShowEventScreen(const Play&, const EventScreen& screen) = 0;
     // A screen of several steps; returns when the session has closed.
     virtual void RunEventSession(const Play&, EventSession& session) = 0;
-    // The game has reached its end: the winner screen (whose continue button sets Game.ContinueAfterWin),
-    // or the fortune report when only computer players are left. When the players do not play on, the
-    // table ends the game (business screens closed, back to the main menu) once the throw has returned.
-    virtual void GameOver(Play&, GameEnding) {}
+    // The end of the game. The rules decide what is shown and in which order (endgame/game_over.h);
+    // a table shows each screen and reports the button pressed.
+    // The winner screen, with the buttons the screen says; returns the one pressed.
+    virtual WinnerChoice ShowWinnerScreen(const Play&, const WinnerScreen&) { return WinnerChoice::End; }
+    // The fortune development report, modal.
+    virtual void ShowFortuneReport(const Play&) {}
+    // The local hall-of-fame list, modal, and the store it is kept in (none: no hall of fame here).
+    virtual void ShowHallOfFame(const Play&) {}
+    virtual KeyValueStore* HallOfFameStore() { return nullptr; }
+    // The save dialog of "Save as..."; true when the game was written.
+    virtual bool SaveGameAs(Play&) { return false; }
+    // The window's caption and game name label.
+    virtual void ShowTitles(const Play&, const std::string& /*caption*/, const std::string& /*label*/) {}
+    // The Internet hall of fame: where it is (none: no submission from here), and the HTTP POST of a
+    // result (true when it registered).
+    virtual const SubmissionSettings* Submission() const { return nullptr; }
+    virtual bool PostForm(const Play&, const std::string& /*host*/, const std::string& /*path*/, const std::string& /*body*/) {
+        return false;
+    }
+    // The game has ended and nobody plays on: once the throw under way has returned the table leaves the
+    // board (business screens closed, back to the main menu).
+    virtual void GameEnded(Play&, GameEnding) {}
     virtual void PlaySound(const Play&, int sound) = 0;
     // A pause that lets the screens run (timers, repaints). Headless it costs nothing.
     virtual void Wait(const Play&, int milliseconds) = 0;

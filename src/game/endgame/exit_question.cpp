@@ -1,5 +1,6 @@
 #include "endgame/exit_question.h"
 
+#include "board/turn_phase.h"
 #include "core/game_file.h"
 #include "core/setup.h"
 
@@ -26,6 +27,62 @@ ExitAnswer ExitSave(Play& play, const SavedGameSettings& settings) {
 
 void ExitAfterSaveDialog(Play& play, bool saved) {
     if (saved) play.Game().ExitConfirmed = true;
+}
+
+bool SaveFromMenu(Play& play) {
+    switch (SaveMenuStep(play)) {
+        case SaveStep::Ignore: return false;
+        case SaveStep::Refuse: ShowMessage(play, kCannotSaveHallOfFame); return false;
+        case SaveStep::Dialog: return play.table.SaveGameAs(play);
+        case SaveStep::Write: break;
+    }
+    if (auto error = SaveGameFile(play, play.Game().FilePath)) {
+        ShowMessage(play, *error, "Error");
+        return false;
+    }
+    return true;
+}
+
+bool ExitMayBeAsked(const GameRecord& game) { return game.ExitRequested && TurnSettled(game); }
+
+bool AskExitQuestion(Play& play) {
+    GameRecord& g = play.Game();
+    g.ExitRequested = false;
+    EventScreen question;
+    question.form = "frmAvslutaspel";
+    question.caption = ExitQuestionFor(play.state, QuestionMode::Exit).question;
+    question.buttons = {{"Save"}, {"End"}, {"Cancel"}};
+    question.computerAnswer = 2;  // Escape cancels
+    for (;;) {
+        const int answer = play.table.ShowEventScreen(play, question);
+        if (answer != 0 && answer != 1) break;
+        const ExitAnswer result = answer == 0 ? ExitSave(play) : ExitEnd(play);
+        if (!result.message.empty()) ShowMessage(play, result.message, result.critical ? "Error" : "...::: Message :::...");
+        if (result.step == ExitStep::KeepOpen) continue;
+        if (result.step == ExitStep::SaveDialog) ExitAfterSaveDialog(play, play.table.SaveGameAs(play));
+        break;
+    }
+    if (g.ExitConfirmed) return true;
+    if (ComputerMayAct(g)) play.table.ArmComputerDriver(play);
+    return false;
+}
+
+bool AskReplaceGame(Play& play) {
+    if (Busy(play.Game())) return false;
+    if (play.Game().GameType == 0) return true;
+    EventScreen question;
+    question.form = "frmAvslutaspel";
+    const ExitQuestion q = ExitQuestionFor(play.state, QuestionMode::Replace);
+    question.caption = q.question;
+    question.buttons = {{"Yes"}, {"No"}, {"Cancel"}};
+    question.computerAnswer = 2;  // Escape cancels
+    const int answer = play.table.ShowEventScreen(play, question) + 1;  // 1 yes, 2 no, 3 cancel
+    switch (ReplaceGameStep(play.state, answer)) {
+        case ReplaceStep::Stay: return false;
+        case ReplaceStep::Replace: return true;
+        case ReplaceStep::SaveThenReplace: return SaveFromMenu(play);
+    }
+    return false;
 }
 
 ReplaceStep ReplaceGameStep(const State& state, int answer) {

@@ -41,4 +41,16 @@ enum class ReplaceStep {
 };
 ReplaceStep ReplaceGameStep(const State& state, int answer);
 
+// The board's File menu: "Save" (the dialog for a game without a file); true when the game was written.
+bool SaveFromMenu(Play& play);
+
+// The exit request is served once the turn has settled.
+bool ExitMayBeAsked(const GameRecord& game);
+// The exit question with its save, until it closes. Returns true when the program is to end; otherwise
+// the turn goes on (a computer player whose driver stood aside for the question is armed again).
+bool AskExitQuestion(Play& play);
+// The question before a new or opened game replaces the one in progress, with its save; true to go on
+// to the new game.
+bool AskReplaceGame(Play& play);
+
 }  // namespace tycorra

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/turn.h"
+#include "endgame/game_over.h"
 #include "finance/fortune.h"
 
 namespace tycorra {
@@ -34,7 +35,7 @@ bool AnyHumanLeft(const State& state) {
 }
 
 bool EndTheGame(Play& play, GameEnding ending) {
-    play.table.GameOver(play, ending);
+    RunGameOver(play, ending);
     play.table.CloseBusinessScreens(play);
     return false;
 }
@@ -85,11 +86,9 @@ bool Check_game_end(Play& play) {
     GameRecord& g = play.Game();
     if (TargetReached(play.state)) {
         play.table.Redraw(play, Redraw::Panels);
-        g.ContinueAfterWin = false;
-        play.table.GameOver(play, GameEnding::Won);
-        // Only a win of types 1 and 2 may be played on, and then without a limit but the last one.
-        if (!(g.ContinueAfterWin && (g.GameType == 1 || g.GameType == 2))) {
-            g.ContinueAfterWin = false;
+        // Only a win of types 1 and 2 may be played on (the winner screen offers it), and then without a
+        // limit but the last one.
+        if (!RunGameOver(play, GameEnding::Won)) {
             play.table.CloseBusinessScreens(play);
             return false;
         }

@@ -18,6 +18,7 @@ constexpr char kSubmissionPath[] = "/tycorra2/reghof.asp";
 
 struct SubmissionSettings {
     std::string host = "halloffame.tycorra.example";
+    int port = 80;
     std::string email = "halloffame@tycorra.example";
     // This installation's identifier, made once and kept in the program's settings.
     std::string installationId;

@@ -1,0 +1,106 @@
+#include "board/fortune_report_screen.h"
+
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include "core/program.h"
+#include "market/fortune_report.h"
+#include "presentation/picture_button.h"
+#include "presentation/skin.h"
+
+namespace tycorra::app {
+
+namespace {
+
+constexpr double kWidth = 640, kHeight = 460;
+constexpr std::array<int, 3> kWindows = {50, 100, kWholeGame};
+
+QColor PlayerColour(std::int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+}  // namespace
+
+FortuneReportScreen::FortuneReportScreen(Program& program, QWidget* parent)
+    : SkinnedDialog(program.Look(), "Development of fortune", QSizeF(kWidth, kHeight), parent),
+      program_(program), window_(kWholeGame) {
+    setObjectName("frmRapport");
+    const Skin& skin = program.Look();
+    auto* chart = new QChart;
+    chart->setBackgroundVisible(false);
+    chart->setMargins(QMargins());
+    chart->legend()->setFont(skin.Sans(10));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart_ = new QChartView(chart, this);
+    chart_->setRenderHint(QPainter::Antialiasing);
+    chart_->setStyleSheet("background: transparent;");
+    chart_->setGeometry(QRect(At(24, 52), QSize(skin.Px(kWidth - 48), skin.Px(320))));
+
+    unit_ = new QLabel(this);
+    unit_->setFont(skin.Serif(12, true));
+    unit_->setStyleSheet("color: #5A3A1E; background: transparent;");
+    unit_->setGeometry(QRect(At(28, 34), QSize(skin.Px(80), skin.Px(20))));
+
+    const char* captions[] = {"50 turns", "100 turns", "All"};
+    for (std::size_t i = 0; i < kWindows.size(); ++i) {
+        auto* button = new PictureButton(skin, "plate", QSizeF(110, 30), captions[i], this);
+        button->move(At(24 + 120 * static_cast<double>(i), kHeight - 74));
+        button->SetClickSound([&program] { program.Click(); });
+        const int window = kWindows[i];
+        connect(button, &QAbstractButton::clicked, this, [this, window] { SetWindow(window); });
+        windowButtons_[i] = button;
+    }
+    ok_ = new PictureButton(skin, "key", QSizeF(130, 38), "OK", this);
+    ok_->move(At(kWidth - 24 - 130, kHeight - 78));
+    ok_->SetClickSound([&program] { program.Click(); });
+    connect(ok_, &QAbstractButton::clicked, this, &QDialog::accept);
+    Draw();
+}
+
+void FortuneReportScreen::SetWindow(int window) {
+    window_ = window;
+    Draw();
+}
+
+QString FortuneReportScreen::Unit() const { return unit_->text(); }
+
+void FortuneReportScreen::Draw() {
+    const FortuneReport report = MakeFortuneReport(program_.GamePlay().state, window_);
+    for (std::size_t i = 0; i < kWindows.size(); ++i) windowButtons_[i]->SetSelected(kWindows[i] == window_);
+    unit_->setText(QString::fromStdString(report.unit));
+    QChart* chart = chart_->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    auto* turns = new QValueAxis;
+    auto* fortunes = new QValueAxis;
+    turns->setLabelFormat("%d");
+    fortunes->setLabelFormat("%.0f");
+    turns->setRange(report.firstTurn, std::max(report.lastTurn, report.firstTurn + 1));
+    const double top = std::max(report.axisMax, 1.0);
+    fortunes->setRange(report.axisMin ? std::min(*report.axisMin, top - 1) : std::min(report.lowest, 0.0), top);
+    for (QValueAxis* axis : {turns, fortunes}) axis->setLabelsFont(skin_.Sans(9));
+    chart->addAxis(turns, Qt::AlignBottom);
+    chart->addAxis(fortunes, Qt::AlignLeft);
+    // Lines are thinner the more turns they hold.
+    const double width = report.lastTurn - report.firstTurn > 150 ? 1.0 : 2.0;
+    for (const FortuneReportSeries& s : report.series) {
+        auto* line = new QLineSeries;
+        line->setName(QString::fromStdString(s.name));
+        QPen pen(PlayerColour(s.colour));
+        pen.setWidthF(width);
+        line->setPen(pen);
+        for (const auto& [turn, value] : s.points) line->append(turn, value);
+        chart->addSeries(line);
+        line->attachAxis(turns);
+        line->attachAxis(fortunes);
+    }
+}
+
+void FortuneReportScreen::keyPressEvent(QKeyEvent* event) {
+    if (!PressOnClosingKey(event, ok_)) SkinnedDialog::keyPressEvent(event);
+}
+
+}  // namespace tycorra::app

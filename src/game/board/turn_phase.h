@@ -1,0 +1,27 @@
+#pragma once
+// What may happen now, asked of the turn phase. The board, its menus, the game clock and the exit
+// request ask these instead of keeping flags of their own.
+
+#include "core/state.h"
+
+namespace tycorra {
+
+// A throw or a computer player's turn is under way, or the game is ending: the menus stay shut, and
+// saving, opening and a new game are refused.
+inline bool Busy(const GameRecord& g) {
+    return g.Phase != TurnPhase::NoGame && g.Phase != TurnPhase::HumanToMove;
+}
+
+// No throw and no computer business is running: a pending exit request may be served.
+inline bool TurnSettled(const GameRecord& g) {
+    return g.Phase == TurnPhase::HumanToMove || g.Phase == TurnPhase::ComputerToMove ||
+           g.Phase == TurnPhase::WaitingForClock;
+}
+
+// A safe point: the clock of a timed game whose time is up may end it now.
+inline bool TurnIdle(const GameRecord& g) { return TurnSettled(g); }
+
+// The computer driver's timer may act: it was armed and nothing has happened since.
+inline bool ComputerMayAct(const GameRecord& g) { return g.Phase == TurnPhase::ComputerToMove; }
+
+}  // namespace tycorra

@@ -1,0 +1,510 @@
+// A game from the main menu to its end and back, on the real windows: File > New after a long game, the
+// replacements that are cancelled or fail, the winner screen and its buttons with the hall of fame, the
+// fortune report of a game left to computer players, the Internet submission to a server on this machine,
+// numbers under a decimal-comma locale, and help. Pictures of the end screens at both layouts.
+#include <QChartView>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QtTest>
+#include <clocale>
+
+#include "app_test_support.h"
+#include "board/board_window.h"
+#include "board/fortune_report_screen.h"
+#include "board/menu_overlay.h"
+#include "board/turn.h"
+#include "board/turn_phase.h"
+#include "core/game_file.h"
+#include "core/hall_of_fame_screen.h"
+#include "core/help_window.h"
+#include "core/main_menu.h"
+#include "core/message_box.h"
+#include "core/players_screen.h"
+#include "core/game_type_screen.h"
+#include "core/sending_notice.h"
+#include "core/setup.h"
+#include "core/silent_table.h"
+#include "events/event_screen.h"
+#include "finance/fortune.h"
+#include "presentation/picture_button.h"
+#include "presentation/settings.h"
+#include "presentation/time_scale.h"
+
+using namespace tycorra;
+using namespace tycorra::app;
+using testing::WhenShown;
+
+namespace {
+
+// Seats 1..count on the board, seat 1 a human named Victoria unless all are computer players.
+void StartGame(Program& program, int count, bool humanFirst, int gameType = 1, const char* minutes = "60") {
+    QTRY_VERIFY(program.Board());
+    Play& play = program.GamePlay();
+    play.options.DiceAnimation = false;
+    play.options.TokenAnimation = 0;
+    PlayersForm form = DefaultPlayersForm(play.rnd);
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        SetParticipate(form, seat, seat <= count);
+        if (seat > count) continue;
+        SetComputer(form, seat, !(humanFirst && seat == 1));
+        PlayerRow& row = form.rows[static_cast<std::size_t>(seat)];
+        row.name = seat == 1 && humanFirst ? "Victoria" : "Computer " + std::to_string(seat);
+        row.capital = "30000000";
+        ChooseToken(form, seat, seat);
+    }
+    QVERIFY(!ValidatePlayers(form));
+    ApplyPlayers(play, form);
+    GameTypeForm type;
+    type.type = gameType;
+    type.minutes = minutes;
+    ApplyGameType(play, type);
+    program.StartBoard();
+    QVERIFY(QTest::qWaitForWindowExposed(program.Board()));
+}
+
+int Throws(const Play& play) {
+    int total = 0;
+    for (int seat = 1; seat <= kSeats; ++seat) total += play.Player(seat).HistoryLength;
+    return total;
+}
+
+void Picture(QWidget* widget, const QString& name) {
+    QDir().mkpath(TYCORRA_SCREENSHOTS);
+    const QString path = QString(TYCORRA_SCREENSHOTS) + "/" + name + ".png";
+    QVERIFY2(widget->grab().save(path), qPrintable(path));
+}
+
+void ClickFileMenu(BoardWindow* board, int item) {
+    QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(0).center());
+    QTest::mouseClick(board->Menus(), Qt::LeftButton, {}, board->Menus()->ItemRect(0, item).center());
+}
+
+// Answers the save question of File > New and File > Open with No.
+void AnswerNoToSaving() {
+    WhenShown<EventScreenDialog>([](EventScreenDialog* q) {
+        QCOMPARE(q->objectName(), QString("frmAvslutaspel"));
+        q->Buttons()[1]->click();
+    });
+}
+
+QStringList SavedLines(Play& play, const QString& path) {
+    if (auto error = SaveGameFile(play, path.toStdString())) qWarning() << error->c_str();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLatin1(file.readAll()).split("\r\n");
+}
+
+// A server on this machine that answers every request with `reply`, or never answers when it is empty.
+class HallOfFameServer : public QTcpServer {
+public:
+    explicit HallOfFameServer(QByteArray reply) : reply_(std::move(reply)) {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                    request += socket->readAll();
+                    const qsizetype head = request.indexOf("\r\n\r\n");
+                    if (head < 0 || reply_.isEmpty()) return;
+                    const QByteArray lengthField = "Content-Length: ";
+                    const qsizetype at = request.indexOf(lengthField);
+                    const int length = at < 0 ? 0 : request.mid(at + lengthField.size(), request.indexOf("\r\n", at) - at - lengthField.size()).toInt();
+                    if (request.size() < head + 4 + length) return;
+                    socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n" + reply_);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QByteArray request;
+
+private:
+    QByteArray reply_;
+};
+
+// Every screen of the end of a game answered as a player would, keeping what was said.
+struct EndOfGamePlayer {
+    QStringList messages;
+    QStringList winnerButtons;
+    QString winnerSentence;
+    bool hallOfFameShown = false;
+    bool sendingShown = false;
+    bool sendPressed = false;
+    QString picturePrefix;  // pictures of the winner screen and the submission form when not empty
+    std::function<void(EventScreenDialog*)> onWinner;
+    QTimer timer;
+
+    EndOfGamePlayer() {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] { Act(); });
+        timer.start();
+    }
+
+    void Act() {
+        if (QWidget* notice = testing::FindShown([](QWidget* w) { return qobject_cast<SendingNotice*>(w) != nullptr; }); notice)
+            sendingShown = true;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        if (auto* box = qobject_cast<MessageBox*>(modal)) {
+            messages << box->Text();
+            if (box->YesButton() && box->YesButton()->isVisible()) {
+                if (!picturePrefix.isEmpty()) Picture(box, picturePrefix + "_submission");
+                sendPressed = true;
+                box->YesButton()->click();
+            } else {
+                box->OkButton()->click();
+            }
+        } else if (auto* winner = qobject_cast<EventScreenDialog*>(modal); winner && winner->objectName() == "frmEnharvunnit") {
+            winnerButtons.clear();
+            for (PictureButton* b : winner->Buttons())
+                if (b->isVisible()) winnerButtons << b->text();
+            if (QLabel* lines = winner->findChild<QLabel*>("lines")) winnerSentence = lines->text();
+            if (!picturePrefix.isEmpty()) Picture(winner, picturePrefix + "_winner");
+            if (onWinner) onWinner(winner);
+            else winner->Buttons().back()->click();
+        } else if (auto* list = qobject_cast<HallOfFameScreen*>(modal)) {
+            hallOfFameShown = true;
+            QTest::keyClick(list, Qt::Key_Escape);
+        } else if (qobject_cast<EventScreenDialog*>(modal)) {
+            // The square's event of a human's throw: its first button.
+            for (PictureButton* b : modal->findChildren<PictureButton*>())
+                if (b->isVisible() && b->isEnabled()) {
+                    b->click();
+                    return;
+                }
+        }
+    }
+};
+
+}  // namespace
+
+class GameFlowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        SetTimeScale(0);
+        auto settings = OpenSettings();
+        settings->remove("Hall of Fame");
+        settings->remove("Internet Hall of Fame");
+    }
+
+    // After a long game, File > New shows the main menu and starts a game equal to a freshly prepared one.
+    void newGameAfterALongGameIsFresh() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program, 3, false);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 300 || !board->isVisible(), 120000);
+        QVERIFY2(board->isVisible(), "the long game ended early");
+        // The menus open at a human's turn: the first seat still playing is taken over by a human.
+        board->StopTimers();
+        int seat = 1;
+        while (!play.IsActive(seat)) ++seat;
+        play.Player(seat).Status = kHuman;
+        HandOver(play, seat);
+        QVERIFY(play.Game().Phase == TurnPhase::HumanToMove);
+        std::int16_t owned = 0;
+        for (int c = 1; c <= kCompanies; ++c) owned += play.Company(c).Owner != 0;
+        QVERIFY(owned > 0);
+
+        auto& rules = dynamic_cast<SeededRandom&>(play.rnd);
+        rules.Reseed(777);
+        bool menuShownWithScreens = false;
+        AnswerNoToSaving();
+        WhenShown<PlayersScreen>([&](PlayersScreen* s) {
+            menuShownWithScreens = program->Menu()->isVisible() && !board->isVisible();
+            QTest::keyClicks(s->Name(1), "Alice");
+            WhenShown<GameTypeScreen>([](GameTypeScreen* t) { t->Ok()->click(); });
+            s->Ok()->click();
+        });
+        ClickFileMenu(board, 0);
+        QVERIFY(menuShownWithScreens);
+        QTRY_VERIFY(board->isVisible());
+        QVERIFY(!program->Menu()->isVisible());
+
+        // The same game set up on a fresh state with the same draws.
+        SilentTable silent;
+        SeededRandom seeded(777), looks(1);
+        Play fresh(silent, seeded, looks);
+        fresh.dataFolder = TYCORRA_DATA_DIR;
+        QVERIFY(!PrepareGame(fresh));
+        PlayersForm form = DefaultPlayersForm(fresh.rnd);
+        form.rows[1].name = "Alice";
+        QVERIFY(!ValidatePlayers(form));
+        ApplyPlayers(fresh, form);
+        ApplyGameType(fresh, GameTypeForm{});
+        StartPlay(fresh);
+
+        QTemporaryDir folder;
+        const QStringList now = SavedLines(play, folder.filePath("now.sav"));
+        const QStringList expected = SavedLines(fresh, folder.filePath("fresh.sav"));
+        QCOMPARE(now.size(), expected.size());
+        QStringList differences;
+        for (qsizetype i = 0; i < now.size() && differences.size() < 5; ++i)
+            if (now[i] != expected[i]) differences << QString("line %1: %2 against %3").arg(i + 1).arg(now[i], expected[i]);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join("\n")));
+    }
+
+    // Escape on the players screen, a cancelled open and a file that cannot be read: the game in progress
+    // goes on, its clock and a computer player's turn included.
+    void cancelledReplacementKeepsTheGameRunning_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("escape on the players screen") << "escape";
+        QTest::newRow("cancelled open") << "cancel";
+        QTest::newRow("unreadable file") << "unreadable";
+    }
+
+    void cancelledReplacementKeepsTheGameRunning() {
+        QFETCH(QString, how);
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program, 2, true, 3);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        QVERIFY(board->ClockRunning());
+        const int seconds = play.Game().ClockMinutes * 60 + play.Game().ClockSeconds;
+        const std::int32_t computerTurns = play.Player(2).HistoryLength;
+        QTemporaryDir folder;
+        const QString damaged = folder.filePath("damaged.sav");
+        {
+            QFile file(damaged);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("this is not a saved game\r\n");
+        }
+        QString error;
+        AnswerNoToSaving();
+        if (how == "escape") {
+            WhenShown<PlayersScreen>([](PlayersScreen* s) { QTest::keyClick(s->Name(1), Qt::Key_Escape); });
+        } else {
+            WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+                if (how == "cancel") {
+                    dialog->reject();
+                    return;
+                }
+                WhenShown<MessageBox>([&error](MessageBox* box) {
+                    error = box->Text();
+                    box->OkButton()->click();
+                });
+                dialog->selectFile(damaged);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+        }
+        ClickFileMenu(board, how == "escape" ? 0 : 1);
+        QTRY_VERIFY(board->isVisible());
+        QVERIFY(!program->Menu()->isVisible());
+        if (how == "unreadable") QVERIFY2(!error.isEmpty(), "no message for the damaged file");
+        QCOMPARE(play.Player(1).Name, std::string("Victoria"));
+        QVERIFY(board->TickerRunning());
+        QVERIFY(board->ClockRunning());
+        QTRY_VERIFY(play.Game().ClockMinutes * 60 + play.Game().ClockSeconds < seconds);
+        // The human throws, and then the computer player's turn comes.
+        const auto answers = testing::AnswerModalScreens();
+        PressThrow(play);
+        QTRY_VERIFY_WITH_TIMEOUT(play.Player(2).HistoryLength > computerTurns, 10000);
+    }
+
+    // Three computer players, one of them bankrupt: the report, back to the main menu, no hall of fame.
+    void allComputerGameEndsWithTheReport_data() {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("1024x768") << true;
+        QTest::newRow("800x600") << false;
+    }
+
+    void allComputerGameEndsWithTheReport() {
+        QFETCH(bool, large);
+        auto program = testing::MakeProgram(large);
+        program->Start();
+        StartGame(*program, 3, false);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 30, 30000);
+        board->StopTimers();
+        play.Player(3).Loans = 5'000'000'000_usd;
+        RecomputeFortune(play);
+        int series = 0;
+        QString unit;
+        EndOfGamePlayer player;
+        WhenShown<FortuneReportScreen>([&](FortuneReportScreen* report) {
+            series = static_cast<int>(report->Chart()->chart()->series().size());
+            unit = report->Unit();
+            Picture(report, QString("fortune_report_") + (large ? "1024x768" : "800x600"));
+            report->OkButton()->click();
+        });
+        board->ArmComputer();
+        QTRY_VERIFY_WITH_TIMEOUT(!board->isVisible(), 15000);
+        QVERIFY(program->Menu()->isVisible());
+        QCOMPARE(series, 3);
+        QCOMPARE(unit, QString("$M"));
+        QVERIFY(player.winnerButtons.isEmpty());
+        QVERIFY(!player.hallOfFameShown);
+        QVERIFY(!OpenSettings()->contains("Hall of Fame/First place"));
+    }
+
+    // A computer player becomes Tycorra first: the winner screen with save, continue and end. End (and
+    // Save, after the save dialog) enters the computer into the hall of fame and shows the list; continue
+    // plays on.
+    void winnerScreenButtons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("end, 1024x768") << "End game" << true;
+        QTest::newRow("save, 800x600") << "Save game" << false;
+        QTest::newRow("continue") << "Continue game" << false;
+    }
+
+    void winnerScreenButtons() {
+        QFETCH(QString, button);
+        QFETCH(bool, large);
+        auto program = testing::MakeProgram(large);
+        program->Start();
+        StartGame(*program, 2, true);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        play.Player(2).Cash = 2'000'000'000_usd;
+        RecomputeFortune(play);
+        QTemporaryDir folder;
+        EndOfGamePlayer player;
+        player.picturePrefix = button == "Continue game" ? "" : QString("end_") + (large ? "1024x768" : "800x600");
+        player.onWinner = [&](EventScreenDialog* winner) {
+            for (PictureButton* b : winner->Buttons())
+                if (b->text() == button) {
+                    if (button == "Save game")
+                        WhenShown<QFileDialog>([&folder](QFileDialog* d) {
+                            d->selectFile(folder.filePath("won"));
+                            static_cast<QDialog*>(d)->accept();
+                        });
+                    b->click();
+                }
+        };
+        PressThrow(play);
+        QCOMPARE(player.winnerButtons, QStringList({"Save game", "Continue game", "End game"}));
+        QVERIFY(player.winnerSentence.startsWith("Computer 2 became Tycorra first and has won against the other players."));
+        if (button == "Continue game") {
+            QVERIFY(board->isVisible());
+            QCOMPARE(play.Game().GameType, 4);
+            QCOMPARE(board->windowTitle(), QString("Tycorra II - Play until all competitors are bankrupt"));
+            QVERIFY(!player.hallOfFameShown);
+            QTRY_VERIFY_WITH_TIMEOUT(play.Player(2).HistoryLength > 0, 10000);  // the computer player moves on
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!board->isVisible(), 10000);
+        QVERIFY(program->Menu()->isVisible());
+        QVERIFY(player.hallOfFameShown);
+        QVERIFY(player.messages.join("|").contains("Computer 2 has taken first place in the Hall of Fame!"));
+        QCOMPARE(OpenSettings()->value("Hall of Fame/First place").toString(), QString("Computer 2"));
+        if (button == "Save game") QVERIFY(QFile::exists(folder.filePath("won.sav")));
+    }
+
+    // The game played for the Internet hall of fame, ended by its clock: the result goes to a server on
+    // this machine with the form's body; a server that never answers is given up after the time limit
+    // while the screen keeps drawing.
+    void submissionReachesTheServer_data() {
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("server answers, 1024x768") << true << true;
+        QTest::newRow("silent server, 800x600") << false << false;
+    }
+
+    void submissionReachesTheServer() {
+        QFETCH(bool, answers);
+        QFETCH(bool, large);
+        HallOfFameServer server(answers ? "<html>Registration Succeded</html>" : "");
+        QVERIFY(server.isListening());
+        {
+            auto settings = OpenSettings();
+            settings->setValue("Internet Hall of Fame/Host", "127.0.0.1");
+            settings->setValue("Internet Hall of Fame/Port", server.serverPort());
+            settings->setValue("Internet Hall of Fame/Time limit ms", 1500);
+        }
+        auto program = testing::MakeProgram(large);
+        program->Start();
+        StartGame(*program, 2, true, 3);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        play.Game().HallOfFameGame = 2;
+        play.Player(1).Name = "Top Trader";
+        play.Player(1).Cash = 150'000'000_usd;
+        RecomputeFortune(play);
+        const Money fortune = play.Player(1).Fortune;
+        EndOfGamePlayer player;
+        player.picturePrefix = QString("hall_of_fame_game_") + (large ? "1024x768" : "800x600");
+        int ticksDuringTheWait = 0;
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, [&] { ticksDuringTheWait += player.sendPressed ? 1 : 0; });
+        ticks.start(50);
+        QElapsedTimer clock;
+        play.Game().ClockMinutes = 0;
+        play.Game().ClockSeconds = 1;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!board->isVisible(), 15000);
+        QVERIFY(clock.elapsed() < 10000);
+        QCOMPARE(player.winnerButtons, QStringList({"End game"}));
+        QVERIFY(player.sendPressed);
+        QVERIFY(player.sendingShown);
+        if (!answers) QVERIFY(ticksDuringTheWait > 10);  // the window thread went on while the server was silent
+        const QString expectedBody = "name=Top+Trader&fortune=" + QString::fromStdString(fortune.ToPlainString()) + "&code=";
+        QVERIFY2(server.request.startsWith("POST /tycorra2/reghof%2Easp HTTP/1.0\r\n"), server.request.constData());
+        QVERIFY(server.request.contains("Content-Type: application/x-www-form-urlencoded"));
+        QVERIFY2(server.request.contains(expectedBody.toLatin1()), server.request.constData());
+        const QString outcome = player.messages.last();
+        QVERIFY2(outcome.startsWith(answers ? "The registration succeeded." : "The registration failed."), qPrintable(outcome));
+    }
+
+    // Rates, their changes and the ticker read the same under a decimal-comma locale.
+    void numbersReadTheSameUnderEveryLocale() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program, 2, true);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        board->StopTimers();
+        auto drawn = [board] {
+            QStringList texts{board->TickerText()};
+            for (const auto& row : board->MarketRows()) texts << row.caption << row.change << row.value << row.changeColour.name();
+            return texts;
+        };
+        board->StartGame();
+        const QStringList underC = drawn();
+        QVERIFY(underC.join(" ").contains(QRegularExpression("\\d\\.\\d\\d%")));
+        QVERIFY(!underC.contains("+0.00"));
+        const std::string before = std::setlocale(LC_ALL, nullptr);
+        if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) QSKIP("the de_DE.UTF-8 locale is not installed");
+        board->StartGame();
+        const QStringList underGerman = drawn();
+        std::setlocale(LC_ALL, before.c_str());
+        board->StopTimers();
+        QCOMPARE(underGerman, underC);
+        Q_UNUSED(play);
+    }
+
+    // Help opens in the program's own window; a page that is not there is said.
+    void helpAlwaysOpens() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        QTRY_VERIFY(program->Board());
+        QTest::mouseClick(program->Menu()->Button(MenuButton::Help), Qt::LeftButton);
+        auto* help = qobject_cast<HelpWindow*>(testing::FindShown([](QWidget* w) { return qobject_cast<HelpWindow*>(w) != nullptr; }));
+        QVERIFY(help);
+        QVERIFY(help->Browser()->source().toString().endsWith("index.htm"));
+        QVERIFY(!help->Browser()->toPlainText().isEmpty());
+        help->close();
+        QString said;
+        WhenShown<MessageBox>([&said](MessageBox* box) {
+            said = box->Text();
+            box->OkButton()->click();
+        });
+        program->ShowHelp("missing.htm");
+        QVERIFY2(said.contains("The help page missing.htm cannot be found"), qPrintable(said));
+    }
+};
+
+QTEST_MAIN(GameFlowTest)
+#include "game_flow_test.moc"
