@@ -200,6 +200,7 @@ private slots:
         QCOMPARE(race.Rows()[0].car, 2);
         QLineEdit* stake = dialog.Fields().front();
         QTest::keyClicks(stake, "1000");
+        QCOMPARE(stake->text(), QString("1,000"));  // grouped as it is typed
         QTest::keyClick(stake, Qt::Key_Return);
         QCOMPARE(race.Rows()[0].bet, 1'000_usd);
 

@@ -8,6 +8,7 @@
 
 #include "board/board_window.h"
 #include "core/program.h"
+#include "core/setup.h"
 #include "events/event_basics.h"
 #include "events/event_scene.h"
 #include "presentation/picture_button.h"
@@ -48,6 +49,14 @@ QString Lines(const std::vector<std::string>& lines, std::size_t count) {
     QStringList out;
     for (std::size_t i = 0; i < std::min(count, lines.size()); ++i) out << QString::fromStdString(lines[i]);
     return out.join('\n');
+}
+
+// An amount box as it is typed: grouped by the game's own rule, the caret keeping its place from the end.
+void GroupDigits(QLineEdit& field) {
+    auto [text, caret] = ReformatWhileTyping(field.text().toStdString(), field.cursorPosition());
+    if (QString::fromStdString(text) == field.text()) return;
+    field.setText(QString::fromStdString(text));
+    field.setCursorPosition(caret);
 }
 
 }  // namespace
@@ -162,9 +171,11 @@ void EventScreenDialog::ShowView() {
         field->setObjectName(QString("field%1").arg(index));
         field->setFont(skin.Serif(14));
         field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        connect(field, &QLineEdit::textEdited, this, [this, index](const QString& text) {
+        connect(field, &QLineEdit::textEdited, this, [this, index, field](const QString& text) {
             if (stepping_ || session_.Closed()) return;
-            session_.Edit(index, text.toStdString());
+            const std::size_t i = static_cast<std::size_t>(index);
+            if (i < session_.View().fields.size() && session_.View().fields[i].amount) GroupDigits(*field);
+            session_.Edit(index, field->text().toStdString());
             UpdateButtons();
         });
         connect(field, &QLineEdit::editingFinished, this, [this, index, field] {

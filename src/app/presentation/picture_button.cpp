@@ -1,6 +1,7 @@
 #include "presentation/picture_button.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QPainter>
 
 #include "presentation/skin.h"
@@ -27,12 +28,15 @@ PictureButton::PictureButton(const Skin& skin, const QString& face, QSizeF logic
 void PictureButton::nextCheckState() {}
 
 namespace {
-constexpr double kCaptionMargin = 12;  // the rim of a plate, each side, in 800 x 600 units
+constexpr double kCaptionMargin = 20;  // the rim and rivets of a plate, each side, in 800 x 600 units
+constexpr double kRivetShare = 0.16;
 constexpr double kSmallestCaption = 0.6;
 }  // namespace
 
 QRect PictureButton::CaptionRect() const {
-    const int m = skin_.Px(kCaptionMargin);
+    // The rivets sit a share of the width in from each end of a stretched plate; a small plate (an
+    // arrow, a digit) has a narrower rim.
+    const int m = std::min(std::max(skin_.Px(kCaptionMargin), static_cast<int>(width() * kRivetShare)), width() / 6);
     return QRect(QPoint(0, 0), size()).adjusted(m, 0, -m, 0);
 }
 
@@ -48,7 +52,8 @@ QFont PictureButton::CaptionFont() const {
 
 double PictureButton::WidthFor(const Skin& skin, const QString& caption, double logicalHeight) {
     const QFont font = skin.SmallCaps(logicalHeight * 0.4);
-    return QFontMetrics(font).horizontalAdvance(caption) / skin.Scale() + 2 * kCaptionMargin + 4;
+    const double text = QFontMetrics(font).horizontalAdvance(caption) / skin.Scale();
+    return std::max(text + 2 * kCaptionMargin, text / (1 - 2 * kRivetShare)) + 4;
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event) {

@@ -49,6 +49,7 @@ struct InputField {
     std::string text;
     bool enabled = true;
     std::size_t maxChars = 0;  // the most characters the box takes, 0 for no limit
+    bool amount = false;       // takes digits only, shown with group separators as they are typed
 };
 
 // One step of an animation a screen plays before it takes the next click: how long the step lasts and

@@ -117,7 +117,7 @@ void CarRaceSession::Refresh() {
     for (const RaceRow& row : rows_) {
         const PlayerRecord& p = play_.Player(row.seat);
         view_.lines.push_back("On which car does " + p.Name + " bet?");
-        view_.fields.push_back(InputField{StakeQuestion(p), row.stake, Open(row)});
+        view_.fields.push_back(InputField{StakeQuestion(p), row.stake, Open(row), 0, true});
         for (int car = 1; car <= 3; ++car) {
             ScreenButton picture{kCarColours[static_cast<std::size_t>(car - 1)], Open(row)};
             picture.selected = row.car == car;
