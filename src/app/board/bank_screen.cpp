@@ -8,6 +8,7 @@
 
 #include "board/business_widgets.h"
 #include "core/format.h"
+#include "core/guarded_action.h"
 #include "core/program.h"
 #include "finance/loans.h"
 #include "presentation/picture_button.h"
@@ -145,7 +146,8 @@ void BankScreen::Transact() {
         return;
     }
     const Money amount = std::get<Money>(read);
-    const auto refusal = amortize_ ? Amortize(play, Seat(), amount) : Borrow(play, Seat(), amount);
+    const auto refusal =
+        GuardedRefusal(play, [&] { return amortize_ ? Amortize(play, Seat(), amount) : Borrow(play, Seat(), amount); });
     if (refusal) {
         ShowMessage(play, *refusal);
         amount_->setFocus();

@@ -5,6 +5,7 @@
 
 #include "board/business_widgets.h"
 #include "core/format.h"
+#include "core/guarded_action.h"
 #include "core/program.h"
 #include "finance/buildings.h"
 #include "finance/sites_and_fees.h"
@@ -173,7 +174,7 @@ void BuildingsScreen::BuyItem(int row) {
     Play& play = program_.GamePlay();
     const int item = items_[static_cast<std::size_t>(row)];
     const Money cost = ItemCost(play.state, company_, item);
-    if (auto refusal = Build(play, Seat(), company_, item)) {
+    if (auto refusal = GuardedRefusal(play, [&] { return Build(play, Seat(), company_, item); })) {
         ShowMessage(play, *refusal);
         return;
     }
@@ -185,7 +186,7 @@ void BuildingsScreen::SellItem(int row) {
     Play& play = program_.GamePlay();
     const int item = items_[static_cast<std::size_t>(row)];
     const Money value = ItemCost(play.state, company_, item);
-    if (auto refusal = SellBuilding(play, Seat(), company_, item)) {
+    if (auto refusal = GuardedRefusal(play, [&] { return SellBuilding(play, Seat(), company_, item); })) {
         ShowMessage(play, *refusal);
         return;
     }

@@ -12,6 +12,7 @@
 #include "board/board_charts.h"
 #include "board/business_widgets.h"
 #include "core/format.h"
+#include "core/guarded_action.h"
 #include "core/program.h"
 #include "finance/loans.h"
 #include "market/portfolio_chart.h"
@@ -420,8 +421,9 @@ void StockExchangeScreen::PlaceOrder() {
         ShowMessage(play, kAmountTooLarge);
         return;
     }
-    const auto refusal = buy_ ? BuyShares(play, Seat(), company_, *quantity)
-                              : SellShares(play, Seat(), company_, *quantity);
+    const auto refusal = GuardedRefusal(play, [&] {
+        return buy_ ? BuyShares(play, Seat(), company_, *quantity) : SellShares(play, Seat(), company_, *quantity);
+    });
     if (refusal) {
         ShowMessage(play, *refusal);
         return;
