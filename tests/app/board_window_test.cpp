@@ -297,12 +297,10 @@ private slots:
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         board->StopTimers();
-        const Money nearLimit = Money::FromRaw(std::numeric_limits<std::int64_t>::max() - 10);
-        for (int seat : {1, 2}) {
-            play.Player(seat).Cash = nearLimit;
-            play.Player(seat).Fortune = nearLimit;
-            play.Player(seat).Salary = nearLimit;
-        }
+        // A human whose cash is at the currency's limit: the fortune of the throw cannot be added up.
+        play.Game().GameType = 4;
+        play.Player(1).Cash = Money::FromRaw(std::numeric_limits<std::int64_t>::max() - 10);
+        play.Player(1).SitesValue = 1_usd;
         const std::string before = WriteGame(play.state);
         const std::size_t logBefore = play.log.Lines().size();
         const QString paneBefore = board->Log()->PlainText();

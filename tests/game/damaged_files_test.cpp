@@ -110,8 +110,8 @@ TEST_F(DamagedFiles, AreRefusedAtOnceWithTheirReasonAndChangeNothing) {
         {"the largest holding of shares", Edited([](State& s) { s.holdings.Shares[4][2] = kLargest; }), "Holdings.Shares[4, 2]"},
         {"shares each in range whose value is not",
          Edited([](State& s) {
-             s.holdings.Shares[4][2] = Money::FromWhole(100'000'000);
-             s.Company(4).SharePrice = Money::FromWhole(100'000);
+             s.holdings.Shares[4][2] = Money::FromWhole(1'000'000'000);
+             s.Company(4).SharePrice = Money::FromWhole(1'000'000);
          }),
          "The shares of seat 2"},
         {"the largest site price", Edited([](State& s) { s.Company(7).SitePrice = kLargest; }), "Company.SitePrice[7]"},

@@ -34,9 +34,9 @@ SaveStep SaveMenuStep(const Play& play);
 SaveStep SaveAsMenuStep(const Play& play);
 
 // The largest saved game and log file that are read. A saved game is about 0.6 MB and grows by a few
-// bytes a throw; a log by about 0.3 MB every thousand throws. Anything larger is no file of this game.
+// bytes a throw; a log by about 0.1 MB every thousand throws. Anything larger is no file of this game.
 constexpr std::size_t kLargestSavedGame = 64u << 20;
-constexpr std::size_t kLargestLogFile = 32u << 20;
+constexpr std::size_t kLargestLogFile = 8u << 20;
 
 // Writes the game to `path` and its log, stamped with the game (SaveStamp), to LogFilePath(path). Each
 // file is written completely to a temporary file and flushed to the disk first; then the game and then

@@ -19,7 +19,7 @@ BeforeThrow Capture(const Play& play) {
     return b;
 }
 
-const Money kLargestPlayableAmount = Money::FromWhole(1'000'000'000'000);
+const Money kLargestPlayableAmount = Money::FromWhole(400'000'000'000'000);
 
 namespace {
 
@@ -123,12 +123,12 @@ std::optional<std::string> CheckPlayerAmounts(const State& state, int s, const A
         {p.Loans, "Player.Loans"},
         {p.Fortune, "Player.Fortune"},
         {p.Salary, "Player.Salary"}};
-    double components = 0;
-    for (const auto& [amount, name] : fields) {
+    for (const auto& [amount, name] : fields)
         if (auto v = limit.Check(amount, name + seat)) return v;
-        components += std::fabs(amount.ToDouble());
-    }
-    if (auto v = limit.CheckSum(components, "The wealth of seat " + std::to_string(s))) return v;
+    // What the fortune adds up, each part counted as if it were gained.
+    const double wealth = std::fabs(p.Cash.ToDouble()) + p.SitesValue.ToDouble() + p.BuildingsValue.ToDouble() +
+                          p.SharesValue.ToDouble() + p.BondSeries.ToDouble() + p.Loans.ToDouble();
+    if (auto v = limit.CheckSum(wealth, "The wealth of seat " + std::to_string(s))) return v;
     double market = 0;
     for (int c = 1; c <= kCompanies; ++c) {
         const CompanyRecord& co = state.Company(c);

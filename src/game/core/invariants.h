@@ -23,8 +23,8 @@ std::optional<std::string> CheckInvariants(const Play& play, const BeforeThrow& 
 // The same between throws, without comparing with the throw before: what every saved game must satisfy.
 std::optional<std::string> CheckGameState(const Play& play, bool gameOver = false);
 
-// The largest amount a game holds, far beyond any fortune played for and a thousandth of what the
-// currency can carry, so that the sums and products of the next turns still fit.
+// The largest amount a game holds: under half of what the currency can carry, so that the sums of the
+// next turns still fit, and far above what long games of computer players reach.
 extern const Money kLargestPlayableAmount;
 // Every amount, and the sums the turns form from them (a seat's wealth, its shares at their prices,
 // everything built or buildable on the board), within kLargestPlayableAmount. Checked before the other
