@@ -170,6 +170,26 @@ TEST_F(DamagedFiles, AnUnreadableLogBesideAGoodGameLeavesTheLogEmptyAndIsSaid) {
     }
 }
 
+// What a crash between the two renames of a save leaves: the new game beside the log of the save before.
+TEST_F(DamagedFiles, ALogFromAnotherSaveOfTheGameIsShownAndSaid) {
+    const std::string path = PathOf("torn.sav");
+    ASSERT_FALSE(SaveGameFile(source.play, path));
+    const std::string oldLog = Contents(PathOf("torn.rtf"));
+    PressThrow(source.play);
+    ASSERT_FALSE(SaveGameFile(source.play, path));
+    Write(PathOf("torn.rtf"), oldLog);
+    TestGame other;
+    std::string notice;
+    ASSERT_FALSE(LoadGameFile(other.play, path, {}, &notice));
+    EXPECT_EQ(WriteGame(other.play.state), WriteGame(source.play.state));
+    EXPECT_FALSE(other.play.log.Lines().empty());
+    EXPECT_NE(notice.find("was written with another save of this game"), std::string::npos) << notice;
+
+    ASSERT_FALSE(SaveGameFile(source.play, path));  // saving again mends the pair
+    ASSERT_FALSE(LoadGameFile(other.play, path, {}, &notice));
+    EXPECT_EQ(notice, "");
+}
+
 TEST_F(DamagedFiles, AWriteProtectedSavedGameIsNotReplaced) {
     const std::string path = PathOf("kept.sav");
     ASSERT_FALSE(SaveGameFile(source.play, path));
