@@ -4,12 +4,43 @@
 //   --data FOLDER      where company.txt, images/ and help/ are (default: beside the program)
 //   --probe       quit as soon as the main menu is on the screen (start-up timing)
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
+#include <exception>
 
 #include "core/program.h"
 
+namespace {
+
+// The last guard: moves are undone where they start (the board and its screens), but nothing that
+// escapes anywhere else may end the program and take the game with it; the player is told instead.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            Tell(e.what());
+        } catch (...) {
+            Tell("an unknown error");
+        }
+        return false;
+    }
+
+private:
+    static void Tell(const QString& what) {
+        QMessageBox::critical(nullptr, "Error",
+                              "Tycorra II met an error it did not expect (" + what +
+                                  ").\n\nThe game goes on; saving it under a new name is wise.");
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Tycorra II");
     QApplication::setOrganizationName("Tycorra");
     const QStringList args = QApplication::arguments();

@@ -1,12 +1,16 @@
 #include "sim/sim_files.h"
 
+#include <iostream>
+
 #include "board/turn.h"
 #include "core/game_file.h"
 
 namespace tycorra {
 
 std::optional<std::string> ResumeSavedGame(Play& play, const std::string& path) {
-    if (auto error = LoadGameFile(play, WithSavExtension(path))) return error;
+    std::string notice;
+    if (auto error = LoadGameFile(play, WithSavExtension(path), {}, &notice)) return error;
+    if (!notice.empty()) std::cerr << notice << "\n";
     StartPlay(play);
     return std::nullopt;
 }

@@ -11,7 +11,7 @@
 #include "computer/driver.h"
 #include "core/format.h"
 #include "core/setup.h"
-#include "sim/invariants.h"
+#include "core/invariants.h"
 
 namespace tycorra {
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <limits>
 
 #include "app_test_support.h"
 #include "board/action_button.h"
@@ -17,6 +18,8 @@
 #include "core/main_menu.h"
 #include "core/message_box.h"
 #include "events/event_screen.h"
+#include "core/game_file.h"
+#include "core/saved_game.h"
 #include "core/setup.h"
 #include "presentation/picture_button.h"
 #include "presentation/settings.h"
@@ -260,6 +263,39 @@ private slots:
         QVERIFY(QFile::exists(path));
         QVERIFY(QFile::exists(folder.filePath("board.rtf")));
         QCOMPARE(board->windowTitle(), QString("Tycorra II - board"));
+    }
+
+    // A throw whose sums no longer fit the currency is undone and told; the game plays on and saves.
+    void throwBeyondTheCurrencyIsUndoneAndTold() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program, 2, {false, false, true, false, false});
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        board->StopTimers();
+        // A human whose cash is at the currency's limit: the fortune of the throw cannot be added up.
+        play.Game().GameType = 4;
+        play.Player(1).Cash = Money::FromRaw(std::numeric_limits<std::int64_t>::max() - 10);
+        play.Player(1).SitesValue = 1_usd;
+        const std::string before = WriteGame(play.state);
+        const std::size_t logBefore = play.log.Lines().size();
+        const QString paneBefore = board->Log()->PlainText();
+        QString told;
+        auto watcher = testing::WhenShown<MessageBox>([&told](MessageBox* box) {
+            told = box->Text();
+            QTest::mouseClick(box->OkButton(), Qt::LeftButton);
+        });
+        QTest::keyClick(board, Qt::Key_Space);
+        QTRY_VERIFY(!told.isEmpty());
+        QVERIFY2(told.contains("larger than the game can count"), qPrintable(told));
+        QCOMPARE(WriteGame(play.state), before);
+        QCOMPARE(play.log.Lines().size(), logBefore);
+        QCOMPARE(board->Log()->PlainText(), paneBefore);
+        QVERIFY(!play.Game().Busy);
+        QTemporaryDir folder;
+        const std::string path = folder.filePath("rescued.sav").toStdString();
+        QVERIFY(!SaveGameFile(play, path));
+        QVERIFY(QFile::exists(QString::fromStdString(path)));
     }
 
     void logScrollBarFollowsAndScrolls() {

@@ -46,6 +46,29 @@ class SetupFlowTest : public QObject {
 private slots:
     void init() { SetTimeScale(0.01); }
 
+    // Without company data the companies would have no names and no prices: the program says so at the
+    // start and again when a new game is asked for, and no game starts.
+    void noNewGameWithoutCompanyData() {
+        auto program = testing::MakeProgram();
+        program->GamePlay().dataFolder = "/nonexistent-tycorra-data";
+        QStringList told;
+        QTimer answer;
+        answer.setInterval(5);
+        connect(&answer, &QTimer::timeout, [&told] {
+            QWidget* shown = testing::FindShown([](QWidget* w) { return qobject_cast<MessageBox*>(w) != nullptr; });
+            if (auto* box = qobject_cast<MessageBox*>(shown)) {
+                told << box->Text();
+                QTest::mouseClick(box->OkButton(), Qt::LeftButton);
+            }
+        });
+        answer.start();
+        program->Start();
+        QTRY_VERIFY(told.join("\n").contains("company.txt"));
+        QVERIFY(!program->NewGameFromMenu());
+        QVERIFY2(told.last().contains("A new game cannot start without the company data."), qPrintable(told.last()));
+        QVERIFY(!program->Board()->isVisible());
+    }
+
     void newGameByClicksAndKeysReachesPlay() {
         auto program = testing::MakeProgram();
         program->Start();

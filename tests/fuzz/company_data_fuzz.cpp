@@ -6,16 +6,18 @@
 #include <string>
 
 #include "core/company_data.h"
-#include "core/saved_game.h"
 #include "fuzz_game.h"
 
 using namespace tycorra;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const State& prepared = fuzz::PreparedState();
-    State state = prepared;
+    static const std::string preparedFields = fuzz::CompanyDataFields(fuzz::PreparedState());
+    // Reused between inputs: copying a whole game for every input would be most of the work. A refused
+    // file leaves it as it was; an accepted one is put back.
+    static State state = fuzz::PreparedState();
     CompanyDataResult result = ParseCompanyData(state, text, "company.txt", (size & 1) != 0);
-    if (!result.ok && (result.error.empty() || WriteGame(state) != WriteGame(prepared))) std::abort();
+    if (!result.ok && (result.error.empty() || fuzz::CompanyDataFields(state) != preparedFields)) std::abort();
+    if (result.ok) state = fuzz::PreparedState();
     return 0;
 }

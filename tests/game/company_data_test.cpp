@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "core/company_data.h"
@@ -92,6 +95,32 @@ TEST(CompanyData, TruncatedOrMissingFileIsRefused) {
     r = LoadCompanyData(s, "/nonexistent/company.txt", false);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("/nonexistent/company.txt"), std::string::npos);
+}
+
+// A value beyond what the board can carry once scaled is refused at its line, before a game can start
+// on it and overflow a few throws later.
+TEST(CompanyData, ValuesTooLargeOnceScaledAreRefusedAtTheirLine) {
+    std::ifstream in(std::string(TYCORRA_DATA_DIR) + "/company.txt", std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string shipped = read.str();
+    const std::string firstCompany = "\"Harbour Bakeries\", 2, 60, 120, \"Bakery Hall\", 3, 1, 4";
+    const std::size_t at = shipped.find(firstCompany);
+    ASSERT_NE(at, std::string::npos);
+    const int line = static_cast<int>(std::count(shipped.begin(), shipped.begin() + static_cast<long>(at), '\n')) + 1;
+    const std::pair<const char*, const char*> cases[] = {
+        {"\"Harbour Bakeries\", 2, 92233720368, 120, \"Bakery Hall\", 3, 1, 4", "a site price"},
+        {"\"Harbour Bakeries\", 2, 60, 120, \"Bakery Hall\", 3, 2501, 4", "a main building cost"},
+        {"\"Harbour Bakeries\", 2, 60, 120, \"Bakery Hall\", 3, 1, 922337203685477", "a main building fee"}};
+    for (const auto& [edited, what] : cases) {
+        std::string text = shipped;
+        text.replace(at, firstCompany.size(), edited);
+        State s;
+        const CompanyDataResult r = ParseCompanyData(s, text, "company.txt", false);
+        EXPECT_FALSE(r.ok) << edited;
+        EXPECT_EQ(r.error.rfind("company.txt, line " + std::to_string(line) + ": " + what + " should be an amount of at most", 0), 0u)
+            << r.error;
+    }
 }
 
 TEST(CompanyData, ShippedFileFitsTheBoard) {

@@ -88,8 +88,7 @@ TEST_F(GameFiles, SavedGameAndItsLogComeBack) {
     ASSERT_FALSE(SaveGameFile(game.play, path));
     EXPECT_EQ(game.play.Game().FilePath, path);
     EXPECT_TRUE(fs::exists(PathOf("round.rtf")));
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
-    EXPECT_FALSE(fs::exists(PathOf("round.rtf.tmp")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);  // no temporary file
 
     TestGame other({1, 2});
     ASSERT_FALSE(LoadGameFile(other.play, path));
@@ -136,7 +135,8 @@ TEST_F(GameFiles, TruncatedFileLeavesTheGameInMemoryUnchanged) {
     EXPECT_EQ(game.play.Game().FilePath, kUntitled);
     PressThrow(game.play);  // and the game plays on
 
-    EXPECT_EQ(LoadGameFile(game.play, PathOf("missing.sav")), "Cannot open file: " + PathOf("missing.sav"));
+    EXPECT_EQ(LoadGameFile(game.play, PathOf("missing.sav")),
+              "Cannot open file: " + PathOf("missing.sav") + "\nThe file does not exist.");
 }
 
 TEST_F(GameFiles, UnreadableLogFileLeavesTheLogEmpty) {
@@ -153,20 +153,22 @@ TEST_F(GameFiles, FailedSaveKeepsThePreviousFilesAndSaysSo) {
     TestGame game;
     const std::string path = PathOf("keep.sav");
     ASSERT_FALSE(SaveGameFile(game.play, path));
-    const std::string savedGame = Contents(path), savedLog = Contents(PathOf("keep.rtf"));
+    const std::string savedGame = Contents(path);
     game.play.Game().FilePath = kUntitled;
 
     for (int i = 0; i < 20; ++i) PressThrow(game.play);
-    // The temporary file of the log cannot be created: the save fails before anything is replaced.
-    fs::create_directory(PathOf("keep.rtf.tmp"));
-    EXPECT_EQ(SaveGameFile(game.play, path), "Cannot save file: " + path);
+    // The log is a link into a folder that does not exist: its new file cannot be written, and the save
+    // fails before anything is replaced.
+    fs::create_directory(PathOf("other"));
+    fs::remove(PathOf("keep.rtf"));
+    fs::create_symlink(PathOf("other/x/keep.rtf"), PathOf("keep.rtf"));
+    EXPECT_EQ(SaveGameFile(game.play, path), "Cannot save file: " + path + "\nThe file cannot be written.");
     EXPECT_EQ(Contents(path), savedGame);
-    EXPECT_EQ(Contents(PathOf("keep.rtf")), savedLog);
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);  // no temporary file
     EXPECT_EQ(game.play.Game().FilePath, kUntitled);
 
     const std::string nowhere = PathOf("no such folder/x.sav");
-    EXPECT_EQ(SaveGameFile(game.play, nowhere), "Cannot save file: " + nowhere);
+    EXPECT_EQ(SaveGameFile(game.play, nowhere), "Cannot save file: " + nowhere + "\nThe folder cannot be opened.");
 }
 
 }  // namespace

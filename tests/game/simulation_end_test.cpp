@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "finance/fortune.h"
-#include "sim/invariants.h"
+#include "core/invariants.h"
 #include "sim/simulation.h"
 
 namespace tycorra {

@@ -193,7 +193,7 @@ TEST_F(ExitQuestionTest, SaveWritesTheKnownFileOrAsksForOne) {
     a = ExitSave(game.play);
     EXPECT_EQ(a.step, ExitStep::Close);
     EXPECT_TRUE(a.critical);
-    EXPECT_EQ(a.message, "Cannot save file: /nonexistent folder/game.sav");
+    EXPECT_EQ(a.message, "Cannot save file: /nonexistent folder/game.sav\nThe folder cannot be opened.");
     EXPECT_FALSE(game.play.Game().ExitConfirmed);
 
     const auto path = std::filesystem::temp_directory_path() / "tycorra-exit-save.sav";

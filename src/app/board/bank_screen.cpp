@@ -8,6 +8,7 @@
 
 #include "board/business_widgets.h"
 #include "core/format.h"
+#include "core/guarded_action.h"
 #include "core/program.h"
 #include "finance/loans.h"
 #include "presentation/picture_button.h"
@@ -145,7 +146,8 @@ void BankScreen::Transact() {
         return;
     }
     const Money amount = std::get<Money>(read);
-    const auto change = amortize_ ? Amortize(play, Seat(), amount) : Borrow(play, Seat(), amount);
+    const auto change =
+        RunGuardedAction(play, [&] { return amortize_ ? Amortize(play, Seat(), amount) : Borrow(play, Seat(), amount); });
     if (change.Refused()) {
         ShowMessage(play, change.RefusalText());
         amount_->setFocus();

@@ -21,6 +21,7 @@
 #include "computer/driver.h"
 #include "core/format.h"
 #include "core/game_file.h"
+#include "core/guarded_action.h"
 #include "endgame/exit_question.h"
 #include "presentation/startup.h"
 #include "core/message_box.h"
@@ -387,7 +388,22 @@ void BoardWindow::ResumeTimers() {
 
 void BoardWindow::DriveComputer() {
     Play& play = program_.GamePlay();
-    if (ComputerMayAct(play.Game()) && play.IsComputer(play.Game().CurrentPlayer)) RunComputerDriver(play);
+    if (ComputerMayAct(play.Game()) && play.IsComputer(play.Game().CurrentPlayer)) Guarded(RunComputerDriver);
+}
+
+void BoardWindow::Guarded(void (*action)(Play&)) {
+    Play& play = program_.GamePlay();
+    const auto undone = RunGuarded(play, [&] { action(play); });
+    if (!undone) return;
+    // The game is back where the move started: the board shows it again and hands the turn over anew.
+    log_->Clear();
+    for (const LogLine& line : play.log.Lines()) log_->Append(line);
+    LayoutPanels(play.state);
+    RefreshMovers();
+    RefreshCharts();
+    Invalidate();
+    ShowMessage(play, *undone, "Error");
+    HandOver(play, play.Game().CurrentPlayer);
 }
 
 void BoardWindow::TickClock() {
@@ -1027,7 +1043,7 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
     }
     switch (action) {
         case BoardKeyAction::Throw:
-            if (ThrowKeyAllowed(play)) PressThrow(play);
+            if (ThrowKeyAllowed(play)) Guarded(PressThrow);
             break;
         case BoardKeyAction::Pause: Pause(); break;
         case BoardKeyAction::Help: program_.ShowHelp(); break;
@@ -1125,7 +1141,7 @@ void BoardWindow::ButtonReleased(int button, bool armed) {
     play.armed[static_cast<std::size_t>(button)] = armed;
     if (!armed) return;
     if (button == 0) {
-        if (ThrowKeyAllowed(play)) ThrowAction(play);
+        if (ThrowKeyAllowed(play)) Guarded(ThrowAction);
         play.armed[0] = false;
         return;
     }

@@ -152,6 +152,8 @@ private:
     void TickClock();
     void WatchExit();
     void DriveComputer();
+    // Runs a throw so that an error inside it undoes it and is told, instead of ending the program.
+    void Guarded(void (*action)(Play&));
     void UpdateCursor();
     void OpenMenu(int menu);
     void MenuAction(const QString& action);

@@ -8,6 +8,7 @@
 
 #include "board/business_widgets.h"
 #include "core/format.h"
+#include "core/guarded_action.h"
 #include "core/program.h"
 #include "finance/bonds.h"
 #include "presentation/picture_button.h"
@@ -226,7 +227,9 @@ void BondsScreen::Transact() {
     std::vector<int> series;
     for (int s = 0; s < kBondSerials; ++s)
         if (chosen_[static_cast<std::size_t>(s)]) series.push_back(s);
-    const auto trade = sell_ ? SellBondSeries(play, Seat(), loan_, series) : BuyBondSeries(play, Seat(), loan_, series);
+    const auto trade = RunGuardedAction(play, [&] {
+        return sell_ ? SellBondSeries(play, Seat(), loan_, series) : BuyBondSeries(play, Seat(), loan_, series);
+    });
     if (trade.Refused()) {
         ShowMessage(play, trade.RefusalText());
         return;

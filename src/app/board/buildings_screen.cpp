@@ -5,6 +5,7 @@
 
 #include "board/business_widgets.h"
 #include "core/format.h"
+#include "core/guarded_action.h"
 #include "core/program.h"
 #include "finance/buildings.h"
 #include "finance/sites_and_fees.h"
@@ -172,7 +173,7 @@ void BuildingsScreen::ShowRows() {
 void BuildingsScreen::BuyItem(int row) {
     Play& play = program_.GamePlay();
     const int item = items_[static_cast<std::size_t>(row)];
-    const auto built = Build(play, Seat(), company_, item);
+    const auto built = RunGuardedAction(play, [&] { return Build(play, Seat(), company_, item); });
     if (built.Refused()) {
         ShowMessage(play, built.RefusalText());
         return;
@@ -184,7 +185,7 @@ void BuildingsScreen::BuyItem(int row) {
 void BuildingsScreen::SellItem(int row) {
     Play& play = program_.GamePlay();
     const int item = items_[static_cast<std::size_t>(row)];
-    const auto sold = SellBuilding(play, Seat(), company_, item);
+    const auto sold = RunGuardedAction(play, [&] { return SellBuilding(play, Seat(), company_, item); });
     if (sold.Refused()) {
         ShowMessage(play, sold.RefusalText());
         return;

@@ -12,6 +12,7 @@
 #include "board/board_charts.h"
 #include "board/business_widgets.h"
 #include "core/format.h"
+#include "core/guarded_action.h"
 #include "core/program.h"
 #include "finance/loans.h"
 #include "market/portfolio_chart.h"
@@ -420,7 +421,9 @@ void StockExchangeScreen::PlaceOrder() {
         ShowMessage(play, kAmountTooLarge);
         return;
     }
-    const auto trade = buy_ ? BuyShares(play, Seat(), company_, *quantity) : SellShares(play, Seat(), company_, *quantity);
+    const auto trade = RunGuardedAction(play, [&] {
+        return buy_ ? BuyShares(play, Seat(), company_, *quantity) : SellShares(play, Seat(), company_, *quantity);
+    });
     if (trade.Refused()) {
         ShowMessage(play, trade.RefusalText());
         return;

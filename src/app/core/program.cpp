@@ -104,7 +104,10 @@ void Program::Start() {
     QTimer::singleShot(0, this, [this, firstStart] {
         if (closing_) return;
         LoadGame();
-        EnsureSavedGamesFolder();
+        if (!EnsureSavedGamesFolder())
+            ShowMessage("The folder for saved games cannot be created:\n" + SavedGamesFolder() +
+                            "\n\nGames can still be saved in another folder.",
+                        "Error");
         LoadSounds();
         FirstStartMessages(firstStart);
         if (dataError_) ShowMessage(QString::fromStdString(*dataError_));
@@ -168,6 +171,13 @@ bool Program::ShowMessage(const QString& text, const QString& title) {
 
 bool Program::NewGameFromMenu() {
     LoadGame();
+    // Without company data the companies would have no names and no prices: the file is read again (it
+    // may have been mended meanwhile) and no game starts while it cannot be.
+    if (dataError_) dataError_ = PrepareGame(play_);
+    if (dataError_) {
+        ShowMessage(QString::fromStdString(*dataError_ + "\n\nA new game cannot start without the company data."), "Error");
+        return false;
+    }
     if (!RunSetupScreens()) return false;
     StartBoard();
     return true;
@@ -233,11 +243,13 @@ bool Program::OpenGameFromMenu() {
     SetupScreenClosed();
     if (path.isEmpty()) return false;
     // A file that cannot be read leaves the game in memory as it was.
-    if (auto error = LoadGameFile(play_, path.toStdString())) {
+    std::string notice;
+    if (auto error = LoadGameFile(play_, path.toStdString(), {}, &notice)) {
         ShowMessage(QString::fromStdString(*error), "Error");
         return false;
     }
     StartBoard();
+    if (!notice.empty()) ShowMessage(QString::fromStdString(notice));
     return true;
 }
 

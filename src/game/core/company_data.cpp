@@ -1,11 +1,13 @@
 #include "core/company_data.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
+#include "core/disk_files.h"
+
 namespace tycorra {
+
+const Money kLargestBoardAmount = Money::FromWhole(1'000'000'000);
 
 namespace {
 
@@ -94,10 +96,15 @@ public:
         return true;
     }
 
-    bool Amount(Money& out, const char* what) {
+    // An amount of the file times its scale, from 0 to kLargestBoardAmount once scaled.
+    bool ScaledAmount(Money& out, const char* what, std::int64_t scale) {
         if (!Next(what)) return false;
         const Item& item = items_[pos_];
-        if (!Money::Parse(item.text, out) || out < Money()) return Bad(item, what, "an amount");
+        Money read;
+        if (!Money::Parse(item.text, read) || read < Money()) return Bad(item, what, "an amount");
+        if (read > Money::FromRaw(kLargestBoardAmount.Raw() / scale))
+            return Bad(item, what, "an amount of at most " + Money::FromRaw(kLargestBoardAmount.Raw() / scale).ToPlainString());
+        out = read * scale;
         ++pos_;
         return true;
     }
@@ -110,7 +117,7 @@ private:
         error_ = name_ + ": the file ends before " + what;
         return false;
     }
-    bool Bad(const Item& item, const char* what, const char* expected) {
+    bool Bad(const Item& item, const char* what, const std::string& expected) {
         error_ = name_ + ", line " + std::to_string(item.line) + ": " + what + " should be " + expected + ", not \"" +
                  item.text + "\"";
         return false;
@@ -122,29 +129,17 @@ private:
     std::string error_;
 };
 
-// An amount from the file times its scale, kept in range.
-bool Scaled(Reader& r, Money& out, const char* what, std::int64_t scale) {
-    Money raw;
-    if (!r.Amount(raw, what)) return false;
-    try {
-        out = raw * scale;
-    } catch (const MoneyOverflow&) {
-        return false;
-    }
-    return true;
-}
-
 bool ReadCompanies(Reader& r, State& s) {
     for (int c = 1; c <= kCompanies; ++c) {
         CompanyRecord& co = s.Company(c);
         long long kind = 0, levels = 0;
         Money fee;
         if (!r.Text(co.Name, "a company name") || !r.Integer(kind, "a company kind", -32768, 32767) ||
-            !Scaled(r, co.SitePrice, "a site price", 10'000) || !Scaled(r, co.ExtraValue, "an extra value", 1'000) ||
+            !r.ScaledAmount(co.SitePrice, "a site price", 10'000) || !r.ScaledAmount(co.ExtraValue, "an extra value", 1'000) ||
             !r.Text(co.MainBuildingName, "a main building name") ||
             !r.Integer(levels, "a number of main-building levels", 0, 4) ||
-            !Scaled(r, co.MainBuildingCost, "a main building cost", 400'000) ||
-            !Scaled(r, fee, "a main building fee", 10'000))
+            !r.ScaledAmount(co.MainBuildingCost, "a main building cost", 400'000) ||
+            !r.ScaledAmount(fee, "a main building fee", 10'000))
             return false;
         co.Kind = static_cast<std::int16_t>(kind);
         co.MainLevels = static_cast<std::int16_t>(levels);
@@ -156,7 +151,7 @@ bool ReadCompanies(Reader& r, State& s) {
 bool ReadInfrastructure(Reader& r, State& s) {
     for (auto& g : s.groups)
         for (auto& cost : g.InfraCost)
-            if (!Scaled(r, cost, "an infrastructure cost", 10'000)) return false;
+            if (!r.ScaledAmount(cost, "an infrastructure cost", 10'000)) return false;
     return true;
 }
 
@@ -167,7 +162,7 @@ bool ReadSlots(Reader& r, State& s) {
             long long type = 0, max = 0;
             if (!r.Integer(type, "a building type", 1, kBuildingTypes) ||
                 !r.Integer(max, "a number of buildings", 0, 1000) ||
-                !Scaled(r, g.SlotCost[i], "a building cost", 2'000) || !Scaled(r, g.SlotFee[i], "a building fee", 1'000))
+                !r.ScaledAmount(g.SlotCost[i], "a building cost", 2'000) || !r.ScaledAmount(g.SlotFee[i], "a building fee", 1'000))
                 return false;
             g.SlotType[i] = static_cast<std::int16_t>(type);
             g.SlotMax[i] = static_cast<std::int16_t>(max);
@@ -200,17 +195,15 @@ CompanyDataResult ParseCompanyData(State& state, const std::string& text, const 
     for (int t = 0; ok && t < kBuildingTypes; ++t)
         ok = r.Text(read.BuildingTypeName[static_cast<std::size_t>(t)], "a building type name");
     ok = ok && r.SkipToSection(5) && ReadSquares(r, read, largeLayout);
-    if (!ok) return {false, r.Error().empty() ? name + ": a value is out of range" : r.Error()};
+    if (!ok) return {false, r.Error()};
     state = std::move(read);
     return {true, ""};
 }
 
 CompanyDataResult LoadCompanyData(State& state, const std::string& path, bool largeLayout) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {false, "Cannot read the company data file " + path};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseCompanyData(state, text.str(), path, largeLayout);
+    const DiskRead text = ReadRegularFile(path, kLargestCompanyData);
+    if (!text.bytes) return {false, "Cannot read the company data file " + path + ": " + text.problem};
+    return ParseCompanyData(state, *text.bytes, path, largeLayout);
 }
 
 }  // namespace tycorra

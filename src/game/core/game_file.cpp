@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "board/turn_phase.h"
+#include "core/disk_files.h"
+#include "core/invariants.h"
 #include "core/rtf_log.h"
 #include "core/setup.h"
 #include "core/silent_table.h"
@@ -15,25 +14,21 @@ namespace tycorra {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-bool WriteWhole(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    bool written = static_cast<bool>(out);
-    out.close();
-    return written && !out.fail();
+// A reason for the second line of a message: "the file ..." becomes "The file ...".
+std::string Sentence(std::string reason) {
+    if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    return reason + ".";
 }
 
-std::optional<std::string> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+// The loaded game's amounts must leave room for the turns to come, and its parts must agree with each
+// other, or the first turns would break on it.
+std::optional<std::string> BrokenRule(const Play& loaded) {
+    if (auto broken = CheckAmountsPlayable(loaded.state)) return broken;
+    try {
+        return CheckGameState(loaded);
+    } catch (const MoneyOverflow&) {
+        return "An amount is too large to be added up";
+    }
 }
 
 std::string Lower(std::string s) {
@@ -76,33 +71,20 @@ SaveStep SaveAsMenuStep(const Play& play) {
 }
 
 std::optional<std::string> SaveGameFile(Play& play, const std::string& path, const SavedGameSettings& settings) {
-    const std::string failure = "Cannot save file: " + path;
-    const fs::path game = path;
-    const fs::path log = LogFilePath(path);
-    const fs::path gameTemp = path + ".tmp";
-    const fs::path logTemp = log.string() + ".tmp";
-    std::error_code ignored;
-    auto abandon = [&] {
-        fs::remove(gameTemp, ignored);
-        fs::remove(logTemp, ignored);
-        return failure;
-    };
-    if (!WriteWhole(gameTemp, WriteGame(play.state, settings)) || !WriteWhole(logTemp, WriteRtfLog(play.log)))
-        return abandon();
-    // The log goes first: until the saved game itself is replaced, the old game stays what the file holds.
-    std::error_code error;
-    fs::rename(logTemp, log, error);
-    if (error) return abandon();
-    fs::rename(gameTemp, game, error);
-    if (error) return abandon();
+    const std::string game = WriteGame(play.state, settings);
+    // The game goes first and its log carries the game's stamp: a crash between the two renames leaves a
+    // new game with the old log, which opening recognises and says.
+    const auto problem = ReplaceFiles({{path, game}, {LogFilePath(path), WriteRtfLog(play.log, SaveStamp(game))}});
+    if (problem) return "Cannot save file: " + path + "\n" + Sentence(*problem);
     play.Game().FilePath = path;
     return std::nullopt;
 }
 
-std::optional<std::string> LoadGameFile(Play& play, const std::string& path, const SavedGameSettings& settings) {
+std::optional<std::string> LoadGameFile(Play& play, const std::string& path, const SavedGameSettings& settings,
+                                        std::string* notice) {
     const std::string failure = "Cannot open file: " + path;
-    std::optional<std::string> bytes = ReadWhole(path);
-    if (!bytes) return failure;
+    const DiskRead bytes = ReadRegularFile(path, kLargestSavedGame);
+    if (!bytes.bytes) return failure + "\n" + Sentence(bytes.problem);
 
     SilentTable silent;
     SeededRandom preparation(0x7C0AA11);
@@ -111,15 +93,26 @@ std::optional<std::string> LoadGameFile(Play& play, const std::string& path, con
     fresh.ui = play.ui;
     fresh.options = play.options;
     if (auto error = PrepareGame(fresh)) return failure + "\n" + *error;
-    if (auto error = ReadGame(*bytes, fresh.state, settings)) return failure + "\n" + error->message;
+    if (auto error = ReadGame(*bytes.bytes, fresh.state, settings)) return failure + "\n" + error->message;
+    if (auto broken = BrokenRule(fresh)) return failure + "\n" + *broken;
 
     RtfLog log;
-    if (std::optional<std::string> rtf = ReadWhole(LogFilePath(path)))
-        log = ReadRtfLog(*rtf).value_or(RtfLog{});
+    std::string logNotice;
+    const DiskRead rtf = ReadRegularFile(LogFilePath(path), kLargestLogFile);
+    if (rtf.bytes) {
+        log = ReadRtfLog(*rtf.bytes).value_or(RtfLog{});
+        if (!log.gameStamp.empty() && log.gameStamp != SaveStamp(*bytes.bytes))
+            logNotice = "The log file " + LogFilePath(path) +
+                        " was written with another save of this game (a save was interrupted): it may lack the "
+                        "newest entries.";
+    } else if (!rtf.missing) {
+        logNotice = "The log file " + LogFilePath(path) + " was not read. " + Sentence(rtf.problem);
+    }
     play.state = std::move(fresh.state);
     play.Game().FilePath = path;
     if (play.Game().GameType == 0) play.Game().GameType = 4;
     play.log.Restore(std::move(log.lines), log.lastAlternating);
+    if (notice) *notice = logNotice;
     return std::nullopt;
 }
 

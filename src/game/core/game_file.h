@@ -33,17 +33,29 @@ enum class SaveStep {
 SaveStep SaveMenuStep(const Play& play);
 SaveStep SaveAsMenuStep(const Play& play);
 
-// Writes the game to `path` and its log to LogFilePath(path). Each file is written completely to a
-// temporary file in the same folder first and then renamed over the old one, so a failure or a crash
-// leaves the previous files whole. On success Game.FilePath becomes the path; on failure the text is
-// "Cannot save file: " + path and nothing else changed.
+// The largest saved game and log file that are read. A saved game is about 0.6 MB and grows by a few
+// bytes a throw; a log by about 0.1 MB every thousand throws. Anything larger is no file of this game.
+constexpr std::size_t kLargestSavedGame = 64u << 20;
+constexpr std::size_t kLargestLogFile = 8u << 20;
+
+// Writes the game to `path` and its log, stamped with the game (SaveStamp), to LogFilePath(path). Each
+// file is written completely to a temporary file and flushed to the disk first; then the game and then
+// the log replace the old ones, so a crash leaves the previous files, the new ones, or a new game with
+// an old log that opening recognises. A link is saved through to the file it names; a write-protected
+// file is refused; two programs saving into one folder take turns. On success Game.FilePath becomes the
+// path; on failure the text is "Cannot save file: " + path and, on a new line, the reason, and nothing
+// else changed.
 std::optional<std::string> SaveGameFile(Play& play, const std::string& path, const SavedGameSettings& settings = {});
 
-// Opens a saved game: prepares a fresh game, reads the whole file into it and checks it, and only then
-// replaces the game in memory, restores the log from the log file (an unreadable log file leaves the log
-// empty) and sets Game.FilePath; a game type of 0 plays as type 4. On failure the text is
-// "Cannot open file: " + path, followed on a new line by the first bad line, and the game in memory is
-// untouched. Start play afterwards with StartPlay.
-std::optional<std::string> LoadGameFile(Play& play, const std::string& path, const SavedGameSettings& settings = {});
+// Opens a saved game: reads the file (a regular file of at most kLargestSavedGame bytes) into a freshly
+// prepared game, checks that it reads completely, that its amounts leave room for the turns to come and
+// that its parts agree with each other (the invariants of every throw), and only then replaces the game
+// in memory, restores the log from the log file and sets Game.FilePath; a game type of 0 plays as type 4.
+// On failure the text is "Cannot open file: " + path, followed on a new line by the first bad line or
+// broken rule, and the game in memory is untouched. A log file that cannot be read leaves the log empty,
+// and one written with another save of the game is still shown; either is said in `notice` when given.
+// Start play afterwards with StartPlay.
+std::optional<std::string> LoadGameFile(Play& play, const std::string& path, const SavedGameSettings& settings = {},
+                                        std::string* notice = nullptr);
 
 }  // namespace tycorra

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <deque>
 
 #include "core/code_page.h"
 
@@ -12,6 +14,13 @@ namespace {
 // The log pane draws its light and dark entries on a mid-tone ground; a word processor's white page would
 // hide the cream ones, so every entry carries the brass shading of the pane as its character background.
 constexpr Rgb kLogShading{184, 134, 43};
+
+// Groups nested deeper than this are read as if they were one: no real document comes near it, and a
+// file of nothing but "{" must not take memory for every one of them.
+constexpr std::size_t kDeepestGroup = 256;
+
+// The destination that carries the saved game's stamp; readers that do not know it skip it.
+constexpr char kStampGroup[] = "{\\*\\tycorrasave ";
 
 std::string ColourEntry(Rgb c) {
     return "\\red" + std::to_string(c.r) + "\\green" + std::to_string(c.g) + "\\blue" + std::to_string(c.b) + ";";
@@ -73,11 +82,17 @@ public:
         while (pos_ < text_.size()) {
             char ch = text_[pos_++];
             if (ch == '{') {
-                stack_.push_back(stack_.back());
+                if (stack_.size() < kDeepestGroup)
+                    stack_.push_back(stack_.back());
+                else
+                    ++flattened_;
                 stack_.back().firstWord = true;
                 pendingSkip_ = 0;
             } else if (ch == '}') {
-                if (stack_.size() > 1) stack_.pop_back();
+                if (flattened_ > 0)
+                    --flattened_;
+                else if (stack_.size() > 1)
+                    stack_.pop_back();
                 pendingSkip_ = 0;
             } else if (ch == '\\') {
                 ControlWord();
@@ -235,6 +250,11 @@ private:
     void EndParagraph() {
         if (!started_) colour_ = stack_.back().colour;
         paragraphs_.push_back({paragraph_, colour_});
+        // Only the newest entries are kept (plus the empty first and last paragraphs Finish drops).
+        if (paragraphs_.size() > kMostLogLinesRead + 2) {
+            paragraphs_.pop_front();
+            trimmed_ = true;
+        }
         paragraph_.clear();
         started_ = false;
     }
@@ -242,8 +262,9 @@ private:
     RtfLog Finish() {
         // The log starts with an empty line (each entry begins with its line break), and a word processor
         // may end the document with one more.
-        if (!paragraphs_.empty() && paragraphs_.front().text.empty()) paragraphs_.erase(paragraphs_.begin());
+        if (!trimmed_ && !paragraphs_.empty() && paragraphs_.front().text.empty()) paragraphs_.pop_front();
         if (!paragraphs_.empty() && paragraphs_.back().text.empty()) paragraphs_.pop_back();
+        while (paragraphs_.size() > kMostLogLinesRead) paragraphs_.pop_front();
         RtfLog log;
         for (const auto& p : paragraphs_) {
             Rgb colour;
@@ -265,6 +286,7 @@ private:
     const std::string& text_;
     std::size_t pos_ = 0;
     std::vector<Group> stack_;
+    std::size_t flattened_ = 0;  // groups opened beyond kDeepestGroup and not yet closed
     std::vector<Rgb> colourTable_;
     Rgb current_;
     std::string paragraph_;
@@ -272,12 +294,23 @@ private:
     bool started_ = false;
     int pendingSkip_ = 0;
     char32_t highSurrogate_ = 0;
-    std::vector<Paragraph> paragraphs_;
+    std::deque<Paragraph> paragraphs_;
+    bool trimmed_ = false;
 };
+
+// The stamp, when the log carries one near its start.
+std::string ReadStamp(const std::string& rtf) {
+    const std::size_t at = rtf.find(kStampGroup);
+    if (at == std::string::npos || at > 4096) return {};
+    const std::size_t begin = at + sizeof kStampGroup - 1;
+    const std::size_t end = rtf.find('}', begin);
+    if (end == std::string::npos || end - begin > 64) return {};
+    return rtf.substr(begin, end - begin);
+}
 
 }  // namespace
 
-std::string WriteRtfLog(const GameLog& log) {
+std::string WriteRtfLog(const GameLog& log, const std::string& gameStamp) {
     std::vector<Rgb> colours = {kLogDarkBrown, kLogCream};
     for (const LogLine& line : log.Lines())
         if (std::find(colours.begin(), colours.end(), line.colour) == colours.end()) colours.push_back(line.colour);
@@ -286,7 +319,9 @@ std::string WriteRtfLog(const GameLog& log) {
 
     std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n{\\colortbl ;";
     for (Rgb c : colours) out += ColourEntry(c);
-    out += "}\r\n\\viewkind4\\pard\\f0\\fs18\\chcbpat" + std::to_string(colours.size()) + "\r\n";
+    out += "}\r\n";
+    if (!gameStamp.empty()) out += kStampGroup + gameStamp + "}\r\n";
+    out += "\\viewkind4\\pard\\f0\\fs18\\chcbpat" + std::to_string(colours.size()) + "\r\n";
     for (const LogLine& line : log.Lines()) {
         out += "\\par\\cf" + std::to_string(indexOf(line.colour)) + " ";
         AppendEscaped(out, line.text);
@@ -298,7 +333,18 @@ std::string WriteRtfLog(const GameLog& log) {
 
 std::optional<RtfLog> ReadRtfLog(const std::string& rtf) {
     if (rtf.rfind("{\\rtf", 0) != 0) return std::nullopt;
-    return RtfReader(rtf).Read();
+    RtfLog log = RtfReader(rtf).Read();
+    log.gameStamp = ReadStamp(rtf);
+    return log;
+}
+
+std::string SaveStamp(const std::string& savedGameBytes) {
+    std::uint64_t hash = 14695981039346656037ULL;  // 64-bit FNV-1a
+    for (unsigned char c : savedGameBytes) hash = (hash ^ c) * 1099511628211ULL;
+    static const char kHex[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, hash >>= 4) text[static_cast<std::size_t>(i)] = kHex[hash & 15];
+    return text;
 }
 
 }  // namespace tycorra

@@ -176,7 +176,14 @@ public:
         std::int64_t expected = CashCheckValue(s.Player(seat).Cash, settings_);
         if (value.Raw() % Money::kScale == 0 && value.Raw() / Money::kScale == expected) return;
         // A cash that does not match its check was edited: it is lost, and with it the hall-of-fame standing.
-        s.Player(seat).Cash = Money();
+        // The fortune loses it too, so that it stays the sum of its parts.
+        PlayerRecord& p = s.Player(seat);
+        try {
+            p.Fortune -= p.Cash;
+        } catch (const MoneyOverflow&) {
+            return Bad("the cash check", "the check of a cash within the currency's range");
+        }
+        p.Cash = Money();
         g.VersusComputer = false;
     }
     void NewsCapacity(NewsRecord& news) {

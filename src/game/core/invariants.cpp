@@ -1,7 +1,10 @@
-#include "sim/invariants.h"
+#include "core/invariants.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "finance/buildings.h"
@@ -15,6 +18,8 @@ BeforeThrow Capture(const Play& play) {
     for (int s = 1; s <= kSeats; ++s) b.historyLength[static_cast<std::size_t>(s)] = play.Player(s).HistoryLength;
     return b;
 }
+
+const Money kLargestPlayableAmount = Money::FromWhole(400'000'000'000'000);
 
 namespace {
 
@@ -85,9 +90,115 @@ std::optional<std::string> CheckOwnership(const Play& play) {
     return std::nullopt;
 }
 
+// An amount or a sum is compared in double precision: exact enough for a range, and it cannot overflow.
+class AmountLimit {
+public:
+    bool Fits(double amount) const { return std::fabs(amount) <= limit_; }
+    bool Fits(Money m) const { return Fits(m.ToDouble()); }
+    std::optional<std::string> Check(Money m, const std::string& what) const {
+        if (Fits(m)) return std::nullopt;
+        return what + " " + m.ToPlainString() + " is beyond " + kLargestPlayableAmount.ToPlainString();
+    }
+    std::optional<std::string> CheckSum(double sum, const std::string& what) const {
+        if (Fits(sum)) return std::nullopt;
+        return what + " comes to more than " + kLargestPlayableAmount.ToPlainString();
+    }
+
+private:
+    double limit_ = kLargestPlayableAmount.ToDouble();
+};
+
+std::optional<std::string> CheckPlayerAmounts(const State& state, int s, const AmountLimit& limit) {
+    const PlayerRecord& p = state.Player(s);
+    const std::string seat = SeatText(s);
+    const std::pair<Money, const char*> fields[] = {
+        {p.Cash, "Player.Cash"},
+        {p.SitesValue, "Player.SitesValue"},
+        {p.BuildingsValue, "Player.BuildingsValue"},
+        {p.SharesValue, "Player.SharesValue"},
+        {p.BondSeries, "Player.BondSeries"},
+        {p.AccruedLoanInterest, "Player.AccruedLoanInterest"},
+        {p.AccruedCashInterest, "Player.AccruedCashInterest"},
+        {p.AccruedBondInterest, "Player.AccruedBondInterest"},
+        {p.Loans, "Player.Loans"},
+        {p.Fortune, "Player.Fortune"},
+        {p.Salary, "Player.Salary"}};
+    for (const auto& [amount, name] : fields)
+        if (auto v = limit.Check(amount, name + seat)) return v;
+    // What the fortune adds up, each part counted as if it were gained.
+    const double wealth = std::fabs(p.Cash.ToDouble()) + p.SitesValue.ToDouble() + p.BuildingsValue.ToDouble() +
+                          p.SharesValue.ToDouble() + p.BondSeries.ToDouble() + p.Loans.ToDouble();
+    if (auto v = limit.CheckSum(wealth, "The wealth of seat " + std::to_string(s))) return v;
+    double market = 0;
+    for (int c = 1; c <= kCompanies; ++c) {
+        const CompanyRecord& co = state.Company(c);
+        const Money shares = state.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)];
+        const Money cost = state.holdings.ShareCost[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)];
+        if (auto v = limit.Check(shares, "Holdings.Shares[" + std::to_string(c) + ", " + std::to_string(s) + "]")) return v;
+        if (auto v = limit.Check(cost, "Holdings.ShareCost[" + std::to_string(s) + ", " + std::to_string(c) + "]")) return v;
+        const double price = std::max({co.SharePrice.ToDouble(), co.AskPrice.ToDouble(), co.HighPrice.ToDouble()});
+        market += shares.ToDouble() * price + std::fabs(cost.ToDouble());
+    }
+    if (auto v = limit.CheckSum(market, "The shares of seat " + std::to_string(s))) return v;
+    for (Money entry : state.history.Fortune[static_cast<std::size_t>(s - 1)])
+        if (auto v = limit.Check(entry, "History.Fortune" + seat)) return v;
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckBoardAmounts(const State& state, const AmountLimit& limit) {
+    double board = 0;
+    for (int c = 1; c <= kCompanies; ++c) {
+        const CompanyRecord& co = state.Company(c);
+        const std::string company = "[" + std::to_string(c) + "]";
+        const std::pair<Money, const char*> fields[] = {
+            {co.SitePrice, "Company.SitePrice"},   {co.ExtraValue, "Company.ExtraValue"},
+            {co.MainBuildingCost, "Company.MainBuildingCost"}, {co.MainBuildingFee, "Company.MainBuildingFee"},
+            {co.HighPrice, "Company.HighPrice"},   {co.LowPrice, "Company.LowPrice"},
+            {co.SharePrice, "Company.SharePrice"}, {co.AskPrice, "Company.AskPrice"},
+            {co.PriceChange, "Company.PriceChange"}};
+        for (const auto& [amount, name] : fields) {
+            if (auto v = limit.Check(amount, name + company)) return v;
+            board += std::fabs(amount.ToDouble());
+        }
+        // Every level of the main building costs and earns its amount again.
+        board += co.MainLevels * (co.MainBuildingCost.ToDouble() + co.MainBuildingFee.ToDouble());
+    }
+    for (int g = 1; g <= kGroups; ++g) {
+        const GroupRecord& group = state.Group(g);
+        const std::string where = "[" + std::to_string(g) + "]";
+        for (std::size_t t = 0; t < kSlots; ++t) {
+            if (auto v = limit.Check(group.SlotCost[t], "Group.SlotCost" + where)) return v;
+            if (auto v = limit.Check(group.SlotFee[t], "Group.SlotFee" + where)) return v;
+            board += group.SlotMax[t] * (group.SlotCost[t].ToDouble() + group.SlotFee[t].ToDouble());
+        }
+        for (Money cost : group.InfraCost) {
+            if (auto v = limit.Check(cost, "Group.InfraCost" + where)) return v;
+            board += cost.ToDouble();
+        }
+    }
+    return limit.CheckSum(board, "The value of everything on the board");
+}
+
+std::optional<std::string> CheckMarketAmounts(const State& state, const AmountLimit& limit) {
+    if (auto v = limit.Check(state.game.TargetAmount, "Game.TargetAmount")) return v;
+    if (auto v = limit.Check(state.market.AverageBefore, "Market.AverageBefore")) return v;
+    if (auto v = limit.Check(state.market.AverageAfter, "Market.AverageAfter")) return v;
+    for (Money index : state.market.IndexHistory)
+        if (auto v = limit.Check(index, "Market.IndexHistory")) return v;
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<std::string> CheckInvariants(const Play& play, const BeforeThrow& before, bool gameOver) {
+std::optional<std::string> CheckAmountsPlayable(const State& state) {
+    const AmountLimit limit;
+    for (int s = 1; s <= kSeats; ++s)
+        if (auto v = CheckPlayerAmounts(state, s, limit)) return v;
+    if (auto v = CheckBoardAmounts(state, limit)) return v;
+    return CheckMarketAmounts(state, limit);
+}
+
+std::optional<std::string> CheckGameState(const Play& play, bool gameOver) {
     if (auto v = CheckHoldings(play)) return v;
     if (auto v = CheckOwnership(play)) return v;
     if (gameOver) return std::nullopt;  // the board is closed: nobody's turn any more
@@ -120,6 +231,12 @@ std::optional<std::string> CheckInvariants(const Play& play, const BeforeThrow& 
         if (history.size() < static_cast<std::size_t>(p.HistoryLength) + 1)
             return "History.Fortune" + seat + " holds fewer entries than Player.HistoryLength";
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckInvariants(const Play& play, const BeforeThrow& before, bool gameOver) {
+    if (auto v = CheckGameState(play, gameOver)) return v;
+    if (gameOver) return std::nullopt;
     // The player who threw gained exactly one history entry (more when a human prisoner's notice threw
     // again for him), every other seat none.
     for (int s = 1; s <= kSeats; ++s) {
