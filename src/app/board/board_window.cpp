@@ -42,6 +42,7 @@ constexpr int kStockExchangeButton = 1;
 constexpr int kBuildingsButton = 2;
 constexpr int kBondsButton = 3;
 constexpr int kBankButton = 4;
+constexpr int kCompaniesButton = 5;
 
 const std::array<const char*, 6> kButtonNames = {"throw", "stockexchange", "buildings", "bonds", "bank", "companies"};
 const std::array<const char*, 3> kMenuNames = {"file", "preferences", "help"};
@@ -1176,6 +1177,20 @@ void BoardWindow::ButtonReleased(int button, bool armed) {
     if (button == kBuildingsButton) ShowBeside(buildings_);
     if (button == kBondsButton) ShowBeside(bonds_);
     if (button == kBankButton) ShowBeside(bank_);
+    if (button == kCompaniesButton) OpenCompanies();
+}
+
+void BoardWindow::OpenCompanies() {
+    const bool opening = !companies_;
+    ShowBeside(companies_);
+    if (!opening) return;
+    connect(companies_, &CompaniesScreen::MarkSite, this, &BoardWindow::MarkSite);
+    MarkSite(companies_->Company());
+}
+
+void BoardWindow::MarkSite(int company) {
+    markedSite_ = company;
+    Invalidate();
 }
 
 // Opens a business screen over the board, or brings it forward when it is open already.
@@ -1195,6 +1210,7 @@ void BoardWindow::CloseBusinessScreens() {
     if (buildings_) buildings_->close();
     if (bonds_) bonds_->close();
     if (bank_) bank_->close();
+    if (companies_) companies_->close();
 }
 
 // --- Menus -------------------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "board/board_geometry.h"
 #include "board/bonds_screen.h"
 #include "board/buildings_screen.h"
+#include "board/companies_screen.h"
 #include "board/board_view.h"
 #include "board/stock_exchange_screen.h"
 #include "core/table.h"
@@ -66,6 +67,9 @@ public:
     BankScreen* Bank() const { return bank_; }
     BondsScreen* Bonds() const { return bonds_; }
     BuildingsScreen* Buildings() const { return buildings_; }
+    CompaniesScreen* Companies() const { return companies_; }
+    // The site marked on the board while a company screen shows it; 0 for none.
+    int MarkedSite() const { return markedSite_; }
 
     // The board picture on the screen; message boxes are centred over it.
     QRect BoardArea() const;
@@ -149,6 +153,8 @@ private:
     void ShowBeside(QPointer<Screen>& screen);
     void ChooseSite(int company);
     void ChooseGroup(int group);
+    void OpenCompanies();
+    void MarkSite(int company);
     void AskExit();
     // The save question before a new or opened game replaces this one; true to go on.
     bool MayReplaceGame();
@@ -218,6 +224,8 @@ private:
     QPointer<BankScreen> bank_;
     QPointer<BondsScreen> bonds_;
     QPointer<BuildingsScreen> buildings_;
+    QPointer<CompaniesScreen> companies_;
+    int markedSite_ = 0;
 };
 
 }  // namespace tycorra::app

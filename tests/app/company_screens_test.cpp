@@ -1,0 +1,240 @@
+// The companies screen opened from the board by a human: a take-over rejected and then accepted with a chosen
+// draw, an application beyond the cash, a sale, the panel of a forbidden deal, and pictures of the screen.
+#include <QDir>
+#include <QSlider>
+#include <QtTest>
+
+#include "app_test_support.h"
+#include "board/action_button.h"
+#include "board/board_window.h"
+#include "board/companies_screen.h"
+#include "core/format.h"
+#include "core/message_box.h"
+#include "core/random.h"
+#include "core/setup.h"
+#include "finance/companies.h"
+#include "finance/sites_and_fees.h"
+#include "presentation/picture_button.h"
+#include "presentation/time_scale.h"
+
+using namespace tycorra;
+using namespace tycorra::app;
+
+namespace {
+
+constexpr int kCompaniesButton = 5;
+
+// A new game of two humans straight onto the board: Victoria owns companies 1 and 3, Barry company 2.
+void StartGame(Program& program) {
+    QTRY_VERIFY(program.Board());
+    Play& play = program.GamePlay();
+    PlayersForm form = DefaultPlayersForm(play.rnd);
+    const char* names[] = {"", "Victoria", "Barry"};
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        SetParticipate(form, seat, seat <= 2);
+        if (seat > 2) continue;
+        SetComputer(form, seat, false);
+        form.rows[static_cast<std::size_t>(seat)].name = names[seat];
+        form.rows[static_cast<std::size_t>(seat)].capital = "10000000";
+        ChooseToken(form, seat, seat);
+    }
+    QVERIFY(!ValidatePlayers(form));
+    ApplyPlayers(play, form);
+    GameTypeForm type;
+    type.type = 1;
+    ApplyGameType(play, type);
+    program.StartBoard();
+    QVERIFY(QTest::qWaitForWindowExposed(program.Board()));
+    program.Board()->StopTimers();
+    for (auto [seat, company] : {std::pair{1, 1}, {1, 3}, {2, 2}}) {
+        play.state.game.CurrentPlayer = static_cast<std::int16_t>(seat);
+        QVERIFY(BuySite(play, seat, company, "").Accepted());
+    }
+    play.state.game.CurrentPlayer = 1;
+}
+
+CompaniesScreen* OpenCompanies(BoardWindow* board) {
+    ActionButton* button = board->Button(kCompaniesButton);
+    const QPoint centre = button->rect().center();
+    QTest::mousePress(button, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, centre);
+    CompaniesScreen* screen = board->Companies();
+    if (screen && !QTest::qWaitForWindowExposed(screen)) return nullptr;
+    return screen;
+}
+
+// Runs an action that shows one message box, answers it and returns its text.
+QString MessageOf(const std::function<void()>& action) {
+    QString text;
+    testing::WhenShown<MessageBox>([&](MessageBox* box) {
+        text = box->Text();
+        box->OkButton()->click();
+    });
+    action();
+    return text;
+}
+
+// The board's next answer: reseeds the game's draws so the next one lies in [low, high).
+void NextDrawBetween(Play& play, float low, float high) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        SeededRandom probe(seed);
+        const float draw = probe.Draw();
+        if (draw >= low && draw < high) {
+            static_cast<SeededRandom&>(play.rnd).Reseed(seed);
+            return;
+        }
+    }
+}
+
+QString Dollars(Money amount) { return QString::fromStdString(FormatDollars(amount)); }
+
+void Save(QWidget* screen, const QString& name) {
+    QDir().mkpath(TYCORRA_SCREENSHOTS);
+    QTest::qWait(50);
+    const QString path = QString(TYCORRA_SCREENSHOTS) + "/" + name + ".png";
+    QVERIFY2(screen->grab().save(path), qPrintable(path));
+}
+
+}  // namespace
+
+class CompanyScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { SetTimeScale(0); }
+
+    void takeOverRejectedThenAccepted() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        CompaniesScreen* screen = OpenCompanies(board);
+        QVERIFY(screen);
+        // Owning two of the group, Victoria is offered Barry's company at the default step, and it is marked.
+        QVERIFY(screen->TakeOverMode());
+        QCOMPARE(screen->Company(), 2);
+        QCOMPARE(screen->Bid(), kDefaultBid);
+        QCOMPARE(board->MarkedSite(), 2);
+        QCOMPARE(screen->Title(), QString("Company - Apply for take over"));
+
+        // The slider at its top step recomputes every figure through the rules.
+        screen->BidSlider()->setValue(6);
+        QCOMPARE(screen->Bid(), 90);
+        const TakeOverFigures f = ComputeTakeOverFigures(play.state, 2, 90);
+        const auto rows = screen->Rows();
+        QCOMPARE(rows.size(), 8);
+        QCOMPARE(rows[3].second, Dollars(CompanyValue(play.state, 2)));
+        QCOMPARE(rows[4].first, QString("Bid premium (2 x 90% = 180%)"));
+        QCOMPARE(rows[4].second, Dollars(f.premium));
+        QCOMPARE(rows[7].second, Dollars(f.total));
+        QCOMPARE(screen->DenialText(), "Total cost if the application is denied: " + Dollars(f.denialCost));
+
+        // The board says no (a draw of 92 or more): Victoria pays the denial cost, Barry keeps the company and
+        // the screen stays for another try.
+        const Money cash = play.Player(1).Cash;
+        NextDrawBetween(play, 0.92f, 0.99f);
+        const QString rejected = MessageOf([&] { screen->ActionButton()->click(); });
+        QVERIFY2(rejected.contains("has been rejected by the board!"), qPrintable(rejected));
+        QCOMPARE(play.Player(1).Cash, cash - f.denialCost);
+        QCOMPARE(play.Company(2).Owner, 2);
+        QVERIFY(board->Companies());
+
+        // The board says yes: the company changes hands for the total and the screen closes with its marker.
+        NextDrawBetween(play, 0.0f, 0.5f);
+        const QString accepted = MessageOf([&] { screen->ActionButton()->click(); });
+        QVERIFY2(accepted.startsWith("Congratulations on a successful buy!"), qPrintable(accepted));
+        QVERIFY(accepted.endsWith(Dollars(f.total)));
+        QCOMPARE(play.Company(2).Owner, 1);
+        QCOMPARE(play.Player(1).Cash, cash - f.denialCost - f.total);
+        QTRY_VERIFY(!board->Companies());
+        QCOMPARE(board->MarkedSite(), 0);
+    }
+
+    void applicationBeyondTheCashIsRefused() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        CompaniesScreen* screen = OpenCompanies(program->Board());
+        QVERIFY(screen);
+        play.Player(1).Cash = Money::FromWhole(1000);
+        const QString text = MessageOf([&] { screen->ActionButton()->click(); });
+        QCOMPARE(text, QString("You can't afford to buy this company!"));
+        QCOMPARE(play.Company(2).Owner, 2);
+        QCOMPARE(play.Player(1).Cash, Money::FromWhole(1000));
+    }
+
+    void saleAndTheForbiddenPanels() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        // Barry owns one company of the group, and not the highest: he may only sell.
+        play.state.game.CurrentPlayer = 2;
+        CompaniesScreen* screen = OpenCompanies(board);
+        QVERIFY(screen);
+        QVERIFY(!screen->TakeOverMode());
+        QCOMPARE(screen->Company(), 2);
+        QCOMPARE(screen->Title(), QString("Company - Sales"));
+
+        screen->Tab(true)->click();
+        QVERIFY(screen->TakeOverMode());
+        QCOMPARE(screen->Company(), 3);
+        QCOMPARE(screen->ForbiddenText(), QString::fromStdString(TakeOverForbiddenText()));
+        QVERIFY(screen->ActionButton()->isHidden());
+        QVERIFY(screen->DenialText().isEmpty());
+        // The arrows wrap round the companies of the other players; a board click on his own site is ignored.
+        screen->Arrow(1)->click();
+        QCOMPARE(screen->Company(), 1);
+        screen->ChooseFromBoard(2);
+        QCOMPARE(screen->Company(), 1);
+        screen->ChooseFromBoard(3);
+        QCOMPARE(screen->Company(), 3);
+        QCOMPARE(board->MarkedSite(), 3);
+
+        screen->Tab(false)->click();
+        const SaleFigures f = ComputeSaleFigures(play.state, 2);
+        const auto rows = screen->Rows();
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows[4], qMakePair(QString("Selling fee (10% to the bank)"), Dollars(f.fee)));
+        QCOMPARE(rows[5], qMakePair(QString("Sales revenue"), Dollars(f.revenue)));
+        const Money cash = play.Player(2).Cash;
+        const QString sold = MessageOf([&] { screen->ActionButton()->click(); });
+        QCOMPARE(sold, "You have sold the company " + QString::fromStdString(play.Company(2).Name) + " (2) for " +
+                           Dollars(f.revenue) + "in total.");
+        QCOMPARE(play.Company(2).Owner, 0);
+        QCOMPARE(play.Player(2).Cash, cash + f.revenue);
+        QTRY_VERIFY(!board->Companies());
+
+        // With nothing left to sell the sale tab refuses.
+        screen = OpenCompanies(board);
+        QVERIFY(screen);
+        const QString refusal = MessageOf([&] { screen->Tab(false)->click(); });
+        QCOMPARE(refusal, QString(kNoCompanyToSell));
+        QVERIFY(screen->TakeOverMode());
+    }
+
+    void pictures_data() {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("800") << false;
+        QTest::newRow("1024") << true;
+    }
+    void pictures() {
+        QFETCH(bool, large);
+        auto program = testing::MakeProgram(large);
+        program->Start();
+        StartGame(*program);
+        const QString size = large ? "1024" : "800";
+        CompaniesScreen* screen = OpenCompanies(program->Board());
+        QVERIFY(screen);
+        Save(screen, "companies_takeover_" + size);
+        screen->Tab(false)->click();
+        Save(screen, "companies_sale_" + size);
+        Save(program->Board()->window(), "companies_board_" + size);
+    }
+};
+
+QTEST_MAIN(CompanyScreensTest)
+#include "company_screens_test.moc"
