@@ -1,6 +1,8 @@
 // The companies screen opened from the board by a human: a take-over rejected and then accepted with a chosen
 // draw, an application beyond the cash, a sale, the panel of a forbidden deal, and pictures of the screen.
 #include <QDir>
+#include <QLineEdit>
+#include <QLineSeries>
 #include <QSlider>
 #include <QtTest>
 
@@ -8,12 +10,16 @@
 #include "board/action_button.h"
 #include "board/board_window.h"
 #include "board/companies_screen.h"
+#include "board/company_information_screen.h"
 #include "core/format.h"
 #include "core/message_box.h"
 #include "core/random.h"
 #include "core/setup.h"
+#include "finance/buildings.h"
 #include "finance/companies.h"
 #include "finance/sites_and_fees.h"
+#include "market/share_chart.h"
+#include "market/stock_trading.h"
 #include "presentation/picture_button.h"
 #include "presentation/time_scale.h"
 
@@ -216,6 +222,96 @@ private slots:
         QVERIFY(screen->TakeOverMode());
     }
 
+    void informationTabsShowTheRulesFigures() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        QVERIFY(Build(play, 1, 1, kFirstInfraItem + 1).Accepted());
+        QVERIFY(BuyShares(play, 1, 1, Money::FromWhole(1000)).Accepted());
+
+        // A site click with no company screen open shows the company's information.
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(1).center());
+        CompanyInformationScreen* info = board->CompanyInformation();
+        QVERIFY(info);
+        QVERIFY(QTest::qWaitForWindowExposed(info));
+        const State& state = play.state;
+        const CompanyRecord& c = state.Company(1);
+        QCOMPARE(info->Title(), QString::fromStdString(c.Name) + "  (1)");
+        const auto rows = info->AboutRows();
+        QCOMPARE(rows.size(), 10);
+        const QString expected[] = {QString::fromStdString(c.Name), QString::fromStdString(CompanyTypeText(c)),
+                                    QString::fromStdString(c.MainBuildingName), "Victoria", Dollars(c.SitePrice),
+                                    Dollars(InfraValue(state, 1)), Dollars(RealEstateValue(state, 1)),
+                                    Dollars(InformationTotalValue(state, 1)),
+                                    Dollars(MaxVisitorFeePerNight(state, 1)), Dollars(VisitorFeePerNight(state, 1))};
+        for (int i = 0; i < 10; ++i) QCOMPARE(rows[i].second, expected[i]);
+        QVERIFY(InfraValue(state, 1) > Money());
+        QCOMPARE(info->Footnote(), QString::fromStdString(CommonBuildingsFootnote(c)));
+        if (VisitorFeePerNight(state, 1) > Money()) {
+            QCOMPARE(info->NightRows(), MaxNights(state, 1));
+            QCOMPARE(info->NightRow(1), QStringList({"2", Dollars(VisitorFeePerNight(state, 1) * 2)}));
+        } else {
+            QCOMPARE(info->NightsNote(), QString("No buildings -\nno visitor's fee!"));
+        }
+        QVERIFY(info->RenameButton()->isEnabled());
+
+        // Assets: the plumbing built at its cost, the rest at nothing; then the group's buildings.
+        info->TabButton(CompanyInformationScreen::kAssetsTab)->click();
+        const GroupRecord& g = state.Group(1);
+        QCOMPARE(info->AssetRow(0)[2], QString("$0"));
+        QCOMPARE(info->AssetRow(1)[2], Dollars(g.InfraCost[1]));
+        QCOMPARE(info->AssetRow(3)[1], QString("0/%1").arg(g.SlotMax[0]));
+        QCOMPARE(info->AssetRows(), 3 + kSlots + MainLevelsAllowed(c));
+
+        // Shareholders: Victoria's holding at market value and her profit; the chart is the rules' chart.
+        info->TabButton(CompanyInformationScreen::kShareholdersTab)->click();
+        const std::vector<Shareholder> holders = Shareholders(state, 1);
+        QCOMPARE(info->ShareholderRows(), 1);
+        QCOMPARE(info->ShareholderRow(0),
+                 QStringList({"Victoria", Dollars(holders[0].marketValue), Dollars(holders[0].profit)}));
+        QVERIFY(info->Footnote().isEmpty());
+        const tycorra::ShareChart chart = ShareChartOf(state, 1, 100);
+        QCOMPARE(info->SharePrices()->count(), static_cast<int>(chart.share.size()));
+        // The arrows wrap round all the companies; one without shareholders says so.
+        info->Arrow(-1)->click();
+        QCOMPARE(info->Company(), kCompanies);
+        QCOMPARE(info->ShareholdersNote(), QString(kOnlyExternalInvestors));
+        QVERIFY(!info->RenameButton()->isEnabled());
+
+        // From the companies screen the information follows the company shown there.
+        CompaniesScreen* companies = OpenCompanies(board);
+        QVERIFY(companies);
+        companies->InformationButton()->click();
+        QCOMPARE(info->Company(), 2);
+    }
+
+    void ownerRenamesHisCompany() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(3).center());
+        CompanyInformationScreen* info = board->CompanyInformation();
+        QVERIFY(info);
+        bool okWhenBlank = true;
+        testing::WhenShown<RenameCompanyDialog>([&](RenameCompanyDialog* dialog) {
+            QCOMPARE(dialog->NameBox()->selectedText(), QString::fromStdString(play.Company(3).Name));
+            QTest::keyClicks(dialog->NameBox(), "   ");
+            okWhenBlank = dialog->OkButton()->isEnabled();
+            dialog->NameBox()->setText("  Victoria Foods ");
+            QTest::keyClick(dialog->NameBox(), Qt::Key_Return);
+        });
+        info->RenameButton()->click();
+        QVERIFY(!okWhenBlank);
+        QCOMPARE(play.Company(3).Name, std::string("Victoria Foods"));
+        QCOMPARE(info->Title(), QString("Victoria Foods  (3)"));
+        QCOMPARE(info->AboutRows()[0].second, QString("Victoria Foods"));
+        Save(info, "company_information_about_800");
+    }
+
     void pictures_data() {
         QTest::addColumn<bool>("large");
         QTest::newRow("800") << false;
@@ -233,6 +329,19 @@ private slots:
         screen->Tab(false)->click();
         Save(screen, "companies_sale_" + size);
         Save(program->Board()->window(), "companies_board_" + size);
+        screen->InformationButton()->click();
+        CompanyInformationScreen* info = program->Board()->CompanyInformation();
+        QVERIFY(info);
+        QVERIFY(QTest::qWaitForWindowExposed(info));
+        Save(info, "company_information_about_" + size);
+        info->TabButton(CompanyInformationScreen::kAssetsTab)->click();
+        Save(info, "company_information_assets_" + size);
+        info->TabButton(CompanyInformationScreen::kShareholdersTab)->click();
+        Save(info, "company_information_shareholders_" + size);
+        RenameCompanyDialog rename(*program, info->Company(), info);
+        rename.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rename));
+        Save(&rename, "rename_company_" + size);
     }
 };
 

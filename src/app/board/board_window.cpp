@@ -1153,6 +1153,10 @@ void BoardWindow::ChooseSite(int company) {
     Play& play = program_.GamePlay();
     program_.Sound(kClickSound);
     play.ui.ChosenCompany = static_cast<std::int16_t>(company);
+    // The site goes to whichever company screen is open; with neither, its information opens.
+    if (companies_ && companies_->isVisible()) companies_->ChooseFromBoard(company);
+    if (information_ && information_->isVisible()) information_->Show(company);
+    if ((!companies_ || !companies_->isVisible()) && !information_) OpenInformation(company);
 }
 
 void BoardWindow::ChooseGroup(int) {
@@ -1185,7 +1189,20 @@ void BoardWindow::OpenCompanies() {
     ShowBeside(companies_);
     if (!opening) return;
     connect(companies_, &CompaniesScreen::MarkSite, this, &BoardWindow::MarkSite);
+    connect(companies_, &CompaniesScreen::InformationAsked, this, &BoardWindow::OpenInformation);
     MarkSite(companies_->Company());
+}
+
+void BoardWindow::OpenInformation(int company) {
+    if (!information_) {
+        information_ = new CompanyInformationScreen(program_, company, this);
+        information_->CentreOn(BoardArea());
+    } else {
+        information_->Show(company);
+    }
+    information_->show();
+    information_->raise();
+    information_->activateWindow();
 }
 
 void BoardWindow::MarkSite(int company) {
@@ -1211,6 +1228,7 @@ void BoardWindow::CloseBusinessScreens() {
     if (bonds_) bonds_->close();
     if (bank_) bank_->close();
     if (companies_) companies_->close();
+    if (information_) information_->close();
 }
 
 // --- Menus -------------------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "board/bonds_screen.h"
 #include "board/buildings_screen.h"
 #include "board/companies_screen.h"
+#include "board/company_information_screen.h"
 #include "board/board_view.h"
 #include "board/stock_exchange_screen.h"
 #include "core/table.h"
@@ -68,6 +69,7 @@ public:
     BondsScreen* Bonds() const { return bonds_; }
     BuildingsScreen* Buildings() const { return buildings_; }
     CompaniesScreen* Companies() const { return companies_; }
+    CompanyInformationScreen* CompanyInformation() const { return information_; }
     // The site marked on the board while a company screen shows it; 0 for none.
     int MarkedSite() const { return markedSite_; }
 
@@ -154,6 +156,7 @@ private:
     void ChooseSite(int company);
     void ChooseGroup(int group);
     void OpenCompanies();
+    void OpenInformation(int company);
     void MarkSite(int company);
     void AskExit();
     // The save question before a new or opened game replaces this one; true to go on.
@@ -225,6 +228,7 @@ private:
     QPointer<BondsScreen> bonds_;
     QPointer<BuildingsScreen> buildings_;
     QPointer<CompaniesScreen> companies_;
+    QPointer<CompanyInformationScreen> information_;
     int markedSite_ = 0;
 };
 
