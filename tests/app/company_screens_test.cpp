@@ -11,6 +11,9 @@
 #include "board/board_window.h"
 #include "board/companies_screen.h"
 #include "board/company_information_screen.h"
+#include "board/share_analysis_screen.h"
+#include "board/stock_exchange_screen.h"
+#include "events/event_screen.h"
 #include "core/format.h"
 #include "core/message_box.h"
 #include "core/random.h"
@@ -18,6 +21,8 @@
 #include "finance/buildings.h"
 #include "finance/companies.h"
 #include "finance/sites_and_fees.h"
+#include "market/insider.h"
+#include "market/share_analysis.h"
 #include "market/share_chart.h"
 #include "market/stock_trading.h"
 #include "presentation/picture_button.h"
@@ -121,7 +126,7 @@ private slots:
         QVERIFY(screen->TakeOverMode());
         QCOMPARE(screen->Company(), 2);
         QCOMPARE(screen->Bid(), kDefaultBid);
-        QCOMPARE(board->MarkedSite(), 2);
+        QCOMPARE(board->MarkedSites(), std::vector<int>{2});
         QCOMPARE(screen->Title(), QString("Company - Apply for take over"));
 
         // The slider at its top step recomputes every figure through the rules.
@@ -154,7 +159,7 @@ private slots:
         QCOMPARE(play.Company(2).Owner, 1);
         QCOMPARE(play.Player(1).Cash, cash - f.denialCost - f.total);
         QTRY_VERIFY(!board->Companies());
-        QCOMPARE(board->MarkedSite(), 0);
+        QTRY_VERIFY(board->MarkedSites().empty());
     }
 
     void applicationBeyondTheCashIsRefused() {
@@ -198,7 +203,7 @@ private slots:
         QCOMPARE(screen->Company(), 1);
         screen->ChooseFromBoard(3);
         QCOMPARE(screen->Company(), 3);
-        QCOMPARE(board->MarkedSite(), 3);
+        QCOMPARE(board->MarkedSites(), std::vector<int>{3});
 
         screen->Tab(false)->click();
         const SaleFigures f = ComputeSaleFigures(play.state, 2);
@@ -312,6 +317,152 @@ private slots:
         Save(info, "company_information_about_800");
     }
 
+    void analysisDrawsTheRulesSeries() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        // A constructed history past the ring's end: company 4 rises and falls in a saw tooth.
+        MarketRecord& market = play.state.market;
+        market.HistoryCount = kMarketRing + 37;
+        for (int period = 0; period < market.HistoryCount; ++period) {
+            auto& row = market.PriceHistory[static_cast<std::size_t>(period % kMarketRing)];
+            row[0] = period % 2 ? 1.01f : 0.995f;
+            row[4] = static_cast<float>(200 + (period % 7) * 15);
+        }
+        // The board's index chart opens the analysis of the company chosen there.
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(4).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Geometry().indexChart.center());
+        ShareAnalysisScreen* analysis = board->ShareAnalysis();
+        QVERIFY(analysis);
+        QVERIFY(QTest::qWaitForWindowExposed(analysis));
+        QCOMPARE(analysis->Company(), 4);
+        QCOMPARE(analysis->Title(), "Share analysis of " + QString::fromStdString(play.Company(4).Name) + " (4)");
+        QCOMPARE(analysis->Window(), 100);
+        QCOMPARE(analysis->Period(), 10);
+        QVERIFY(analysis->Series(0)->isVisible() && analysis->Series(1)->isVisible());
+        QVERIFY(!analysis->Series(6)->isVisible() && !analysis->MomentumBandShown());
+
+        // Every switch on: each series is the rules' line, point for point.
+        for (int i = 2; i < ShareAnalysisScreen::kSeries; ++i) analysis->Switch(i)->click();
+        analysis->WindowButton(50)->click();
+        QCOMPARE(analysis->Period(), 3);
+        QVERIFY(analysis->MomentumBandShown());
+        const ShareAnalysis a = AnalyseShare(play.state, 4, 50, 3);
+        const ChartLine* lines[] = {&a.share, &a.index, &a.trend, &a.average, &a.sliding, &a.bollingerUpper, &a.momentum};
+        for (int i = 0; i < ShareAnalysisScreen::kSeries; ++i) {
+            const QList<QPointF> drawn = analysis->Series(i)->points();
+            QCOMPARE(drawn.size(), static_cast<int>(lines[i]->size()));
+            for (int k = 0; k < drawn.size(); ++k) {
+                QCOMPARE(drawn[k].x(), static_cast<double>((*lines[i])[static_cast<std::size_t>(k)].first));
+                QCOMPARE(drawn[k].y(), (*lines[i])[static_cast<std::size_t>(k)].second);
+            }
+        }
+        QCOMPARE(analysis->Series(0)->points().last().x(), double(kMarketRing + 36));
+        QCOMPARE(analysis->BollingerLower()->count(), static_cast<int>(a.bollingerLower.size()));
+        QCOMPARE(analysis->Switch(4)->text(), QString("  Sliding average (3)"));
+
+        // A period of 0 is refused on leaving the box and becomes 1.
+        analysis->PeriodBox()->setFocus();
+        analysis->PeriodBox()->setText("0");
+        const QString message = MessageOf([&] { analysis->PeriodLeft(); });
+        QCOMPARE(message, QString("Period must be greater than 1."));
+        QCOMPARE(analysis->Period(), 1);
+        analysis->Arrow(-1)->click();
+        QCOMPARE(analysis->Company(), 3);
+        Save(analysis, "share_analysis_all_800");
+    }
+
+    void insiderTradeInTheSameTurn() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        // A single human at the table sees the text at once.
+        play.Player(2).Status = kComputer;
+        const Money cash = play.Player(1).Cash;
+        int insiderCompany = 0;
+        bool flagWhileOpen = false, analysisModal = false;
+        int pressesOfTheInsiderScreen = 0;
+        QPointer<QTimer> watcher;
+        std::function<void(EventScreenDialog*)> answer = [&](EventScreenDialog* screen) {
+            ++pressesOfTheInsiderScreen;
+            if (pressesOfTheInsiderScreen == 1) {
+                testing::WhenShown<StockExchangeScreen>([&](StockExchangeScreen* exchange) {
+                    insiderCompany = exchange->SelectedCompany();
+                    flagWhileOpen = play.ui.InsiderTrading;
+                    testing::WhenShown<ShareAnalysisScreen>([&](ShareAnalysisScreen* analysis) {
+                        analysisModal = analysis->isModal() && analysis->Company() == insiderCompany;
+                        analysis->close();
+                    });
+                    exchange->AnalysisButton()->click();
+                    QTest::keyClicks(exchange->QuantityBox(), "1000");
+                    exchange->PlaceOrder();
+                    exchange->close();
+                    // The insider screen comes back once the exchange has closed.
+                    watcher = testing::WhenShown<EventScreenDialog>(answer);
+                });
+                screen->Buttons()[1]->click();  // "Stock exchange"
+            } else {
+                screen->Buttons()[0]->click();  // OK
+            }
+        };
+        watcher = testing::WhenShown<EventScreenDialog>(answer);
+        InsiderSquare(play);
+        QCOMPARE(pressesOfTheInsiderScreen, 2);
+        QCOMPARE(insiderCompany, static_cast<int>(play.ui.InsiderCompany));
+        QVERIFY(flagWhileOpen);
+        QVERIFY(analysisModal);
+        QVERIFY(!play.ui.InsiderTrading);
+        QCOMPARE(play.state.holdings.Shares[static_cast<std::size_t>(insiderCompany)][1], Money::FromWhole(1000));
+        QVERIFY(play.Player(1).Cash < cash);
+    }
+
+    void boardClicksMarkerAndInfrastructureIcons() {
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        const int first = FirstCompanyOf(2), last = LastCompanyOf(2);
+        for (int c = first; c <= last; ++c) QVERIFY(BuySite(play, 1, c, "").Accepted());
+        // Building needs the whole infrastructure on every site of the group.
+        for (int c = first; c <= last; ++c)
+            for (int e = 0; e < kInfrastructure; ++e) QVERIFY(Build(play, 1, c, kFirstInfraItem + e).Accepted());
+        board->grab();
+        for (int c = first; c <= last; ++c) QCOMPARE(board->InfraIconsPainted(c), kInfrastructure);
+        // One apartment in the group and its infrastructure icons give way on every site, not only the first.
+        QVERIFY(Build(play, 1, first, 0).Accepted());
+        board->grab();
+        for (int c = first; c <= last; ++c) QCOMPARE(board->InfraIconsPainted(c), 0);
+
+        // The buildings screen closes the company screens and takes only the player's own sites.
+        QVERIFY(OpenCompanies(board));
+        ActionButton* buildingsButton = board->Button(2);
+        QTest::mousePress(buildingsButton, Qt::LeftButton, {}, buildingsButton->rect().center());
+        QTest::mouseRelease(buildingsButton, Qt::LeftButton, {}, buildingsButton->rect().center());
+        QVERIFY(board->Buildings());
+        QTRY_VERIFY(!board->Companies());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(2).center());
+        QVERIFY(board->Buildings()->Company() != 2);
+        QCOMPARE(board->CompanyInformation(), nullptr);
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(first + 1).center());
+        QCOMPARE(board->Buildings()->Company(), first + 1);
+        // A group is chosen only when the player owns all of it, as its last company.
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->GroupPlate(1).center());
+        QCOMPARE(board->Buildings()->Company(), first + 1);
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->GroupPlate(2).center());
+        QCOMPARE(board->Buildings()->Company(), last);
+        QCOMPARE(play.ui.ChosenCompany, last);
+        // The chosen site blinks: lit and unlit in turn, every 450 ms.
+        QCOMPARE(board->MarkedSites(), std::vector<int>{last});
+        QTRY_VERIFY_WITH_TIMEOUT(board->MarkerLit(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!board->MarkerLit(), 1000);
+        board->Buildings()->close();
+        QTRY_VERIFY(board->MarkedSites().empty());
+    }
+
     void pictures_data() {
         QTest::addColumn<bool>("large");
         QTest::newRow("800") << false;
@@ -342,6 +493,14 @@ private slots:
         rename.show();
         QVERIFY(QTest::qWaitForWindowExposed(&rename));
         Save(&rename, "rename_company_" + size);
+        rename.close();
+        program->Board()->OpenAnalysis(5);
+        ShareAnalysisScreen* analysis = program->Board()->ShareAnalysis();
+        QVERIFY(analysis);
+        QVERIFY(QTest::qWaitForWindowExposed(analysis));
+        Save(analysis, "share_analysis_" + size);
+        for (int i = 2; i < ShareAnalysisScreen::kSeries; ++i) analysis->Switch(i)->click();
+        Save(analysis, "share_analysis_indicators_" + size);
     }
 };
 

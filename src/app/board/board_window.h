@@ -23,6 +23,7 @@
 #include "board/bonds_screen.h"
 #include "board/buildings_screen.h"
 #include "board/companies_screen.h"
+#include "board/share_analysis_screen.h"
 #include "board/company_information_screen.h"
 #include "board/board_view.h"
 #include "board/stock_exchange_screen.h"
@@ -70,8 +71,17 @@ public:
     BuildingsScreen* Buildings() const { return buildings_; }
     CompaniesScreen* Companies() const { return companies_; }
     CompanyInformationScreen* CompanyInformation() const { return information_; }
-    // The site marked on the board while a company screen shows it; 0 for none.
-    int MarkedSite() const { return markedSite_; }
+    ShareAnalysisScreen* ShareAnalysis() const { return analysis_; }
+    StockExchangeScreen* InsiderExchange() const { return insiderExchange_; }
+    // The insider's stock exchange: modal on the insider company, with Ui.InsiderTrading set while it is open.
+    void TradeOnInsiderInformation();
+    // The share analysis of a company: modal while trading on insider information, beside the board otherwise.
+    void OpenAnalysis(int company);
+    // The sites that blink while the buildings, companies or company information screen shows them.
+    std::vector<int> MarkedSites() const;
+    bool MarkerLit() const { return markerLit_; }
+    // How many infrastructure icons the last picture of the board showed on a site.
+    int InfraIconsPainted(int company) const { return infraIconsPainted_[static_cast<std::size_t>(company)]; }
 
     // The board picture on the screen; message boxes are centred over it.
     QRect BoardArea() const;
@@ -158,6 +168,8 @@ private:
     void OpenCompanies();
     void OpenInformation(int company);
     void MarkSite(int company);
+    void TickMarker();
+    void PaintMarker(QPainter& p) const;
     void AskExit();
     // The save question before a new or opened game replaces this one; true to go on.
     bool MayReplaceGame();
@@ -229,7 +241,11 @@ private:
     QPointer<BuildingsScreen> buildings_;
     QPointer<CompaniesScreen> companies_;
     QPointer<CompanyInformationScreen> information_;
-    int markedSite_ = 0;
+    QPointer<ShareAnalysisScreen> analysis_;
+    QPointer<StockExchangeScreen> insiderExchange_;
+    QTimer marker_;  // Ani_Markering
+    bool markerLit_ = false;
+    mutable std::array<int, kCompanies + 1> infraIconsPainted_{};
 };
 
 }  // namespace tycorra::app

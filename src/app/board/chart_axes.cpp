@@ -9,7 +9,7 @@
 
 namespace tycorra::app {
 
-void FitPriceAxes(QChart* chart, const Skin& skin, const std::vector<QLineSeries*>& lines) {
+void FitPriceAxes(QChart* chart, const Skin& skin, const std::vector<QLineSeries*>& lines, double floor) {
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
         delete axis;
@@ -21,7 +21,7 @@ void FitPriceAxes(QChart* chart, const Skin& skin, const std::vector<QLineSeries
     bool any = false;
     double first = 0, last = 0, low = 0, high = 0;
     for (const QLineSeries* line : lines)
-        for (const QPointF& point : line->points()) {
+        for (const QPointF& point : line->isVisible() ? line->points() : QList<QPointF>()) {
             if (!any) {
                 first = last = point.x();
                 low = high = point.y();
@@ -35,7 +35,7 @@ void FitPriceAxes(QChart* chart, const Skin& skin, const std::vector<QLineSeries
     if (any) {
         periods->setRange(first, std::max(last, first + 1));
         const double margin = std::max(1.0, (high - low) * 0.05);
-        prices->setRange(std::max(0.0, low - margin), high + margin);
+        prices->setRange(std::max(floor, low - margin), high + margin);
     }
     for (QValueAxis* axis : {periods, prices}) axis->setLabelsFont(skin.Sans(9));
     chart->addAxis(periods, Qt::AlignBottom);

@@ -11,7 +11,8 @@ namespace tycorra::app {
 
 class Skin;
 
-// Replaces the chart's axes and attaches every line to the new ones.
-void FitPriceAxes(QChart* chart, const Skin& skin, const std::vector<QLineSeries*>& lines);
+// Replaces the chart's axes and attaches every line to the new ones; the ranges span the visible lines, the
+// values not below floor (prices never go below 0; a momentum does).
+void FitPriceAxes(QChart* chart, const Skin& skin, const std::vector<QLineSeries*>& lines, double floor = 0.0);
 
 }  // namespace tycorra::app

@@ -72,6 +72,10 @@ StockExchangeScreen::StockExchangeScreen(Program& program, QWidget* parent)
     close->move(At(kWidth - kLeft - 120, kHeight - 30 - 36));
     close->SetClickSound(click);
     connect(close, &QAbstractButton::clicked, this, &QDialog::close);
+    analysis_ = new PictureButton(skin_, "key", QSizeF(120, 36), "Analysis", this);
+    analysis_->move(At(kWidth - kLeft - 250, kHeight - 30 - 36));
+    analysis_->SetClickSound(click);
+    connect(analysis_, &QAbstractButton::clicked, this, [this] { emit AnalysisAsked(company_); });
 
     BuildTrading();
     BuildPortfolio();
