@@ -437,6 +437,9 @@ private slots:
         board->grab();
         for (int c = first; c <= last; ++c) QCOMPARE(board->InfraIconsPainted(c), 0);
 
+        // A company square tells its full name and owner when the pointer rests on it.
+        QCOMPARE(board->SiteTip(2), QString::fromStdString(play.Company(2).Name) + " (2)\nBarry");
+
         // The buildings screen closes the company screens and takes only the player's own sites.
         QVERIFY(OpenCompanies(board));
         ActionButton* buildingsButton = board->Button(2);

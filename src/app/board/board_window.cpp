@@ -1,5 +1,7 @@
 #include "board/board_window.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -1280,6 +1282,24 @@ void BoardWindow::MarkSite(int company) {
     if (company != 0) play.ui.ShownCompany = static_cast<std::int16_t>(company);
     if (!marker_.isActive()) marker_.start();
     TickMarker();
+}
+
+QString BoardWindow::SiteTip(int company) const {
+    const State& state = program_.GamePlay().state;
+    return QString("%1 (%2)\n%3").arg(QString::fromStdString(state.Company(company).Name)).arg(company)
+        .arg(QString::fromStdString(OwnerText(state, company)));
+}
+
+bool BoardWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && program_.GamePlay().Game().GameType != 0) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (int company = SiteAt(help->pos()); company != 0)
+            QToolTip::showText(help->globalPos(), SiteTip(company), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 std::vector<int> BoardWindow::MarkedSites() const {

@@ -80,6 +80,7 @@ public:
     // The sites that blink while the buildings, companies or company information screen shows them.
     std::vector<int> MarkedSites() const;
     bool MarkerLit() const { return markerLit_; }
+    QString SiteTip(int company) const;
     // How many infrastructure icons the last picture of the board showed on a site.
     int InfraIconsPainted(int company) const { return infraIconsPainted_[static_cast<std::size_t>(company)]; }
 
@@ -123,6 +124,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A company square's tooltip: its full name and its owner.
+    bool event(QEvent* event) override;
 
 private:
     struct PanelBox {

@@ -6,6 +6,7 @@
 #include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QValueAxis>
 #include <QRegularExpressionValidator>
 #include <cmath>
 #include <limits>
@@ -22,7 +23,7 @@ namespace tycorra::app {
 
 namespace {
 constexpr double kWidth = 720, kHeight = 560;
-constexpr double kLeft = 24, kChartTop = 96, kChartWidth = 500, kChartHeight = 392;
+constexpr double kLeft = 24, kChartTop = 96, kChartWidth = 476, kChartHeight = 400;
 constexpr double kSwitchX = kLeft + kChartWidth + 12;
 // Share in the game's red for falls, the index in its own bronze, the indicators in the group colours.
 const std::array<QColor, ShareAnalysisScreen::kSeries> kColours = {
@@ -168,6 +169,9 @@ void ShareAnalysisScreen::Draw() {
     main.push_back(bollingerLower_);
     FitPriceAxes(prices_->chart(), skin_, main);
     FitPriceAxes(momentum_->chart(), skin_, {lines_[6]}, -std::numeric_limits<double>::infinity());
+    // The band is low: three labels up its side stay legible, and the periods are read off the prices above.
+    for (QAbstractAxis* axis : momentum_->chart()->axes(Qt::Vertical)) static_cast<QValueAxis*>(axis)->setTickCount(3);
+    for (QAbstractAxis* axis : momentum_->chart()->axes(Qt::Horizontal)) axis->setLabelsVisible(false);
 }
 
 // The momentum takes the lowest fifth of the chart when it is on; the prices have the whole height otherwise.
