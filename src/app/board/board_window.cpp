@@ -1,5 +1,7 @@
 #include "board/board_window.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -11,6 +13,9 @@
 
 #include "board/action_button.h"
 #include "board/bank_screen.h"
+#include "finance/buildings.h"
+#include "finance/companies.h"
+#include "finance/fortune.h"
 #include "board/dice_cup.h"
 #include "board/game_clock.h"
 #include "board/turn_phase.h"
@@ -40,10 +45,12 @@ constexpr int kClockMs = 1000;
 constexpr int kExitWatchMs = 200;
 constexpr int kPrisonSquare = 10;
 constexpr int kClickSound = 106;
+constexpr int kMarkerMs = 450;
 constexpr int kStockExchangeButton = 1;
 constexpr int kBuildingsButton = 2;
 constexpr int kBondsButton = 3;
 constexpr int kBankButton = 4;
+constexpr int kCompaniesButton = 5;
 
 const std::array<const char*, 6> kButtonNames = {"throw", "stockexchange", "buildings", "bonds", "bank", "companies"};
 const std::array<const char*, 3> kMenuNames = {"file", "preferences", "help"};
@@ -147,6 +154,8 @@ BoardWindow::BoardWindow(Program& program)
     connect(&exitWatch_, &QTimer::timeout, this, [this] { WatchExit(); });
     step_.setTimerType(Qt::PreciseTimer);
     cup_.setSingleShot(true);
+    marker_.setInterval(kMarkerMs);
+    connect(&marker_, &QTimer::timeout, this, [this] { TickMarker(); });
     cup_.setTimerType(Qt::PreciseTimer);
 
     tickerGap_ = QFontMetrics(skin.Sans(10)).horizontalAdvance(kTickerSeparator);
@@ -758,7 +767,12 @@ void BoardWindow::PaintSites(QPainter& p) const {
         p.drawText(label.adjusted(0, 0, 0, -std::max(1, label.height() / 8)), Qt::AlignCenter, QString::number(c));
         const SiteZone& z = kSiteZones[static_cast<std::size_t>(c)];
         const QRect icons = geo_.OnBoard(z.iconsX, z.iconsY, 30, 12);
-        if (company.MainBuilding > 0) {
+        // Which pictures stand is the rules' call: once any building stands in a group its infrastructure
+        // icons make way for the buildings on every site of the group.
+        const GroupPictures pictures = BoardPictures(play.state, GroupOf(c));
+        const auto member = static_cast<std::size_t>(c - FirstCompanyOf(GroupOf(c)));
+        infraIconsPainted_[static_cast<std::size_t>(c)] = 0;
+        if (pictures.mainPicture[member] > 0) {
             const int level = std::clamp<int>(company.MainBuilding, 1, 6);
             const QString name = QString("other/main%1%2%3").arg(company.Kind == 1 ? 1 : 2).arg(GroupOf(c)).arg(level);
             p.drawPixmap(icons, skin.PictureInPixels(name, icons.size()));
@@ -767,7 +781,8 @@ void BoardWindow::PaintSites(QPainter& p) const {
         static const std::array<const char*, kInfrastructure> kInfra = {"infracable", "infrapipe", "infrabolt"};
         const int size = icons.height() * 10 / 12;
         for (int i = 0; i < kInfrastructure; ++i) {
-            if (!company.Infrastructure[static_cast<std::size_t>(i)]) continue;
+            if (!pictures.infraIcon[member][static_cast<std::size_t>(i)]) continue;
+            ++infraIconsPainted_[static_cast<std::size_t>(c)];
             const QRect r(icons.left() + i * icons.width() / 3 + (icons.width() / 3 - size) / 2, icons.top() + 1, size, size);
             p.drawPixmap(r, skin.PictureInPixels(QString("other/") + kInfra[static_cast<std::size_t>(i)], r.size()));
         }
@@ -1017,6 +1032,7 @@ void BoardWindow::paintEvent(QPaintEvent* event) {
     if (dirty.intersects(geo_.board)) {
         PaintCup(p);
         PaintTokens(p);
+        PaintMarker(p);
     }
     if (dirty.intersects(geo_.ticker)) PaintTicker(p);
     if (dirty.intersects(geo_.clock)) PaintClock(p);
@@ -1088,6 +1104,7 @@ void BoardWindow::mousePressEvent(QMouseEvent* event) {
     if (geo_.indexChart.contains(at)) {
         // The share analysis takes the chosen company, a number 1..28.
         if (play.ui.ChosenCompany < 1 || play.ui.ChosenCompany > kCompanies) play.ui.ChosenCompany = 1;
+        OpenAnalysis(play.ui.ChosenCompany);
         return;
     }
     if (int company = SiteAt(at); company != 0) {
@@ -1126,14 +1143,36 @@ void BoardWindow::UpdateCursor() {
     setCursor(QCursor(token, size / 2, size / 2));
 }
 
+// A site goes to the open screen: the buildings screen takes only the player's own, the companies screen only
+// one that fits its mode, and any other site is ignored there without a sound. With neither open the
+// company information takes it, opening when it is not open yet.
 void BoardWindow::ChooseSite(int company) {
     Play& play = program_.GamePlay();
+    const int seat = play.Game().CurrentPlayer;
+    const bool buildings = buildings_ && buildings_->isVisible();
+    const bool companies = companies_ && companies_->isVisible();
+    if (buildings && play.Company(company).Owner != seat) return;
+    if (!buildings && companies && !FitsCompaniesMode(play.state, seat, company, companies_->TakeOverMode())) return;
     program_.Sound(kClickSound);
     play.ui.ChosenCompany = static_cast<std::int16_t>(company);
+    if (buildings)
+        buildings_->SelectCompany(company);
+    else if (companies)
+        companies_->ChooseFromBoard(company);
+    else
+        OpenInformation(company);
+    MarkSite(company);
 }
 
-void BoardWindow::ChooseGroup(int) {
-    // Choosing a whole group only means something while the buildings screen is open, which takes it.
+// A whole group is chosen only for the buildings screen, and only when the player owns all of it.
+void BoardWindow::ChooseGroup(int group) {
+    Play& play = program_.GamePlay();
+    if (!buildings_ || !buildings_->isVisible() || !OwnsWholeGroup(play.state, group, play.Game().CurrentPlayer)) return;
+    program_.Sound(kClickSound);
+    const int last = LastCompanyOf(group);
+    play.ui.ChosenCompany = static_cast<std::int16_t>(last);
+    buildings_->SelectCompany(last);
+    MarkSite(last);
 }
 
 void BoardWindow::ButtonReleased(int button, bool armed) {
@@ -1150,10 +1189,136 @@ void BoardWindow::ButtonReleased(int button, bool armed) {
         ShowMessage(play, *refusal);
         return;
     }
-    if (button == kStockExchangeButton) ShowBeside(stockExchange_);
-    if (button == kBuildingsButton) ShowBeside(buildings_);
+    if (button == kStockExchangeButton) {
+        const bool opening = !stockExchange_;
+        ShowBeside(stockExchange_);
+        if (opening) connect(stockExchange_, &StockExchangeScreen::AnalysisAsked, this, &BoardWindow::OpenAnalysis);
+    }
+    if (button == kBuildingsButton) {
+        // Building takes the board's site clicks for itself: the company screens make way.
+        if (companies_) companies_->close();
+        if (information_) information_->close();
+        ShowBeside(buildings_);
+        MarkSite(buildings_->Company());
+    }
     if (button == kBondsButton) ShowBeside(bonds_);
     if (button == kBankButton) ShowBeside(bank_);
+    if (button == kCompaniesButton) OpenCompanies();
+}
+
+void BoardWindow::OpenCompanies() {
+    const bool opening = !companies_;
+    ShowBeside(companies_);
+    if (!opening) return;
+    connect(companies_, &CompaniesScreen::MarkSite, this, &BoardWindow::MarkSite);
+    connect(companies_, &CompaniesScreen::InformationAsked, this, &BoardWindow::OpenInformation);
+    MarkSite(companies_->Company());
+}
+
+void BoardWindow::TradeOnInsiderInformation() {
+    Play& play = program_.GamePlay();
+    play.ui.InsiderTrading = true;
+    QPointer<StockExchangeScreen> exchange = new StockExchangeScreen(program_, this);
+    connect(exchange, &StockExchangeScreen::AnalysisAsked, this, &BoardWindow::OpenAnalysis);
+    exchange->setModal(true);
+    exchange->CentreOn(BoardArea());
+    if (play.ui.InsiderCompany >= 1 && play.ui.InsiderCompany <= kCompanies) exchange->SelectCompany(play.ui.InsiderCompany);
+    insiderExchange_ = exchange;
+    exchange->exec();
+    play.ui.InsiderTrading = false;
+}
+
+void BoardWindow::OpenAnalysis(int company) {
+    const bool insider = program_.GamePlay().ui.InsiderTrading;
+    if (analysis_) analysis_->close();
+    analysis_ = new ShareAnalysisScreen(program_, company, this);
+    analysis_->CentreOn(BoardArea());
+    if (insider) {
+        analysis_->exec();
+        return;
+    }
+    analysis_->show();
+    analysis_->raise();
+    analysis_->activateWindow();
+}
+
+void BoardWindow::OpenInformation(int company) {
+    if (!information_) {
+        information_ = new CompanyInformationScreen(program_, company, this);
+        information_->CentreOn(BoardArea());
+    } else {
+        information_->Show(company);
+    }
+    information_->show();
+    information_->raise();
+    information_->activateWindow();
+    MarkSite(company);
+}
+
+void BoardWindow::MarkSite(int company) {
+    Play& play = program_.GamePlay();
+    if (company != 0) play.ui.ShownCompany = static_cast<std::int16_t>(company);
+    if (!marker_.isActive()) marker_.start();
+    TickMarker();
+}
+
+QString BoardWindow::SiteTip(int company) const {
+    const State& state = program_.GamePlay().state;
+    return QString("%1 (%2)\n%3").arg(QString::fromStdString(state.Company(company).Name)).arg(company)
+        .arg(QString::fromStdString(OwnerText(state, company)));
+}
+
+bool BoardWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && program_.GamePlay().Game().GameType != 0) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (int company = SiteAt(help->pos()); company != 0)
+            QToolTip::showText(help->globalPos(), SiteTip(company), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+std::vector<int> BoardWindow::MarkedSites() const {
+    const Play& play = program_.GamePlay();
+    const auto open = [](const auto& screen) { return screen && screen->isVisible(); };
+    int shown = 0;
+    if (open(buildings_)) {
+        shown = buildings_->Company();
+        // The group-buildings page marks every site of the player in the group.
+        if (buildings_->TabShown() == BuildingsScreen::kApartmentsTab) {
+            std::vector<int> sites;
+            for (int c = FirstCompanyOf(GroupOf(shown)); c <= LastCompanyOf(GroupOf(shown)); ++c)
+                if (play.Company(c).Owner == play.Game().CurrentPlayer) sites.push_back(c);
+            return sites;
+        }
+    } else if (open(companies_)) {
+        shown = companies_->Company();
+    } else if (open(information_)) {
+        shown = information_->Company();
+    }
+    if (shown < 1 || shown > kCompanies) return {};
+    return {shown};
+}
+
+// The marker blinks while a screen shows a site, and stops, unlit, once none does.
+void BoardWindow::TickMarker() {
+    const bool any = !MarkedSites().empty();
+    markerLit_ = any && !markerLit_;
+    if (!any) marker_.stop();
+    update(geo_.board);
+}
+
+void BoardWindow::PaintMarker(QPainter& p) const {
+    if (!markerLit_) return;
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int c : MarkedSites()) {
+        const QRect label = SiteLabel(c).adjusted(-2, -2, 2, 2);
+        p.setPen(QPen(colours::GoldLight, 2));
+        p.setBrush(QColor(0xF6, 0xDC, 0x8C, 90));
+        p.drawRoundedRect(label, 3, 3);
+    }
 }
 
 // Opens a business screen over the board, or brings it forward when it is open already.
@@ -1173,6 +1338,9 @@ void BoardWindow::CloseBusinessScreens() {
     if (buildings_) buildings_->close();
     if (bonds_) bonds_->close();
     if (bank_) bank_->close();
+    if (companies_) companies_->close();
+    if (information_) information_->close();
+    if (analysis_) analysis_->close();
 }
 
 // --- Menus -------------------------------------------------------------------------------------

@@ -22,6 +22,9 @@
 #include "board/board_geometry.h"
 #include "board/bonds_screen.h"
 #include "board/buildings_screen.h"
+#include "board/companies_screen.h"
+#include "board/share_analysis_screen.h"
+#include "board/company_information_screen.h"
 #include "board/board_view.h"
 #include "board/stock_exchange_screen.h"
 #include "core/table.h"
@@ -70,6 +73,20 @@ public:
     BankScreen* Bank() const { return bank_; }
     BondsScreen* Bonds() const { return bonds_; }
     BuildingsScreen* Buildings() const { return buildings_; }
+    CompaniesScreen* Companies() const { return companies_; }
+    CompanyInformationScreen* CompanyInformation() const { return information_; }
+    ShareAnalysisScreen* ShareAnalysis() const { return analysis_; }
+    StockExchangeScreen* InsiderExchange() const { return insiderExchange_; }
+    // The insider's stock exchange: modal on the insider company, with Ui.InsiderTrading set while it is open.
+    void TradeOnInsiderInformation();
+    // The share analysis of a company: modal while trading on insider information, beside the board otherwise.
+    void OpenAnalysis(int company);
+    // The sites that blink while the buildings, companies or company information screen shows them.
+    std::vector<int> MarkedSites() const;
+    bool MarkerLit() const { return markerLit_; }
+    QString SiteTip(int company) const;
+    // How many infrastructure icons the last picture of the board showed on a site.
+    int InfraIconsPainted(int company) const { return infraIconsPainted_[static_cast<std::size_t>(company)]; }
 
     // The board picture on the screen; message boxes are centred over it.
     QRect BoardArea() const;
@@ -118,6 +135,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A company square's tooltip: its full name and its owner.
+    bool event(QEvent* event) override;
 
 private:
     struct PanelBox {
@@ -162,6 +181,11 @@ private:
     void ShowBeside(QPointer<Screen>& screen);
     void ChooseSite(int company);
     void ChooseGroup(int group);
+    void OpenCompanies();
+    void OpenInformation(int company);
+    void MarkSite(int company);
+    void TickMarker();
+    void PaintMarker(QPainter& p) const;
     // The save question before a new or opened game replaces this one; true to go on, with the board's
     // timers held until the new game starts or the game in progress comes back.
     bool MayReplaceGame();
@@ -229,6 +253,13 @@ private:
     QPointer<BankScreen> bank_;
     QPointer<BondsScreen> bonds_;
     QPointer<BuildingsScreen> buildings_;
+    QPointer<CompaniesScreen> companies_;
+    QPointer<CompanyInformationScreen> information_;
+    QPointer<ShareAnalysisScreen> analysis_;
+    QPointer<StockExchangeScreen> insiderExchange_;
+    QTimer marker_;  // Ani_Markering
+    bool markerLit_ = false;
+    mutable std::array<int, kCompanies + 1> infraIconsPainted_{};
 };
 
 }  // namespace tycorra::app

@@ -141,9 +141,11 @@ void LogPane::resizeEvent(QResizeEvent*) {
 
 void LogPane::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // The entries alternate dark brown and cream; a tan of relative luminance near 0.3 sits between them
+    // at about 2.8:1 to each, the most both colours allow, so the faint gradient stays around it.
     QLinearGradient ground(0, 0, width(), 0);
-    ground.setColorAt(0, QColor(0x9A, 0x7A, 0x3E));
-    ground.setColorAt(1, QColor(0x8A, 0x6A, 0x32));
+    ground.setColorAt(0, QColor(0xB8, 0x92, 0x50));
+    ground.setColorAt(1, QColor(0xB0, 0x8A, 0x4A));
     p.fillRect(rect(), ground);
     p.setPen(QPen(colours::Brass, 1));
     p.drawRect(rect().adjusted(0, 0, -1, -1));

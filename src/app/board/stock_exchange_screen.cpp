@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "board/board_charts.h"
+#include "board/chart_axes.h"
 #include "board/business_widgets.h"
 #include "core/format.h"
 #include "core/guarded_action.h"
@@ -72,6 +73,10 @@ StockExchangeScreen::StockExchangeScreen(Program& program, QWidget* parent)
     close->move(At(kWidth - kLeft - 120, kHeight - 30 - 36));
     close->SetClickSound(click);
     connect(close, &QAbstractButton::clicked, this, &QDialog::close);
+    analysis_ = new PictureButton(skin_, "key", QSizeF(120, 36), "Analysis", this);
+    analysis_->move(At(kWidth - kLeft - 250, kHeight - 30 - 36));
+    analysis_->SetClickSound(click);
+    connect(analysis_, &QAbstractButton::clicked, this, [this] { emit AnalysisAsked(company_); });
 
     BuildTrading();
     BuildPortfolio();
@@ -288,34 +293,7 @@ void StockExchangeScreen::ShowPriceChart() {
     sharePrices_->replace(points(figures.share));
     indexPrices_->replace(points(figures.index));
     sharePrices_->setName(Text(figures.caption));
-    // The axes span the window's periods and both lines' prices.
-    QChart* chart = priceChart_->chart();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-    auto* periods = new QValueAxis;
-    auto* prices = new QValueAxis;
-    periods->setLabelFormat("%d");
-    prices->setLabelFormat("%.0f");
-    if (!figures.share.empty()) {
-        periods->setRange(figures.share.front().first, std::max(figures.share.back().first, figures.share.front().first + 1));
-        double low = figures.share.front().second, high = low;
-        for (const auto* line : {&figures.share, &figures.index})
-            for (const auto& point : *line) {
-                low = std::min(low, point.second);
-                high = std::max(high, point.second);
-            }
-        const double margin = std::max(1.0, (high - low) * 0.05);
-        prices->setRange(std::max(0.0, low - margin), high + margin);
-    }
-    for (QValueAxis* axis : {periods, prices}) axis->setLabelsFont(skin_.Sans(9));
-    chart->addAxis(periods, Qt::AlignBottom);
-    chart->addAxis(prices, Qt::AlignLeft);
-    for (QLineSeries* line : {sharePrices_, indexPrices_}) {
-        line->attachAxis(periods);
-        line->attachAxis(prices);
-    }
+    FitPriceAxes(priceChart_->chart(), skin_, {sharePrices_, indexPrices_});
 }
 
 void StockExchangeScreen::SetBuy(bool buy) {

@@ -27,6 +27,7 @@ public:
     StockExchangeScreen(Program& program, QWidget* parent = nullptr);
 
     int SelectedCompany() const { return company_; }
+    PictureButton* AnalysisButton() const { return analysis_; }
     bool BuyOrder() const { return buy_; }
     bool PortfolioShown() const { return portfolio_; }
     bool ChartShown() const { return chart_; }
@@ -57,6 +58,10 @@ public:
     // The order button and Enter in the quantity box.
     void PlaceOrder();
 
+signals:
+    // The analysis button: the share analysis of the selected company.
+    void AnalysisAsked(int company);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -74,6 +79,7 @@ private:
 
     Program& program_;
     int company_ = 1;
+    PictureButton* analysis_ = nullptr;
     int tradingCompany_ = 1;
     bool buy_ = true;
     bool portfolio_ = false;

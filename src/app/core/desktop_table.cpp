@@ -151,4 +151,8 @@ void DesktopTable::CloseBusinessScreens(const Play&) {
     if (BoardWindow* board = program_.Board()) board->CloseBusinessScreens();
 }
 
+void DesktopTable::TradeOnInsiderInformation(const Play&) {
+    if (BoardWindow* board = program_.Board(); board && !program_.Closing()) board->TradeOnInsiderInformation();
+}
+
 }  // namespace tycorra::app

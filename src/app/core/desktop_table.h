@@ -41,6 +41,7 @@ public:
     void SetBoardEnabled(const Play&, bool enabled) override;
     void ArmComputerDriver(const Play&) override;
     void CloseBusinessScreens(const Play&) override;
+    void TradeOnInsiderInformation(const Play&) override;
 
 private:
     Program& program_;

@@ -174,6 +174,9 @@ public:
     virtual void WalkToken(Play&, int intervalMs) = 0;
     // Closes the business screens (stock exchange, buildings, bonds, bank, companies and the rest).
     virtual void CloseBusinessScreens(const Play&) {}
+    // The insider screen's stock exchange button: the stock exchange, modal, on Ui.InsiderCompany; returns
+    // when it has closed. Tables without screens have no one to trade.
+    virtual void TradeOnInsiderInformation(const Play&) {}
     // Enables or disables the board and its six buttons.
     virtual void SetBoardEnabled(const Play&, bool enabled) = 0;
     // The turn passed to a computer player: arm its driver (the 1200 ms timer on screen).

@@ -201,12 +201,12 @@ Outcome<Booked> RenameCompany(Play& play, int company, const std::string& typed)
     return Booked{};
 }
 
-namespace {
-bool FitsMode(const State& state, int seat, int company, bool takeOverMode) {
+bool FitsCompaniesMode(const State& state, int seat, int company, bool takeOverMode) {
     const int owner = state.Company(company).Owner;
     return takeOverMode ? owner != 0 && owner != seat : owner == seat;
 }
 
+namespace {
 int FirstWhere(const std::function<bool(int)>& test) {
     for (int c = 1; c <= kCompanies; ++c)
         if (test(c)) return c;
@@ -217,18 +217,25 @@ int FirstWhere(const std::function<bool(int)>& test) {
 CompanyChoice CompaniesScreenOpening(const State& state, int seat) {
     if (int c = FirstWhere([&](int k) { return CanTakeOver(state, k, seat); })) return {c, true};
     if (int c = FirstWhere([&](int k) { return CanSellCompany(state, k, seat); })) return {c, false};
-    if (int c = FirstWhere([&](int k) { return FitsMode(state, seat, k, true); })) return {c, true};
-    return {FirstWhere([&](int k) { return FitsMode(state, seat, k, false); }), false};
+    if (int c = FirstWhere([&](int k) { return FitsCompaniesMode(state, seat, k, true); })) return {c, true};
+    return {FirstWhere([&](int k) { return FitsCompaniesMode(state, seat, k, false); }), false};
 }
 
 int StepCompany(const State& state, int seat, int from, int direction, bool takeOverMode) {
     int c = from;
     for (int i = 0; i < kCompanies; ++i) {
         c = (c - 1 + (direction < 0 ? kCompanies - 1 : 1)) % kCompanies + 1;
-        if (FitsMode(state, seat, c, takeOverMode)) return c;
+        if (FitsCompaniesMode(state, seat, c, takeOverMode)) return c;
     }
     return from;
 }
+
+std::optional<std::string> CompaniesTabRefusal(const State& state, int seat, bool takeOverMode) {
+    if (FirstWhere([&](int k) { return FitsCompaniesMode(state, seat, k, takeOverMode); })) return std::nullopt;
+    return takeOverMode ? kNoCompanyToTakeOver : kNoCompanyToSell;
+}
+
+double TakeOverChance(int bid) { return std::clamp(bid - 0.5, 0.0, 100.0); }
 
 std::string TakeOverForbiddenText() {
     return "You can only take over a company if:\n"

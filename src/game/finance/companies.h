@@ -70,6 +70,13 @@ struct CompanyChoice {
 };
 CompanyChoice CompaniesScreenOpening(const State& state, int seat);
 int StepCompany(const State& state, int seat, int from, int direction, bool takeOverMode);
+// Whether a company belongs in a mode of the screen: owned by another player (take-over) or by the seat (sale).
+bool FitsCompaniesMode(const State& state, int seat, int company, bool takeOverMode);
+// The refusal of a tab when no company fits its mode.
+std::optional<std::string> CompaniesTabRefusal(const State& state, int seat, bool takeOverMode);
+// The board's chance of accepting an application at a bid step, in percent: the answer is a draw of 1..101
+// rounded from a uniform draw, so the lowest and the highest number come half as often as the others.
+double TakeOverChance(int bid);
 
 // The panels that replace the figures when the rules forbid the deal.
 std::string TakeOverForbiddenText();

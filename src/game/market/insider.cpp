@@ -189,7 +189,13 @@ void InsiderSquare(Play& play) {
     }
     // With several humans at the table the text waits until the others have looked away.
     if (!notice.empty()) play.table.ShowEventScreen(play, InsiderScreen(play, {notice}, false, true));
-    play.table.ShowEventScreen(play, InsiderScreen(play, {text}, true, notice.empty()));
+    // The stock exchange button trades on the text and comes back to it; OK ends the screen.
+    constexpr int kStockExchangeButton = 1;
+    bool opening = notice.empty();
+    while (play.table.ShowEventScreen(play, InsiderScreen(play, {text}, true, opening)) == kStockExchangeButton) {
+        play.table.TradeOnInsiderInformation(play);
+        opening = false;
+    }
 }
 
 }  // namespace tycorra

@@ -1,0 +1,18 @@
+#pragma once
+// The axes of the screens' price charts: periods along the bottom and prices up the side, spanning every
+// point of the lines given with a little room above and below.
+
+#include <vector>
+
+class QChart;
+class QLineSeries;
+
+namespace tycorra::app {
+
+class Skin;
+
+// Replaces the chart's axes and attaches every line to the new ones; the ranges span the visible lines, the
+// values not below floor (prices never go below 0; a momentum does).
+void FitPriceAxes(QChart* chart, const Skin& skin, const std::vector<QLineSeries*>& lines, double floor = 0.0);
+
+}  // namespace tycorra::app
