@@ -7,6 +7,7 @@
 
 #include "board/business_widgets.h"
 #include "core/format.h"
+#include "core/guarded_action.h"
 #include "core/program.h"
 #include "finance/companies.h"
 #include "presentation/picture_button.h"
@@ -228,7 +229,7 @@ void CompaniesScreen::ShowFigures() {
 void CompaniesScreen::Transact() {
     Play& play = program_.GamePlay();
     if (takeOverMode_) {
-        const auto answer = ApplyForTakeOver(play, Seat(), company_, Bid());
+        const auto answer = RunGuardedAction(play, [&] { return ApplyForTakeOver(play, Seat(), company_, Bid()); });
         if (answer.Refused()) {
             ShowMessage(play, answer.RefusalText());
             return;
@@ -241,7 +242,7 @@ void CompaniesScreen::Transact() {
             ShowFigures();
         return;
     }
-    const auto sale = SellCompany(play, Seat(), company_);
+    const auto sale = RunGuardedAction(play, [&] { return SellCompany(play, Seat(), company_); });
     if (sale.Refused()) {
         ShowMessage(play, sale.RefusalText());
         return;
