@@ -30,7 +30,7 @@ const char kUsage[] =
     "  --shares N        with --market: every seat first holds N shares of every company\n"
     "  --check           verify the invariants after every business phase and throw; the run stops at the\n"
     "                    first violation (or crash) with its seed, throw and field, and exits with 1\n"
-    "  --log             print the players and the game log of each game\n"
+    "  --log             print the players, the game log and the winner screen of each game\n"
     "  --data DIR        folder holding company.txt (default: beside the program)\n"
     "  --load FILE       continue the saved game FILE instead of setting up a new one (one game)\n"
     "  --save FILE       save the game to FILE (and its log beside it) after it has been played (one game)\n"

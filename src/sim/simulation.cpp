@@ -138,8 +138,8 @@ GameResult PlayGame(SimGame& game, const SimOptions& options) {
         BeforeThrow before = Capture(play);
         PressThrow(play);
         ++result.throws;
-        if (watch.TickClock()) return false;
-        return !watch.Look(before, "");
+        if (watch.Look(before, "")) return false;
+        return !watch.TickClock();
     };
     try {
         while (true) {
@@ -151,7 +151,7 @@ GameResult PlayGame(SimGame& game, const SimOptions& options) {
                 result.ending = Ending::TurnCap;
                 break;
             }
-            if (g.Phase == TurnPhase::ComputerToMove && table.computerDriverArmed) {
+            if (ComputerMayAct(g) && table.computerDriverArmed) {
                 table.computerDriverArmed = false;
                 table.Wait(play, kComputerDriverDelayMs);
                 if (watch.TickClock()) break;

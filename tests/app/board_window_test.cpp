@@ -17,6 +17,7 @@
 #include "board/menu_overlay.h"
 #include "core/main_menu.h"
 #include "core/message_box.h"
+#include "core/winner_dialog.h"
 #include "events/event_screen.h"
 #include "core/game_file.h"
 #include "core/saved_game.h"
@@ -406,7 +407,7 @@ private slots:
         play.Game().ClockSeconds = 2;
         // The human's turn is a safe point: when the time is up the winner screen ends the game.
         bool winnerShown = false;
-        testing::WhenShown<EventScreenDialog>([&winnerShown](EventScreenDialog* screen) {
+        testing::WhenShown<WinnerDialog>([&winnerShown](WinnerDialog* screen) {
             winnerShown = screen->objectName() == "frmEnharvunnit";
             screen->Buttons().back()->click();  // end the game
         });

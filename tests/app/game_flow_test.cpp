@@ -30,6 +30,7 @@
 #include "core/players_screen.h"
 #include "core/game_type_screen.h"
 #include "core/sending_notice.h"
+#include "core/winner_dialog.h"
 #include "core/setup.h"
 #include "core/silent_table.h"
 #include "events/event_screen.h"
@@ -138,7 +139,7 @@ struct EndOfGamePlayer {
     bool sendingShown = false;
     bool sendPressed = false;
     QString picturePrefix;  // pictures of the winner screen and the submission form when not empty
-    std::function<void(EventScreenDialog*)> onWinner;
+    std::function<void(WinnerDialog*)> onWinner;
     QTimer timer;
 
     EndOfGamePlayer() {
@@ -161,11 +162,11 @@ struct EndOfGamePlayer {
             } else {
                 box->OkButton()->click();
             }
-        } else if (auto* winner = qobject_cast<EventScreenDialog*>(modal); winner && winner->objectName() == "frmEnharvunnit") {
+        } else if (auto* winner = qobject_cast<WinnerDialog*>(modal)) {
             winnerButtons.clear();
             for (PictureButton* b : winner->Buttons())
                 if (b->isVisible()) winnerButtons << b->text();
-            if (QLabel* lines = winner->findChild<QLabel*>("lines")) winnerSentence = lines->text();
+            winnerSentence = winner->Sentence();
             if (!picturePrefix.isEmpty()) Picture(winner, picturePrefix + "_winner");
             if (onWinner) onWinner(winner);
             else winner->Buttons().back()->click();
@@ -357,7 +358,7 @@ private slots:
         QTest::addColumn<bool>("large");
         QTest::newRow("end, 1024x768") << "End game" << true;
         QTest::newRow("save, 800x600") << "Save game" << false;
-        QTest::newRow("continue") << "Continue game" << false;
+        QTest::newRow("continue") << "Continue" << false;
     }
 
     void winnerScreenButtons() {
@@ -372,8 +373,8 @@ private slots:
         RecomputeFortune(play);
         QTemporaryDir folder;
         EndOfGamePlayer player;
-        player.picturePrefix = button == "Continue game" ? "" : QString("end_") + (large ? "1024x768" : "800x600");
-        player.onWinner = [&](EventScreenDialog* winner) {
+        player.picturePrefix = button == "Continue" ? "" : QString("end_") + (large ? "1024x768" : "800x600");
+        player.onWinner = [&](WinnerDialog* winner) {
             for (PictureButton* b : winner->Buttons())
                 if (b->text() == button) {
                     if (button == "Save game")
@@ -385,9 +386,9 @@ private slots:
                 }
         };
         PressThrow(play);
-        QCOMPARE(player.winnerButtons, QStringList({"Save game", "Continue game", "End game"}));
+        QCOMPARE(player.winnerButtons, QStringList({"Save game", "Continue", "End game"}));
         QVERIFY(player.winnerSentence.startsWith("Computer 2 became Tycorra first and has won against the other players."));
-        if (button == "Continue game") {
+        if (button == "Continue") {
             QVERIFY(board->isVisible());
             QCOMPARE(play.Game().GameType, 4);
             QCOMPARE(board->windowTitle(), QString("Tycorra II - Play until all competitors are bankrupt"));

@@ -11,6 +11,7 @@
 #include "core/main_menu.h"
 #include "core/message_box.h"
 #include "core/players_screen.h"
+#include "core/winner_dialog.h"
 #include "core/hall_of_fame_screen.h"
 #include "events/event_screen.h"
 #include "presentation/picture_button.h"
@@ -195,12 +196,12 @@ private slots:
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
+            if (auto* winner = qobject_cast<WinnerDialog*>(modal)) {
+                headline = winner->findChild<QLabel*>("caption")->text();
+                winner->Buttons().back()->click();  // end the game
+                return;
+            }
             if (auto* screen = qobject_cast<EventScreenDialog*>(modal)) {
-                if (screen->objectName() == "frmEnharvunnit") {
-                    headline = screen->findChild<QLabel*>("caption")->text();
-                    screen->Buttons().back()->click();  // end the game
-                    return;
-                }
                 for (auto* b : screen->Buttons())
                     if (b->isVisible() && b->isEnabled()) return b->click();
             }

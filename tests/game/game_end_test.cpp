@@ -221,7 +221,7 @@ TEST(GameEnd, BankruptThrowerHandsTheTurnOnInTheThrow) {
     EXPECT_EQ(play.Player(1).Status, kOut);
     EXPECT_EQ(play.Game().CurrentPlayer, 2);
     EXPECT_TRUE(game.table.computerDriverArmed);
-    EXPECT_EQ(play.Game().Phase, TurnPhase::ComputerToMove);
+    EXPECT_EQ(play.Game().Phase, TurnPhase::ComputerAfterHuman);
     EXPECT_EQ(play.Player(1).Position, 0);
 }
 

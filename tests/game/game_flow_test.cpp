@@ -70,9 +70,18 @@ TEST(TurnFlow, PhaseAfterTheThrowSaysWhatMayHappen) {
     t.ScriptAfterMarket({Die(1), Die(1), 0.99f, 0.99f, 0.99f, 0.99f});
     PressThrow(t.play);
     EXPECT_TRUE(checkedDuringThrow);
-    EXPECT_EQ(g.Phase, TurnPhase::ComputerToMove);
+    // After a human's throw the computer player's turn comes before the clock may end the game; after a
+    // computer's throw the next turn may wait for the clock.
+    EXPECT_EQ(g.Phase, TurnPhase::ComputerAfterHuman);
     EXPECT_TRUE(ComputerMayAct(g));
     EXPECT_TRUE(Busy(g));
+    EXPECT_TRUE(TurnSettled(g));
+    EXPECT_FALSE(TurnIdle(g));
+    // The end of a computer player's throw handing over to another computer player.
+    g.Phase = TurnPhase::Throwing;
+    t.play.Player(1).Status = kComputer;
+    HandOver(t.play, 1);
+    EXPECT_EQ(g.Phase, TurnPhase::ComputerToMove);
     EXPECT_TRUE(TurnIdle(g));
     // Once the time is up a computer player does not move: the clock ends the game.
     g.GameType = 3;
@@ -118,6 +127,7 @@ TEST(TimedGameEnd, PlayingOnDropsTheClockAndMovesTheCurrentPlayerAgain) {
         TimedGame t;
         GameRecord& g = t.play.Game();
         g.CurrentPlayer = static_cast<std::int16_t>(current);
+        g.Phase = TurnPhase::Throwing;  // the end of a computer player's throw
         HandOver(t.play, current);
         t.table.computerDriverArmed = false;
         t.table.continueAfterWin = true;
@@ -126,7 +136,7 @@ TEST(TimedGameEnd, PlayingOnDropsTheClockAndMovesTheCurrentPlayerAgain) {
         EXPECT_EQ(g.GameType, 4);
         EXPECT_FALSE(g.TimeUp);
         EXPECT_TRUE(g.ContinueAfterWin);
-        EXPECT_EQ(g.Phase, current == 1 ? TurnPhase::HumanToMove : TurnPhase::ComputerToMove);
+        EXPECT_TRUE(current == 1 ? g.Phase == TurnPhase::HumanToMove : ComputerMayAct(g));
         EXPECT_EQ(t.table.computerDriverArmed, current == 2);
     }
 }

@@ -181,7 +181,7 @@ TEST(HandOver, HumanGetsTheBoardComputerGetsItsDriver) {
     EXPECT_FALSE(t.table.computerDriverArmed);
     t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
-    EXPECT_EQ(t.play.Game().Phase, TurnPhase::ComputerToMove);
+    EXPECT_EQ(t.play.Game().Phase, TurnPhase::ComputerAfterHuman);
     EXPECT_TRUE(Busy(t.play.Game()));  // a computer's turn keeps the board busy
     EXPECT_TRUE(t.table.computerDriverArmed);
 }

@@ -4,6 +4,7 @@
 #include <future>
 
 #include "core/sending_notice.h"
+#include "core/winner_dialog.h"
 #include "net/post_form.h"
 
 #include "board/board_window.h"
@@ -45,30 +46,13 @@ void DesktopTable::RunEventSession(const Play&, EventSession& session) {
 
 WinnerChoice DesktopTable::ShowWinnerScreen(const Play&, const WinnerScreen& winner) {
     if (program_.Closing()) return WinnerChoice::End;
-    EventScreen screen;
-    screen.form = "frmEnharvunnit";
-    screen.picture = "illustr/winner";
-    screen.caption = winner.headline;
-    screen.lines = {winner.sentence, "", winner.fortuneLine};
-    screen.openingSound = 105;
-    std::vector<WinnerChoice> choices;
-    if (winner.saveButton) {
-        screen.buttons.push_back({"Save game"});
-        choices.push_back(WinnerChoice::Save);
-    }
-    if (winner.continueButton) {
-        screen.buttons.push_back({"Continue game"});
-        choices.push_back(WinnerChoice::Continue);
-    }
-    screen.buttons.push_back({"End game"});
-    choices.push_back(WinnerChoice::End);
-    screen.computerAnswer = static_cast<int>(choices.size()) - 1;  // Escape ends the game
+    WinnerDialog dialog(program_, winner, program_.Board());
+    dialog.CentreOn(program_.GameArea());
     // While the winner screen is open, message boxes are centred on the screen.
     program_.SetupScreenOpened();
-    const int pressed = EventScreenDialog::Show(program_, screen);
+    dialog.exec();
     program_.SetupScreenClosed();
-    return pressed >= 0 && pressed < static_cast<int>(choices.size()) ? choices[static_cast<std::size_t>(pressed)]
-                                                                       : WinnerChoice::End;
+    return dialog.Choice();
 }
 
 void DesktopTable::ShowFortuneReport(const Play&) {

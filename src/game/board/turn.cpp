@@ -72,6 +72,10 @@ void ThrowAndMove(Play& play) {
 
 void HandOver(Play& play, int next) {
     GameRecord& g = play.Game();
+    // The clock may end the game before a computer player's turn when a computer has just thrown or play
+    // starts; after a human's throw or a bankruptcy the computer player's turn comes first.
+    const bool afterComputersThrow =
+        g.Phase == TurnPhase::NoGame || (g.Phase == TurnPhase::Throwing && play.IsComputer(g.CurrentPlayer));
     // The new player first: the panels and the pointer token are drawn for him.
     g.CurrentPlayer = static_cast<std::int16_t>(next);
     play.table.Redraw(play, Redraw::Panels);
@@ -82,7 +86,7 @@ void HandOver(Play& play, int next) {
         if (g.GameType == 3 && g.TimeUp) {
             g.Phase = TurnPhase::WaitingForClock;
         } else {
-            g.Phase = TurnPhase::ComputerToMove;
+            g.Phase = afterComputersThrow ? TurnPhase::ComputerToMove : TurnPhase::ComputerAfterHuman;
             play.table.ArmComputerDriver(play);
         }
     } else {

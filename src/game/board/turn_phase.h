@@ -15,13 +15,16 @@ inline bool Busy(const GameRecord& g) {
 // No throw and no computer business is running: a pending exit request may be served.
 inline bool TurnSettled(const GameRecord& g) {
     return g.Phase == TurnPhase::HumanToMove || g.Phase == TurnPhase::ComputerToMove ||
-           g.Phase == TurnPhase::WaitingForClock;
+           g.Phase == TurnPhase::ComputerAfterHuman || g.Phase == TurnPhase::WaitingForClock;
 }
 
-// A safe point: the clock of a timed game whose time is up may end it now.
-inline bool TurnIdle(const GameRecord& g) { return TurnSettled(g); }
+// A safe point: the clock of a timed game whose time is up may end it now. A computer player whose
+// turn follows a human's throw plays that turn first.
+inline bool TurnIdle(const GameRecord& g) { return TurnSettled(g) && g.Phase != TurnPhase::ComputerAfterHuman; }
 
 // The computer driver's timer may act: it was armed and nothing has happened since.
-inline bool ComputerMayAct(const GameRecord& g) { return g.Phase == TurnPhase::ComputerToMove; }
+inline bool ComputerMayAct(const GameRecord& g) {
+    return g.Phase == TurnPhase::ComputerToMove || g.Phase == TurnPhase::ComputerAfterHuman;
+}
 
 }  // namespace tycorra

@@ -34,7 +34,8 @@ enum PlayerStatus : std::int16_t { kHuman = 1, kComputer = 2, kOut = 3 };
 enum class TurnPhase : std::uint8_t {
     NoGame,           // no game on the board: before play starts
     HumanToMove,      // a human's business phase: the board is enabled
-    ComputerToMove,   // a computer player's driver is armed and has not started yet
+    ComputerToMove,   // a computer player's driver is armed after a computer's throw or at the start of play
+    ComputerAfterHuman,  // armed right after a human's throw or a bankruptcy: the clock waits for its turn to end
     ComputerDealing,  // a computer player's business phase
     Throwing,         // the throw runs: market period, dice, walk, the square's event, the hand-over
     WaitingForClock,  // the time is up and a computer player would move: nobody moves until the clock ends the game

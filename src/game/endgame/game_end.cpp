@@ -147,9 +147,7 @@ void Liquidate_player(Play& play, int seat) {
         if (play.IsActive(s)) g.PlayerCount = static_cast<std::int16_t>(s);
 
     if (AnyHumanLeft(play.state) && wasCurrent) {
-        const int next = NextPlayer(play.state);
-        g.CurrentPlayer = static_cast<std::int16_t>(next);
-        HandOver(play, next);
+        HandOver(play, NextPlayer(play.state));
     }
 }
 

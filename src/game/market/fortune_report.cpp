@@ -20,7 +20,8 @@ FortuneReport MakeFortuneReport(const State& state, int window) {
     int last = 0;
     for (int s = 1; s <= std::min<int>(state.game.StartPlayerCount, kSeats); ++s)
         if (TookPart(state.Player(s))) last = std::max<int>(last, state.Player(s).HistoryLength);
-    const int length = window == kWholeGame ? std::max(last, 50) : window;
+    // The whole game starts at the starting capital, entry 0.
+    const int length = window == kWholeGame ? std::max(last + 1, 50) : window;
     report.firstTurn = std::max(0, last - length + 1);
     report.lastTurn = last;
 

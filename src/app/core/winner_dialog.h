@@ -1,0 +1,40 @@
+#pragma once
+// The winner screen (frmEnharvunnit): who has won, how, and the winning fortune, with the buttons the
+// rules show: save, continue and end from left to right, a lone end button centred. Escape ends.
+
+#include <vector>
+
+#include "core/table.h"
+#include "endgame/winner.h"
+#include "presentation/skinned_dialog.h"
+
+class QLabel;
+
+namespace tycorra::app {
+
+class Program;
+class PictureButton;
+
+class WinnerDialog : public SkinnedDialog {
+    Q_OBJECT
+public:
+    WinnerDialog(Program& program, const WinnerScreen& winner, QWidget* parent = nullptr);
+
+    WinnerChoice Choice() const { return choice_; }
+    const std::vector<PictureButton*>& Buttons() const { return buttons_; }
+    QString Sentence() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Choose(WinnerChoice choice);
+
+    Program& program_;
+    QLabel* lines_;
+    std::vector<PictureButton*> buttons_;
+    WinnerChoice choice_ = WinnerChoice::End;
+};
+
+}  // namespace tycorra::app
