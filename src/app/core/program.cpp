@@ -114,7 +114,9 @@ void Program::LoadGame() {
 }
 
 void Program::LoadSounds() {
-    soundDevice_ = !config_.noSoundDevice && sounds_.Load(QCoreApplication::applicationDirPath());
+    const QString modules =
+        config_.moduleFolder.isEmpty() ? QCoreApplication::applicationDirPath() : config_.moduleFolder;
+    soundDevice_ = !config_.noSoundDevice && sounds_.Load(modules);
     if (!soundDevice_) {
         play_.options.Sound = false;
         play_.options.TokenSound = false;

@@ -21,6 +21,7 @@ class BoardWindow;
 
 struct ProgramSettings {
     QString dataFolder;                // company.txt, images/ and help/
+    QString moduleFolder;              // the sound module; the program's folder when empty
     std::optional<bool> largeLayout;   // a layout forced from the command line or by a test
     bool noSoundDevice = false;        // play silently, as on a machine without audio output
 };
