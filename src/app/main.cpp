@@ -3,9 +3,8 @@
 //   --small, --large   force the 800 x 600 or the 1024 x 768 layout
 //   --data FOLDER      where company.txt, images/ and help/ are (default: beside the program in the build
 //                      folder, the prefix's share folder once installed)
-//   --probe       quit as soon as the main menu is on the screen (start-up timing)
+//   --probe       quit as soon as the main menu has painted (start-up timing)
 #include <QApplication>
-#include <QTimer>
 
 #include "core/program.h"
 #include "presentation/install_layout.h"
@@ -30,9 +29,8 @@ int main(int argc, char** argv) {
     if (args.contains("--large")) settings.largeLayout = true;
 
     tycorra::app::Program program(settings);
-    if (args.contains("--probe"))
-        QObject::connect(&program, &tycorra::app::Program::MenuShown, &app,
-                         [&app] { QTimer::singleShot(0, &app, &QApplication::quit); });
+    // Straight away, before the loading that follows the menu's first paint begins.
+    if (args.contains("--probe")) QObject::connect(&program, &tycorra::app::Program::MenuShown, &app, &QApplication::quit);
     program.Start();
     return app.exec();
 }

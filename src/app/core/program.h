@@ -71,9 +71,15 @@ public:
     void EndGameAfterThrow();
 
 signals:
+    // The main menu has painted for the first time: the player sees it.
     void MenuShown();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Once, when the menu is on the screen: the game, the sounds and the first-start messages.
+    void MenuOnScreen();
     // The game reset and the hidden board; once, right after the menu is shown.
     void LoadGame();
     void LoadSounds();
@@ -94,6 +100,8 @@ private:
     bool fullscreen_ = false;
     bool soundDevice_ = false;
     bool closing_ = false;
+    bool firstStart_ = false;
+    bool menuOnScreen_ = false;
     int setupScreens_ = 0;
     MainMenu* menu_ = nullptr;
     BoardWindow* board_ = nullptr;
