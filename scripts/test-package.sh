@@ -6,8 +6,8 @@
 #   scripts/test-package.sh [package build folder]
 # The package is built in its own folder (build-package by default) without the tests, benchmarks and server.
 # As root. Needs debootstrap and the network (deb.debian.org, or $DEBIAN_MIRROR). The base root is kept in
-# $TYCORRA_DEBIAN12_ROOT (/var/tmp/tycorra-debian12 by default): about 2 minutes to make the first time,
-# then 2 to 4 minutes a run, most of it downloading Qt.
+# $TYCORRA_DEBIAN12_ROOT (/var/tmp/tycorra-debian12 by default): about 2 minutes to make the first time;
+# then, beside the package build, about 5 minutes a run on a busy two-core machine, most of it apt.
 set -euo pipefail
 root_dir=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root_dir/build-package}
