@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs to build, run and test, skipping those already there.
 # With --tests it also installs what only the tests use: a PostgreSQL server and a headless browser for
-# the hall-of-fame server's tests.
+# the hall-of-fame server's tests, SoX to check the generated sounds, and the validators of the desktop
+# entry and the AppStream file.
 set -euo pipefail
 
 PACKAGES=(
-  cmake make g++ git pkg-config python3 ccache
+  cmake make g++ git pkg-config python3 ccache dpkg-dev
   libgtest-dev libbenchmark-dev
   libcurl4-openssl-dev
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libqt6svg6 qt6-multimedia-dev libxkbcommon-dev
@@ -13,7 +14,7 @@ PACKAGES=(
   libcpp-httplib-dev libsqlite3-dev libpq-dev
 )
 if [ "${1:-}" = "--tests" ]; then
-  PACKAGES+=(postgresql chromium)
+  PACKAGES+=(postgresql chromium sox desktop-file-utils appstream)
 fi
 
 SUDO=""

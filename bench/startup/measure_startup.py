@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Start-up time of the game to its main menu against a bare Qt window of the same build.
 
-Both programs run with --probe: they quit as soon as their first window has been shown. The script runs
+Both programs run with --probe: they quit as soon as their first window has painted (the game's main menu
+with its pictures); what the game loads after that is not counted. The script runs
 each one several times, alternating, against the display in $DISPLAY (for example an Xvfb server), and
 prints the medians and their ratio.
 

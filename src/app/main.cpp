@@ -1,14 +1,16 @@
 // Tycorra II: the desktop program.
 //   --no-sound    play silently, as on a machine without audio output
 //   --small, --large   force the 800 x 600 or the 1024 x 768 layout
-//   --data FOLDER      where company.txt, images/ and help/ are (default: beside the program)
-//   --probe       quit as soon as the main menu is on the screen (start-up timing)
+//   --data FOLDER      where company.txt, images/ and help/ are (default: beside the program in the build
+//                      folder, the prefix's share folder once installed)
+//   --probe       quit as soon as the main menu has painted (start-up timing)
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <exception>
 
 #include "core/program.h"
+#include "presentation/install_layout.h"
 
 namespace {
 
@@ -45,8 +47,13 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Tycorra");
     const QStringList args = QApplication::arguments();
 
+    // The desktop entry of the installed game, so that desktops show its icon beside its windows.
+    QGuiApplication::setDesktopFileName(TYCORRA_DESKTOP_ID);
+
+    const tycorra::app::InstallLayout layout = tycorra::app::ThisProgramLayout(QApplication::applicationDirPath());
     tycorra::app::ProgramSettings settings;
-    settings.dataFolder = QApplication::applicationDirPath();
+    settings.dataFolder = layout.dataFolder;
+    settings.moduleFolder = layout.moduleFolder;
     const qsizetype data = args.indexOf("--data");
     if (data >= 0 && data + 1 < args.size()) settings.dataFolder = args[data + 1];
     settings.noSoundDevice = args.contains("--no-sound");
@@ -54,9 +61,8 @@ int main(int argc, char** argv) {
     if (args.contains("--large")) settings.largeLayout = true;
 
     tycorra::app::Program program(settings);
-    if (args.contains("--probe"))
-        QObject::connect(&program, &tycorra::app::Program::MenuShown, &app,
-                         [&app] { QTimer::singleShot(0, &app, &QApplication::quit); });
+    // Straight away, before the loading that follows the menu's first paint begins.
+    if (args.contains("--probe")) QObject::connect(&program, &tycorra::app::Program::MenuShown, &app, &QApplication::quit);
     program.Start();
     return app.exec();
 }

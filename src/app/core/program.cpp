@@ -42,6 +42,9 @@ protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colours::WoodDark); }
 };
 
+// The longest the game's loading waits for the menu's first paint.
+constexpr int kMenuPaintWaitMs = 500;
+
 QRect ScreenArea() {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -85,8 +88,8 @@ Program::~Program() {
 }
 
 void Program::Start() {
-    const bool firstStart = !ReadFlag(*settings_, stored::kFirstRunDone, false);
-    if (firstStart) settings_->setValue(QString("Options/") + stored::kProgramFolder, config_.dataFolder);
+    firstStart_ = !ReadFlag(*settings_, stored::kFirstRunDone, false);
+    if (firstStart_) settings_->setValue(QString("Options/") + stored::kProgramFolder, config_.dataFolder);
 
     if (fullscreen_) {
         auto* backdrop = new Backdrop;
@@ -96,12 +99,27 @@ void Program::Start() {
     menu_ = new MainMenu(*this);
     if (backdrop_) menu_->setParent(backdrop_, menu_->windowFlags());
     menu_->move(gameArea_.topLeft());
+    // What may take a moment waits until the menu has painted, so that the player sees the menu first and
+    // its first paint does not wait for the game's data and the board. A menu that never paints (opened
+    // minimised or on another desktop) still gets the game ready, a moment later.
+    menu_->installEventFilter(this);
     menu_->show();
     menu_->activateWindow();
-    emit MenuShown();
+    QTimer::singleShot(kMenuPaintWaitMs, this, &Program::MenuOnScreen);
+}
 
-    // What may take a moment comes once the menu is on the screen.
-    QTimer::singleShot(0, this, [this, firstStart] {
+bool Program::eventFilter(QObject* watched, QEvent* event) {
+    // The filter sees the paint before it happens: the next turn of the event loop comes after it.
+    if (watched == menu_ && event->type() == QEvent::Paint) QTimer::singleShot(0, this, &Program::MenuOnScreen);
+    return QObject::eventFilter(watched, event);
+}
+
+void Program::MenuOnScreen() {
+    if (menuOnScreen_ || closing_) return;
+    menuOnScreen_ = true;
+    menu_->removeEventFilter(this);
+    emit MenuShown();
+    QTimer::singleShot(0, this, [this] {
         if (closing_) return;
         LoadGame();
         if (!EnsureSavedGamesFolder())
@@ -109,7 +127,7 @@ void Program::Start() {
                             "\n\nGames can still be saved in another folder.",
                         "Error");
         LoadSounds();
-        FirstStartMessages(firstStart);
+        FirstStartMessages(firstStart_);
         if (dataError_) ShowMessage(QString::fromStdString(*dataError_));
         WriteFlag(*settings_, stored::kFirstRunDone, true);
         settings_->sync();
@@ -124,7 +142,9 @@ void Program::LoadGame() {
 }
 
 void Program::LoadSounds() {
-    soundDevice_ = !config_.noSoundDevice && sounds_.Load(QCoreApplication::applicationDirPath());
+    const QString modules =
+        config_.moduleFolder.isEmpty() ? QCoreApplication::applicationDirPath() : config_.moduleFolder;
+    soundDevice_ = !config_.noSoundDevice && sounds_.Load(modules);
     if (!soundDevice_) {
         play_.options.Sound = false;
         play_.options.TokenSound = false;

@@ -22,6 +22,7 @@ class HelpWindow;
 
 struct ProgramSettings {
     QString dataFolder;                // company.txt, images/ and help/
+    QString moduleFolder;              // the sound module; the program's folder when empty
     std::optional<bool> largeLayout;   // a layout forced from the command line or by a test
     bool noSoundDevice = false;        // play silently, as on a machine without audio output
 };
@@ -85,9 +86,15 @@ public:
     void EndGameAfterThrow();
 
 signals:
+    // The main menu has painted for the first time: the player sees it.
     void MenuShown();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Once, when the menu is on the screen: the game, the sounds and the first-start messages.
+    void MenuOnScreen();
     // The game reset and the hidden board; once, right after the menu is shown.
     void LoadGame();
     void LoadSounds();
@@ -110,6 +117,8 @@ private:
     bool fullscreen_ = false;
     bool soundDevice_ = false;
     bool closing_ = false;
+    bool firstStart_ = false;
+    bool menuOnScreen_ = false;
     int setupScreens_ = 0;
     MainMenu* menu_ = nullptr;
     BoardWindow* board_ = nullptr;

@@ -114,16 +114,19 @@ QPixmap Skin::RenderedBefore(const QString& identity, QSize pixels) const {
     const QString path = RenderedPath(identity, pixels);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray data = file.readAll();
-    if (data.size() < kRenderedHeader || !data.startsWith(QByteArray(kRenderedMagic, sizeof(kRenderedMagic))))
+    char header[kRenderedHeader];
+    if (file.read(header, kRenderedHeader) != kRenderedHeader ||
+        std::memcmp(header, kRenderedMagic, sizeof(kRenderedMagic)) != 0)
         return {};
     qint32 w = 0, h = 0;
-    std::memcpy(&w, data.constData() + 4, sizeof w);
-    std::memcpy(&h, data.constData() + 8, sizeof h);
+    std::memcpy(&w, header + 4, sizeof w);
+    std::memcpy(&h, header + 8, sizeof h);
     if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return {};
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || data.size() != kRenderedHeader + image.sizeInBytes()) return {};
-    std::memcpy(image.bits(), data.constData() + kRenderedHeader, static_cast<std::size_t>(image.sizeInBytes()));
+    // The pixels go straight into the image: the menu's picture is megabytes, read at every start.
+    if (image.isNull() || file.size() != kRenderedHeader + image.sizeInBytes() ||
+        file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes())
+        return {};
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(deviceRatio_);
     return pixmap;
