@@ -270,7 +270,7 @@ private slots:
     void throwBeyondTheCurrencyIsUndoneAndTold() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        StartGame(*program, 2, {false, false, true, false, false});
+        testing::StartGame(*program, 2, {false, false, true, false, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         board->StopTimers();
@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(WriteGame(play.state), before);
         QCOMPARE(play.log.Lines().size(), logBefore);
         QCOMPARE(board->Log()->PlainText(), paneBefore);
-        QVERIFY(!play.Game().Busy);
+        QVERIFY(!Busy(play.Game()));
         QTemporaryDir folder;
         const std::string path = folder.filePath("rescued.sav").toStdString();
         QVERIFY(!SaveGameFile(play, path));
