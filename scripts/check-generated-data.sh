@@ -15,6 +15,7 @@ python3 scripts/make_company_data.py >/dev/null
 python3 scripts/art/shell_art.py >/dev/null
 python3 scripts/art/board_art.py >/dev/null
 python3 scripts/art/icon_art.py >/dev/null
+python3 scripts/art/event_art.py >/dev/null
 python3 scripts/make_sounds.py >/dev/null
 
 status=0
