@@ -82,6 +82,8 @@ SessionMaker After(SessionMaker make, std::vector<int> presses) {
 
 // The first free site the current player can afford, set as the landed company.
 void LandOnFreeSite(Play& play) {
+    // A player lands only when he walks, so never while a court case of an earlier screen holds him.
+    play.Current().PrisonTurns = 0;
     for (int c = 1; c <= kCompanies; ++c)
         if (play.Company(c).Owner == 0 && SiteDeposit(play.Company(c).SitePrice) <= play.Current().Cash) {
             play.Game().LandedCompany = static_cast<std::int16_t>(c);
