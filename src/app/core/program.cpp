@@ -12,7 +12,6 @@
 
 #include "board/board_window.h"
 #include "board/fortune_report_screen.h"
-#include "board/game_in_progress.h"
 #include "core/help_window.h"
 #include "core/credits.h"
 #include "core/game_type_screen.h"
@@ -21,6 +20,7 @@
 #include "core/message_box.h"
 #include "core/players_screen.h"
 #include "core/game_file.h"
+#include "core/guarded_action.h"
 #include "core/setup.h"
 #include "presentation/settings.h"
 #include "presentation/startup.h"
@@ -274,7 +274,8 @@ bool Program::OpenGameFromMenu() {
 }
 
 void Program::NewGameFromBoard() {
-    const GameInProgress kept = GameInProgress::Keep(play_);
+    // The game in progress is kept aside: leaving the new game's screens without a game brings it back.
+    const PlaySnapshot kept(play_);
     board_->CloseBusinessScreens();
     dataError_ = PrepareGame(play_);
     board_->hide();
@@ -285,7 +286,7 @@ void Program::NewGameFromBoard() {
         return;
     }
     if (closing_) return;
-    kept.Restore(play_);
+    kept.RestoreTo(play_);
     ResumeBoard();
 }
 

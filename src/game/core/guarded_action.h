@@ -12,7 +12,8 @@
 namespace tycorra {
 
 // Everything an action may change, except the random streams, which go on (so that trying again is a
-// different throw, not the same failure).
+// different throw, not the same failure). Also what keeps a game in progress aside while a new one is set
+// up over it.
 struct PlaySnapshot {
     explicit PlaySnapshot(const Play& play);
     void RestoreTo(Play& play) const;
