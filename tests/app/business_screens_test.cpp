@@ -38,25 +38,7 @@ constexpr int kBankButton = 4;
 
 // A new game of two humans straight onto the board.
 void StartGame(Program& program) {
-    QTRY_VERIFY(program.Board());
-    Play& play = program.GamePlay();
-    PlayersForm form = DefaultPlayersForm(play.rnd);
-    const char* names[] = {"", "Victoria", "Barry"};
-    for (int seat = 1; seat <= kSeats; ++seat) {
-        SetParticipate(form, seat, seat <= 2);
-        if (seat > 2) continue;
-        SetComputer(form, seat, false);
-        form.rows[static_cast<std::size_t>(seat)].name = names[seat];
-        form.rows[static_cast<std::size_t>(seat)].capital = "10000000";
-        ChooseToken(form, seat, seat);
-    }
-    QVERIFY(!ValidatePlayers(form));
-    ApplyPlayers(play, form);
-    GameTypeForm type;
-    type.type = 1;
-    ApplyGameType(play, type);
-    program.StartBoard();
-    QVERIFY(QTest::qWaitForWindowExposed(program.Board()));
+    testing::StartGame(program, 2, {false, false, false, false, false});
     program.Board()->StopTimers();
 }
 

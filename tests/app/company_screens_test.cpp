@@ -37,26 +37,9 @@ constexpr int kCompaniesButton = 5;
 
 // A new game of two humans straight onto the board: Victoria owns companies 1 and 3, Barry company 2.
 void StartGame(Program& program) {
-    QTRY_VERIFY(program.Board());
-    Play& play = program.GamePlay();
-    PlayersForm form = DefaultPlayersForm(play.rnd);
-    const char* names[] = {"", "Victoria", "Barry"};
-    for (int seat = 1; seat <= kSeats; ++seat) {
-        SetParticipate(form, seat, seat <= 2);
-        if (seat > 2) continue;
-        SetComputer(form, seat, false);
-        form.rows[static_cast<std::size_t>(seat)].name = names[seat];
-        form.rows[static_cast<std::size_t>(seat)].capital = "10000000";
-        ChooseToken(form, seat, seat);
-    }
-    QVERIFY(!ValidatePlayers(form));
-    ApplyPlayers(play, form);
-    GameTypeForm type;
-    type.type = 1;
-    ApplyGameType(play, type);
-    program.StartBoard();
-    QVERIFY(QTest::qWaitForWindowExposed(program.Board()));
+    testing::StartGame(program, 2, {false, false, false, false, false});
     program.Board()->StopTimers();
+    Play& play = program.GamePlay();
     for (auto [seat, company] : {std::pair{1, 1}, {1, 3}, {2, 2}}) {
         play.state.game.CurrentPlayer = static_cast<std::int16_t>(seat);
         QVERIFY(BuySite(play, seat, company, "").Accepted());

@@ -1,6 +1,8 @@
 #include "board/chart_axes.h"
 
 #include <QChart>
+#include <QChartView>
+#include <QPainter>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -8,6 +10,23 @@
 #include "presentation/skin.h"
 
 namespace tycorra::app {
+
+PriceChart MakePriceChart(const Skin& skin, int legendPoints, const QColor& shareColour, QWidget* parent) {
+    auto* chart = new QChart;
+    chart->setBackgroundVisible(false);
+    chart->setMargins(QMargins());
+    chart->legend()->setFont(skin.Sans(legendPoints));
+    PriceChart made{nullptr, new QLineSeries, new QLineSeries};
+    made.share->setColor(shareColour);
+    made.index->setName("Stock exchange index");
+    made.index->setColor(colours::Brass);
+    chart->addSeries(made.share);
+    chart->addSeries(made.index);
+    made.view = new QChartView(chart, parent);
+    made.view->setRenderHint(QPainter::Antialiasing);
+    made.view->setStyleSheet("background: transparent;");
+    return made;
+}
 
 void FitPriceAxes(QChart* chart, const Skin& skin, const std::vector<QLineSeries*>& lines, double floor) {
     for (QAbstractAxis* axis : chart->axes()) {

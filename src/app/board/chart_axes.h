@@ -5,11 +5,23 @@
 #include <vector>
 
 class QChart;
+class QColor;
+class QChartView;
 class QLineSeries;
+class QWidget;
 
 namespace tycorra::app {
 
 class Skin;
+
+// The chart of a share's price beside the stock exchange index, as the exchange and the company
+// information show it: transparent, the share's line in the screen's own colour, the index in brass.
+struct PriceChart {
+    QChartView* view;
+    QLineSeries* share;
+    QLineSeries* index;
+};
+PriceChart MakePriceChart(const Skin& skin, int legendPoints, const QColor& shareColour, QWidget* parent);
 
 // Replaces the chart's axes and attaches every line to the new ones; the ranges span the visible lines, the
 // values not below floor (prices never go below 0; a momentum does).

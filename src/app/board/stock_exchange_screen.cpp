@@ -228,20 +228,10 @@ void StockExchangeScreen::SelectCompany(int company) {
 
 void StockExchangeScreen::BuildChart() {
     const Skin& skin = skin_;
-    auto* chart = new QChart;
-    chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins());
-    chart->legend()->setFont(skin.Sans(10));
-    sharePrices_ = new QLineSeries;
-    sharePrices_->setColor(kRisen);
-    indexPrices_ = new QLineSeries;
-    indexPrices_->setName("Stock exchange index");
-    indexPrices_->setColor(colours::Brass);
-    chart->addSeries(sharePrices_);
-    chart->addSeries(indexPrices_);
-    priceChart_ = new QChartView(chart, this);
-    priceChart_->setRenderHint(QPainter::Antialiasing);
-    priceChart_->setStyleSheet("background: transparent;");
+    const PriceChart prices = MakePriceChart(skin, 10, kRisen, this);
+    priceChart_ = prices.view;
+    sharePrices_ = prices.share;
+    indexPrices_ = prices.index;
     priceChart_->setGeometry(QRect(At(kLeft, kListTop), QSize(skin.Px(kListWidth), skin.Px(330))));
     chartWidgets_.push_back(priceChart_);
 
