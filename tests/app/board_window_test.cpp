@@ -278,6 +278,9 @@ private slots:
         play.Game().GameType = 4;
         play.Player(1).Cash = Money::FromRaw(std::numeric_limits<std::int64_t>::max() - 10);
         play.Player(1).SitesValue = 1_usd;
+        // A fixed stream: the market period before the fortune is added up draws no screen of its own (a
+        // dividend notice would wait for an answer this test does not give).
+        static_cast<SeededRandom&>(play.rnd).Reseed(1);
         const std::string before = WriteGame(play.state);
         const std::size_t logBefore = play.log.Lines().size();
         const QString paneBefore = board->Log()->PlainText();
