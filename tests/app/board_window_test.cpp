@@ -332,30 +332,103 @@ private slots:
         QVERIFY(view->value() < held - view->singleStep());
     }
 
-    void tokensSharingASquareSpreadAndMirror() {
-        auto program = testing::MakeProgram(false);
+    void tokensSharingASquareStayApart_data() {
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<int>("square");
+        for (bool large : {true, false}) {
+            const char* layout = large ? "1024x768" : "800x600";
+            // Company corners (12, 35), both side rows, the bottom and top rows, and an event corner.
+            for (int square : {12, 35, 19, 42, 4, 30, 23})
+                QTest::newRow(qPrintable(QString("%1 square %2").arg(layout).arg(square))) << large << square;
+        }
+    }
+
+    void tokensSharingASquareStayApart() {
+        QFETCH(bool, large);
+        QFETCH(int, square);
+        auto program = testing::MakeProgram(large);
         program->Start();
-        testing::StartGame(*program, 3, {false, false, true, true, false});
+        testing::StartGame(*program, 4, {false, false, false, false, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         board->StopTimers();
-        for (int seat = 1; seat <= 3; ++seat) play.Player(seat).PrisonTurns = 0;
-        const State& s = play.state;
-        play.Player(1).Position = 30;
-        play.Player(2).Position = 30;
-        play.Player(3).Position = 5;
-        const QPoint centre(s.board.SquareX[30], s.board.SquareY[30]);
-        // Two side by side around the square's point; above square 23 the order is mirrored.
-        QCOMPARE(board->TokenPoint(1), centre + QPoint(8, 0));
-        QCOMPARE(board->TokenPoint(2), centre + QPoint(-8, 0));
-        QCOMPARE(board->TokenPoint(3), QPoint(s.board.SquareX[5], s.board.SquareY[5]));
-        // A third arriving makes a cluster of three.
-        play.Player(3).Position = 30;
-        QCOMPARE(board->TokenPoint(3), centre + QPoint(0, -7));
+        const BoardGeometry& geo = board->Geometry();
+        const QRect cell = geo.OnBoard(SquareOnBoard(square));
+        const int company = CompanyOnSquare(square);
+        for (int count = 1; count <= 4; ++count) {
+            for (int seat = 1; seat <= kSeats; ++seat) {
+                play.Player(seat).PrisonTurns = 0;
+                play.Player(seat).Position = static_cast<std::int16_t>(seat <= count ? square : 5);
+            }
+            std::vector<QRect> tokens;
+            for (int seat = 1; seat <= count; ++seat) tokens.push_back(board->TokenRect(seat));
+            for (std::size_t i = 0; i < tokens.size(); ++i) {
+                const QRect& t = tokens[i];
+                QVERIFY2(cell.adjusted(-1, -1, 1, 1).contains(t), qPrintable(QString("token %1 of %2").arg(i + 1).arg(count)));
+                // Readable, and never over the site number and its owner's colour.
+                QVERIFY(t.width() >= geo.OnBoard(0, 0, 17, 17).width());
+                if (company != 0) QVERIFY(!t.intersects(board->SiteLabel(company)));
+                for (std::size_t j = 0; j < tokens.size(); ++j)
+                    if (i != j) QVERIFY2(OverlapShare(t, tokens[j]) <= 0.3, qPrintable(QString("%1 over %2").arg(j).arg(i)));
+            }
+        }
         // In prison the token is hidden and the prison picture shows.
         play.Player(3).PrisonTurns = 2;
         QVERIFY(!board->TokenShown(3));
         QVERIFY(board->PrisonShown());
+        if (square == 12) {
+            Save(board, QString("board_tokens_%1").arg(large ? "1024x768" : "800x600"));
+        }
+    }
+
+    void panelsNeverCoverOneAnother_data() {
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<int>("players");
+        for (bool large : {true, false})
+            for (int players : {2, 3, 4})
+                QTest::newRow(qPrintable(QString("%1 %2 players").arg(large ? "1024x768" : "800x600").arg(players)))
+                    << large << players;
+    }
+
+    void panelsNeverCoverOneAnother() {
+        QFETCH(bool, large);
+        QFETCH(int, players);
+        auto program = testing::MakeProgram(large);
+        program->Start();
+        testing::StartGame(*program, players, {false, false, false, false, false});
+        BoardWindow* board = program->Board();
+        board->StopTimers();
+        const BoardGeometry& geo = board->Geometry();
+        auto check = [&](const QString& state) {
+            const auto boxes = board->PanelBoxes();
+            QCOMPARE(static_cast<int>(boxes.size()), players);
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                QVERIFY2(geo.panels.contains(boxes[i].rect), qPrintable(state));
+                // Every row of figures keeps at least the line height of its font.
+                const int rowsRoom = boxes[i].rect.height() + 1 - geo.Px(28);
+                QVERIFY2(rowsRoom >= boxes[i].rows * geo.Px(12), qPrintable(state));
+                for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                    QVERIFY2(!boxes[i].rect.intersects(boxes[j].rect), qPrintable(state));
+            }
+        };
+        check("folded");
+        int unfoldable = 0;
+        for (const auto& box : board->PanelBoxes()) {
+            if (!box.compactByLayout) continue;
+            ++unfoldable;
+            const int seat = box.seat;
+            QTest::mouseClick(board, Qt::LeftButton, {}, board->InfoButton(box).center());
+            const auto boxes = board->PanelBoxes();
+            const auto opened = std::find_if(boxes.begin(), boxes.end(), [seat](const auto& b) { return b.seat == seat; });
+            QVERIFY(opened->unfolded);
+            QCOMPARE(opened->rows, 4);
+            check(QString("seat %1 unfolded").arg(seat));
+            if (seat == 1 && players == 4) Save(board, QString("board_panel_unfolded_%1").arg(large ? "1024x768" : "800x600"));
+            QTest::mouseClick(board, Qt::LeftButton, {}, board->InfoButton(*opened).center());
+            const auto folded = board->PanelBoxes();
+            QVERIFY(std::none_of(folded.begin(), folded.end(), [](const auto& b) { return b.unfolded; }));
+        }
+        QCOMPARE(unfoldable, players == 2 ? 0 : players == 3 ? 2 : 4);
     }
 
     void hiddenSequenceAndPause() {

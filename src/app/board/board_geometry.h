@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QRectF>
 #include <array>
+#include <vector>
 
 namespace tycorra::app {
 
@@ -31,10 +32,42 @@ struct BoardGeometry {
 
     // A rectangle of the board picture (board pixels) in window pixels.
     QRect OnBoard(double x, double y, double w, double h) const;
+    QRect OnBoard(const QRectF& r) const { return OnBoard(r.x(), r.y(), r.width(), r.height()); }
     QPoint OnBoard(double x, double y) const;
     int Px(double logical) const;  // a column size in pixels
 };
 
 BoardGeometry MakeBoardGeometry(bool largeLayout);
+
+// A player panel's place in the column and how many rows of figures it has room for: 4 for the full form,
+// 2 for the compact one, 1 for a compact panel pressed to its cash and total by an unfolded neighbour.
+struct PanelSlot {
+    QRect rect;
+    int rows = 0;
+};
+// How the panels sit in the column, in seat order from the top. fullForm says which panels show the full
+// form. When they fit, a full panel takes the room of two compact ones; when an unfolded panel makes them
+// too tall, the rows share the column evenly instead, and the compact panels give up their second row if
+// the rows would otherwise be lower than minRow. overhead is a panel's height without its rows (name plate
+// and margins); gap is the space under each panel.
+std::vector<PanelSlot> StackPanels(const QRect& column, int unit, int overhead, int gap, int minRow,
+                                   const std::vector<bool>& fullForm);
+
+// The board picture's 45 squares in board pixels (800 x 600 layout): the corner square 1 at the bottom
+// right, then clockwise round the board.
+QRectF SquareOnBoard(int square);
+// The group band along a company square's inner edge, where its name is written; empty on event squares.
+QRectF BandOnBoard(int square);
+// The owner label of a site (30 x 14) and the row of its building and infrastructure icons (30 x 12).
+QRectF SiteLabelOnBoard(int company);
+QRectF SiteIconsOnBoard(int company);
+// Where tokens may stand on a square: the square without its band and the strip of its owner label.
+QRectF TokenZoneOnBoard(int square);
+// Places for count tokens of at most maxSize in a zone: the largest size at which they stay inside the
+// zone and no two overlap by more than overlapLimit of a token's area, in the best of a row, a column,
+// a diagonal pair or a two by two cluster.
+std::vector<QRectF> SpreadTokens(const QRectF& zone, int count, double maxSize, double overlapLimit);
+// The share of a's area that b covers.
+double OverlapShare(const QRectF& a, const QRectF& b);
 
 }  // namespace tycorra::app

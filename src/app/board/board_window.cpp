@@ -56,26 +56,14 @@ const std::array<const char*, 6> kButtonNames = {"throw", "stockexchange", "buil
 const std::array<const char*, 3> kMenuNames = {"file", "preferences", "help"};
 const std::array<double, 3> kMenuWidths = {47, 102, 47};  // the menu pictures' widths
 
-// Owner label and icon row of each site, in board pixels (top-left corners; 30 x 14 and 30 x 12).
-struct SiteZone {
-    double labelX, labelY, iconsX, iconsY;
-};
-constexpr std::array<SiteZone, kCompanies + 1> kSiteZones = {{
-    {0, 0, 0, 0},
-    {387, 463, 387, 433}, {351, 463, 351, 433}, {315, 463, 315, 433}, {243, 463, 243, 433},
-    {207, 463, 207, 433}, {171, 463, 171, 433}, {10, 460, 10, 428}, {10, 403, 10, 387.5},
-    {10, 367, 10, 351.5}, {10, 331, 10, 315.5}, {10, 223, 10, 207.5}, {10, 187, 10, 171.5},
-    {10, 151, 10, 135.5}, {10, 115, 10, 99.5}, {94.09, 3, 94.09, 35}, {126.82, 3, 126.82, 35},
-    {159.55, 3, 159.55, 35}, {225, 3, 225, 35}, {257.73, 3, 257.73, 35}, {290.45, 3, 290.45, 35},
-    {440, 6, 440, 40}, {440, 79, 440, 63.5}, {440, 115, 440, 99.5}, {440, 151, 440, 135.5},
-    {440, 259, 440, 243.5}, {440, 295, 440, 279.5}, {440, 331, 440, 315.5}, {440, 367, 440, 351.5},
-}};
 // Top-left of each group's plate (72 x 52 board pixels): the name ribbon and four building slots.
 constexpr std::array<QPoint, kGroups + 1> kPlates = {QPoint(0, 0),     QPoint(330, 364), QPoint(222, 364),
                                                      QPoint(64, 336),  QPoint(64, 142),  QPoint(106, 64),
                                                      QPoint(236, 64),  QPoint(344, 86),  QPoint(344, 284)};
 constexpr QPoint kCupAt(180, 198);
 constexpr int kCupSize = 120, kBigDie = 22, kSmallDie = 12, kTokenSize = 28;
+// Tokens sharing a square may cover at most this share of one another's face.
+constexpr double kTokenOverlap = 0.25;
 constexpr std::array<QPoint, 2> kDiceRest = {QPoint(34, 86), QPoint(64, 86)};
 // The prison picture covers square 10.
 constexpr QRect kPrisonCell(96, 420, 36, 60);
@@ -84,20 +72,6 @@ constexpr QRect kPrisonCell(96, 420, 36, 60);
 bool LightTokenSquare(int q) {
     return (q >= 2 && q <= 4) || (q >= 6 && q <= 8) || (q >= 12 && q <= 15) || (q >= 18 && q <= 21) ||
            (q >= 25 && q <= 27);
-}
-
-// Tokens sharing a square: two side by side, three or four in a cluster; mirrored above square 23.
-QPoint SpreadOffset(int index, int count, int square, double scale) {
-    static const std::array<std::array<QPointF, 4>, 5> offsets = {{
-        {},
-        {QPointF(0, 0)},
-        {QPointF(-8, 0), QPointF(8, 0)},
-        {QPointF(-8, -7), QPointF(8, -7), QPointF(0, 7)},
-        {QPointF(-8, -7), QPointF(8, -7), QPointF(-8, 7), QPointF(8, 7)},
-    }};
-    QPointF o = offsets[static_cast<std::size_t>(std::clamp(count, 1, 4))][static_cast<std::size_t>(std::clamp(index, 0, 3))];
-    if (square > 23) o = -o;
-    return QPoint(static_cast<int>(std::lround(o.x() * scale)), static_cast<int>(std::lround(o.y() * scale)));
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -182,10 +156,7 @@ QRect BoardWindow::CloseBox() const {
 
 QRect BoardWindow::MinimiseBox() const { return CloseBox().translated(-geo_.Px(22), 0); }
 
-QRect BoardWindow::SiteLabel(int company) const {
-    const SiteZone& z = kSiteZones[static_cast<std::size_t>(company)];
-    return geo_.OnBoard(z.labelX, z.labelY, 30, 14);
-}
+QRect BoardWindow::SiteLabel(int company) const { return geo_.OnBoard(SiteLabelOnBoard(company)); }
 
 QRect BoardWindow::GroupPlate(int group) const {
     const QPoint at = kPlates[static_cast<std::size_t>(group)];
@@ -196,24 +167,23 @@ QRect BoardWindow::CupArea() const {
     return geo_.OnBoard(kCupAt.x(), kCupAt.y(), kCupSize + 2 * kSmallDie + 12, kCupSize);
 }
 
-QRect BoardWindow::TokenRect(QPoint centre) const {
-    const int size = static_cast<int>(std::lround(kTokenSize * geo_.b));
-    return QRect(centre.x() - size / 2, centre.y() - size / 2, size, size);
-}
-
 std::vector<BoardWindow::PanelBox> BoardWindow::PanelBoxes() const {
-    std::vector<PanelBox> boxes;
     const State& s = program_.GamePlay().state;
-    int top = geo_.panels.top();
-    const int unit = geo_.compactPanelHeight;
+    std::vector<int> seats;
+    std::vector<bool> fullForm;
     for (int seat = 1; seat <= kSeats; ++seat) {
         const PlayerRecord& p = s.Player(seat);
         if (p.Status == 0 || !s.IsActive(seat)) continue;
-        const bool compact = p.PanelCompact == 1;
-        const bool unfolded = compact && unfolded_[static_cast<std::size_t>(seat)];
-        const int h = (compact && !unfolded ? unit : 2 * unit) - geo_.Px(4);
-        boxes.push_back({seat, QRect(geo_.panels.left(), top, geo_.panels.width(), h), compact, unfolded});
-        top += compact ? unit : 2 * unit;
+        seats.push_back(seat);
+        fullForm.push_back(p.PanelCompact != 1 || unfolded_[static_cast<std::size_t>(seat)]);
+    }
+    // A panel's overhead is its name plate with the margins round it (see PaintPanel); a row of figures
+    // needs the line height of its font.
+    const auto placed = StackPanels(geo_.panels, geo_.compactPanelHeight, geo_.Px(28), geo_.Px(4), geo_.Px(12), fullForm);
+    std::vector<PanelBox> boxes;
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        const bool compact = s.Player(seats[i]).PanelCompact == 1;
+        boxes.push_back({seats[i], placed[i].rect, compact, compact && fullForm[i], placed[i].rows});
     }
     return boxes;
 }
@@ -223,14 +193,18 @@ QRect BoardWindow::InfoButton(const PanelBox& box) const {
     return QRect(box.rect.right() - geo_.Px(5) - size, box.rect.top() + geo_.Px(4), size, size);
 }
 
-QPoint BoardWindow::TokenPoint(int seat) const {
+QRect BoardWindow::TokenRect(int seat) const {
     const Play& play = program_.GamePlay();
     const State& s = play.state;
     const int q = std::clamp<int>(s.Player(seat).Position, 1, kSquares);
-    const QPoint centre(s.board.SquareX[static_cast<std::size_t>(q)], s.board.SquareY[static_cast<std::size_t>(q)]);
-    // The token on the move stands on the square's point; tokens that have stopped share it.
+    // The token on the move stands at full size on the square's point; tokens that have stopped share
+    // the square's free room beside its band and owner label.
     const bool walking = step_.isActive() && seat == s.game.CurrentPlayer;
-    if (walking) return centre;
+    if (walking) {
+        const int size = static_cast<int>(std::lround(kTokenSize * geo_.b));
+        const QPoint centre(s.board.SquareX[static_cast<std::size_t>(q)], s.board.SquareY[static_cast<std::size_t>(q)]);
+        return QRect(centre.x() - size / 2, centre.y() - size / 2, size, size);
+    }
     int index = 0, count = 0;
     for (int other = 1; other <= kSeats; ++other) {
         if (!TokenShown(other) || s.Player(other).Position != q) continue;
@@ -238,7 +212,8 @@ QPoint BoardWindow::TokenPoint(int seat) const {
         if (other < seat) ++index;
         ++count;
     }
-    return centre + SpreadOffset(index, count, q, geo_.b);
+    const auto spots = SpreadTokens(TokenZoneOnBoard(q), count, kTokenSize, kTokenOverlap);
+    return geo_.OnBoard(spots[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(spots.size()) - 1))]);
 }
 
 bool BoardWindow::TokenShown(int seat) const {
@@ -260,7 +235,7 @@ int BoardWindow::SiteAt(QPoint at) const {
     // A token standing on a company square chooses that company too.
     const State& s = program_.GamePlay().state;
     for (int seat = 1; seat <= kSeats; ++seat)
-        if (TokenShown(seat) && TokenRect(TokenPoint(seat)).contains(at)) {
+        if (TokenShown(seat) && TokenRect(seat).contains(at)) {
             if (int c = CompanyOnSquare(s.Player(seat).Position); c != 0) return c;
         }
     return 0;
@@ -705,12 +680,7 @@ void BoardWindow::BuildScene() {
     if (play.Game().GameType != 0) {
         PaintSites(p);
         PaintPlates(p);
-        // Panels in seat order; an unfolded panel lies over the one below it, so it comes last.
-        const auto boxes = PanelBoxes();
-        for (const PanelBox& box : boxes)
-            if (!box.unfolded) PaintPanel(p, box);
-        for (const PanelBox& box : boxes)
-            if (box.unfolded) PaintPanel(p, box);
+        for (const PanelBox& box : PanelBoxes()) PaintPanel(p, box);
         PaintMarket(p);
         PaintMovers(p, geo_.gainers, "Stock gainers", movers_.gainers, true);
         PaintMovers(p, geo_.losers, "Stock losers", movers_.losers, false);
@@ -755,18 +725,34 @@ void BoardWindow::PaintWindowBar(QPainter& p) const {
 void BoardWindow::PaintSites(QPainter& p) const {
     const Play& play = program_.GamePlay();
     const Skin& skin = program_.Look();
-    QFont number = skin.Sans(geo_.large ? 7.4 : 8.5, true);
+    const QFont number = skin.Sans(geo_.large ? 7.4 : 8.5, true);
+    QFont upright = number;
+    upright.setFamily("DejaVu Sans Condensed");
+    upright.setPixelSize(number.pixelSize() - 1);
     p.setFont(number);
     for (int c = 1; c <= kCompanies; ++c) {
         const CompanyRecord& company = play.Company(c);
         const int owner = std::clamp<int>(company.Owner, 0, kSeats);
         const QRect label = SiteLabel(c);
-        p.drawPixmap(label, skin.PictureInPixels(QString("lotowner/lot%1%2").arg(owner).arg(GroupOf(c)), label.size()));
-        // The number sits in the label's paper window, above its group stripe.
+        const QString picture = QString("lotowner/lot%1%2").arg(owner).arg(GroupOf(c));
         p.setPen(colours::Ink);
-        p.drawText(label.adjusted(0, 0, 0, -std::max(1, label.height() / 8)), Qt::AlignCenter, QString::number(c));
-        const SiteZone& z = kSiteZones[static_cast<std::size_t>(c)];
-        const QRect icons = geo_.OnBoard(z.iconsX, z.iconsY, 30, 12);
+        if (label.height() > label.width()) {
+            // Upright on the side rows: the picture turned, the number read level in the paper window.
+            p.save();
+            p.translate(label.center());
+            p.rotate(90);
+            p.drawPixmap(QRect(-label.height() / 2, -label.width() / 2, label.height(), label.width()),
+                         skin.PictureInPixels(picture, QSize(label.height(), label.width())));
+            p.restore();
+            p.setFont(upright);
+            p.drawText(label.adjusted(std::max(1, label.width() / 8), 0, 0, 0), Qt::AlignCenter, QString::number(c));
+            p.setFont(number);
+        } else {
+            p.drawPixmap(label, skin.PictureInPixels(picture, label.size()));
+            // The number sits in the label's paper window, above its group stripe.
+            p.drawText(label.adjusted(0, 0, 0, -std::max(1, label.height() / 8)), Qt::AlignCenter, QString::number(c));
+        }
+        const QRect icons = geo_.OnBoard(SiteIconsOnBoard(c));
         // Which pictures stand is the rules' call: once any building stands in a group its infrastructure
         // icons make way for the buildings on every site of the group.
         const GroupPictures pictures = BoardPictures(play.state, GroupOf(c));
@@ -818,7 +804,7 @@ void BoardWindow::PaintPanel(QPainter& p, const PanelBox& box) const {
     const PlayerRecord& player = play.Player(box.seat);
     const bool current = play.Game().CurrentPlayer == box.seat;
     const QRect r = box.rect;
-    p.fillRect(r.translated(2, 3), QColor(0, 0, 0, box.unfolded ? 120 : 70));
+    p.fillRect(r.translated(2, 3), QColor(0, 0, 0, 70));
     QLinearGradient paper(r.topLeft(), r.bottomLeft());
     paper.setColorAt(0, QColor(0xFF, 0xFB, 0xEA));
     paper.setColorAt(1, colours::PaperDark);
@@ -856,8 +842,11 @@ void BoardWindow::PaintPanel(QPainter& p, const PanelBox& box) const {
     }
     // Figures in two columns: caption at the left, amount at the right.
     PlayerRecord shown = player;
-    shown.PanelCompact = box.compactByLayout && !box.unfolded ? 1 : 0;
-    const std::vector<PanelFigure> figures = PanelFigures(shown);
+    shown.PanelCompact = box.rows < 4 ? 1 : 0;
+    std::vector<PanelFigure> figures = PanelFigures(shown);
+    // Pressed to one row by an unfolded neighbour, the panel keeps the cash and the total.
+    if (box.rows == 1)
+        std::erase_if(figures, [](const PanelFigure& f) { return f.caption != "Cash" && f.caption != "Total"; });
     const int rows = static_cast<int>(figures.size() + 1) / 2;
     const int top = plate.bottom() + geo_.Px(4);
     const int rowH = (r.bottom() - geo_.Px(4) - top) / rows;
@@ -957,7 +946,7 @@ void BoardWindow::PaintTokens(QPainter& p) const {
         for (int seat = 1; seat <= kSeats; ++seat) {
             if ((seat == current) != (pass == 1) || !TokenShown(seat)) continue;
             const PlayerRecord& player = play.Player(seat);
-            const QRect r = TokenRect(TokenPoint(seat));
+            const QRect r = TokenRect(seat);
             const QString name = QString("other/token%1%2").arg(std::clamp<int>(player.Token, 1, 5)).arg(LightTokenSquare(player.Position) ? "light" : "dark");
             p.drawPixmap(r, skin.PictureInPixels(name, r.size()));
         }
@@ -1093,6 +1082,8 @@ void BoardWindow::mousePressEvent(QMouseEvent* event) {
     for (const PanelBox& box : PanelBoxes())
         if (box.compactByLayout && InfoButton(box).contains(at)) {
             program_.Sound(kClickSound);
+            // One panel unfolds at a time, so that the others keep room enough to be read.
+            unfolded_ = {};
             unfolded_[static_cast<std::size_t>(box.seat)] = !box.unfolded;
             Invalidate();
             return;

@@ -110,7 +110,8 @@ public:
     };
     std::array<MarketRow, 6> MarketRows() const;
     int TickerShift() const { return tickerShift_; }
-    QPoint TokenPoint(int seat) const;
+    // Where a seat's token is drawn, in window pixels.
+    QRect TokenRect(int seat) const;
     bool TokenShown(int seat) const;
     bool PrisonShown() const;
     int StepsOfLastWalk() const { return walkSteps_; }
@@ -121,6 +122,16 @@ public:
     QRect MenuTitle(int menu) const;
     QRect MinimiseBox() const;
     QRect CloseBox() const;
+    // The player panels as laid out now, in seat order, with the info button that unfolds a compact one.
+    struct PanelBox {
+        int seat;
+        QRect rect;
+        bool compactByLayout;
+        bool unfolded;
+        int rows;  // rows of figures: 4 full, 2 compact, 1 pressed by an unfolded neighbour
+    };
+    std::vector<PanelBox> PanelBoxes() const;
+    QRect InfoButton(const PanelBox& box) const;
     // The rectangle of a site's owner label in window pixels.
     QRect SiteLabel(int company) const;
     QRect GroupPlate(int group) const;
@@ -139,14 +150,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    struct PanelBox {
-        int seat;
-        QRect rect;
-        bool compactByLayout;
-        bool unfolded;
-    };
-    std::vector<PanelBox> PanelBoxes() const;
-    QRect InfoButton(const PanelBox& box) const;
 
     void BuildBackdrop();
     void BuildScene();
@@ -195,7 +198,6 @@ private:
     // The running timers of the board stop (pause, minimising, the exit question) and start again.
     void HoldTimers();
     QRect CupArea() const;
-    QRect TokenRect(QPoint centre) const;
     int SiteAt(QPoint at) const;
 
     Program& program_;
