@@ -230,5 +230,28 @@ TEST(Menus, FullscreenOfferedOnLargeScreens) {
     }
 }
 
+TEST(SquareNames, ShortenedByWholeWordsThenCut) {
+    struct Case {
+        const char* name;
+        int maxChars;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Nova Telecom", 12, "Nova Telecom"},           // fits whole
+        {"Golden Fork Dining", 12, "Golden Fork"},      // leading words
+        {"Golden Fork Dining", 8, "Golden"},
+        {"Ledger & Sons Bank", 9, "Ledger"},            // never ends on "&"
+        {"Ledger & Sons Bank", 13, "Ledger & Sons"},
+        {"The Grand Hotel", 9, "Grand"},                // a leading "The" goes first
+        {"Copperfield Grocers", 8, "Copperf."},         // first word cut short
+        {"Copperfield Grocers", 1, "C"},
+        {"  Apex   Holdings ", 20, "Apex Holdings"},    // spaces tidied
+        {"Æbeltoft Øresund Ås", 6, "Æbelt."},           // characters, not bytes
+        {"", 5, ""},
+        {"Apex", 0, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShortCompanyName(c.name, c.maxChars), c.shown) << c.name << " in " << c.maxChars;
+}
+
 }  // namespace
 }  // namespace tycorra

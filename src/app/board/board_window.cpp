@@ -752,6 +752,7 @@ void BoardWindow::PaintSites(QPainter& p) const {
             // The number sits in the label's paper window, above its group stripe.
             p.drawText(label.adjusted(0, 0, 0, -std::max(1, label.height() / 8)), Qt::AlignCenter, QString::number(c));
         }
+        PaintSquareName(p, c);
         const QRect icons = geo_.OnBoard(SiteIconsOnBoard(c));
         // Which pictures stand is the rules' call: once any building stands in a group its infrastructure
         // icons make way for the buildings on every site of the group.
@@ -773,6 +774,35 @@ void BoardWindow::PaintSites(QPainter& p) const {
             p.drawPixmap(r, skin.PictureInPixels(QString("other/") + kInfra[static_cast<std::size_t>(i)], r.size()));
         }
     }
+}
+
+// The company's name on its group band, as much of it as the band holds, read along the band: level on
+// the top and bottom rows, upwards on the left row and downwards on the right one.
+void BoardWindow::PaintSquareName(QPainter& p, int company) const {
+    const int square = SquareOfCompany(company);
+    const QRectF band = geo_.OnBoard(BandOnBoard(square));
+    const bool upright = band.height() > band.width();
+    const double length = (upright ? band.height() : band.width()) - 2;
+    const double thickness = upright ? band.width() : band.height();
+    QFont font("DejaVu Sans Condensed");
+    font.setBold(true);
+    font.setPixelSize(static_cast<int>(std::lround(thickness * 0.8)));
+    const QFontMetricsF fm(font);
+    const std::string name = program_.GamePlay().Company(company).Name;
+    QString shown;
+    for (int n = 20; n >= 1 && (shown.isEmpty() || fm.horizontalAdvance(shown) > length); --n)
+        shown = Q(ShortCompanyName(name, n));
+    p.save();
+    p.translate(band.center());
+    if (upright) p.rotate(band.center().x() < geo_.board.center().x() ? -90 : 90);
+    const QRectF box(-length / 2, -thickness / 2, length, thickness);
+    p.setFont(font);
+    // Cream on the band's colour with a dark shadow, which reads on the light bands as on the dark.
+    p.setPen(QColor(0x12, 0x0A, 0x04, 200));
+    p.drawText(box.translated(0.7, 0.7), Qt::AlignCenter, shown);
+    p.setPen(colours::Paper);
+    p.drawText(box, Qt::AlignCenter, shown);
+    p.restore();
 }
 
 void BoardWindow::PaintPlates(QPainter& p) const {

@@ -157,6 +157,7 @@ private:
     void PaintChart(QPainter& p, const QRect& box, const QString& title, const BoardChart& chart) const;
     int ChartTitleHeight() const;
     void PaintSites(QPainter& p) const;
+    void PaintSquareName(QPainter& p, int company) const;
     void PaintPlates(QPainter& p) const;
     void PaintPanel(QPainter& p, const PanelBox& box) const;
     void PaintMarket(QPainter& p) const;

@@ -4,11 +4,61 @@
 #include <cmath>
 
 #include "board/turn_phase.h"
+#include "core/code_page.h"
 #include "core/format.h"
 #include "core/setup.h"
 #include "finance/fortune.h"
 
 namespace tycorra {
+
+namespace {
+
+std::vector<std::u32string> Words(const std::string& name) {
+    std::vector<std::u32string> words(1);
+    for (char32_t c : DecodeUtf8(name)) {
+        if (c == U' ') {
+            if (!words.back().empty()) words.emplace_back();
+        } else {
+            words.back() += c;
+        }
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+std::string Utf8(const std::u32string& text) {
+    std::string out;
+    for (char32_t c : text) AppendUtf8(out, c);
+    return out;
+}
+
+bool Joiner(const std::u32string& word) { return word == U"&" || word == U"and" || word == U"of" || word == U"-"; }
+
+}  // namespace
+
+std::string ShortCompanyName(const std::string& name, int maxChars) {
+    if (maxChars < 1) return {};
+    const auto limit = static_cast<std::size_t>(maxChars);
+    std::vector<std::u32string> words = Words(name);
+    if (words.empty()) return {};
+    std::u32string whole = words.front();
+    for (std::size_t i = 1; i < words.size(); ++i) whole += U' ' + words[i];
+    if (whole.size() <= limit) return Utf8(whole);
+    if (words.size() > 1 && (words.front() == U"The" || words.front() == U"the")) words.erase(words.begin());
+    // The most leading words that fit, not ending on a joining word.
+    std::u32string best;
+    std::u32string lead;
+    for (const std::u32string& w : words) {
+        lead += (lead.empty() ? U"" : U" ") + w;
+        if (lead.size() > limit) break;
+        if (!Joiner(w)) best = lead;
+    }
+    if (!best.empty()) return Utf8(best);
+    const std::u32string& first = words.front();
+    if (limit == 1) return Utf8(first.substr(0, 1));
+    return Utf8(first.substr(0, limit - 1) + U".");
+}
+
 
 // --- Movers lists and index change -------------------------------------------------------------
 

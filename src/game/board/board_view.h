@@ -38,6 +38,13 @@ struct IndexChangeLabel {
 // Nothing (the label keeps what it shows) when Market.AverageBefore is 0.
 std::optional<IndexChangeLabel> ComputeIndexChange(const MarketRecord& market);
 
+// --- Names on the board's squares ---------------------------------------------------------------
+
+// A company's name shortened to at most maxChars characters for its square: the whole name when it fits,
+// else as many of its leading words as fit (never ending on "&", "and" or "of", and without a leading
+// "The"), else its first word cut short with a full stop ("Copperf."). Counted in characters, not bytes.
+std::string ShortCompanyName(const std::string& name, int maxChars);
+
 // --- Stock ticker ------------------------------------------------------------------------------
 
 // One company's ticker entry: "name (n)  change%".
