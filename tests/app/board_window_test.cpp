@@ -431,6 +431,49 @@ private slots:
         QCOMPARE(unfoldable, players == 2 ? 0 : players == 3 ? 2 : 4);
     }
 
+    void moverNamesShowInFull_data() {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("1024x768") << true;
+        QTest::newRow("800x600") << false;
+    }
+
+    void moverNamesShowInFull() {
+        QFETCH(bool, large);
+        auto program = testing::MakeProgram(large);
+        program->Start();
+        testing::StartGame(*program, 4, {false, false, false, false, false});
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        board->StopTimers();
+        // Every company's row text fits the name's box, in every row of both lists.
+        const QFontMetrics fm(board->MoverNameFont());
+        for (int c = 1; c <= kCompanies; ++c) {
+            const QString text = QString("%1 (%2)").arg(QString::fromStdString(play.Company(c).Name)).arg(c);
+            for (bool gain : {true, false})
+                for (int row = 0; row < 3; ++row)
+                    QVERIFY2(fm.horizontalAdvance(text) <= board->MoverNameBox(gain, row).width(), qPrintable(text));
+        }
+        // The rows lie inside their lists, and the lists clear of the charts.
+        const BoardGeometry& geo = board->Geometry();
+        QVERIFY(geo.gainers.contains(board->MoverNameBox(true, 2)));
+        QVERIFY(geo.losers.contains(board->MoverNameBox(false, 2)));
+        QVERIFY(!geo.gainers.intersects(geo.losers) && !geo.losers.intersects(geo.indexChart) && !geo.indexChart.intersects(geo.log));
+        // A market with Quantum Computing and Copperfield Grocers among the movers, for a look.
+        MarketRecord& m = play.state.market;
+        m.HistoryCount = 331;
+        for (int c = 1; c <= kCompanies; ++c) {
+            m.PriceHistory[(331 - 30) % kMarketRing][static_cast<std::size_t>(c)] = 100;
+            m.PriceHistory[(331 - 1) % kMarketRing][static_cast<std::size_t>(c)] = c == 25 ? 160 : c == 3 ? 150 : c == 7 ? 60 : 100;
+        }
+        board->Refresh();
+        QCOMPARE(QString::fromStdString(board->ShownMovers().gainers[0]->name), QString("Quantum Computing (25)"));
+        for (int seat = 1; seat <= kSeats; ++seat) {
+            play.Player(seat).PrisonTurns = 0;
+            play.Player(seat).Position = 14;
+        }
+        Save(board, QString("board_movers_%1").arg(large ? "1024x768" : "800x600"));
+    }
+
     void hiddenSequenceAndPause() {
         auto program = testing::MakeProgram(false);
         program->Start();

@@ -82,11 +82,14 @@ BoardGeometry MakeBoardGeometry(bool largeLayout) {
         g.panels = QRect(496, 44, 296, 232);
         g.compactPanelHeight = 58;
         g.market = QRect(496, 280, 296, 74);
-        g.gainers = QRect(496, 358, 146, 54);
-        g.losers = QRect(646, 358, 146, 54);
-        g.indexChart = QRect(496, 416, 146, 82);
-        g.fortuneChart = QRect(646, 416, 146, 82);
-        g.log = QRect(496, 502, 296, 74);
+        // The movers lists run the column's whole width, one above the other with their titles at the
+        // left, so that the companies' names show in full.
+        g.moversTitleAbove = false;
+        g.gainers = QRect(496, 358, 296, 40);
+        g.losers = QRect(496, 402, 296, 40);
+        g.indexChart = QRect(496, 446, 146, 68);
+        g.fortuneChart = QRect(646, 446, 146, 68);
+        g.log = QRect(496, 518, 296, 58);
         g.ticker = QRect(86, 580, 706, 18);
         g.indexLabel = QRect(8, 580, 74, 18);
         return g;

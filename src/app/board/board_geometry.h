@@ -23,6 +23,7 @@ struct BoardGeometry {
     int compactPanelHeight = 0;
     QRect market;         // the six rate and index rows
     QRect gainers, losers;
+    bool moversTitleAbove = true;  // side by side with the title above the rows, or stacked with it at the left
     QRect indexChart, fortuneChart;
     QRect log;            // the game log with its scroll bar at the right
     QRect ticker;

@@ -939,31 +939,55 @@ void BoardWindow::PaintMarket(QPainter& p) const {
     }
 }
 
+QFont BoardWindow::MoverNameFont() const {
+    QFont font = program_.Look().Sans(geo_.large ? 7.8 : 9);
+    // Side by side the lists are narrow: the condensed face keeps the longest names whole.
+    if (geo_.moversTitleAbove) font.setFamily("DejaVu Sans Condensed");
+    return font;
+}
+
+QRect BoardWindow::MoverRows(bool gain) const {
+    const QRect box = gain ? geo_.gainers : geo_.losers;
+    const QRect area = box.adjusted(geo_.Px(5), geo_.Px(2), -geo_.Px(5), -geo_.Px(2));
+    if (geo_.moversTitleAbove) return area.adjusted(0, area.height() / 4, 0, 0);
+    return area.adjusted(geo_.Px(54), 0, 0, 0);
+}
+
+QRect BoardWindow::MoverNameBox(bool gain, int row) const {
+    const QRect rows = MoverRows(gain);
+    const int rowH = rows.height() / 3;
+    return QRect(rows.left(), rows.top() + row * rowH, rows.width() - 2 * geo_.Px(28) - geo_.Px(4), rowH);
+}
+
 void BoardWindow::PaintMovers(QPainter& p, const QRect& box, const QString& title,
                               const std::array<std::optional<MoverRow>, 3>& rows, bool gain) const {
     const Skin& skin = program_.Look();
     const QRect area = box.adjusted(geo_.Px(5), geo_.Px(2), -geo_.Px(5), -geo_.Px(2));
-    const int rowH = area.height() / 4;
     p.setFont(skin.SmallCaps(geo_.large ? 8.6 : 10));
     p.setPen(colours::Wood);
-    p.drawText(QRect(area.left(), area.top(), area.width(), rowH), Qt::AlignLeft | Qt::AlignVCenter, title);
-    const QFont name = skin.Sans(geo_.large ? 7.8 : 9);
+    if (geo_.moversTitleAbove)
+        p.drawText(QRect(area.left(), area.top(), area.width(), area.height() / 4), Qt::AlignLeft | Qt::AlignVCenter, title);
+    else
+        p.drawText(QRect(area.left(), area.top(), MoverRows(gain).left() - area.left(), area.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, title);
+    const QFont name = MoverNameFont();
     const QFont figure = skin.Sans(geo_.large ? 7.8 : 9, true);
     const int priceW = geo_.Px(28), changeW = geo_.Px(28);
     for (int i = 0; i < 3; ++i) {
         const auto& row = rows[static_cast<std::size_t>(i)];
         if (!row) continue;
-        const QRect cell(area.left(), area.top() + (i + 1) * rowH, area.width(), rowH);
+        const QRect nameBox = MoverNameBox(gain, i);
+        const QRect cell(nameBox.left(), nameBox.top(), MoverRows(gain).width(), nameBox.height());
         p.setFont(name);
         p.setPen(colours::Ink);
-        const int nameW = cell.width() - priceW - changeW - geo_.Px(4);
-        p.drawText(QRect(cell.left(), cell.top(), nameW, rowH), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(name).elidedText(Q(row->name), Qt::ElideMiddle, nameW));
+        // A renamed company's long name is cut in the middle, keeping its number.
+        p.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(name).elidedText(Q(row->name), Qt::ElideMiddle, nameBox.width()));
         p.setFont(figure);
         p.setPen(gain ? kRise : kFall);
-        p.drawText(QRect(cell.right() - priceW - changeW, cell.top(), changeW, rowH), Qt::AlignRight | Qt::AlignVCenter, Q(row->change));
+        p.drawText(QRect(cell.right() - priceW - changeW, cell.top(), changeW, cell.height()), Qt::AlignRight | Qt::AlignVCenter, Q(row->change));
         p.setPen(colours::Ink);
-        p.drawText(QRect(cell.right() - priceW, cell.top(), priceW, rowH), Qt::AlignRight | Qt::AlignVCenter, Q(row->price));
+        p.drawText(QRect(cell.right() - priceW, cell.top(), priceW, cell.height()), Qt::AlignRight | Qt::AlignVCenter, Q(row->price));
     }
 }
 

@@ -100,6 +100,9 @@ public:
     // What the board shows now, for tests and the benchmark.
     const Movers& ShownMovers() const { return movers_; }
     QString IndexLabel() const { return indexLabel_; }
+    // Where a movers row's company name is written, and in which font.
+    QRect MoverNameBox(bool gain, int row) const;
+    QFont MoverNameFont() const;
     const BoardChart& IndexChart() const { return *indexChart_; }
     const BoardChart& FortuneChart() const { return *fortuneChart_; }
     QString TickerText() const;
@@ -163,6 +166,7 @@ private:
     void PaintMarket(QPainter& p) const;
     void PaintMovers(QPainter& p, const QRect& area, const QString& title,
                      const std::array<std::optional<MoverRow>, 3>& rows, bool gain) const;
+    QRect MoverRows(bool gain) const;
     void PaintTokens(QPainter& p) const;
     void PaintCup(QPainter& p) const;
     void PaintTicker(QPainter& p) const;
