@@ -468,15 +468,14 @@ def square_zones(q, cells=None):
         icons = (cx - ICON_ROW_W / 2, y1 - 13 - ICON_ROW_H, ICON_ROW_W, ICON_ROW_H)
         label = (cx - LABEL_W / 2, y0 + 3, LABEL_W, LABEL_H)
     elif s == "left":
+        # the owner label stands upright at the outer edge, the icon row lies by the band
         band = (x1 - 10, y0, 10, h)
-        mid = x0 + 25
-        icons = (mid - ICON_ROW_W / 2, y0 + 3.5, ICON_ROW_W, ICON_ROW_H)
-        label = (mid - LABEL_W / 2, y1 - 3 - LABEL_H, LABEL_W, LABEL_H)
+        icons = (x1 - 10 - 1 - ICON_ROW_W, y0 + 3.5, ICON_ROW_W, ICON_ROW_H)
+        label = (x0 + 2, y0 + 3, LABEL_H, LABEL_W)
     elif s == "right":
         band = (x0, y0, 10, h)
-        mid = x1 - 25
-        icons = (mid - ICON_ROW_W / 2, y0 + 3.5, ICON_ROW_W, ICON_ROW_H)
-        label = (mid - LABEL_W / 2, y1 - 3 - LABEL_H, LABEL_W, LABEL_H)
+        icons = (x0 + 10 + 1, y0 + 3.5, ICON_ROW_W, ICON_ROW_H)
+        label = (x1 - 2 - LABEL_H, y0 + 3, LABEL_H, LABEL_W)
     return {"band": band, "label": label, "icons": icons, "token": (cx, cy)}
 
 
