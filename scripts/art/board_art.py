@@ -55,6 +55,7 @@ CUP_AT = (180, 198)          # top-left of the dice cup picture in board pixels
 DIE_BIG, DIE_SMALL = 22, 12
 DICE_REST = [(34, 86), (64, 86)]   # top-left of the two big dice inside the cup picture
 LABEL_W, LABEL_H = 30, 14
+BAND = 12                    # the group band on a company square's inner edge, which carries its name
 ICON_ROW_W, ICON_ROW_H = 30, 12
 INFRA = 10
 TOKEN = 28
@@ -452,31 +453,48 @@ def square_zones(q, cells=None):
     s = side(q)
     band = label = icons = None
     if q == 12:
-        band = (x1 - 10, y0, 10, h)
+        band = (x1 - BAND, y0, BAND, h)
         icons = (x0 + 25 - ICON_ROW_W / 2, y0 + 8, ICON_ROW_W, ICON_ROW_H)
         label = (x0 + 25 - LABEL_W / 2, y1 - 20, LABEL_W, LABEL_H)
     elif q == 35:
-        band = (x0, y0, 10, h)
+        band = (x0, y0, BAND, h)
         icons = (x0 + 35 - ICON_ROW_W / 2, y1 - 8 - ICON_ROW_H, ICON_ROW_W, ICON_ROW_H)
         label = (x0 + 35 - LABEL_W / 2, y0 + 6, LABEL_W, LABEL_H)
     elif s == "bottom":
-        band = (x0, y0, w, 10)
-        icons = (cx - ICON_ROW_W / 2, y0 + 13, ICON_ROW_W, ICON_ROW_H)
+        band = (x0, y0, w, BAND)
+        icons = (cx - ICON_ROW_W / 2, y0 + BAND + 3, ICON_ROW_W, ICON_ROW_H)
         label = (cx - LABEL_W / 2, y1 - 3 - LABEL_H, LABEL_W, LABEL_H)
     elif s == "top":
-        band = (x0, y1 - 10, w, 10)
-        icons = (cx - ICON_ROW_W / 2, y1 - 13 - ICON_ROW_H, ICON_ROW_W, ICON_ROW_H)
+        band = (x0, y1 - BAND, w, BAND)
+        icons = (cx - ICON_ROW_W / 2, y1 - BAND - 3 - ICON_ROW_H, ICON_ROW_W, ICON_ROW_H)
         label = (cx - LABEL_W / 2, y0 + 3, LABEL_W, LABEL_H)
     elif s == "left":
         # the owner label stands upright at the outer edge, the icon row lies by the band
-        band = (x1 - 10, y0, 10, h)
-        icons = (x1 - 10 - 1 - ICON_ROW_W, y0 + 3.5, ICON_ROW_W, ICON_ROW_H)
+        band = (x1 - BAND, y0, BAND, h)
+        icons = (x1 - BAND - 1 - ICON_ROW_W, y0 + 3.5, ICON_ROW_W, ICON_ROW_H)
         label = (x0 + 2, y0 + 3, LABEL_H, LABEL_W)
     elif s == "right":
-        band = (x0, y0, 10, h)
-        icons = (x0 + 10 + 1, y0 + 3.5, ICON_ROW_W, ICON_ROW_H)
+        band = (x0, y0, BAND, h)
+        icons = (x0 + BAND + 1, y0 + 3.5, ICON_ROW_W, ICON_ROW_H)
         label = (x1 - 2 - LABEL_H, y0 + 3, LABEL_H, LABEL_W)
-    return {"band": band, "label": label, "icons": icons, "token": (cx, cy)}
+    return {"band": band, "label": label, "icons": icons, "token": token_point(x0, y0, x1, y1, band, label)}
+
+
+def token_point(x0, y0, x1, y1, band, label):
+    """The middle of the room where tokens stand: the square without its band and its owner label's strip."""
+    if band is None:
+        return ((x0 + x1) / 2, (y0 + y1) / 2)
+    bx, by, bw, bh = band
+    if bw < bh:
+        x0, x1 = (x0, bx) if bx > (x0 + x1) / 2 else (bx + bw, x1)
+    else:
+        y0, y1 = (y0, by) if by > (y0 + y1) / 2 else (by + bh, y1)
+    lx, ly, lw, lh = label
+    if lh > lw:
+        x0, x1 = (x0, min(x1, lx - 1)) if lx + lw / 2 > (x0 + x1) / 2 else (max(x0, lx + lw + 1), x1)
+    else:
+        y0, y1 = (y0, min(y1, ly - 1)) if ly + lh / 2 > (y0 + y1) / 2 else (max(y0, ly + lh + 1), y1)
+    return ((x0 + x1) / 2, (y0 + y1) / 2)
 
 
 def plate_rect(g):
@@ -526,7 +544,7 @@ def draw_square(d, q, x0, y0, x1, y1):
         bx, by, bw, bh = z["band"]
         out.append(rect(bx, by, bw, bh, fill=d.linear("band%d" % g, [(0, mix(col, "#FFFFFF", 0.22)), (1, col)])))
         # a gilt fillet between the band and the square
-        if bh == 10 and bw > 10:
+        if bh == BAND and bw > BAND:
             ly = by + bh if by == y0 else by
             out.append(line(bx, ly, bx + bw, ly, stroke=P.GOLD, stroke_width=0.8))
         else:

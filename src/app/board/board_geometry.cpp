@@ -10,7 +10,7 @@ namespace tycorra::app {
 
 namespace {
 
-constexpr double kBoardSize = 480, kRing = 60, kBand = 10;
+constexpr double kBoardSize = 480, kRing = 60, kBand = 12;
 constexpr double kSide = (kBoardSize - 2 * kRing) / 10;  // the squares of the bottom, left and right rows
 constexpr double kTop = (kBoardSize - 2 * kRing) / 11;   // the top row has eleven squares
 
@@ -201,8 +201,8 @@ QRectF SiteIconsOnBoard(int company) {
     if (q == 35) return QRectF(440, 40, 30, 12);
     if (q >= 13 && q <= 22) return QRectF(r.right() - kBand - 31, r.top() + 3.5, 30, 12);
     if (q >= 36 && q <= 45) return QRectF(r.left() + kBand + 1, r.top() + 3.5, 30, 12);
-    if (q >= 24 && q <= 34) return QRectF(r.center().x() - 15, r.bottom() - 25, 30, 12);
-    return QRectF(r.center().x() - 15, r.top() + 13, 30, 12);
+    if (q >= 24 && q <= 34) return QRectF(r.center().x() - 15, r.bottom() - kBand - 15, 30, 12);
+    return QRectF(r.center().x() - 15, r.top() + kBand + 3, 30, 12);
 }
 
 QRectF TokenZoneOnBoard(int q) {

@@ -786,7 +786,7 @@ void BoardWindow::PaintSquareName(QPainter& p, int company) const {
     const double thickness = upright ? band.width() : band.height();
     QFont font("DejaVu Sans Condensed");
     font.setBold(true);
-    font.setPixelSize(static_cast<int>(std::lround(thickness * 0.8)));
+    font.setPixelSize(static_cast<int>(std::lround(thickness * 0.72)));
     const QFontMetricsF fm(font);
     const std::string name = program_.GamePlay().Company(company).Name;
     QString shown;
@@ -797,10 +797,12 @@ void BoardWindow::PaintSquareName(QPainter& p, int company) const {
     if (upright) p.rotate(band.center().x() < geo_.board.center().x() ? -90 : 90);
     const QRectF box(-length / 2, -thickness / 2, length, thickness);
     p.setFont(font);
-    // Cream on the band's colour with a dark shadow, which reads on the light bands as on the dark.
-    p.setPen(QColor(0x12, 0x0A, 0x04, 200));
+    // Cream with a dark shadow on the deep bands; ink with a light one on the amber band of the last group,
+    // as on the group plates.
+    const bool lightBand = GroupOf(company) == kGroups;
+    p.setPen(lightBand ? QColor(0xFF, 0xF8, 0xDD, 160) : QColor(0x12, 0x0A, 0x04, 200));
     p.drawText(box.translated(0.7, 0.7), Qt::AlignCenter, shown);
-    p.setPen(colours::Paper);
+    p.setPen(lightBand ? colours::Ink : colours::Paper);
     p.drawText(box, Qt::AlignCenter, shown);
     p.restore();
 }
