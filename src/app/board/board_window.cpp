@@ -1187,7 +1187,9 @@ void BoardWindow::UpdateCursor() {
     }
     const int size = static_cast<int>(std::lround(kTokenSize * geo_.b));
     const QPixmap token = program_.Look().PictureInPixels(QString("other/token%1light").arg(std::clamp<int>(play.Player(seat).Token, 1, 5)), QSize(size, size));
-    setCursor(QCursor(token, size / 2, size / 2));
+    // The pointer's point is the token's top-left corner, so the token hangs beside what it points at and
+    // leaves the tokens and owner labels under it in sight.
+    setCursor(QCursor(token, 1, 1));
 }
 
 // A site goes to the open screen: the buildings screen takes only the player's own, the companies screen only
