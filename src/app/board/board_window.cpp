@@ -200,7 +200,7 @@ QRect BoardWindow::TokenRect(int seat) const {
     // The token on the move stands at full size on the square's point; tokens that have stopped share
     // the square's free room beside its band and owner label.
     const bool walking = step_.isActive() && seat == s.game.CurrentPlayer;
-    if (walking) {
+    if (walking || !TokenShown(seat)) {
         const int size = static_cast<int>(std::lround(kTokenSize * geo_.b));
         const QPoint centre(s.board.SquareX[static_cast<std::size_t>(q)], s.board.SquareY[static_cast<std::size_t>(q)]);
         return QRect(centre.x() - size / 2, centre.y() - size / 2, size, size);
@@ -213,7 +213,7 @@ QRect BoardWindow::TokenRect(int seat) const {
         ++count;
     }
     const auto spots = SpreadTokens(TokenZoneOnBoard(q), count, kTokenSize, kTokenOverlap);
-    return geo_.OnBoard(spots[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(spots.size()) - 1))]);
+    return geo_.OnBoard(spots[static_cast<std::size_t>(index)]);
 }
 
 bool BoardWindow::TokenShown(int seat) const {
