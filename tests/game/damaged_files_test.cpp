@@ -15,6 +15,7 @@
 #include "core/company_data.h"
 #include "core/game_file.h"
 #include "core/rtf_log.h"
+#include "scratch_folder.h"
 #include "test_game.h"
 
 namespace tycorra {
@@ -35,10 +36,7 @@ std::string Contents(const fs::path& path) {
 class DamagedFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("tycorra-damaged-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = testing::ScratchFolder("damaged");
         for (int i = 0; i < 30; ++i) PressThrow(source.play);
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include "board/turn.h"
 #include "core/game_file.h"
 #include "core/rtf_log.h"
+#include "scratch_folder.h"
 #include "test_game.h"
 
 namespace tycorra {
@@ -22,10 +23,7 @@ using testing::TestGame;
 class GameFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("tycorra-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = testing::ScratchFolder("files");
     }
     void TearDown() override { fs::remove_all(folder); }
     std::string PathOf(const std::string& name) const { return (folder / name).string(); }

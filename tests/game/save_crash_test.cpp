@@ -16,6 +16,7 @@
 #include "board/turn.h"
 #include "core/game_file.h"
 #include "core/rtf_log.h"
+#include "scratch_folder.h"
 #include "test_game.h"
 
 namespace tycorra {
@@ -34,10 +35,7 @@ std::string Contents(const fs::path& path) {
 class SavingProcesses : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("tycorra-saving-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = testing::ScratchFolder("saving");
         path = (folder / "game.sav").string();
         for (int i = 0; i < 20; ++i) PressThrow(first.play);
         for (int i = 0; i < 25; ++i) PressThrow(second.play);

@@ -8,6 +8,7 @@
 #include "core/game_file.h"
 #include "endgame/exit_question.h"
 #include "endgame/winner.h"
+#include "scratch_folder.h"
 #include "test_game.h"
 
 namespace tycorra {
@@ -196,14 +197,13 @@ TEST_F(ExitQuestionTest, SaveWritesTheKnownFileOrAsksForOne) {
     EXPECT_EQ(a.message, "Cannot save file: /nonexistent folder/game.sav\nThe folder cannot be opened.");
     EXPECT_FALSE(game.play.Game().ExitConfirmed);
 
-    const auto path = std::filesystem::temp_directory_path() / "tycorra-exit-save.sav";
+    const auto path = testing::ScratchFolder("exit-save") / "game.sav";
     game.play.Game().FilePath = path.string();
     a = ExitSave(game.play);
     EXPECT_TRUE(a.message.empty());
     EXPECT_TRUE(game.play.Game().ExitConfirmed);
     EXPECT_TRUE(std::filesystem::exists(path));
-    std::filesystem::remove(path);
-    std::filesystem::remove(LogFilePath(path.string()));
+    std::filesystem::remove_all(path.parent_path());
 }
 
 TEST_F(ExitQuestionTest, ReplacingTheGameFollowsTheAnswer) {
