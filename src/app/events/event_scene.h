@@ -57,5 +57,7 @@ private:
 
 // The scene of a screen, by its form name; nullptr for a screen that only shows text.
 EventScene* MakeEventScene(const std::string& form, const Skin& skin, QWidget* parent);
+// The scene of a one-page screen (a notice, a bill, a card, the court, a site's offer); nullptr for others.
+EventScene* MakeNoticeScene(const std::string& form, const Skin& skin, QWidget* parent);
 
 }  // namespace tycorra::app

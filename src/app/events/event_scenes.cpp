@@ -5,44 +5,14 @@
 
 #include "events/car_race.h"
 #include "events/event_scene.h"
+#include "events/scene_painting.h"
 #include "presentation/skin.h"
 
 namespace tycorra::app {
 
 namespace {
 
-const QColor kFall{0xD8, 0x3A, 0x2A};
-const QColor kRise{0x3F, 0x6F, 0xD8};
-const QColor kFallLight{0xF2, 0xB8, 0xA8};
-
-// Draws a text in a rectangle given in 800 x 600 units.
-void Text(QPainter& p, const Skin& skin, const QRectF& logical, const QString& text, int flags) {
-    p.drawText(QRectF(logical.x() * skin.Scale(), logical.y() * skin.Scale(), logical.width() * skin.Scale(),
-                      logical.height() * skin.Scale()),
-               flags, text);
-}
-
-// A one-line text at the largest size up to size that fits its rectangle.
-void FittedText(QPainter& p, const Skin& skin, const QRectF& logical, const QString& text, double size, bool bold,
-                int flags) {
-    QFont font = skin.Serif(size, bold);
-    for (double s = size; s > size * 0.6; s -= 0.5) {
-        font = skin.Serif(s, bold);
-        if (QFontMetrics(font).horizontalAdvance(text) <= logical.width() * skin.Scale()) break;
-    }
-    p.setFont(font);
-    Text(p, skin, logical, text, flags);
-}
-
-QRect Px(const Skin& skin, const QRectF& logical) {
-    return QRect(skin.Px(logical.x()), skin.Px(logical.y()), skin.Px(logical.width()), skin.Px(logical.height()));
-}
-
-QString Line(const EventScreen& view, std::size_t i) {
-    return i < view.lines.size() ? QString::fromStdString(view.lines[i]) : QString();
-}
-
-int Figure(const EventScreen& view, std::size_t i) { return i < view.figures.size() ? view.figures[i] : 0; }
+using namespace scene;
 
 // --- The car race ------------------------------------------------------------------------------------
 // The track on top with the cars at the rules' positions; under it a row per player: the question and the
@@ -470,7 +440,7 @@ EventScene* MakeEventScene(const std::string& form, const Skin& skin, QWidget* p
     if (form == "frmObligationsdragning") return new DrawingScene(skin, parent);
     if (form == "frmBetalahyra") return new NightsScene(skin, parent);
     if (form == "frmL\xC3\xB6n\xC3\xA4ndring") return new SliderScene(skin, parent);
-    return nullptr;
+    return MakeNoticeScene(form, skin, parent);
 }
 
 }  // namespace tycorra::app

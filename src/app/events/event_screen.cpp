@@ -38,6 +38,17 @@ ScreenLayout LayoutOf(const EventScreen& view) {
     if (form == "frmObligationsdragning") return {{640, 500}, {28, 250, 584, 180}};
     if (form == "frmBetalahyra") return {{620, 420}, {}, 150};
     if (form == "frmL\xC3\xB6n\xC3\xA4ndring") return {{620, 400}, {}, 70};
+    // The one-page screens: their scene takes the whole panel above the buttons.
+    auto page = [](double w, double h) { return ScreenLayout{{w, h}, {28, 48, w - 56, h - 48 - 74}}; };
+    if (form == "frmAktieutdelning") return page(620, 440);
+    if (form == "frmInsider") return page(620, 400);
+    if (form == "frmChanskort") return page(460, 500);
+    if (form == "frmEl" || form == "frmVatten") return page(600, 400);
+    if (form == "frmSemester") return page(640, 380);
+    if (form == "frmR\xC3\xA5nad") return page(560, 420);
+    if (form == "frmBorgm\xC3\xA4stare") return page(560, 450);
+    if (form == "frmJail") return page(620, 420);
+    if (form == "frmK\xC3\xB6patomt") return page(620, 410);
     return {};
 }
 
