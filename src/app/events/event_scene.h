@@ -37,6 +37,9 @@ public:
     virtual QRect FieldBox(int /*field*/) const { return {}; }
     // Whether the scene writes the fields' labels itself.
     virtual bool DrawsFieldLabels() const { return false; }
+    // Whether the scene draws each field's box as a picture (the race's stake slips): the field then shows
+    // only its text, past the slip's stamp.
+    virtual bool FieldsOnPicture() const { return false; }
 
     // The numbers the scene shows now: the cars' x, the dice on their places, the numbers drawn, the
     // icons lit, the spin's step, the slider's stop. What a player sees, for checking it against the rules.

@@ -210,6 +210,12 @@ void EventScreenDialog::ShowView() {
         const QRect box = scene_ ? scene_->FieldBox(static_cast<int>(i)) : QRect();
         if (!box.isEmpty()) {
             fields_[i]->setGeometry(box.translated(scene_->pos()));
+            if (scene_->FieldsOnPicture())
+                fields_[i]->setStyleSheet(QString("QLineEdit, QLineEdit:focus, QLineEdit:disabled { background: transparent;"
+                                                  " border: none; padding: 0 %1px 0 %2px; }"
+                                                  " QLineEdit:disabled { color: #8C7A5E; }")
+                                              .arg(skin.Px(6))
+                                              .arg(skin.Px(28)));
             fieldLabels_[i]->setGeometry(QRect(box.translated(scene_->pos()).topLeft() - QPoint(0, skin.Px(22)),
                                                QSize(box.width(), skin.Px(20))));
         } else {
