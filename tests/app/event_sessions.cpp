@@ -97,9 +97,12 @@ std::vector<std::pair<QString, SessionMaker>> EveryEventScreen() {
         LandOnFreeSite(play);
         return std::make_unique<SitePurchaseSession>(play);
     };
+    // The owner has built on the site, so the visitor stays some nights and the icons light.
     auto visit = [](Play& play) {
         play.Game().LandedCompany = 1;
         play.Company(1).Owner = 2;
+        play.Company(1).MainBuilding = 1;
+        play.Company(1).MainBuildingFee = 10'000_usd;
         return std::make_unique<VisitorFeeSession>(play);
     };
     return {
