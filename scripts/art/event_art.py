@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the pictures of the event screens that the shell's illustrations do not cover: the race track and
-its three cars and the stake box, the night icons of the visitor's fee, the lucky coin's marked face, the
+its three cars and the stake box, the enamel-banded OK keys of the bills and the robbery, the night icons of the visitor's fee, the lucky coin's marked face, the
 coins as they spin (bare faces, the milled edge, the empty plate they spin on), and the illustrations of
 the salary negotiation and the insider information. SVG, drawn for the 800 x 600 layout.
 
@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from palette import (BAIZE, BAIZE_DARK, BRASS, FALL, GOLD, GOLD_LIGHT, INK, PAPER, PAPER_DARK, RISE,  # noqa: E402
                      WOOD, WOOD_DARK)
-from shell_art import SERIF, linear, medallion, radial, svg, write  # noqa: E402
+from shell_art import SERIF, linear, medallion, plate, radial, svg, write  # noqa: E402
 
 TRACK_W, TRACK_H = 704, 236
 LANES = (128, 163, 199)  # tops of the cars' rows
@@ -175,6 +175,17 @@ def insider():
     write("illustr/insider", medallion(b))
 
 
+# The OK keys of the utility bills and the robbery wear a band of enamel: amber for the power plant, blue
+# for the water plant, red for the robber.
+KEY_INLAYS = {"keyyellow": GOLD, "keyblue": RISE, "keyred": FALL}
+
+
+def inlaid_keys():
+    for name, colour in KEY_INLAYS.items():
+        for state in ("normal", "pushed", "disabled"):
+            plate(name, 130, 38, state, colour)
+
+
 def main():
     track()
     for n in (1, 2, 3):
@@ -186,6 +197,7 @@ def main():
     spinning_coin()
     salary()
     insider()
+    inlaid_keys()
     print("event pictures written")
 
 

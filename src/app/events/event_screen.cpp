@@ -26,6 +26,7 @@ struct ScreenLayout {
     QSizeF size{600, 380};
     QRectF scene;
     double sceneHeight = 0;  // a scene under the text: its height
+    QString keyFace = "key";  // the buttons' plates
 };
 
 ScreenLayout LayoutOf(const EventScreen& view) {
@@ -43,9 +44,15 @@ ScreenLayout LayoutOf(const EventScreen& view) {
     if (form == "frmAktieutdelning") return page(620, 440);
     if (form == "frmInsider") return page(620, 400);
     if (form == "frmChanskort") return page(460, 500);
-    if (form == "frmEl" || form == "frmVatten") return page(600, 400);
+    // The bills' and the robbery's OK keys wear their screen's colour in enamel.
+    auto inlaid = [](ScreenLayout layout, const char* face) {
+        layout.keyFace = face;
+        return layout;
+    };
+    if (form == "frmEl") return inlaid(page(600, 400), "keyyellow");
+    if (form == "frmVatten") return inlaid(page(600, 400), "keyblue");
     if (form == "frmSemester") return page(640, 380);
-    if (form == "frmR\xC3\xA5nad") return page(560, 420);
+    if (form == "frmR\xC3\xA5nad") return inlaid(page(560, 420), "keyred");
     if (form == "frmBorgm\xC3\xA4stare") return page(560, 450);
     if (form == "frmJail") return page(620, 420);
     if (form == "frmK\xC3\xB6patomt") return page(620, 410);
@@ -258,7 +265,7 @@ void EventScreenDialog::LayOutButtons() {
     for (std::size_t i = 0; i < view.buttons.size(); ++i) {
         const ScreenButton& b = view.buttons[i];
         const bool laidOut = widths[i] > 0;
-        auto* button = new PictureButton(skin, "key", QSizeF(laidOut ? widths[i] : kLeastButtonW, kButtonH),
+        auto* button = new PictureButton(skin, LayoutOf(view).keyFace, QSizeF(laidOut ? widths[i] : kLeastButtonW, kButtonH),
                                          QString::fromStdString(b.caption), this);
         button->setObjectName(QString("button%1").arg(i));
         // The keys are the screen's own (see keyPressEvent); a focused plate must not take them.

@@ -4,6 +4,7 @@
 // mayor's ribbon, the court's docket and the site's offer.
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "events/event_scene.h"
 #include "events/scene_painting.h"
@@ -75,9 +76,12 @@ protected:
         const QString heading = Line(view_, 0).isEmpty() ? QString::fromStdString(view_.caption) : Line(view_, 0);
         Heading(p, QRectF(144, 16, W() - 162, 34), heading);
         Rule(p, 144, 56, W() - 162);
+        // Without shareholders the notice has the certificate to itself.
+        const bool holders = std::any_of(view_.lines.begin() + std::min<std::size_t>(2, view_.lines.size()),
+                                         view_.lines.end(), [](const std::string& l) { return !l.empty(); });
         p.setPen(colours::Ink);
-        WrappedText(p, skin_, QRectF(144, 64, W() - 162, 70), Line(view_, 1).trimmed(), 14, false,
-                    Qt::AlignLeft | Qt::AlignTop);
+        WrappedText(p, skin_, QRectF(144, 64, W() - 162, holders ? 70 : H() - 84), Line(view_, 1).trimmed(),
+                    holders ? 14 : 19, false, Qt::AlignLeft | Qt::AlignTop);
         // The ledger: a row per shareholder, the name at the left and the amount offered in the rise's blue.
         double y = 144;
         for (std::size_t i = 2; i < view_.lines.size(); ++i) {
