@@ -153,7 +153,7 @@ protected:
         for (const QPointF& corner : {card.topLeft() + QPointF(20, 20), card.topRight() + QPointF(-20, 20),
                                       card.bottomLeft() + QPointF(20, -20), card.bottomRight() + QPointF(-20, -20)})
             p.drawEllipse(Px(skin_, QRectF(corner - QPointF(4, 4), QSizeF(8, 8))));
-        Heading(p, QRectF(card.x() + 34, 16, card.width() - 68, 30), QString::fromStdString(view_.caption).toUpper(),
+        Heading(p, QRectF(card.x() + 34, 16, card.width() - 68, 30), QString::fromStdString(view_.caption),
                 Qt::AlignCenter);
         Rule(p, card.x() + 40, 52, card.width() - 80);
         Picture(p, skin_, QRectF(W() / 2 - 62, 62, 124, 124), view_.picture);
