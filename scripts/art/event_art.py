@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the pictures of the event screens that the shell's illustrations do not cover: the race track and
-its three cars, the night icons of the visitor's fee, the lucky coin's marked face, and the illustrations
-of the salary negotiation and the insider information. SVG, drawn for the 800 x 600 layout.
+its three cars and the stake box, the enamel-banded OK keys of the bills and the robbery, the night icons of the visitor's fee, the lucky coin's marked face, the
+coins as they spin (bare faces, the milled edge, the empty plate they spin on), and the illustrations of
+the salary negotiation and the insider information. SVG, drawn for the 800 x 600 layout.
 
 The race track is 704 x 236 units: the cars start with their left edge at x = 626 and have won when it
 passes below x = 62, on the rows whose tops lie at y = 128, 163 and 199 (the race's rows less 4).
@@ -15,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from palette import (BAIZE, BAIZE_DARK, BRASS, FALL, GOLD, GOLD_LIGHT, INK, PAPER, PAPER_DARK, RISE,  # noqa: E402
                      WOOD, WOOD_DARK)
-from shell_art import SERIF, linear, medallion, radial, svg, write  # noqa: E402
+from shell_art import SERIF, linear, medallion, plate, radial, svg, write  # noqa: E402
 
 TRACK_W, TRACK_H = 704, 236
 LANES = (128, 163, 199)  # tops of the cars' rows
@@ -89,18 +90,64 @@ def night(lit):
     write("other/night" + ("on" if lit else "off"), svg(36, 36, "".join(b), defs))
 
 
-def lucky_coin():
-    """The lucky coin's face: the plain coin's star with a four-leaf clover struck in its centre."""
-    b = (f'<ellipse cx="105" cy="112" rx="56" ry="56" fill="#8A6320"/>'
-         f'<circle cx="105" cy="105" r="56" fill="url(#cface)" stroke="#7A5418" stroke-width="2.5"/>'
-         f'<circle cx="105" cy="105" r="46" fill="none" stroke="#7A5418" stroke-width="1.2" stroke-dasharray="3,3"/>')
+COIN_FACE = radial("cface", [(0, GOLD_LIGHT, 1), (0.7, GOLD, 1), (1, BRASS, 1)], 0.4, 0.35, 0.7)
+
+
+def clover(cx, cy):
+    """The four-leaf clover struck in the lucky coin's centre."""
+    b = ""
     for a in (0, 90, 180, 270):
         r = math.radians(a + 45)
-        x, y = 105 + 15 * math.cos(r), 100 + 15 * math.sin(r)
+        x, y = cx + 15 * math.cos(r), cy - 5 + 15 * math.sin(r)
         b += f'<circle cx="{x:.1f}" cy="{y:.1f}" r="13" fill="{BAIZE}" stroke="{BAIZE_DARK}" stroke-width="1.5"/>'
-    b += (f'<path d="M105,102 Q110,122 102,140" fill="none" stroke="{BAIZE_DARK}" stroke-width="3.5" stroke-linecap="round"/>'
-          f'<path d="M70,78 Q80,62 98,58" fill="none" stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="4" stroke-linecap="round"/>')
-    write("illustr/gcoinm", medallion(b, radial("cface", [(0, GOLD_LIGHT, 1), (0.7, GOLD, 1), (1, BRASS, 1)], 0.4, 0.35, 0.7)))
+    return b + (f'<path d="M{cx},{cy - 3} Q{cx + 5},{cy + 17} {cx - 3},{cy + 35}" fill="none" stroke="{BAIZE_DARK}" '
+                f'stroke-width="3.5" stroke-linecap="round"/>')
+
+
+def star(cx, cy):
+    """The plain coin's five-pointed star."""
+    points = ((0, -33), (8, -10), (32, -10), (13, 4), (20, 27), (0, 13), (-20, 27), (-13, 4), (-32, -10), (-8, -10))
+    d = " ".join(f"{'M' if i == 0 else 'L'}{cx + x},{cy + y}" for i, (x, y) in enumerate(points)) + " Z"
+    return f'<path d="{d}" fill="{GOLD_LIGHT}" stroke="#7A5418" stroke-width="1.5"/>'
+
+
+def coin_face(cx, cy, lucky):
+    """A coin of radius 56 about (cx, cy): rim, milled ring, the star or the clover, and a shine."""
+    return (f'<circle cx="{cx}" cy="{cy}" r="56" fill="url(#cface)" stroke="#7A5418" stroke-width="2.5"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="46" fill="none" stroke="#7A5418" stroke-width="1.2" stroke-dasharray="3,3"/>'
+            + (clover(cx, cy) if lucky else star(cx, cy))
+            + f'<path d="M{cx - 35},{cy - 27} Q{cx - 25},{cy - 43} {cx - 7},{cy - 47}" fill="none" stroke="#FFFFFF" '
+            f'stroke-opacity="0.6" stroke-width="4" stroke-linecap="round"/>')
+
+
+def lucky_coin():
+    """The lucky coin in its medallion: the plain coin with a four-leaf clover struck in its centre."""
+    b = f'<ellipse cx="105" cy="112" rx="56" ry="56" fill="#8A6320"/>' + coin_face(105, 105, True)
+    write("illustr/gcoinm", medallion(b, COIN_FACE))
+
+
+def spinning_coin():
+    """What the coins spin with: each face bare (the screen narrows it as it turns), the milled edge that
+    shows between the faces, and the empty medallion the coin spins in."""
+    for name, lucky in (("coinface", False), ("coinfacem", True)):
+        write(f"other/{name}", svg(112, 112, coin_face(56, 56, lucky), COIN_FACE))
+    defs = linear("edge", [(0, "#7A5418", 1), (0.3, GOLD_LIGHT, 1), (0.6, GOLD, 1), (1, "#7A5418", 1)], 0, 0, 1, 0)
+    b = [f'<rect x="0" y="0" width="16" height="112" rx="6" fill="url(#edge)" stroke="#5A3A1E" stroke-width="1"/>']
+    for y in range(6, 108, 4):
+        b.append(f'<path d="M2,{y} L14,{y}" stroke="#7A5418" stroke-opacity="0.55" stroke-width="1.2"/>')
+    write("other/coinedge", svg(16, 112, "".join(b), defs))
+    write("other/coinplate", medallion(""))
+
+
+def stake_box():
+    """The race's stake box: a betting slip in a brass frame with a dollar sign stamped at its left."""
+    defs = linear("slip", [(0, "#FFFDF2", 1), (1, PAPER_DARK, 1)]) + linear("rim", [(0, GOLD_LIGHT, 1), (1, BRASS, 1)])
+    b = (f'<rect x="0.75" y="0.75" width="178.5" height="24.5" rx="4" fill="url(#rim)" stroke="{WOOD}" stroke-width="1.5"/>'
+         f'<rect x="4" y="3.5" width="172" height="19" rx="2.5" fill="url(#slip)" stroke="#7A5418" stroke-width="0.8"/>'
+         f'<rect x="4" y="3.5" width="20" height="19" rx="2.5" fill="{BAIZE}"/>'
+         f'<text x="14" y="18" font-family="{SERIF}" font-size="14" font-weight="bold" fill="{GOLD_LIGHT}" text-anchor="middle">$</text>'
+         f'<path d="M28,19 L172,19" stroke="{BRASS}" stroke-opacity="0.5" stroke-width="0.8" stroke-dasharray="2 2"/>')
+    write("other/cartxtbx", svg(180, 26, b, defs))
 
 
 def salary():
@@ -128,15 +175,29 @@ def insider():
     write("illustr/insider", medallion(b))
 
 
+# The OK keys of the utility bills and the robbery wear a band of enamel: amber for the power plant, blue
+# for the water plant, red for the robber.
+KEY_INLAYS = {"keyyellow": GOLD, "keyblue": RISE, "keyred": FALL}
+
+
+def inlaid_keys():
+    for name, colour in KEY_INLAYS.items():
+        for state in ("normal", "pushed", "disabled"):
+            plate(name, 130, 38, state, colour)
+
+
 def main():
     track()
     for n in (1, 2, 3):
         car(n)
     night(True)
     night(False)
+    stake_box()
     lucky_coin()
+    spinning_coin()
     salary()
     insider()
+    inlaid_keys()
     print("event pictures written")
 
 

@@ -99,8 +99,8 @@ def corner():
 
 # ---------------------------------------------------------------- buttons
 
-def plate(name, w, h, state):
-    """An engraved brass plate with screws at its ends."""
+def plate(name, w, h, state, inlay=None):
+    """An engraved brass plate with screws at its ends; an inlay colour lays a band of enamel along its foot."""
     r = h * 0.22
     if state == "normal":
         face = [(0, GOLD_LIGHT, 1), (0.45, GOLD, 1), (0.55, "#D4A646", 1), (1, BRASS, 1)]
@@ -127,6 +127,10 @@ def plate(name, w, h, state):
              f'fill="none" stroke="{edge}" stroke-opacity="0.55" stroke-width="0.8"/>')
     body += (f'<rect x="{ins + 0.8}" y="{ins + 0.8 + dy:.1f}" width="{w - 2 * ins - 1.6}" height="{h - 4 - 2 * ins - 0.6:.1f}" rx="{r * 0.55:.1f}" '
              f'fill="none" stroke="#FFF4C8" stroke-opacity="0.45" stroke-width="0.6"/>')
+    if inlay:
+        colour = "#B3A994" if state == "disabled" else inlay
+        body += (f'<rect x="{ins + 10}" y="{h - 4 - ins - 3.2 + dy:.1f}" width="{w - 2 * ins - 20}" height="2.6" rx="1.3" '
+                 f'fill="{colour}" stroke="{edge}" stroke-opacity="0.5" stroke-width="0.5"/>')
     # Screws.
     cy = (h - 4) / 2 + 1 + dy
     sr = min(3.2, h * 0.08)

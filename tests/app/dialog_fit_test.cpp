@@ -131,7 +131,7 @@ private slots:
             const std::size_t frames = session->View().animation.size();
             std::size_t drawn = 0;
             connect(&dialog, &EventScreenDialog::FrameDrawn, this, [&, name = name](const AnimationFrame&) {
-                if (++drawn == frames / 2) Save(dialog, "event " + name + " mid " + layout);
+                if (++drawn == (frames + 1) / 2) Save(dialog, "event " + name + " mid " + layout);
             });
             check(dialog, name);
             QTRY_VERIFY(!dialog.Animating());

@@ -97,9 +97,12 @@ std::vector<std::pair<QString, SessionMaker>> EveryEventScreen() {
         LandOnFreeSite(play);
         return std::make_unique<SitePurchaseSession>(play);
     };
+    // The owner has built on the site, so the visitor stays some nights and the icons light.
     auto visit = [](Play& play) {
         play.Game().LandedCompany = 1;
         play.Company(1).Owner = 2;
+        play.Company(1).MainBuilding = 3;
+        play.Company(1).MainBuildingFee = 10'000_usd;
         return std::make_unique<VisitorFeeSession>(play);
     };
     return {
@@ -110,6 +113,12 @@ std::vector<std::pair<QString, SessionMaker>> EveryEventScreen() {
         {"robbery", OneStep(RobberySquare)},
         {"mayor", OneStep(MayorSquare)},
         {"dividend", OneStep([](Play& p) { DividendSquare(p); })},
+        // Both players hold shares of every company, so the dividend goes to a ledger of two.
+        {"dividend, paid", OneStep([](Play& p) {
+             for (int c = 1; c <= kCompanies; ++c)
+                 for (int seat : {1, 2}) p.state.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(seat)] = Money::FromWhole(1'500);
+             DividendSquare(p);
+         })},
         {"insider", OneStep(InsiderSquare)},
         {"court", Of<CourtSession>()},
         {"court, sentenced", After(Of<CourtSession>(), {CourtSession::kAccept})},

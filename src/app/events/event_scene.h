@@ -37,6 +37,9 @@ public:
     virtual QRect FieldBox(int /*field*/) const { return {}; }
     // Whether the scene writes the fields' labels itself.
     virtual bool DrawsFieldLabels() const { return false; }
+    // Whether the scene draws each field's box as a picture (the race's stake slips): the field then shows
+    // only its text, past the slip's stamp.
+    virtual bool FieldsOnPicture() const { return false; }
 
     // The numbers the scene shows now: the cars' x, the dice on their places, the numbers drawn, the
     // icons lit, the spin's step, the slider's stop. What a player sees, for checking it against the rules.
@@ -57,5 +60,7 @@ private:
 
 // The scene of a screen, by its form name; nullptr for a screen that only shows text.
 EventScene* MakeEventScene(const std::string& form, const Skin& skin, QWidget* parent);
+// The scene of a one-page screen (a notice, a bill, a card, the court, a site's offer); nullptr for others.
+EventScene* MakeNoticeScene(const std::string& form, const Skin& skin, QWidget* parent);
 
 }  // namespace tycorra::app

@@ -5,44 +5,14 @@
 
 #include "events/car_race.h"
 #include "events/event_scene.h"
+#include "events/scene_painting.h"
 #include "presentation/skin.h"
 
 namespace tycorra::app {
 
 namespace {
 
-const QColor kFall{0xD8, 0x3A, 0x2A};
-const QColor kRise{0x3F, 0x6F, 0xD8};
-const QColor kFallLight{0xF2, 0xB8, 0xA8};
-
-// Draws a text in a rectangle given in 800 x 600 units.
-void Text(QPainter& p, const Skin& skin, const QRectF& logical, const QString& text, int flags) {
-    p.drawText(QRectF(logical.x() * skin.Scale(), logical.y() * skin.Scale(), logical.width() * skin.Scale(),
-                      logical.height() * skin.Scale()),
-               flags, text);
-}
-
-// A one-line text at the largest size up to size that fits its rectangle.
-void FittedText(QPainter& p, const Skin& skin, const QRectF& logical, const QString& text, double size, bool bold,
-                int flags) {
-    QFont font = skin.Serif(size, bold);
-    for (double s = size; s > size * 0.6; s -= 0.5) {
-        font = skin.Serif(s, bold);
-        if (QFontMetrics(font).horizontalAdvance(text) <= logical.width() * skin.Scale()) break;
-    }
-    p.setFont(font);
-    Text(p, skin, logical, text, flags);
-}
-
-QRect Px(const Skin& skin, const QRectF& logical) {
-    return QRect(skin.Px(logical.x()), skin.Px(logical.y()), skin.Px(logical.width()), skin.Px(logical.height()));
-}
-
-QString Line(const EventScreen& view, std::size_t i) {
-    return i < view.lines.size() ? QString::fromStdString(view.lines[i]) : QString();
-}
-
-int Figure(const EventScreen& view, std::size_t i) { return i < view.figures.size() ? view.figures[i] : 0; }
+using namespace scene;
 
 // --- The car race ------------------------------------------------------------------------------------
 // The track on top with the cars at the rules' positions; under it a row per player: the question and the
@@ -51,6 +21,7 @@ class RaceScene final : public EventScene {
 public:
     static constexpr double kTrackW = 704, kTrackH = 236, kRowTop = 240, kRowH = 50;
     static constexpr double kCarW = 58, kCarH = 26, kPickX = 250, kPickStep = 62, kStakeX = 440;
+    static constexpr double kStakeW = 180, kStakeH = 26;  // the stake slip's picture
 
     using EventScene::EventScene;
     void ShowView(const EventSession& session) override {
@@ -72,9 +43,10 @@ public:
     bool ShowsCaption() const override { return false; }
     bool DrawsButton(int index) const override { return index >= CarRaceSession::CarButton(0, 1); }
     QRect FieldBox(int field) const override {
-        return Px(skin_, QRectF(kStakeX, kRowTop + field * kRowH + 20, 180, 26));
+        return Px(skin_, QRectF(kStakeX, kRowTop + field * kRowH + 20, kStakeW, kStakeH));
     }
     bool DrawsFieldLabels() const override { return true; }
+    bool FieldsOnPicture() const override { return true; }
     std::vector<int> Shown() const override { return {x_.begin(), x_.end()}; }
 
 protected:
@@ -120,6 +92,8 @@ protected:
                     p.drawRoundedRect(Px(skin_, at.adjusted(-3, -3, 3, 3)), skin_.Px(4), skin_.Px(4));
                 }
             }
+            const QRectF slip(kStakeX, top + 20, kStakeW, kStakeH);
+            p.drawPixmap(Px(skin_, slip), skin_.Picture("other/cartxtbx", slip.size()));
             p.setPen(colours::Wood);
             FittedText(p, skin_, QRectF(kStakeX, top, kTrackW - kStakeX, 20),
                        QString::fromStdString(view_.fields[row].label), 11, false, Qt::AlignLeft | Qt::AlignVCenter);
@@ -231,7 +205,8 @@ private:
 // one shows its mark at the end.
 class CoinScene final : public EventScene {
 public:
-    static constexpr double kCoin = 120, kCoinTop = 10;
+    // The plate's size, and the coin's in it (as the medallion pictures draw it) with its thickness.
+    static constexpr double kCoin = 120, kCoinTop = 10, kFace = kCoin * 112 / 210, kEdge = 9;
 
     using EventScene::EventScene;
     void ShowView(const EventSession& session) override {
@@ -259,18 +234,16 @@ protected:
         const int chosen = Figure(view_, 0), lucky = Figure(view_, 1), token = Figure(view_, 2);
         for (int coin = 1; coin <= 3; ++coin) {
             const QRectF at = CoinRect(coin);
-            // Spinning: the coin narrows and widens about its upright axis, faster as the spin slows.
-            const double turn = step_ > 0 ? std::abs(std::cos(step_ * 0.9 + coin)) : 1.0;
             const bool enabled = view_.buttons.size() > static_cast<std::size_t>(coin) &&
                                  view_.buttons[static_cast<std::size_t>(coin)].enabled;
-            const bool revealed = step_ == 0 && lucky == coin;
-            p.save();
-            p.translate(Px(skin_, at).center());
-            p.scale(std::max(0.08, turn), 1.0);
-            const QRect face = Px(skin_, QRectF(-kCoin / 2, -kCoin / 2, kCoin, kCoin));
             p.setOpacity(enabled || chosen != 0 ? 1.0 : 0.85);
-            p.drawPixmap(face, skin_.Picture(revealed ? "illustr/gcoinm" : "illustr/gcoin", QSizeF(kCoin, kCoin)));
-            p.restore();
+            if (step_ > 0) {
+                DrawSpinning(p, at, step_ * 0.9 + coin);
+            } else {
+                const bool revealed = lucky == coin;
+                p.drawPixmap(Px(skin_, at), skin_.Picture(revealed ? "illustr/gcoinm" : "illustr/gcoin", at.size()));
+            }
+            p.setOpacity(1.0);
             if (chosen == coin && token > 0) {
                 const QRectF mark(at.center().x() - 16, at.bottom() + 8, 32, 32);
                 p.drawPixmap(Px(skin_, mark), skin_.Picture(QString("other/token%1light").arg(token), mark.size()));
@@ -288,6 +261,22 @@ protected:
     }
 
 private:
+    // A coin turned by angle about its upright axis in its plate: the face narrows to its edge and widens
+    // again, and the milled edge shows beside it as thick as the turn shows it.
+    void DrawSpinning(QPainter& p, const QRectF& plate, double angle) const {
+        p.drawPixmap(Px(skin_, plate), skin_.Picture("other/coinplate", plate.size()));
+        const double c = std::cos(angle), s = std::sin(angle);
+        const double faceW = kFace * std::abs(c), edgeW = kEdge * std::abs(s);
+        const double left = plate.center().x() - (faceW + edgeW) / 2, top = plate.center().y() - kFace / 2;
+        const bool edgeFirst = c * s > 0;
+        const QRectF edge(edgeFirst ? left : left + faceW, top, edgeW, kFace);
+        const QRectF face(edgeFirst ? left + edgeW : left, top, faceW, kFace);
+        const auto px = [&](const QRectF& r) {
+            return QRectF(r.x() * skin_.Scale(), r.y() * skin_.Scale(), r.width() * skin_.Scale(), r.height() * skin_.Scale());
+        };
+        if (edgeW > 0.5) p.drawPixmap(px(edge), skin_.Picture("other/coinedge", QSizeF(kEdge, kFace)), QRectF());
+        if (faceW > 0.5) p.drawPixmap(px(face), skin_.Picture("other/coinface", QSizeF(kFace, kFace)), QRectF());
+    }
     static QRectF CoinRect(int coin) { return QRectF(52 + (coin - 1) * 160, kCoinTop, kCoin, kCoin); }
     EventScreen view_;
     int step_ = 0;
@@ -470,7 +459,7 @@ EventScene* MakeEventScene(const std::string& form, const Skin& skin, QWidget* p
     if (form == "frmObligationsdragning") return new DrawingScene(skin, parent);
     if (form == "frmBetalahyra") return new NightsScene(skin, parent);
     if (form == "frmL\xC3\xB6n\xC3\xA4ndring") return new SliderScene(skin, parent);
-    return nullptr;
+    return MakeNoticeScene(form, skin, parent);
 }
 
 }  // namespace tycorra::app

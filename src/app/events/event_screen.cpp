@@ -26,6 +26,7 @@ struct ScreenLayout {
     QSizeF size{600, 380};
     QRectF scene;
     double sceneHeight = 0;  // a scene under the text: its height
+    QString keyFace = "key";  // the buttons' plates
 };
 
 ScreenLayout LayoutOf(const EventScreen& view) {
@@ -38,6 +39,23 @@ ScreenLayout LayoutOf(const EventScreen& view) {
     if (form == "frmObligationsdragning") return {{640, 500}, {28, 250, 584, 180}};
     if (form == "frmBetalahyra") return {{620, 420}, {}, 150};
     if (form == "frmL\xC3\xB6n\xC3\xA4ndring") return {{620, 400}, {}, 70};
+    // The one-page screens: their scene takes the whole panel above the buttons.
+    auto page = [](double w, double h) { return ScreenLayout{{w, h}, {28, 48, w - 56, h - 48 - 74}}; };
+    if (form == "frmAktieutdelning") return page(620, 440);
+    if (form == "frmInsider") return page(620, 400);
+    if (form == "frmChanskort") return page(460, 500);
+    // The bills' and the robbery's OK keys wear their screen's colour in enamel.
+    auto inlaid = [](ScreenLayout layout, const char* face) {
+        layout.keyFace = face;
+        return layout;
+    };
+    if (form == "frmEl") return inlaid(page(600, 400), "keyyellow");
+    if (form == "frmVatten") return inlaid(page(600, 400), "keyblue");
+    if (form == "frmSemester") return page(640, 380);
+    if (form == "frmR\xC3\xA5nad") return inlaid(page(560, 420), "keyred");
+    if (form == "frmBorgm\xC3\xA4stare") return page(560, 450);
+    if (form == "frmJail") return page(620, 420);
+    if (form == "frmK\xC3\xB6patomt") return page(620, 410);
     return {};
 }
 
@@ -199,6 +217,12 @@ void EventScreenDialog::ShowView() {
         const QRect box = scene_ ? scene_->FieldBox(static_cast<int>(i)) : QRect();
         if (!box.isEmpty()) {
             fields_[i]->setGeometry(box.translated(scene_->pos()));
+            if (scene_->FieldsOnPicture())
+                fields_[i]->setStyleSheet(QString("QLineEdit, QLineEdit:focus, QLineEdit:disabled { background: transparent;"
+                                                  " border: none; padding: 0 %1px 0 %2px; }"
+                                                  " QLineEdit:disabled { color: #8C7A5E; }")
+                                              .arg(skin.Px(6))
+                                              .arg(skin.Px(28)));
             fieldLabels_[i]->setGeometry(QRect(box.translated(scene_->pos()).topLeft() - QPoint(0, skin.Px(22)),
                                                QSize(box.width(), skin.Px(20))));
         } else {
@@ -241,7 +265,7 @@ void EventScreenDialog::LayOutButtons() {
     for (std::size_t i = 0; i < view.buttons.size(); ++i) {
         const ScreenButton& b = view.buttons[i];
         const bool laidOut = widths[i] > 0;
-        auto* button = new PictureButton(skin, "key", QSizeF(laidOut ? widths[i] : kLeastButtonW, kButtonH),
+        auto* button = new PictureButton(skin, LayoutOf(view).keyFace, QSizeF(laidOut ? widths[i] : kLeastButtonW, kButtonH),
                                          QString::fromStdString(b.caption), this);
         button->setObjectName(QString("button%1").arg(i));
         // The keys are the screen's own (see keyPressEvent); a focused plate must not take them.

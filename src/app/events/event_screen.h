@@ -1,6 +1,8 @@
 #pragma once
 // The event screen shared by every event of the squares: a picture, a caption, lines of text, input
-// fields and buttons, all given by the rules' view. A one-step screen (bills, vacation, robbery, mayor,
+// fields and buttons, all given by the rules' view; a screen with a page of its own (a card, a bill, the
+// court, a game) hands its panel to its scene, which draws the view in its own places, and the dialog
+// keeps the buttons and the boxes. A one-step screen (bills, vacation, robbery, mayor,
 // chance card, visitor's fee, dividend, bond drawing) closes on its first answer; a session (court, dice
 // game, luck coin, car race, purchase) shows each new view until the rules close it. When the view
 // carries a delay, a computer player answers: the buttons stay disabled and the screen's timer acts.
