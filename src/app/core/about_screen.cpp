@@ -13,14 +13,14 @@
 namespace tycorra::app {
 
 namespace {
-constexpr double kWidth = 540, kHeight = 420;
+constexpr double kWidth = 540, kHeight = 400;
 
 QString Row(const QString& caption, const QString& value) {
     return "<tr><td style='padding-right:10px'><b>" + caption + "</b></td><td>" + value.toHtmlEscaped() + "</td></tr>";
 }
 
 QString SoundText(Program& program) {
-    if (!program.SoundDevice()) return "no sound device found";
+    if (!program.SoundDevice()) return "silent (no sound device, or started with --no-sound)";
     return program.GamePlay().options.Sound ? "on" : "off";
 }
 }  // namespace
@@ -52,8 +52,8 @@ AboutScreen::AboutScreen(Program& program, QWidget* parent)
     text_->setFont(skin.Sans(11));
     text_->setStyleSheet("color: #2A1B0C; background: transparent;");
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text_->setText("<p>For two to four players, humans and computer players, on one computer. "
-                   "Press F1 on any screen for the page of the manual about it.</p><table>" +
+    text_->setText("<p style='margin-bottom:10px'>For two to four players, humans and computer players, on one "
+                   "computer. Press F1 on any screen for the page of the manual about it.</p><table>" +
                    Row("Layout", layout) + Row("Sound", SoundText(program)) +
                    Row("Game data", QDir::toNativeSeparators(program.DataFolder())) +
                    Row("Saved games", QDir::toNativeSeparators(SavedGamesFolder())) +
