@@ -13,7 +13,7 @@
 namespace tycorra::app {
 
 namespace {
-constexpr double kWidth = 540, kHeight = 400;
+constexpr double kWidth = 540, kHeight = 410;
 
 QString Row(const QString& caption, const QString& value) {
     return "<tr><td style='padding-right:10px'><b>" + caption + "</b></td><td>" + value.toHtmlEscaped() + "</td></tr>";
@@ -44,6 +44,14 @@ AboutScreen::AboutScreen(Program& program, QWidget* parent)
     version->setStyleSheet("color: #8A6A3A; background: transparent;");
     version->setGeometry(QRect(At(132, 94), QSize(skin.Px(kWidth - 170), skin.Px(22))));
 
+    auto* intro = new QLabel("For two to four players, humans and computer players, on one computer. Press F1 on "
+                             "any screen for the page of the manual about it.",
+                             this);
+    intro->setWordWrap(true);
+    intro->setFont(skin.Sans(11));
+    intro->setStyleSheet("color: #2A1B0C; background: transparent;");
+    intro->setGeometry(QRect(At(40, 134), QSize(skin.Px(kWidth - 80), skin.Px(36))));
+
     // Where things are on this computer: what a player needs to find a saved game or to report a problem.
     const QString layout = program.GamePlay().ui.LargeLayout ? "1024 x 768" : "800 x 600";
     text_ = new QLabel(this);
@@ -52,15 +60,13 @@ AboutScreen::AboutScreen(Program& program, QWidget* parent)
     text_->setFont(skin.Sans(11));
     text_->setStyleSheet("color: #2A1B0C; background: transparent;");
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text_->setText("<p style='margin-bottom:10px'>For two to four players, humans and computer players, on one "
-                   "computer. Press F1 on any screen for the page of the manual about it.</p><table>" +
-                   Row("Layout", layout) + Row("Sound", SoundText(program)) +
+    text_->setText("<table>" + Row("Layout", layout) + Row("Sound", SoundText(program)) +
                    Row("Game data", QDir::toNativeSeparators(program.DataFolder())) +
                    Row("Saved games", QDir::toNativeSeparators(SavedGamesFolder())) +
                    Row("Options", QDir::toNativeSeparators(program.Settings().fileName())) +
                    Row("Built with", QString("Qt ") + QT_VERSION_STR + ", running on Qt " + qVersion()) +
                    "</table>");
-    text_->setGeometry(QRect(At(40, 134), QSize(skin.Px(kWidth - 80), skin.Px(kHeight - 134 - 84))));
+    text_->setGeometry(QRect(At(40, 180), QSize(skin.Px(kWidth - 80), skin.Px(kHeight - 180 - 80))));
 
     ok_ = new PictureButton(skin, "key", QSizeF(130, 38), "OK", this);
     ok_->move(At((kWidth - 130) / 2, kHeight - 30 - 38));

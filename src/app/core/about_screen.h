@@ -16,7 +16,7 @@ class AboutScreen : public SkinnedDialog {
 public:
     explicit AboutScreen(Program& program, QWidget* parent = nullptr);
 
-    // The text below the name, as shown.
+    // The table of where the game keeps its files, as shown.
     QString Text() const;
 
 protected:
