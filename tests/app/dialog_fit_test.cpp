@@ -12,6 +12,7 @@
 #include "board/bonds_screen.h"
 #include "board/buildings_screen.h"
 #include "board/stock_exchange_screen.h"
+#include "core/about_screen.h"
 #include "core/credits.h"
 #include "core/game_type_screen.h"
 #include "core/hall_of_fame_screen.h"
@@ -105,6 +106,7 @@ private slots:
             {"players", [&] { return new PlayersScreen(*program); }},
             {"game type", [&] { return new GameTypeScreen(*program); }},
             {"credits", [&] { return new CreditsScreen(*program); }},
+            {"about", [&] { return new AboutScreen(*program); }},
             {"hall of fame", [&] { return new HallOfFameScreen(*program); }},
             {"message", [&] {
                  MessageRequest request;

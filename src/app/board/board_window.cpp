@@ -1092,7 +1092,6 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter: action = keys_.Enter(play); break;
         case Qt::Key_Escape: action = keys_.Escape(play); break;
-        case Qt::Key_F1: action = BoardKeyAction::Help; break;
         case Qt::Key_F4:
             if (event->modifiers() & Qt::AltModifier) action = BoardKeyAction::ExitRequest;
             break;
@@ -1107,7 +1106,6 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
             if (ThrowKeyAllowed(play)) Guarded(PressThrow);
             break;
         case BoardKeyAction::Pause: Pause(); break;
-        case BoardKeyAction::Help: program_.ShowHelp(); break;
         case BoardKeyAction::ExitRequest: RequestExit(); break;
         case BoardKeyAction::HiddenCarRace: CarRaceSquare(play); break;
         case BoardKeyAction::HiddenCash:
@@ -1431,9 +1429,7 @@ void BoardWindow::MenuAction(const QString& action) {
     } else if (action == "help.credits") {
         program_.ShowCredits();
     } else if (action == "help.about") {
-        if (!Busy(play.Game()))
-            program_.ShowMessage(QString("Tycorra II\nversion %1.%2\n\nThe game of finance.").arg(TYCORRA_VERSION_MAJOR).arg(TYCORRA_VERSION_MINOR),
-                                 "...::: About Tycorra II :::...");
+        if (!Busy(play.Game())) program_.ShowAbout();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/help_window.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -12,8 +13,8 @@ namespace tycorra::app {
 HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent)
     : QDialog(parent, Qt::Window), folder_(helpFolder) {
     setObjectName("helpWindow");
-    setWindowTitle("Tycorra II - Help");
-    resize(720, 560);
+    setWindowTitle("Tycorra II - Manual");
+    resize(760, 580);
     browser_ = new QTextBrowser(this);
     browser_->setSearchPaths({helpFolder});
     // Links out of the help folder go to the browser; pages of the help folder stay here.
@@ -26,6 +27,11 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent)
     back->setEnabled(false);
     connect(inBrowser_, &QPushButton::clicked, this, [this] { QDesktopServices::openUrl(browser_->source()); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+    // The window is called after the page it shows, as a web browser would.
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = browser_->documentTitle();
+        setWindowTitle(title.isEmpty() ? "Tycorra II - Manual" : title);
+    });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back);
     buttons->addStretch();
@@ -37,13 +43,31 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent)
 }
 
 bool HelpWindow::ShowPage(const QString& page) {
-    const QFileInfo file(folder_ + "/" + page);
+    const QString anchor = page.section('#', 1);
+    const QFileInfo file(folder_ + "/" + page.section('#', 0, 0));
     if (!file.isFile() || !file.isReadable()) return false;
-    browser_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+    if (!anchor.isEmpty()) url.setFragment(anchor);
+    browser_->setSource(url);
+    // Over a screen that waits for an answer, the help must take the clicks itself or it could not be read;
+    // over the board it stays beside the game.
+    const Qt::WindowModality modality = QApplication::activeModalWidget() && QApplication::activeModalWidget() != this
+                                            ? Qt::ApplicationModal
+                                            : Qt::NonModal;
+    if (modality != windowModality()) {
+        hide();
+        setWindowModality(modality);
+    }
     show();
     raise();
     activateWindow();
     return true;
+}
+
+QString HelpWindow::Page() const {
+    const QUrl source = browser_->source();
+    const QString name = QFileInfo(source.toLocalFile()).fileName();
+    return source.hasFragment() ? name + "#" + source.fragment() : name;
 }
 
 }  // namespace tycorra::app

@@ -14,10 +14,13 @@ class HelpWindow : public QDialog {
 public:
     HelpWindow(const QString& helpFolder, QWidget* parent = nullptr);
 
-    // Shows the page (a file of the help folder); false, and nothing shown, when it cannot be read.
+    // Shows the page (a file of the help folder, with an anchor after "#" when the page has several
+    // sections); false, and nothing shown, when it cannot be read.
     bool ShowPage(const QString& page);
     QTextBrowser* Browser() const { return browser_; }
     QPushButton* BrowserButton() const { return inBrowser_; }
+    // The page shown, as its file name and anchor ("market.htm#exchange").
+    QString Page() const;
 
 private:
     QString folder_;

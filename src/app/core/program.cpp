@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -12,7 +13,9 @@
 
 #include "board/board_window.h"
 #include "board/fortune_report_screen.h"
+#include "core/help_pages.h"
 #include "core/help_window.h"
+#include "core/about_screen.h"
 #include "core/credits.h"
 #include "core/game_type_screen.h"
 #include "core/hall_of_fame_screen.h"
@@ -103,12 +106,20 @@ void Program::Start() {
     // its first paint does not wait for the game's data and the board. A menu that never paints (opened
     // minimised or on another desktop) still gets the game ready, a moment later.
     menu_->installEventFilter(this);
+    qApp->installEventFilter(this);
     menu_->show();
     menu_->activateWindow();
     QTimer::singleShot(kMenuPaintWaitMs, this, &Program::MenuOnScreen);
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event) {
+    // F1 anywhere opens the manual at the page about the window it was pressed on.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        QWidget* window = widget ? widget->window() : QApplication::activeWindow();
+        ShowHelp(window ? HelpPageFor(window) : "index.htm");
+        return true;
+    }
     // The filter sees the paint before it happens: the next turn of the event loop comes after it.
     if (watched == menu_ && event->type() == QEvent::Paint) QTimer::singleShot(0, this, &Program::MenuOnScreen);
     return QObject::eventFilter(watched, event);
@@ -309,6 +320,12 @@ void Program::ShowCredits() {
     credits.exec();
 }
 
+void Program::ShowAbout() {
+    AboutScreen about(*this, QApplication::activeWindow());
+    about.CentreOn(gameArea_);
+    about.exec();
+}
+
 void Program::ShowHallOfFame() {
     HallOfFameScreen list(*this, QApplication::activeWindow());
     list.CentreOn(gameArea_);
@@ -324,7 +341,7 @@ void Program::ShowFortuneReport() {
 void Program::ShowHelp(const QString& page) {
     if (!help_) help_ = new HelpWindow(config_.dataFolder + "/help");
     if (help_->ShowPage(page)) return;
-    ShowMessage("The help page " + page + " cannot be found in the folder\n" + QDir::toNativeSeparators(config_.dataFolder + "/help") + ".",
+    ShowMessage("The help page " + page.section('#', 0, 0) + " cannot be found in the folder\n" + QDir::toNativeSeparators(config_.dataFolder + "/help") + ".",
                 "Help");
 }
 

@@ -65,10 +65,13 @@ public:
     // File > Open on the board: a cancelled or unreadable file leaves the game in progress running.
     void OpenGameFromBoard();
     void ShowCredits();
+    void ShowAbout();
     void ShowHallOfFame();
     void ShowFortuneReport();
     // The help pages in the program's help window, at the page given (index.htm when none).
     void ShowHelp(const QString& page = "index.htm");
+    HelpWindow* Help() const { return help_; }
+    QString DataFolder() const { return config_.dataFolder; }
 
     // The Internet hall of fame: the server, the e-mail address, this installation's identifier and the
     // key of the verification code, all from the settings; and how long a submission may take.

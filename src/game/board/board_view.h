@@ -86,7 +86,7 @@ std::array<MarketFigureRow, 6> MarketFigures(const EconomyRecord& economy, bool 
 
 // --- Keys --------------------------------------------------------------------------------------
 
-enum class BoardKeyAction { None, Throw, Pause, Help, ExitRequest, HiddenCash, HiddenLessTime, HiddenMoreTime, HiddenCarRace };
+enum class BoardKeyAction { None, Throw, Pause, ExitRequest, HiddenCash, HiddenLessTime, HiddenMoreTime, HiddenCarRace };
 
 // The letters typed on the board, for the hidden sequences.
 class BoardKeys {
