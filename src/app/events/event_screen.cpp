@@ -189,7 +189,7 @@ void EventScreenDialog::ShowView() {
         field->setObjectName(QString("field%1").arg(index));
         field->setFont(skin.Serif(14));
         field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        connect(field, &QLineEdit::textEdited, this, [this, index, field](const QString& text) {
+        connect(field, &QLineEdit::textEdited, this, [this, index, field] {
             if (stepping_ || session_.Closed()) return;
             const std::size_t i = static_cast<std::size_t>(index);
             if (i < session_.View().fields.size() && session_.View().fields[i].amount) GroupDigits(*field);
