@@ -10,9 +10,6 @@ namespace tycorra {
 
 namespace {
 
-const Money kTycorraFortune = Money::FromWhole(1'000'000'000LL);
-const Money kEndlessGameFortune = Money::FromWhole(100'000'000'000'000LL);
-
 bool TargetReached(const State& state) {
     Money target;
     if (!WinTargetOf(state.game, target)) return false;
@@ -65,7 +62,7 @@ bool WinTargetOf(const GameRecord& game, Money& target) {
             target = game.TargetAmount;
             return true;
         case 4:
-            target = kEndlessGameFortune;
+            target = kUltimateFortune;
             return true;
         default:
             return false;

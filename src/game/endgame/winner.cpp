@@ -3,13 +3,12 @@
 #include "core/format.h"
 #include "core/play.h"
 #include "core/setup.h"
+#include "endgame/game_end.h"
 
 namespace tycorra {
 
 namespace {
 
-const Money kTycorraFortune = Money::FromWhole(1'000'000'000);
-const Money kUltimateFortune = Money::FromWhole(100'000'000'000'000);
 constexpr char kEndlessGame[] = "Play until all competitors are bankrupt";
 
 enum class Tie { LowerSeat, HigherSeat };
