@@ -33,7 +33,7 @@ public:
         return screen.computerAnswer;
     }
     void RunEventSession(const Play&, EventSession&) override {}
-    void PlaySound(const Play&, int) override {}
+    void PlaySound(const Play&, Sound) override {}
     void Wait(const Play&, int) override {}
     void Redraw(const Play&, tycorra::Redraw) override {}
     void AnimateDice(Play&) override {}

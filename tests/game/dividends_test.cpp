@@ -109,7 +109,7 @@ TEST(DividendSquare, NobodyHoldsSharesNoDividend) {
     EXPECT_EQ(notice.text, "\nThis time, there will be\nno share dividend.");
     EXPECT_EQ(t.table.lastEventScreen.lines,
               (std::vector<std::string>{"No dividend!", "\nThis time, there will be\nno share dividend.", "", "", "", ""}));
-    EXPECT_EQ(t.table.lastEventScreen.openingSound, 0);
+    EXPECT_EQ(t.table.lastEventScreen.openingSound, Sound::None);
 }
 
 TEST(DividendSquare, PaysTheHoldersOfTheCompanyFound) {
@@ -130,7 +130,7 @@ TEST(DividendSquare, PaysTheHoldersOfTheCompanyFound) {
     EXPECT_EQ(t.play.Player(3).Cash, cash + 33_usd);
     EXPECT_EQ(t.play.Player(3).Fortune, fortune + 33_usd);
     EXPECT_EQ(t.table.lastEventScreen.caption, "Share dividend!");
-    EXPECT_EQ(t.table.lastEventScreen.openingSound, 121);
+    EXPECT_EQ(t.table.lastEventScreen.openingSound, Sound::Dividend);
     EXPECT_EQ(t.table.lastEventScreen.computerDelayMs, 4000);
 }
 

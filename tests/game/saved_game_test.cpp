@@ -171,7 +171,7 @@ protected:
     // A "Richest after time" game of 60 minutes against a computer, with seat 2's and seat 3's cash edited.
     std::vector<std::string> EditedFile(int gameType) {
         TestGame game({1, 2, 3}, {1});
-        game.play.Game().GameType = static_cast<std::int16_t>(gameType);
+        game.play.Game().GameType = GameTypeOf(gameType);
         game.play.Game().GameMinutes = 60;
         std::vector<std::string> lines = Lines(WriteGame(game.play.state));
         Line(lines, SeatLine(2, kCash)) = " 25000000 ";
@@ -199,7 +199,7 @@ TEST_F(CashCheck, AppliesOnlyToTimedGamesOfAnHourAgainstTheComputer) {
 
 TEST_F(CashCheck, WriterAndReaderMustShareTheConstants) {
     TestGame game({1, 2}, {1});
-    game.play.Game().GameType = 3;
+    game.play.Game().GameType = GameType::RichestAfterTime;
     game.play.Game().GameMinutes = 60;
     SavedGameSettings other;
     other.cashCheckFactor = 11;
@@ -212,7 +212,7 @@ TEST_F(CashCheck, WriterAndReaderMustShareTheConstants) {
 
 TEST(SavedGame, LoadedGameIsNeverAHallOfFameGame) {
     TestGame game({1, 2}, {1});
-    game.play.Game().GameType = 3;
+    game.play.Game().GameType = GameType::RichestAfterTime;
     game.play.Game().GameMinutes = 60;
     game.play.Game().HallOfFameGame = 2;
     ASSERT_TRUE(IsHallOfFameGame(game.play.state));

@@ -172,7 +172,7 @@ public:
         if (!Next("the cash check")) return;
         if (!Number(line_, value)) return Bad("the cash check", "a whole number");
         GameRecord& g = s.game;
-        if (g.GameType != 3 || g.GameMinutes != 60 || !g.VersusComputer) return;
+        if (g.GameType != GameType::RichestAfterTime || g.GameMinutes != 60 || !g.VersusComputer) return;
         std::int64_t expected = CashCheckValue(s.Player(seat).Cash, settings_);
         if (value.Raw() % Money::kScale == 0 && value.Raw() / Money::kScale == expected) return;
         // A cash that does not match its check was edited: it is lost, and with it the hall-of-fame standing.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_type.h"
 #include "core/money.h"
 
 namespace tycorra {
@@ -43,7 +44,7 @@ enum class TurnPhase : std::uint8_t {
 };
 
 struct GameRecord {
-    std::int16_t GameType = 0;      // 0 none, 1..4 (see Check_game_end)
+    tycorra::GameType GameType = tycorra::GameType::None;
     Money TargetAmount;
     std::int16_t ClockMinutes = 0;
     std::int16_t ClockSeconds = 0;

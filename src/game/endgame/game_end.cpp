@@ -55,13 +55,13 @@ void FreeCompany(Play& play, int company) {
 
 bool WinTargetOf(const GameRecord& game, Money& target) {
     switch (game.GameType) {
-        case 1:
+        case GameType::FirstToTycorra:
             target = kTycorraFortune;
             return true;
-        case 2:
+        case GameType::FirstToAmount:
             target = game.TargetAmount;
             return true;
-        case 4:
+        case GameType::UntilAllBankrupt:
             target = kUltimateFortune;
             return true;
         default:
@@ -89,7 +89,7 @@ bool Check_game_end(Play& play) {
             play.table.CloseBusinessScreens(play);
             return false;
         }
-        g.GameType = 4;
+        g.GameType = GameType::UntilAllBankrupt;
     }
 
     const int bankrupt = FirstBankrupt(play.state);

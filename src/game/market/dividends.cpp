@@ -11,7 +11,6 @@ namespace tycorra {
 
 namespace {
 
-constexpr int kDividendSound = 121;
 constexpr int kComputerCloseMs = 4000;
 
 Money& SharesOf(State& s, int company, int seat) {
@@ -123,7 +122,7 @@ EventScreen DividendScreen(const Play& play, const DividendNotice& notice) {
     screen.buttons = {{"OK", true}};
     screen.computerAnswer = 0;
     screen.computerDelayMs = play.IsComputer(play.Game().CurrentPlayer) ? kComputerCloseMs : 0;
-    screen.openingSound = notice.company == 0 ? 0 : kDividendSound;
+    screen.openingSound = notice.company == 0 ? Sound::None : Sound::Dividend;
     return screen;
 }
 

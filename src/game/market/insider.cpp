@@ -13,7 +13,6 @@ namespace tycorra {
 
 namespace {
 
-constexpr int kInsiderSound = 115;
 constexpr int kComputerTradeMs = 2200;
 constexpr int kComputerOkMs = 100;
 
@@ -42,7 +41,7 @@ EventScreen InsiderScreen(const Play& play, const std::vector<std::string>& line
     screen.computerAnswer = 0;
     screen.keys = ClosingKeys(0);
     screen.computerDelayMs = computer ? kComputerTradeMs + kComputerOkMs : 0;
-    screen.openingSound = opening ? kInsiderSound : 0;
+    screen.openingSound = opening ? Sound::Insider : Sound::None;
     return screen;
 }
 
