@@ -15,10 +15,10 @@ float Pick(int company) { return (static_cast<float>(company) - 0.5f) / 28.0f; }
 float Die(int pips) { return (static_cast<float>(pips) - 0.5f) / 6.0f; }
 
 Money& Shares(TestGame& t, int company, int seat) {
-    return t.play.state.holdings.Shares[static_cast<std::size_t>(company)][static_cast<std::size_t>(seat)];
+    return t.play.state.holdings.Shares(seat, company);
 }
 Money& Cost(TestGame& t, int seat, int company) {
-    return t.play.state.holdings.ShareCost[static_cast<std::size_t>(seat)][static_cast<std::size_t>(company)];
+    return t.play.state.holdings.ShareCost(seat, company);
 }
 
 void Price(TestGame& t, int company, std::int64_t price, std::int64_t ask) {

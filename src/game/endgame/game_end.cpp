@@ -129,8 +129,8 @@ void Liquidate_player(Play& play, int seat) {
         if (play.Company(c).Owner == seat) FreeCompany(play, c);
     auto& holdings = play.state.holdings;
     for (int c = 1; c <= kCompanies; ++c) {
-        holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(seat)] = Money();
-        holdings.ShareCost[static_cast<std::size_t>(seat)][static_cast<std::size_t>(c)] = Money();
+        holdings.Shares(seat, c) = Money();
+        holdings.ShareCost(seat, c) = Money();
     }
     for (auto& owner : play.state.bonds.Owner)
         if (owner == seat) owner = 0;

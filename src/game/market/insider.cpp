@@ -102,7 +102,7 @@ void ReportTrade(Play& play, const std::string& text, MessageSwitch sw) {
 
 void SellOnBadNews(Play& play, int seat, const NewsItem& item) {
     const int c = item.Stock;
-    if (play.state.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(seat)] <= Money()) return;
+    if (play.state.holdings.Shares(seat, c) <= Money()) return;
     const int willingness = SaleWillingness(play, item.EffectPercent, item.Probability);
     if (willingness == 0) return;
     const Money q = ComputerSaleQuantity(play, c, willingness);
