@@ -188,7 +188,7 @@ private slots:
         SetParticipate(form, 3, false);
         QVERIFY(!ValidatePlayers(form));
         ApplyPlayers(play, form);
-        ApplyGameType(play, GameTypeForm{2, "100000000", "60"});
+        ApplyGameType(play, GameTypeForm{GameType::FirstToAmount, "100000000", "60"});
         program->StartBoard();
 
         QString headline, entry;
