@@ -41,7 +41,7 @@ public:
         return false;
     }
     void GameEnded(Play&, GameEnding ending) override;
-    void PlaySound(const Play&, int) override {}
+    void PlaySound(const Play&, Sound) override {}
     void Wait(const Play&, int milliseconds) override { virtualMs += milliseconds; }
     void Redraw(const Play&, tycorra::Redraw) override {}
     void AnimateDice(Play& play) override;

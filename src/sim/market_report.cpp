@@ -66,7 +66,7 @@ std::string MarketReport(SimGame& game, long periods, long long sharesEach) {
         ++seats;
         if (sharesEach == 0) continue;
         for (int c = 1; c <= kCompanies; ++c)
-            s.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(seat)] = Money::FromWhole(sharesEach);
+            s.holdings.Shares(seat, c) = Money::FromWhole(sharesEach);
     }
     RevalueShares(s);
 

@@ -35,7 +35,7 @@ std::optional<std::string> SetUpGame(Play& play, const SimOptions& options) {
     }
     if (auto refusal = ValidatePlayers(form)) return refusal->message;
     ApplyPlayers(play, form);
-    GameTypeForm type{options.gameType, options.target, options.minutes};
+    GameTypeForm type{GameTypeOf(options.gameType), options.target, options.minutes};
     if (auto refusal = ValidateGameType(type)) return refusal->message;
     ApplyGameType(play, type);
     StartPlay(play);
@@ -68,7 +68,7 @@ public:
     // Runs the game clock of "Richest after time" for the virtual time that has passed, second by
     // second as its timer would; true when the clock has ended the game.
     bool TickClock() {
-        while (play_.Game().GameType == 3 && game_.table.virtualMs - clockMs_ >= 1000) {
+        while (play_.Game().GameType == GameType::RichestAfterTime && game_.table.virtualMs - clockMs_ >= 1000) {
             clockMs_ += 1000;
             ClockSecond(play_);
             if (game_.table.gameOver) return true;

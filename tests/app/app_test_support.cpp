@@ -40,7 +40,7 @@ void StartGame(Program& program, int count, std::array<bool, kSeats + 1> compute
     QVERIFY(!ValidatePlayers(form));
     ApplyPlayers(play, form);
     GameTypeForm type;
-    type.type = 1;
+    type.type = GameType::FirstToTycorra;
     ApplyGameType(play, type);
     program.StartBoard();
     QVERIFY(QTest::qWaitForWindowExposed(program.Board()));

@@ -275,7 +275,7 @@ private slots:
         BoardWindow* board = program->Board();
         board->StopTimers();
         // A human whose cash is at the currency's limit: the fortune of the throw cannot be added up.
-        play.Game().GameType = 4;
+        play.Game().GameType = GameType::UntilAllBankrupt;
         play.Player(1).Cash = Money::FromRaw(std::numeric_limits<std::int64_t>::max() - 10);
         play.Player(1).SitesValue = 1_usd;
         // A fixed stream: the market period before the fortune is added up draws no screen of its own (a
@@ -516,7 +516,7 @@ private slots:
         QVERIFY(!ValidatePlayers(form));
         ApplyPlayers(play, form);
         GameTypeForm type;
-        type.type = 3;
+        type.type = GameType::RichestAfterTime;
         type.minutes = "1";
         ApplyGameType(play, type);
         program->StartBoard();

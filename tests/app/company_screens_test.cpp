@@ -398,7 +398,7 @@ private slots:
         QVERIFY(flagWhileOpen);
         QVERIFY(analysisModal);
         QVERIFY(!play.ui.InsiderTrading);
-        QCOMPARE(play.state.holdings.Shares[static_cast<std::size_t>(insiderCompany)][1], Money::FromWhole(1000));
+        QCOMPARE(play.state.holdings.Shares(1, insiderCompany), Money::FromWhole(1000));
         QVERIFY(play.Player(1).Cash < cash);
     }
 

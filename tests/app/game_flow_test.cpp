@@ -64,7 +64,7 @@ void StartGame(Program& program, int count, bool humanFirst, int gameType = 1, c
     QVERIFY(!ValidatePlayers(form));
     ApplyPlayers(play, form);
     GameTypeForm type;
-    type.type = gameType;
+    type.type = GameTypeOf(gameType);
     type.minutes = minutes;
     ApplyGameType(play, type);
     program.StartBoard();
@@ -390,7 +390,7 @@ private slots:
         QVERIFY(player.winnerSentence.startsWith("Computer 2 became Tycorra first and has won against the other players."));
         if (button == "Continue") {
             QVERIFY(board->isVisible());
-            QCOMPARE(play.Game().GameType, 4);
+            QCOMPARE(play.Game().GameType, GameType::UntilAllBankrupt);
             QCOMPARE(board->windowTitle(), QString("Tycorra II - Play until all competitors are bankrupt"));
             QVERIFY(!player.hallOfFameShown);
             QTRY_VERIFY_WITH_TIMEOUT(play.Player(2).HistoryLength > 0, 10000);  // the computer player moves on

@@ -174,16 +174,24 @@ private slots:
     // Every sound is in the program, as 16-bit PCM WAVE data.
     void soundsAreEmbedded() {
         for (int n = kFirstSound; n < kFirstSound + kSoundCount; ++n) {
-            QFile wav(QString(":/sounds/%1.wav").arg(SoundName(n)));
-            QVERIFY2(wav.open(QIODevice::ReadOnly), SoundName(n));
+            const Sound sound = static_cast<Sound>(n);
+            QFile wav(QString(":/sounds/%1.wav").arg(SoundName(sound)));
+            QVERIFY2(wav.open(QIODevice::ReadOnly), SoundName(sound));
             const QByteArray head = wav.read(44);
             QCOMPARE(head.mid(0, 4), QByteArray("RIFF"));
             QCOMPARE(head.mid(8, 4), QByteArray("WAVE"));
             QCOMPARE(static_cast<int>(head[20]), 1);   // PCM
             QCOMPARE(static_cast<int>(head[34]), 16);  // bits per sample
         }
-        QCOMPARE(QString(SoundName(117)), QString("message"));
-        QCOMPARE(QString(SoundName(127)), QString());
+        // The game's sounds reach the recordings made for them, the takes of the dice in order.
+        const std::pair<Sound, const char*> recordings[] = {
+            {Sound::DiceGame, "baccarat"},  {Sound::Click, "click"},
+            {Sound::Message, "message"},    {Variant(Sound::DiceCup, 1), "cupdic12"},
+            {Sound::DiceThrow, "cupdice1"}, {Variant(Sound::DiceThrow, kDiceThrowSounds - 1), "cupdice4"},
+            {Sound::ElectricityBill, "el"}, {Sound::TokenArrives, "token2"},
+            {Sound::WaterBill, "water"},    {Sound::None, ""}};
+        for (const auto& [sound, name] : recordings) QCOMPARE(QString(SoundName(sound)), QString(name));
+        QCOMPARE(QString(SoundName(static_cast<Sound>(127))), QString());
     }
 
     // The sound module loads, and its players take every sound, with or without an audio device.

@@ -67,7 +67,7 @@ private slots:
 
         GameTypeScreen type(*program);
         type.show();
-        QTest::mouseClick(type.Choice(2), Qt::LeftButton);
+        QTest::mouseClick(type.Choice(GameType::FirstToAmount), Qt::LeftButton);
         Save(Compose(menu, &type), "game_type_" + suffix);
         type.hide();
 

@@ -95,8 +95,8 @@ private slots:
             QVERIFY(s->TokenPicture(4, 1)->isChecked());
             WhenShown<GameTypeScreen>([&](GameTypeScreen* t) {
                 typeSeen = true;
-                QCOMPARE(t->Selected(), 1);
-                QTest::mouseClick(t->Choice(2), Qt::LeftButton);
+                QCOMPARE(t->Selected(), GameType::FirstToTycorra);
+                QTest::mouseClick(t->Choice(GameType::FirstToAmount), Qt::LeftButton);
                 QCOMPARE(t->focusWidget(), t->Amount());
                 Retype(t->Amount(), "500000000");
                 QCOMPARE(t->Amount()->text(), QString("500,000,000"));
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(typeSeen);
 
         const GameRecord& g = play.Game();
-        QCOMPARE(g.GameType, 2);
+        QCOMPARE(g.GameType, GameType::FirstToAmount);
         QCOMPARE(g.TargetAmount, Money::FromWhole(500'000'000));
         QCOMPARE(g.ClockMinutes, 0);
         QCOMPARE(g.GameMinutes, 0);
@@ -188,7 +188,7 @@ private slots:
         SetParticipate(form, 3, false);
         QVERIFY(!ValidatePlayers(form));
         ApplyPlayers(play, form);
-        ApplyGameType(play, GameTypeForm{2, "100000000", "60"});
+        ApplyGameType(play, GameTypeForm{GameType::FirstToAmount, "100000000", "60"});
         program->StartBoard();
 
         QString headline, entry;
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(listShown);
         QTRY_VERIFY(program->Menu()->isVisible());
         QVERIFY(!program->Board()->isVisible());
-        QCOMPARE(play.Game().GameType, 0);  // the game was reset for the next one
+        QCOMPARE(play.Game().GameType, GameType::None);  // the game was reset for the next one
     }
 
     void hallOfFameGameSkipsTheGameTypeScreen() {
@@ -248,7 +248,7 @@ private slots:
         delete typeWatcher.data();
         const GameRecord& g = program->GamePlay().Game();
         QCOMPARE(g.HallOfFameGame, 2);
-        QCOMPARE(g.GameType, 3);
+        QCOMPARE(g.GameType, GameType::RichestAfterTime);
         QCOMPARE(g.ClockMinutes, 60);
         QCOMPARE(g.GameMinutes, 60);
         QCOMPARE(g.PlayerCount, 2);
@@ -362,7 +362,7 @@ private slots:
         t.show();
         // Tab walks the choices round to the one wanted.
         for (int i = 1; i < type; ++i) QTest::keyClick(&t, Qt::Key_Tab);
-        QCOMPARE(t.Selected(), type);
+        QCOMPARE(t.Selected(), GameTypeOf(type));
         QLineEdit* field = type == 2 ? t.Amount() : t.Minutes();
         QCOMPARE(t.focusWidget(), field);
         Retype(field, typed);
@@ -373,7 +373,7 @@ private slots:
         const GameRecord& g = program->GamePlay().Game();
         if (message.isEmpty()) {
             QCOMPARE(t.result(), static_cast<int>(QDialog::Accepted));
-            QCOMPARE(g.GameType, type);
+            QCOMPARE(g.GameType, GameTypeOf(type));
             if (type == 2) QCOMPARE(g.TargetAmount, Money::FromWhole(typed.toLongLong()));
             if (type == 3) QCOMPARE(static_cast<int>(g.ClockMinutes), typed.toInt());
         } else {
@@ -388,7 +388,7 @@ private slots:
         t.show();
         for (int expected : {2, 3, 4, 1}) {
             QTest::keyClick(&t, Qt::Key_Tab);
-            QCOMPARE(t.Selected(), expected);
+            QCOMPARE(t.Selected(), GameTypeOf(expected));
         }
     }
 };

@@ -99,7 +99,7 @@ TEST(Bonds, DrawingWinsCountEveryLoanAndRepeatedNumbers) {
     EXPECT_EQ(standing, (std::vector<int>{1234, 1500, 1999, 1000, 1500, 1001, 1002, 1003, 1004, 1005}));
     EXPECT_EQ(s.animation[0].durationMs, 500);
     EXPECT_EQ(s.animation[20].durationMs, 150);
-    EXPECT_EQ(s.animation[20].sound, 103);
+    EXPECT_EQ(s.animation[20].sound, Sound::BondDrawing);
     EXPECT_EQ(s.animation[19].durationMs, 19 * 5);
     EXPECT_EQ(s.computerDelayMs, 0);  // seat 3's own screen would wait for a human; here a computer's
     EXPECT_EQ(s.lines, (std::vector<std::string>{

@@ -19,7 +19,7 @@ TEST(GameLog, EntriesAlternateAndFixedColoursDoNotCount) {
 
 TEST(GameClock, CountsDownAndEndsOnlyAtASafePoint) {
     GameRecord g;
-    g.GameType = 3;
+    g.GameType = GameType::RichestAfterTime;
     g.ClockMinutes = 61;
     g.ClockSeconds = 0;
     EXPECT_EQ(TickGameClock(g), ClockTick::Running);

@@ -36,7 +36,7 @@ TEST(ComputerBuyShares, BudgetFromTheLeadingDigitAndThreeSignificantDigits) {
     Computer_buy_shares(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
     // 4,500,000 / 37 = 121,621 shares, kept to three digits.
-    EXPECT_EQ(t.play.state.holdings.Shares[5][1], M(121'000));
+    EXPECT_EQ(t.play.state.holdings.Shares(1, 5), M(121'000));
     EXPECT_EQ(t.play.Player(1).Cash, M(12'345'678 - 4'477'000 - 44'770));
     EXPECT_EQ(LastLog(t.play), "Player 1 purchased 121,000 shares in " + c.Name + " (5) for $4,477,000.");
 }

@@ -105,10 +105,10 @@ TEST_F(DamagedFiles, AreRefusedAtOnceWithTheirReasonAndChangeNothing) {
         {"the smallest accrued loan interest",
          Edited([](State& s) { s.Player(1).AccruedLoanInterest = Money::FromRaw(std::numeric_limits<std::int64_t>::min()); }),
          "Player.AccruedLoanInterest[1]"},
-        {"the largest holding of shares", Edited([](State& s) { s.holdings.Shares[4][2] = kLargest; }), "Holdings.Shares[4, 2]"},
+        {"the largest holding of shares", Edited([](State& s) { s.holdings.Shares(2, 4) = kLargest; }), "Holdings.Shares[4, 2]"},
         {"shares each in range whose value is not",
          Edited([](State& s) {
-             s.holdings.Shares[4][2] = Money::FromWhole(1'000'000'000);
+             s.holdings.Shares(2, 4) = Money::FromWhole(1'000'000'000);
              s.Company(4).SharePrice = Money::FromWhole(1'000'000);
          }),
          "The shares of seat 2"},

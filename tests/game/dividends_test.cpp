@@ -15,10 +15,10 @@ float Pick(int company) { return (static_cast<float>(company) - 0.5f) / 28.0f; }
 float Die(int pips) { return (static_cast<float>(pips) - 0.5f) / 6.0f; }
 
 Money& Shares(TestGame& t, int company, int seat) {
-    return t.play.state.holdings.Shares[static_cast<std::size_t>(company)][static_cast<std::size_t>(seat)];
+    return t.play.state.holdings.Shares(seat, company);
 }
 Money& Cost(TestGame& t, int seat, int company) {
-    return t.play.state.holdings.ShareCost[static_cast<std::size_t>(seat)][static_cast<std::size_t>(company)];
+    return t.play.state.holdings.ShareCost(seat, company);
 }
 
 void Price(TestGame& t, int company, std::int64_t price, std::int64_t ask) {
@@ -109,7 +109,7 @@ TEST(DividendSquare, NobodyHoldsSharesNoDividend) {
     EXPECT_EQ(notice.text, "\nThis time, there will be\nno share dividend.");
     EXPECT_EQ(t.table.lastEventScreen.lines,
               (std::vector<std::string>{"No dividend!", "\nThis time, there will be\nno share dividend.", "", "", "", ""}));
-    EXPECT_EQ(t.table.lastEventScreen.openingSound, 0);
+    EXPECT_EQ(t.table.lastEventScreen.openingSound, Sound::None);
 }
 
 TEST(DividendSquare, PaysTheHoldersOfTheCompanyFound) {
@@ -130,7 +130,7 @@ TEST(DividendSquare, PaysTheHoldersOfTheCompanyFound) {
     EXPECT_EQ(t.play.Player(3).Cash, cash + 33_usd);
     EXPECT_EQ(t.play.Player(3).Fortune, fortune + 33_usd);
     EXPECT_EQ(t.table.lastEventScreen.caption, "Share dividend!");
-    EXPECT_EQ(t.table.lastEventScreen.openingSound, 121);
+    EXPECT_EQ(t.table.lastEventScreen.openingSound, Sound::Dividend);
     EXPECT_EQ(t.table.lastEventScreen.computerDelayMs, 4000);
 }
 

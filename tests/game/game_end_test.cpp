@@ -28,7 +28,7 @@ TEST(GameEnd, WinChecksAtTheirExactThresholds) {
     for (const auto& c : cases) {
         TestGame game({1, 2, 3});
         Play& play = game.play;
-        play.Game().GameType = static_cast<std::int16_t>(c.type);
+        play.Game().GameType = GameTypeOf(c.type);
         play.Game().TargetAmount = target;
         play.Player(3).Fortune = c.fortune;
         EXPECT_EQ(Check_game_end(play), !c.won) << "type " << c.type << " " << c.fortune.ToPlainString();
@@ -43,7 +43,7 @@ TEST(GameEnd, PlayingOnAfterAWinMakesAnEndlessGame) {
     for (int type : {1, 2, 4}) {
         TestGame game;
         Play& play = game.play;
-        play.Game().GameType = static_cast<std::int16_t>(type);
+        play.Game().GameType = GameTypeOf(type);
         play.Game().TargetAmount = 50'000'000_usd;
         play.Player(1).Fortune = type == 4 ? 100'000'000'000'000_usd : 1'000'000'000_usd;
         game.table.continueAfterWin = true;
@@ -51,7 +51,7 @@ TEST(GameEnd, PlayingOnAfterAWinMakesAnEndlessGame) {
         // A game of type 4 cannot be played on: its win ends it.
         EXPECT_EQ(goesOn, type != 4) << type;
         EXPECT_EQ(play.Game().ContinueAfterWin, type != 4) << type;
-        EXPECT_EQ(play.Game().GameType, 4);
+        EXPECT_EQ(play.Game().GameType, GameType::UntilAllBankrupt);
         if (type == 4) continue;
         // The same fortune is no longer a win.
         EXPECT_TRUE(Check_game_end(play));
@@ -78,8 +78,8 @@ struct BankruptcyGame : TestGame {
         play.Company(5).Infrastructure = {true, true, false};
         play.Company(5).SharePrice = 1'000_usd;
         play.Company(5).AskPrice = 1'010_usd;
-        play.state.holdings.Shares[7][1] = 100_usd;
-        play.state.holdings.ShareCost[1][7] = 50'000_usd;
+        play.state.holdings.Shares(1, 7) = 100_usd;
+        play.state.holdings.ShareCost(1, 7) = 50'000_usd;
         play.state.bonds.At(123, 45) = 1;
         play.Player(1).BondSeries = 1_usd;
         play.Player(1).PrisonTurns = 2;
@@ -123,8 +123,8 @@ TEST(GameEnd, BankruptCurrentPlayerIsLiquidatedAndHandsTheTurnOn) {
     EXPECT_EQ(p.CreditRatio, 0);
     EXPECT_EQ(p.BondSeries, Money());
     EXPECT_EQ(SeriesHeld(play.state, 1), 0);
-    EXPECT_EQ(play.state.holdings.Shares[7][1], Money());
-    EXPECT_EQ(play.state.holdings.ShareCost[1][7], Money());
+    EXPECT_EQ(play.state.holdings.Shares(1, 7), Money());
+    EXPECT_EQ(play.state.holdings.ShareCost(1, 7), Money());
     const CompanyRecord& c = play.Company(5);
     EXPECT_EQ(c.Owner, 0);
     EXPECT_EQ(c.Infrastructure, (std::array<bool, kInfrastructure>{}));

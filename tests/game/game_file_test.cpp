@@ -53,10 +53,10 @@ TEST(FileNames, TitlesNameTheGameByItsFile) {
     EXPECT_EQ(SavedGameTitle("/home/p/.sav"), kUntitled);
     EXPECT_EQ(BoardCaption(SavedGameTitle("/p/x.sav")), "Tycorra II - x");
     GameRecord g;
-    g.GameType = 2;
+    g.GameType = GameType::FirstToAmount;
     g.TargetAmount = Money::FromWhole(250'000'000);
     EXPECT_EQ(GameNameLabel(g, "x"), "x - First to $250,000,000");
-    g.GameType = 4;
+    g.GameType = GameType::UntilAllBankrupt;
     EXPECT_EQ(GameNameLabel(g, "x"), "x - Play until all competitors are bankrupt");
 }
 
@@ -70,7 +70,7 @@ TEST(FileNames, SaveMenuStepsFollowTheGame) {
     EXPECT_EQ(SaveMenuStep(game.play), SaveStep::Ignore);
     EXPECT_EQ(SaveAsMenuStep(game.play), SaveStep::Ignore);
     game.play.Game().Phase = TurnPhase::HumanToMove;
-    game.play.Game().GameType = 3;
+    game.play.Game().GameType = GameType::RichestAfterTime;
     game.play.Game().GameMinutes = 60;
     game.play.Game().HallOfFameGame = 2;
     EXPECT_EQ(SaveMenuStep(game.play), SaveStep::Ignore);
@@ -105,12 +105,12 @@ TEST_F(GameFiles, SavedGameAndItsLogComeBack) {
 
 TEST_F(GameFiles, GameTypeZeroPlaysAsTypeFour) {
     TestGame game;
-    game.play.Game().GameType = 0;
+    game.play.Game().GameType = GameType::None;
     const std::string path = PathOf("zero.sav");
     ASSERT_FALSE(SaveGameFile(game.play, path));
     TestGame other;
     ASSERT_FALSE(LoadGameFile(other.play, path));
-    EXPECT_EQ(other.play.Game().GameType, 4);
+    EXPECT_EQ(other.play.Game().GameType, GameType::UntilAllBankrupt);
 }
 
 TEST_F(GameFiles, TruncatedFileLeavesTheGameInMemoryUnchanged) {

@@ -84,7 +84,7 @@ TEST(TurnFlow, PhaseAfterTheThrowSaysWhatMayHappen) {
     EXPECT_EQ(g.Phase, TurnPhase::ComputerToMove);
     EXPECT_TRUE(TurnIdle(g));
     // Once the time is up a computer player does not move: the clock ends the game.
-    g.GameType = 3;
+    g.GameType = GameType::RichestAfterTime;
     g.TimeUp = true;
     HandOver(t.play, 2);
     EXPECT_EQ(g.Phase, TurnPhase::WaitingForClock);
@@ -96,7 +96,7 @@ TEST(TurnFlow, PhaseAfterTheThrowSaysWhatMayHappen) {
 struct TimedGame : TestGame {
     TimedGame() : TestGame({1, 2, 3}, {1}) {
         GameRecord& g = play.Game();
-        g.GameType = 3;
+        g.GameType = GameType::RichestAfterTime;
         g.GameMinutes = 5;
         g.ClockMinutes = 0;
         g.ClockSeconds = 1;
@@ -133,7 +133,7 @@ TEST(TimedGameEnd, PlayingOnDropsTheClockAndMovesTheCurrentPlayerAgain) {
         t.table.continueAfterWin = true;
         EXPECT_FALSE(ClockSecond(t.play));  // the clock stops for good
         EXPECT_FALSE(t.table.gameOver);
-        EXPECT_EQ(g.GameType, 4);
+        EXPECT_EQ(g.GameType, GameType::UntilAllBankrupt);
         EXPECT_FALSE(g.TimeUp);
         EXPECT_TRUE(g.ContinueAfterWin);
         EXPECT_TRUE(current == 1 ? g.Phase == TurnPhase::HumanToMove : ComputerMayAct(g));
@@ -169,13 +169,13 @@ TEST(WinnerButtons, EndSaveAndContinue) {
     for (const Case& c : cases) {
         TestGame t({1, 2, 3}, {1});
         Play& play = t.play;
-        play.Game().GameType = 1;
+        play.Game().GameType = GameType::FirstToTycorra;
         play.Player(3).Fortune = 1'200'000'000_usd;  // a computer player became Tycorra first
         t.table.winnerAnswer = c.choice;
         EXPECT_EQ(Check_game_end(play), c.playsOn);
         EXPECT_EQ(t.table.saveDialogs, c.saveDialogs);
         EXPECT_EQ(t.table.gameOver, !c.playsOn);
-        EXPECT_EQ(play.Game().GameType, c.playsOn ? 4 : 1);
+        EXPECT_EQ(play.Game().GameType, c.playsOn ? GameType::UntilAllBankrupt : GameType::FirstToTycorra);
         // The winner takes first place and the list is shown.
         EXPECT_EQ(t.table.hallOfFameShown, c.enters ? 1 : 0);
         EXPECT_EQ(ReadHallOfFame(t.table.hallOfFame)[0].name, c.enters ? "Player 3" : "Barry Broker");
@@ -217,7 +217,7 @@ TEST(GameOverSubmission, FollowsTheWinnerScreenOfAnEligibleGame) {
     for (bool eligible : {true, false}) {
         TestGame t({1, 2}, {1});
         GameRecord& g = t.play.Game();
-        g.GameType = 3;
+        g.GameType = GameType::RichestAfterTime;
         g.GameMinutes = 60;
         g.VersusComputer = true;
         g.HallOfFameGame = eligible ? 2 : 0;

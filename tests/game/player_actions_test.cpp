@@ -34,8 +34,8 @@ struct ActionGame : TestGame {
         play.Game().CurrentPlayer = 1;
         GiveBuildableGroup(play, 1, 1);
         GiveCompany(play, 2, 5);
-        play.state.holdings.Shares[4][1] = 100_usd;
-        play.state.holdings.ShareCost[1][4] = 10'000_usd;
+        play.state.holdings.Shares(1, 4) = 100_usd;
+        play.state.holdings.ShareCost(1, 4) = 10'000_usd;
         play.Player(1).Loans = 1'000'000_usd;
         SetCash(play, 1, 50'000'000_usd);
         SetCash(play, 2, 50'000'000_usd);
@@ -154,7 +154,7 @@ TEST(PlayerActions, ChargedAmountIsTheCheckedAmount) {
     ASSERT_TRUE(purchase.Accepted());
     EXPECT_EQ(purchase->order.total, order.total);
     EXPECT_EQ(p.Cash, Money());
-    EXPECT_EQ(play.state.holdings.ShareCost[1][7], order.amount);
+    EXPECT_EQ(play.state.holdings.ShareCost(1, 7), order.amount);
     EXPECT_EQ(p.Fortune, FortuneOf(p));
 
     // The sale pays the rounded amount less its fee, and the whole cost basis leaves with the last share.
@@ -163,7 +163,7 @@ TEST(PlayerActions, ChargedAmountIsTheCheckedAmount) {
     ASSERT_TRUE(sold.Accepted());
     EXPECT_EQ(p.Cash, sale.total);
     EXPECT_EQ(sold->profit, sale.total - order.amount);
-    EXPECT_EQ(play.state.holdings.ShareCost[1][7], Money());
+    EXPECT_EQ(play.state.holdings.ShareCost(1, 7), Money());
     EXPECT_EQ(p.Fortune, FortuneOf(p));
 }
 

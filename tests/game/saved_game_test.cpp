@@ -87,8 +87,8 @@ TEST(SavedGame, RoundTripOfAPlayedGameIsByteIdentical) {
     s.Player(1).Name = "\xC3\x85sa \xC3\x96" "berg";  // "Åsa Öberg": Latin letters are written as one byte each
     s.Player(2).Name = "Smith, John";
     s.Company(5).Name = "Caf\xC3\xA9 \xE2\x82\xAC";     // "Café €": the euro sign is in the code page too
-    s.holdings.Shares[3][2] = Money::FromWhole(1500);
-    s.holdings.ShareCost[2][3] = Money::FromRaw(123'456'789);
+    s.holdings.Shares(2, 3) = Money::FromWhole(1500);
+    s.holdings.ShareCost(2, 3) = Money::FromRaw(123'456'789);
     s.bonds.At(999, 99) = 4;
     s.news.Queue[7] = {12, -15, 40, 3, "insider, with a comma", "telegram"};
     s.market.PriceHistory[17][0] = 1.0123456f;
@@ -103,7 +103,7 @@ TEST(SavedGame, RoundTripOfAPlayedGameIsByteIdentical) {
     EXPECT_EQ(read.Company(5).Name, s.Company(5).Name);
     EXPECT_EQ(read.news.Queue[7].InsiderText, "insider, with a comma");
     EXPECT_EQ(read.bonds.At(999, 99), 4);
-    EXPECT_EQ(read.holdings.ShareCost[2][3], s.holdings.ShareCost[2][3]);
+    EXPECT_EQ(read.holdings.ShareCost(2, 3), s.holdings.ShareCost(2, 3));
     // One byte per character on disk.
     EXPECT_NE(first.find("\xC5sa \xD6" "berg\r\n"), std::string::npos);
 }
@@ -171,7 +171,7 @@ protected:
     // A "Richest after time" game of 60 minutes against a computer, with seat 2's and seat 3's cash edited.
     std::vector<std::string> EditedFile(int gameType) {
         TestGame game({1, 2, 3}, {1});
-        game.play.Game().GameType = static_cast<std::int16_t>(gameType);
+        game.play.Game().GameType = GameTypeOf(gameType);
         game.play.Game().GameMinutes = 60;
         std::vector<std::string> lines = Lines(WriteGame(game.play.state));
         Line(lines, SeatLine(2, kCash)) = " 25000000 ";
@@ -199,7 +199,7 @@ TEST_F(CashCheck, AppliesOnlyToTimedGamesOfAnHourAgainstTheComputer) {
 
 TEST_F(CashCheck, WriterAndReaderMustShareTheConstants) {
     TestGame game({1, 2}, {1});
-    game.play.Game().GameType = 3;
+    game.play.Game().GameType = GameType::RichestAfterTime;
     game.play.Game().GameMinutes = 60;
     SavedGameSettings other;
     other.cashCheckFactor = 11;
@@ -212,7 +212,7 @@ TEST_F(CashCheck, WriterAndReaderMustShareTheConstants) {
 
 TEST(SavedGame, LoadedGameIsNeverAHallOfFameGame) {
     TestGame game({1, 2}, {1});
-    game.play.Game().GameType = 3;
+    game.play.Game().GameType = GameType::RichestAfterTime;
     game.play.Game().GameMinutes = 60;
     game.play.Game().HallOfFameGame = 2;
     ASSERT_TRUE(IsHallOfFameGame(game.play.state));

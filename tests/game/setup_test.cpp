@@ -72,12 +72,12 @@ TEST(GameTypeScreen, Boundaries) {
         {3, "", "", false},             {1, "", "", true},            {4, "", "", true},
     };
     for (const auto& c : cases) {
-        auto refusal = ValidateGameType({c.type, c.amount, c.minutes});
+        auto refusal = ValidateGameType({GameTypeOf(c.type), c.amount, c.minutes});
         EXPECT_EQ(!refusal, c.accepted) << c.type << " " << c.amount << " " << c.minutes;
     }
-    EXPECT_EQ(ValidateGameType({2, "5", ""})->message,
+    EXPECT_EQ(ValidateGameType({GameType::FirstToAmount, "5", ""})->message,
               "Amount for game type 'First to reach an amount' must at least be $100,000,000.");
-    EXPECT_EQ(ValidateGameType({3, "", "601"})->message,
+    EXPECT_EQ(ValidateGameType({GameType::RichestAfterTime, "", "601"})->message,
               "The time for game type 'Richest after time' must be between 10 and 600 minutes.");
 }
 

@@ -47,7 +47,7 @@ TEST(Simulation, ChecksCatchOwnershipThatDisagrees) {
     EXPECT_EQ(*CheckInvariants(game.play, before),
               "Player.SitesOwned[1] 0 differs from the 1 companies whose Company.Owner it is");
     game.play.Player(1).SitesOwned = 1;
-    game.play.state.holdings.Shares[3][2] = -1_usd;
+    game.play.state.holdings.Shares(2, 3) = -1_usd;
     EXPECT_EQ(*CheckInvariants(game.play, before), "Holdings.Shares[3, 2] is negative");
 }
 

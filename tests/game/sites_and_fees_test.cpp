@@ -241,7 +241,7 @@ TEST(VisitorFee, ScreenOfALanding) {
     EXPECT_EQ(s.animation[0].durationMs, 1500);
     EXPECT_EQ(s.animation[1].durationMs, 900);
     EXPECT_EQ(s.animation[1].values, (std::vector<int>{4, 2}));
-    EXPECT_EQ(s.openingSound, 119);
+    EXPECT_EQ(s.openingSound, Sound::Fee);
     EXPECT_EQ(s.computerDelayMs, 0);  // seat 1 is a human here
     EXPECT_EQ(play.Game().LandedCompany, 8);
     EXPECT_EQ(play.Player(1).Cash, 20'000'000_usd - 8'000_usd);

@@ -14,10 +14,10 @@ namespace {
 using testing::TestGame;
 
 Money& Shares(TestGame& t, int company, int seat) {
-    return t.play.state.holdings.Shares[static_cast<std::size_t>(company)][static_cast<std::size_t>(seat)];
+    return t.play.state.holdings.Shares(seat, company);
 }
 Money& Cost(TestGame& t, int seat, int company) {
-    return t.play.state.holdings.ShareCost[static_cast<std::size_t>(seat)][static_cast<std::size_t>(company)];
+    return t.play.state.holdings.ShareCost(seat, company);
 }
 
 void Price(TestGame& t, int company, std::int64_t price, std::int64_t ask) {
@@ -295,7 +295,7 @@ TEST(InsiderScreen, LandingOnSquare11GivesAComputerItsTrade) {
     EXPECT_EQ(t.table.lastEventForm, "frmInsider");
     const std::string& last = t.play.log.Lines().back().text;
     EXPECT_EQ(last.rfind("Player 1 was given insider information and purchased ", 0), 0u) << last;
-    EXPECT_GT(t.play.state.holdings.Shares[1][1], Money());
+    EXPECT_GT(t.play.state.holdings.Shares(1, 1), Money());
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ class Submission : public ::testing::Test {
 protected:
     Submission() {
         GameRecord& g = game.play.Game();
-        g.GameType = 3;
+        g.GameType = GameType::RichestAfterTime;
         g.GameMinutes = 60;
         g.HallOfFameGame = 2;
         game.play.Player(1).Name = "Top Trader";

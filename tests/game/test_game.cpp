@@ -22,7 +22,7 @@ TestGame::TestGame(const std::vector<int>& seats, const std::vector<int>& humans
     }
     ApplyPlayers(play, form);
     GameTypeForm type;
-    type.type = 4;
+    type.type = GameType::UntilAllBankrupt;
     ApplyGameType(play, type);
     StartPlay(play);
 }

@@ -35,7 +35,7 @@ TEST_P(Winner, IsChosenByTheGameType) {
     const WinnerCase& c = GetParam();
     TestGame game({1, 2, 3, 4}, {1});
     GameRecord& g = game.play.Game();
-    g.GameType = static_cast<std::int16_t>(c.gameType);
+    g.GameType = GameTypeOf(c.gameType);
     g.TargetAmount = Money::FromWhole(500'000'000);
     g.GameMinutes = 45;
     g.ClockMinutes = 0;
@@ -160,7 +160,7 @@ class ExitQuestionTest : public ::testing::Test {
 protected:
     void MakeHallOfFameGame() {
         GameRecord& g = game.play.Game();
-        g.GameType = 3;
+        g.GameType = GameType::RichestAfterTime;
         g.GameMinutes = 60;
         g.HallOfFameGame = 2;
     }

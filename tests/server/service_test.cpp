@@ -48,7 +48,7 @@ class GameClient : public Service {
 protected:
     GameClient() {
         GameRecord& g = game.play.Game();
-        g.GameType = 3;
+        g.GameType = GameType::RichestAfterTime;
         g.GameMinutes = 60;
         g.HallOfFameGame = 2;
         game.play.Player(1).Name = "Top <i>Tr</i>";

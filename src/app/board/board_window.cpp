@@ -44,7 +44,6 @@ constexpr int kTickerMs = 20;
 constexpr int kClockMs = 1000;
 constexpr int kExitWatchMs = 200;
 constexpr int kPrisonSquare = 10;
-constexpr int kClickSound = 106;
 constexpr int kMarkerMs = 450;
 constexpr int kStockExchangeButton = 1;
 constexpr int kBuildingsButton = 2;
@@ -99,7 +98,7 @@ BoardWindow::BoardWindow(Program& program)
 
     log_ = new LogPane(skin, geo_.large, this);
     log_->setGeometry(geo_.log);
-    log_->Bar()->SetClickSound([&program] { program.Sound(kClickSound); });
+    log_->Bar()->SetClickSound([&program] { program.Sound(Sound::Click); });
 
     for (int i = 0; i < 6; ++i) {
         auto* b = new ActionButton(skin, kButtonNames[static_cast<std::size_t>(i)], this);
@@ -265,7 +264,7 @@ void BoardWindow::StartGame() {
     RefreshCharts();
     ResetTicker();
     Invalidate();
-    if (play.Game().GameType == 3) clock_.start();
+    if (play.Game().GameType == GameType::RichestAfterTime) clock_.start();
     StartPlay(play);
     UpdateCursor();
     ticker_.start();
@@ -455,7 +454,7 @@ bool BoardWindow::MayReplaceGame() {
 
 void BoardWindow::RequestExit() {
     Play& play = program_.GamePlay();
-    if (!isVisible() || play.Game().GameType == 0) {
+    if (!isVisible() || play.Game().GameType == GameType::None) {
         program_.Quit();
         return;
     }
@@ -677,7 +676,7 @@ void BoardWindow::BuildScene() {
     p.setRenderHint(QPainter::TextAntialiasing);
     const Play& play = program_.GamePlay();
     const Skin& skin = program_.Look();
-    if (play.Game().GameType != 0) {
+    if (play.Game().GameType != GameType::None) {
         PaintSites(p);
         PaintPlates(p);
         for (const PanelBox& box : PanelBoxes()) PaintPanel(p, box);
@@ -1052,7 +1051,7 @@ void BoardWindow::PaintTicker(QPainter& p) const {
 
 void BoardWindow::PaintClock(QPainter& p) const {
     const GameRecord& g = program_.GamePlay().Game();
-    if (g.GameType != 3) return;
+    if (g.GameType != GameType::RichestAfterTime) return;
     const Skin& skin = program_.Look();
     p.setFont(skin.Serif(geo_.large ? 13 : 12, true));
     p.setPen(g.TimeUp ? colours::GoldLight : colours::Gold);
@@ -1063,7 +1062,7 @@ QString BoardWindow::GameNameLabel() const { return gameNameLabel_; }
 
 QString BoardWindow::ClockLabel() const {
     const GameRecord& g = program_.GamePlay().Game();
-    return g.GameType == 3 ? Q(ClockText(g)) : QString();
+    return g.GameType == GameType::RichestAfterTime ? Q(ClockText(g)) : QString();
 }
 
 void BoardWindow::paintEvent(QPaintEvent* event) {
@@ -1073,7 +1072,7 @@ void BoardWindow::paintEvent(QPaintEvent* event) {
     const qreal ratio = scene_.devicePixelRatio();
     p.drawPixmap(dirty, scene_, QRectF(dirty.topLeft() * ratio, dirty.size() * ratio));
     if (dirty.intersects(geo_.menuBar)) PaintWindowBar(p);
-    if (program_.GamePlay().Game().GameType == 0) return;
+    if (program_.GamePlay().Game().GameType == GameType::None) return;
     if (dirty.intersects(geo_.board)) {
         PaintCup(p);
         PaintTokens(p);
@@ -1132,10 +1131,10 @@ void BoardWindow::mousePressEvent(QMouseEvent* event) {
             OpenMenu(m);
             return;
         }
-    if (play.Game().GameType == 0) return;
+    if (play.Game().GameType == GameType::None) return;
     for (const PanelBox& box : PanelBoxes())
         if (box.compactByLayout && InfoButton(box).contains(at)) {
-            program_.Sound(kClickSound);
+            program_.Sound(Sound::Click);
             // One panel unfolds at a time, so that the others keep room enough to be read.
             unfolded_ = {};
             unfolded_[static_cast<std::size_t>(box.seat)] = !box.unfolded;
@@ -1200,7 +1199,7 @@ void BoardWindow::ChooseSite(int company) {
     const bool companies = companies_ && companies_->isVisible();
     if (buildings && play.Company(company).Owner != seat) return;
     if (!buildings && companies && !FitsCompaniesMode(play.state, seat, company, companies_->TakeOverMode())) return;
-    program_.Sound(kClickSound);
+    program_.Sound(Sound::Click);
     play.ui.ChosenCompany = static_cast<std::int16_t>(company);
     if (buildings)
         buildings_->SelectCompany(company);
@@ -1215,7 +1214,7 @@ void BoardWindow::ChooseSite(int company) {
 void BoardWindow::ChooseGroup(int group) {
     Play& play = program_.GamePlay();
     if (!buildings_ || !buildings_->isVisible() || !OwnsWholeGroup(play.state, group, play.Game().CurrentPlayer)) return;
-    program_.Sound(kClickSound);
+    program_.Sound(Sound::Click);
     const int last = LastCompanyOf(group);
     play.ui.ChosenCompany = static_cast<std::int16_t>(last);
     buildings_->SelectCompany(last);
@@ -1231,7 +1230,7 @@ void BoardWindow::ButtonReleased(int button, bool armed) {
         play.armed[0] = false;
         return;
     }
-    program_.Sound(kClickSound);
+    program_.Sound(Sound::Click);
     if (auto refusal = BusinessRefusal(play, button)) {
         ShowMessage(play, *refusal);
         return;
@@ -1316,7 +1315,7 @@ QString BoardWindow::SiteTip(int company) const {
 }
 
 bool BoardWindow::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip && program_.GamePlay().Game().GameType != 0) {
+    if (event->type() == QEvent::ToolTip && program_.GamePlay().Game().GameType != GameType::None) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (int company = SiteAt(help->pos()); company != 0)
             QToolTip::showText(help->globalPos(), SiteTip(company), this);
@@ -1398,7 +1397,7 @@ void BoardWindow::OpenMenu(int menu) {
     MenuContext context;
     context.soundDevice = program_.SoundDevice();
     context.gameHasFile = play.Game().FilePath != kUntitled && !play.Game().FilePath.empty();
-    context.gameRunning = play.Game().GameType != 0;
+    context.gameRunning = play.Game().GameType != GameType::None;
     context.fullscreenOffered = FullscreenOffered(play.ui, play.options);
     menus_->Open(menu, BoardMenus(play.options, context));
     update(geo_.menuBar);
@@ -1408,7 +1407,7 @@ void BoardWindow::MenuAction(const QString& action) {
     Play& play = program_.GamePlay();
     const std::string name = action.toStdString();
     if (ToggleMenuOption(play.options, name)) {
-        program_.Sound(kClickSound);
+        program_.Sound(Sound::Click);
         if (name == "prefs.tokencursor") UpdateCursor();
         if (name == "prefs.fullscreen")
             program_.ShowMessage("Please restart Tycorra II now to\nswitch the screen mode.", "...::: Restart the Game :::...");

@@ -311,7 +311,7 @@ void StockExchangeScreen::ShowShareList() {
         // One mark in the player's colour for each player holding the share.
         QString marks;
         for (int seat = 1; seat <= kSeats; ++seat)
-            if (state.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(seat)] > Money())
+            if (state.holdings.Shares(seat, c) > Money())
                 marks += QString("<span style='color:%1'>&#9679;</span>").arg(SeatColour(state.Player(seat)).name());
         auto* holders = new QLabel(marks);
         holders->setTextFormat(Qt::RichText);

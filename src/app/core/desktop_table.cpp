@@ -96,7 +96,7 @@ bool DesktopTable::PostForm(const Play&, const std::string& host, const std::str
 
 void DesktopTable::GameEnded(Play&, GameEnding) { program_.EndGameAfterThrow(); }
 
-void DesktopTable::PlaySound(const Play&, int sound) { program_.PlayNow(sound); }
+void DesktopTable::PlaySound(const Play&, Sound sound) { program_.PlayNow(sound); }
 
 void DesktopTable::Wait(const Play&, int milliseconds) {
     if (!program_.Closing()) WaitLettingEventsRun(milliseconds);

@@ -33,7 +33,7 @@ public:
     bool PostForm(const Play&, const std::string& host, const std::string& path, const std::string& body) override;
     // Once the throw under way has returned the board closes and the main menu returns.
     void GameEnded(Play&, GameEnding) override;
-    void PlaySound(const Play&, int sound) override;
+    void PlaySound(const Play&, Sound sound) override;
     void Wait(const Play&, int milliseconds) override;
     void Redraw(const Play&, tycorra::Redraw what) override;
     void AnimateDice(Play& play) override;

@@ -60,17 +60,19 @@ GameTypeScreen::GameTypeScreen(Program& program, QWidget* parent)
         "First to be a Tycorra!", "First to a fortune of:", "Richest after time (min):",
         "Play until all competitors are bankrupt or until a\nplayer has reached a fortune of " +
             QString::fromStdString(FormatDollars(Money::FromWhole(100000))) + " billion."};
-    for (int type = 1; type <= 4; ++type) {
-        auto* choice = new TypeChoice(skin, captions[static_cast<std::size_t>(type - 1)], this);
-        choice->setObjectName(QString("type%1").arg(type));
-        const double w = type == 4 ? kWidth - 2 * kChoiceX : kFieldX - kChoiceX - 10;
-        choice->setGeometry(QRect(At(kChoiceX, kChoiceTop + kChoiceStep * (type - 1)),
-                                  QSize(skin.Px(w), skin.Px(type == 4 ? 48 : 34))));
+    for (int number = 1; number <= 4; ++number) {
+        const GameType type = GameTypeOf(number);
+        const bool wide = type == GameType::UntilAllBankrupt;
+        auto* choice = new TypeChoice(skin, captions[static_cast<std::size_t>(number - 1)], this);
+        choice->setObjectName(QString("type%1").arg(number));
+        const double w = wide ? kWidth - 2 * kChoiceX : kFieldX - kChoiceX - 10;
+        choice->setGeometry(QRect(At(kChoiceX, kChoiceTop + kChoiceStep * (number - 1)),
+                                  QSize(skin.Px(w), skin.Px(wide ? 48 : 34))));
         connect(choice, &QAbstractButton::clicked, this, [this, type] {
             program_.Click();
             Select(type);
         });
-        choices_[static_cast<std::size_t>(type - 1)] = choice;
+        choices_[static_cast<std::size_t>(number - 1)] = choice;
     }
 
     amount_ = new QLineEdit(QString::fromStdString(ReformatWhileTyping(form_.amount, 0).first), this);
@@ -103,20 +105,20 @@ GameTypeScreen::GameTypeScreen(Program& program, QWidget* parent)
     ok_->SetClickSound([this] { program_.Click(); });
     connect(ok_, &QAbstractButton::clicked, this, [this] { PressOk(); });
 
-    Select(1);
+    Select(GameType::FirstToTycorra);
 }
 
-void GameTypeScreen::Select(int type) {
+void GameTypeScreen::Select(GameType type) {
     form_.type = type;
     Choice(type)->setChecked(true);
-    if (type == 2) amount_->setFocus();
-    else if (type == 3) minutes_->setFocus();
+    if (type == GameType::FirstToAmount) amount_->setFocus();
+    else if (type == GameType::RichestAfterTime) minutes_->setFocus();
     else ok_->setFocus();
 }
 
 bool GameTypeScreen::focusNextPrevChild(bool) {
     // Tab moves the choice 1 -> 2 -> 3 -> 4 -> 1.
-    Select(form_.type % 4 + 1);
+    Select(GameTypeOf(static_cast<int>(form_.type) % 4 + 1));
     return true;
 }
 
@@ -142,8 +144,8 @@ void GameTypeScreen::keyPressEvent(QKeyEvent* event) {
 void GameTypeScreen::PressOk() {
     if (auto refusal = ValidateGameType(form_)) {
         program_.ShowMessage(QString::fromStdString(refusal->message));
-        if (refusal->field == GameTypeField::Amount) Select(2);
-        if (refusal->field == GameTypeField::Minutes) Select(3);
+        if (refusal->field == GameTypeField::Amount) Select(GameType::FirstToAmount);
+        if (refusal->field == GameTypeField::Minutes) Select(GameType::RichestAfterTime);
         return;
     }
     ApplyGameType(program_.GamePlay(), form_);

@@ -32,8 +32,8 @@ class GameTypeScreen : public SkinnedDialog {
 public:
     explicit GameTypeScreen(Program& program, QWidget* parent = nullptr);
 
-    int Selected() const { return form_.type; }
-    TypeChoice* Choice(int type) const { return choices_[static_cast<std::size_t>(type - 1)]; }
+    GameType Selected() const { return form_.type; }
+    TypeChoice* Choice(GameType type) const { return choices_[static_cast<std::size_t>(type) - 1]; }
     QLineEdit* Amount() const { return amount_; }
     QLineEdit* Minutes() const { return minutes_; }
     PictureButton* Ok() const { return ok_; }
@@ -44,7 +44,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void Select(int type);
+    void Select(GameType type);
     void PressOk();
 
     Program& program_;

@@ -52,7 +52,7 @@ QString HallOfFameScreen::Row(int place) const {
 
 void HallOfFameScreen::showEvent(QShowEvent* event) {
     SkinnedDialog::showEvent(event);
-    program_.Sound(105);
+    program_.Sound(Sound::Cheering);
 }
 
 void HallOfFameScreen::keyPressEvent(QKeyEvent* event) {

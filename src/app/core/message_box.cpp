@@ -66,7 +66,7 @@ QString MessageBox::Text() const { return text_->text(); }
 
 void MessageBox::showEvent(QShowEvent* event) {
     SkinnedDialog::showEvent(event);
-    program_.Sound(117);
+    program_.Sound(Sound::Message);
     const Play& play = program_.GamePlay();
     const GameRecord& g = play.Game();
     const bool computerTurn = g.CurrentPlayer >= 1 && g.CurrentPlayer <= kSeats && play.IsComputer(g.CurrentPlayer);

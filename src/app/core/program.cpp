@@ -187,11 +187,11 @@ void Program::Quit() {
     QCoreApplication::quit();
 }
 
-void Program::Sound(int number) {
-    if (play_.options.Sound) sounds_.Play(number);
+void Program::Sound(tycorra::Sound sound) {
+    if (play_.options.Sound) sounds_.Play(sound);
 }
 
-void Program::PlayNow(int number) { sounds_.Play(number); }
+void Program::PlayNow(tycorra::Sound sound) { sounds_.Play(sound); }
 
 bool Program::ShowMessage(const QString& text, const QString& title) {
     MessageRequest request;

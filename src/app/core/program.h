@@ -48,9 +48,9 @@ public:
     bool SoundDevice() const { return soundDevice_; }
 
     // A sound of the program's own screens; only with the sound option on.
-    void Sound(int number);
-    void Click() { Sound(106); }
-    void PlayNow(int number);  // the table's sounds (the rules checked the option)
+    void Sound(tycorra::Sound sound);
+    void Click() { Sound(tycorra::Sound::Click); }
+    void PlayNow(tycorra::Sound sound);  // the table's sounds (the rules checked the option)
 
     bool ShowMessage(const QString& text, const QString& title = "...::: Message :::...");
 

@@ -13,7 +13,6 @@ namespace {
 constexpr double kWidth = 620, kHeight = 360;
 constexpr double kPictureX = 34, kPictureY = 44, kPictureSize = 220;
 constexpr double kTextX = 280, kButtonW = 150, kButtonH = 38, kGap = 18;
-constexpr int kOpeningSound = 105;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -71,7 +70,7 @@ void WinnerDialog::Choose(WinnerChoice choice) {
 
 void WinnerDialog::showEvent(QShowEvent* event) {
     SkinnedDialog::showEvent(event);
-    program_.Sound(kOpeningSound);
+    program_.Sound(Sound::Cheering);
 }
 
 void WinnerDialog::keyPressEvent(QKeyEvent* event) {

@@ -297,7 +297,7 @@ void EventScreenDialog::showEvent(QShowEvent* event) {
     SkinnedDialog::showEvent(event);
     if (openingPlayed_) return;
     openingPlayed_ = true;
-    if (session_.View().openingSound != 0) program_.Sound(session_.View().openingSound);
+    if (session_.View().openingSound != Sound::None) program_.Sound(session_.View().openingSound);
     // The view the screen opens with may carry its own animation (the nights, the drawing).
     if (!session_.View().animation.empty()) {
         QTimer::singleShot(0, this, [this] {
@@ -379,7 +379,7 @@ void EventScreenDialog::PlayAnimation() {
         const AnimationFrame frame = frames_[nextFrame_++];
         WaitLettingEventsRun(frame.durationMs);
         if (session_.Closed()) break;
-        if (frame.sound != 0) program_.Sound(frame.sound);
+        if (frame.sound != Sound::None) program_.Sound(frame.sound);
         if (scene_) scene_->ShowFrame(frame);
         emit FrameDrawn(frame);
     }

@@ -4,7 +4,8 @@
 
 namespace tycorra::app {
 
-const char* SoundName(int number) {
+const char* SoundName(Sound sound) {
+    const int number = static_cast<int>(sound);
     if (number < kFirstSound || number >= kFirstSound + kSoundCount) return "";
     return kSoundNames[static_cast<std::size_t>(number - kFirstSound)];
 }
@@ -26,7 +27,8 @@ bool SoundBank::Load(const QString& programFolder) {
     return true;
 }
 
-void SoundBank::Play(int number) {
+void SoundBank::Play(Sound sound) {
+    const int number = static_cast<int>(sound);
     if (player_ && number >= kFirstSound && number < kFirstSound + kSoundCount) player_->Play(number);
 }
 

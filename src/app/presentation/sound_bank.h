@@ -7,12 +7,13 @@
 #include <QObject>
 #include <memory>
 
+#include "core/sound.h"
 #include "sound/sound_player.h"
 
 namespace tycorra::app {
 
-// The resource name of a sound number (101 "baccarat" .. 126 "water"); empty outside 101..126.
-const char* SoundName(int number);
+// The resource name of a sound (101 "baccarat" .. 126 "water"); empty for a number outside 101..126.
+const char* SoundName(Sound sound);
 
 class SoundBank : public QObject {
     Q_OBJECT
@@ -24,7 +25,7 @@ public:
     // sounds can be played.
     bool Load(const QString& programFolder);
     bool Loaded() const { return player_ != nullptr; }
-    void Play(int number);
+    void Play(Sound sound);
     void Stop();
 
 private:

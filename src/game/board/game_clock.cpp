@@ -31,7 +31,7 @@ ClockTick TickGameClock(GameRecord& g) {
 
 bool ClockSecond(Play& play) {
     GameRecord& g = play.Game();
-    if (g.GameType != 3) return false;
+    if (g.GameType != GameType::RichestAfterTime) return false;
     const ClockTick tick = TickGameClock(g);
     play.table.Redraw(play, Redraw::Clock);
     if (tick != ClockTick::GameOver) return true;
@@ -41,7 +41,7 @@ bool ClockSecond(Play& play) {
     if (!RunGameOver(play, GameEnding::TimeUp)) return false;
     // Played on: no clock any more, and the player whose turn it is moves again.
     g.TimeUp = false;
-    g.GameType = 4;
+    g.GameType = GameType::UntilAllBankrupt;
     play.table.Redraw(play, Redraw::Clock);
     HandOver(play, g.CurrentPlayer);
     return false;

@@ -44,7 +44,7 @@ void ThrowAndMove(Play& play) {
     PlayerRecord& p = play.Current();
     ShortWait(play, 200);
     if (play.options.DiceAnimation && play.options.Sound && !g.ExitRequested)
-        play.table.PlaySound(play, 110 + static_cast<int>(play.looks.Draw() * 4));
+        play.table.PlaySound(play, Variant(Sound::DiceThrow, static_cast<int>(play.looks.Draw() * kDiceThrowSounds)));
     g.Die1 = static_cast<std::int16_t>(std::floor(play.Draw() * 6.0 + 1));
     g.Die2 = static_cast<std::int16_t>(std::floor(play.Draw() * 6.0 + 1));
     g.DiceShown = false;
@@ -83,7 +83,7 @@ void HandOver(Play& play, int next) {
     if (play.IsComputer(next)) {
         play.table.SetBoardEnabled(play, false);
         // Once the time of a timed game is up nobody moves: the clock ends the game.
-        if (g.GameType == 3 && g.TimeUp) {
+        if (g.GameType == GameType::RichestAfterTime && g.TimeUp) {
             g.Phase = TurnPhase::WaitingForClock;
         } else {
             g.Phase = afterComputersThrow ? TurnPhase::ComputerToMove : TurnPhase::ComputerAfterHuman;
@@ -182,7 +182,7 @@ bool StepToken(Play& play) {
     PlayerRecord& p = play.Current();
     p.Position = static_cast<std::int16_t>(p.Position % kSquares + 1);
     bool arrived = p.Position == g.MoveTarget;
-    if (play.options.Sound && play.options.TokenSound) play.table.PlaySound(play, arrived ? 124 : 123);
+    if (play.options.Sound && play.options.TokenSound) play.table.PlaySound(play, arrived ? Sound::TokenArrives : Sound::TokenStep);
     play.table.Redraw(play, Redraw::Tokens);
     return arrived;
 }

@@ -32,7 +32,7 @@ struct Candidates {
     }
 };
 
-bool Holds(const State& state, int seat, int c) { return seat != 0 && state.holdings.Shares[c][seat] > Money(); }
+bool Holds(const State& state, int seat, int c) { return seat != 0 && state.holdings.Shares(seat, c) > Money(); }
 
 // The leading digit of the cash and its place: cash written as a plain decimal number has L characters,
 // M = 10^(L - 1) and D = Int(Cash / M). A fractional part adds characters, so D may be 0.
@@ -145,11 +145,11 @@ void Computer_sell_shares(Play& play) {
     int best = 0;
     double bestGain = 0;
     for (int c = 1; c <= kCompanies; ++c) {
-        Money shares = state.holdings.Shares[c][seat];
+        Money shares = state.holdings.Shares(seat, c);
         if (shares <= Money()) continue;
         held.push_back(c);
         double value = static_cast<double>((shares * play.Company(c).SharePrice).FloorWhole());
-        double paid = static_cast<double>(state.holdings.ShareCost[seat][c].FloorWhole());
+        double paid = static_cast<double>(state.holdings.ShareCost(seat, c).FloorWhole());
         // A holding that cost nothing (a split or a gift) has no gain to compare; it never ranks first.
         double gain = paid > 0 ? value / paid : 0;
         if (gain > bestGain) {

@@ -20,12 +20,13 @@ int FirstCompanyOf(int group) { return kGroupStart[static_cast<std::size_t>(grou
 int LastCompanyOf(int group) { return kGroupStart[static_cast<std::size_t>(group)] - 1; }
 
 int SquareOfCompany(int company) {
-    int g = GroupOf(company);
-    if (g == 0) return 0;
+    const int g = GroupOf(company);
+    if (g == 0) ThrowBadNumber("company", company);
     return kGroupSquare[static_cast<std::size_t>(g - 1)] + company - FirstCompanyOf(g);
 }
 
 int CompanyOnSquare(int square) {
+    if (square < 1 || square > kSquares) ThrowBadNumber("square", square);
     for (int g = 1; g <= kGroups; ++g) {
         int first = kGroupSquare[static_cast<std::size_t>(g - 1)];
         int count = LastCompanyOf(g) - FirstCompanyOf(g) + 1;

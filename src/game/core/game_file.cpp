@@ -110,7 +110,7 @@ std::optional<std::string> LoadGameFile(Play& play, const std::string& path, con
     }
     play.state = std::move(fresh.state);
     play.Game().FilePath = path;
-    if (play.Game().GameType == 0) play.Game().GameType = 4;
+    if (play.Game().GameType == GameType::None) play.Game().GameType = GameType::UntilAllBankrupt;
     play.log.Restore(std::move(log.lines), log.lastAlternating);
     if (notice) *notice = logNotice;
     return std::nullopt;

@@ -35,7 +35,7 @@ std::optional<std::string> CheckHoldings(const Play& play) {
         if (p.BondSeries < Money()) return "Player.BondSeries" + SeatText(s) + " is negative";
         if (p.Loans < Money()) return "Player.Loans" + SeatText(s) + " is negative";
         for (int c = 1; c <= kCompanies; ++c)
-            if (state.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)] < Money())
+            if (state.holdings.Shares(s, c) < Money())
                 return "Holdings.Shares[" + std::to_string(c) + ", " + std::to_string(s) + "] is negative";
     }
     for (int g = 1; g <= kGroups; ++g)
@@ -132,8 +132,8 @@ std::optional<std::string> CheckPlayerAmounts(const State& state, int s, const A
     double market = 0;
     for (int c = 1; c <= kCompanies; ++c) {
         const CompanyRecord& co = state.Company(c);
-        const Money shares = state.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)];
-        const Money cost = state.holdings.ShareCost[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)];
+        const Money shares = state.holdings.Shares(s, c);
+        const Money cost = state.holdings.ShareCost(s, c);
         if (auto v = limit.Check(shares, "Holdings.Shares[" + std::to_string(c) + ", " + std::to_string(s) + "]")) return v;
         if (auto v = limit.Check(cost, "Holdings.ShareCost[" + std::to_string(s) + ", " + std::to_string(c) + "]")) return v;
         const double price = std::max({co.SharePrice.ToDouble(), co.AskPrice.ToDouble(), co.HighPrice.ToDouble()});

@@ -22,7 +22,7 @@ void LogAndMaybeShow(Play& play, const std::string& text, MessageSwitch sw) {
     ShowMessage(play, text);
 }
 
-void PlaySound(Play& play, int sound) {
+void PlaySound(Play& play, Sound sound) {
     if (play.options.Sound) play.table.PlaySound(play, sound);
 }
 

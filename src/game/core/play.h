@@ -71,6 +71,6 @@ void LogFixedColour(Play& play, const std::string& text, Rgb colour);
 bool ShowMessage(Play& play, const std::string& text, const std::string& title = "...::: Message :::...");
 // Logs; then, if the switch is on, refreshes the panels and shows the text in the message box.
 void LogAndMaybeShow(Play& play, const std::string& text, MessageSwitch sw);
-void PlaySound(Play& play, int sound);  // only when the sound option is on
+void PlaySound(Play& play, Sound sound);  // only when the sound option is on
 
 }  // namespace tycorra

@@ -32,6 +32,10 @@ std::int64_t DivideHalfEven(std::int64_t n, std::int64_t d) {
     return q;
 }
 
+// A seat 1..4 whose player has left the game. Nobody (0) is not, and neither is a number the reader has not
+// taken yet: the checks are evaluated by the writer too, and by the reader after its first error.
+bool SeatOutOfGame(const State& s, int seat) { return seat >= 1 && seat <= kSeats && s.Player(seat).Status == kOut; }
+
 std::string_view Trim(std::string_view s) {
     std::size_t b = s.find_first_not_of(" \t");
     if (b == std::string_view::npos) return {};
@@ -172,7 +176,7 @@ public:
         if (!Next("the cash check")) return;
         if (!Number(line_, value)) return Bad("the cash check", "a whole number");
         GameRecord& g = s.game;
-        if (g.GameType != 3 || g.GameMinutes != 60 || !g.VersusComputer) return;
+        if (g.GameType != GameType::RichestAfterTime || g.GameMinutes != 60 || !g.VersusComputer) return;
         std::int64_t expected = CashCheckValue(s.Player(seat).Cash, settings_);
         if (value.Raw() % Money::kScale == 0 && value.Raw() / Money::kScale == expected) return;
         // A cash that does not match its check was edited: it is lost, and with it the hall-of-fame standing.
@@ -310,10 +314,8 @@ void PlayerBlock(Io& io, St& s, int seat) {
     io.Int(p.HistoryLength, 0, kInt32Max - 1, "Player.HistoryLength");
     for (int c = 1; c <= kCompanies; ++c) {
         auto& company = s.Company(c);
-        io.Amount(s.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(seat)], Sign::NonNegative,
-                  "Holdings.Shares");
-        io.Amount(s.holdings.ShareCost[static_cast<std::size_t>(seat)][static_cast<std::size_t>(c)], Sign::Any,
-                  "Holdings.ShareCost");
+        io.Amount(s.holdings.Shares(seat, c), Sign::NonNegative, "Holdings.Shares");
+        io.Amount(s.holdings.ShareCost(seat, c), Sign::Any, "Holdings.ShareCost");
         // Written once per seat with the same values; the last copy read is the one kept.
         for (std::size_t k = 0; k < kInfrastructure; ++k) {
             io.Flag(company.Infrastructure[k], "Company.Infrastructure");
@@ -329,7 +331,7 @@ void CompanyBlock(Io& io, St& s, int c) {
     io.Int(co.MainBuilding, 0, 100, "Company.MainBuilding");
     int mainBuildingLine = io.Line();
     io.Int(co.Owner, 0, kSeats, "Company.Owner");
-    io.Require(co.Owner == 0 || s.Player(co.Owner).Status != kOut, io.Line(), "a company belongs to a seat out of the game");
+    io.Require(!SeatOutOfGame(s, co.Owner), io.Line(), "a company belongs to a seat out of the game");
     io.Text(co.Name, "Company.Name");
     io.Int(co.Kind, -kInt16Max - 1, kInt16Max, "Company.Kind");
     io.Amount(co.SitePrice, Sign::NonNegative, "Company.SitePrice");
@@ -383,10 +385,10 @@ void Blocks(Io& io, St& s) {
     io.Flag(g.VersusComputer, "Game.VersusComputer");
     // Block B.
     for (int seat = 1; seat <= kSeats; ++seat) PlayerBlock(io, s, seat);
-    io.Require(s.Player(g.PlayerCount).Status != kOut, playerCountLine, "Game.PlayerCount is a seat out of the game");
-    io.Require(g.CurrentPlayer <= g.PlayerCount && s.Player(g.CurrentPlayer).Status != kOut, currentPlayerLine,
+    io.Require(!SeatOutOfGame(s, g.PlayerCount), playerCountLine, "Game.PlayerCount is a seat out of the game");
+    io.Require(g.CurrentPlayer <= g.PlayerCount && !SeatOutOfGame(s, g.CurrentPlayer), currentPlayerLine,
                "Game.CurrentPlayer is not a seat in the game");
-    io.Require(g.Mayor == 0 || s.Player(g.Mayor).Status != kOut, mayorLine, "Game.Mayor is not a seat in the game");
+    io.Require(!SeatOutOfGame(s, g.Mayor), mayorLine, "Game.Mayor is not a seat in the game");
     // Block C, D.
     for (int c = 1; c <= kCompanies; ++c) CompanyBlock(io, s, c);
     for (std::size_t gi = 0; gi < kGroups; ++gi) GroupBlock(io, s, gi);
@@ -407,7 +409,7 @@ void Blocks(Io& io, St& s) {
         for (int serial = 0; serial < kBondSerials; ++serial) {
             auto&& owner = s.bonds.At(serial, issue);
             io.Int(owner, 0, kSeats, "Bonds.Owner");
-            io.Require(owner == 0 || s.Player(owner).Status != kOut, io.Line(), "a bond belongs to a seat out of the game");
+            io.Require(!SeatOutOfGame(s, owner), io.Line(), "a bond belongs to a seat out of the game");
         }
     }
     // Block J.

@@ -48,7 +48,7 @@ std::string CompanyDataPath(const Play& play) { return play.dataFolder + "/compa
 void ResetGame(Play& play) {
     play.state = State{};
     play.state.game.FilePath = kUntitled;
-    play.state.game.GameType = 0;
+    play.state.game.GameType = GameType::None;
     play.state.economy.LastPriceChange = 0;
     InitMarket(play);
 }
@@ -252,14 +252,14 @@ void ApplyPlayers(Play& play, const PlayersForm& form) {
 }
 
 std::optional<GameTypeRefusal> ValidateGameType(const GameTypeForm& form) {
-    if (form.type == 2) {
+    if (form.type == GameType::FirstToAmount) {
         auto amount = ReadTypedAmount(form.amount);
         if (!amount || *amount < kMinTargetAmount)
             return GameTypeRefusal{"Amount for game type 'First to reach an amount' must at least be " +
                                        FormatDollars(kMinTargetAmount) + ".",
                                    GameTypeField::Amount};
     }
-    if (form.type == 3) {
+    if (form.type == GameType::RichestAfterTime) {
         auto minutes = ReadTypedAmount(form.minutes);
         if (!minutes || *minutes < Money::FromWhole(10) || *minutes > Money::FromWhole(600))
             return GameTypeRefusal{"The time for game type 'Richest after time' must be between 10 and 600 minutes.",
@@ -270,28 +270,28 @@ std::optional<GameTypeRefusal> ValidateGameType(const GameTypeForm& form) {
 
 void ApplyGameType(Play& play, const GameTypeForm& form) {
     GameRecord& g = play.Game();
-    if (form.type == 2) g.TargetAmount = ReadTypedAmount(form.amount)->Floored();
-    if (form.type == 3) {
+    if (form.type == GameType::FirstToAmount) g.TargetAmount = ReadTypedAmount(form.amount)->Floored();
+    if (form.type == GameType::RichestAfterTime) {
         g.ClockMinutes = static_cast<std::int16_t>(ReadTypedAmount(form.minutes)->FloorWhole());
         g.GameMinutes = g.ClockMinutes;
     }
-    g.GameType = static_cast<std::int16_t>(form.type);
+    g.GameType = form.type;
     g.ClockSeconds = 0;
     g.FilePath = kUntitled;
 }
 
 void ApplyHallOfFameGameType(Play& play) {
     GameTypeForm form;
-    form.type = 3;
+    form.type = GameType::RichestAfterTime;
     form.minutes = "60";
     ApplyGameType(play, form);
 }
 
 std::string GameName(const GameRecord& game) {
     switch (game.GameType) {
-        case 1: return "First to be a Tycorra";
-        case 2: return "First to " + FormatDollars(game.TargetAmount);
-        case 3: return "Richest after time";
+        case GameType::FirstToTycorra: return "First to be a Tycorra";
+        case GameType::FirstToAmount: return "First to " + FormatDollars(game.TargetAmount);
+        case GameType::RichestAfterTime: return "Richest after time";
         default: return "Play until all competitors are bankrupt";
     }
 }
@@ -302,7 +302,7 @@ namespace tycorra {
 
 bool IsHallOfFameGame(const State& state) {
     const GameRecord& g = state.game;
-    return g.GameType == 3 && g.GameMinutes == 60 && g.VersusComputer && g.HallOfFameGame == 2 &&
+    return g.GameType == GameType::RichestAfterTime && g.GameMinutes == 60 && g.VersusComputer && g.HallOfFameGame == 2 &&
            state.Player(1).Status == kHuman && state.Player(2).Status == kComputer;
 }
 

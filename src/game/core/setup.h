@@ -55,7 +55,7 @@ std::optional<SetupRefusal> ValidatePlayers(const PlayersForm& form);
 void ApplyPlayers(Play& play, const PlayersForm& form);
 
 struct GameTypeForm {
-    int type = 1;
+    GameType type = GameType::FirstToTycorra;
     std::string amount = "10000000000";
     std::string minutes = "60";
 };

@@ -14,7 +14,7 @@ public:
     bool ShowMessage(const Play&, const MessageRequest&) override { return true; }
     int ShowEventScreen(const Play&, const EventScreen& screen) override { Unexpected(screen.form); }
     void RunEventSession(const Play&, EventSession& session) override { Unexpected(session.View().form); }
-    void PlaySound(const Play&, int) override {}
+    void PlaySound(const Play&, Sound) override {}
     void Wait(const Play&, int) override {}
     void Redraw(const Play&, tycorra::Redraw) override {}
     void AnimateDice(Play&) override {}

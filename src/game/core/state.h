@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/game_type.h"
+#include "core/ids.h"
 #include "core/money.h"
 
 namespace tycorra {
 
-constexpr int kSeats = 4;
-constexpr int kCompanies = 28;
 constexpr int kGroups = 8;
-constexpr int kSquares = 45;
 constexpr int kSlots = 4;             // building slots per business group
 constexpr int kInfrastructure = 3;    // 0 communications, 1 plumbing and sewer, 2 electricity
 constexpr int kBuildingTypes = 8;
@@ -43,7 +42,7 @@ enum class TurnPhase : std::uint8_t {
 };
 
 struct GameRecord {
-    std::int16_t GameType = 0;      // 0 none, 1..4 (see Check_game_end)
+    tycorra::GameType GameType = tycorra::GameType::None;
     Money TargetAmount;
     std::int16_t ClockMinutes = 0;
     std::int16_t ClockSeconds = 0;
@@ -127,10 +126,17 @@ struct GroupRecord {
     std::array<std::int16_t, kSlots> Built{};
 };
 
-struct HoldingsRecord {
-    // Shares[company][seat] and ShareCost[seat][company], in the index order of the game's records.
-    std::array<std::array<Money, kSeats + 1>, kCompanies + 1> Shares{};
-    std::array<std::array<Money, kCompanies + 1>, kSeats + 1> ShareCost{};
+// The shares each player holds of each company and what he paid for them, both asked by seat, then company.
+class HoldingsRecord {
+public:
+    Money& Shares(int seat, int company) { return shares_[SeatIndex(seat)][CompanyIndex(company)]; }
+    const Money& Shares(int seat, int company) const { return shares_[SeatIndex(seat)][CompanyIndex(company)]; }
+    Money& ShareCost(int seat, int company) { return shareCost_[SeatIndex(seat)][CompanyIndex(company)]; }
+    const Money& ShareCost(int seat, int company) const { return shareCost_[SeatIndex(seat)][CompanyIndex(company)]; }
+
+private:
+    std::array<std::array<Money, kCompanies + 1>, kSeats + 1> shares_{};
+    std::array<std::array<Money, kCompanies + 1>, kSeats + 1> shareCost_{};
 };
 
 struct HistoryRecord {
@@ -237,10 +243,12 @@ struct State {
     TablesRecord tables;
     BoardRecord board;
 
-    PlayerRecord& Player(int seat) { return players[static_cast<std::size_t>(seat)]; }
-    const PlayerRecord& Player(int seat) const { return players[static_cast<std::size_t>(seat)]; }
-    CompanyRecord& Company(int c) { return companies[static_cast<std::size_t>(c)]; }
-    const CompanyRecord& Company(int c) const { return companies[static_cast<std::size_t>(c)]; }
+    // A seat outside 1..4 or a company outside 1..28 is a fault of the program: these throw a logic error
+    // naming the number rather than read a neighbouring record.
+    PlayerRecord& Player(int seat) { return players[SeatIndex(seat)]; }
+    const PlayerRecord& Player(int seat) const { return players[SeatIndex(seat)]; }
+    CompanyRecord& Company(int c) { return companies[CompanyIndex(c)]; }
+    const CompanyRecord& Company(int c) const { return companies[CompanyIndex(c)]; }
     // The group with number 1..8.
     GroupRecord& Group(int group) { return groups[static_cast<std::size_t>(group - 1)]; }
     const GroupRecord& Group(int group) const { return groups[static_cast<std::size_t>(group - 1)]; }
@@ -253,7 +261,8 @@ int GroupOf(int company);
 // First and last company of a group 1..8.
 int FirstCompanyOf(int group);
 int LastCompanyOf(int group);
-// Board square of a company's site, and the company on a square (0 for an event square).
+// Board square of a company's site, and the company on a square (0 for an event square). A company outside
+// 1..28 or a square outside 1..45 throws a logic error naming the number.
 int SquareOfCompany(int company);
 int CompanyOnSquare(int square);
 

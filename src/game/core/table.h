@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game_log.h"
+#include "core/sound.h"
 
 namespace tycorra {
 
@@ -57,7 +58,7 @@ struct InputField {
 struct AnimationFrame {
     int durationMs = 0;
     std::vector<int> values;
-    int sound = 0;  // sound number played as the step starts, 0 for none
+    Sound sound = Sound::None;  // played as the step starts
 };
 
 // The keys an event screen answers: Enter, Space, Escape, and the letters Y and N of a yes/no question.
@@ -78,7 +79,7 @@ struct EventScreen {
     std::vector<ScreenButton> buttons;
     int computerAnswer = 0;       // the button a computer player presses
     int computerDelayMs = 0;      // after this delay (the screen's DatorAI timer); 0: a human answers
-    int openingSound = 0;         // sound number played when it opens, 0 for none
+    Sound openingSound = Sound::None;  // played when it opens
     std::vector<InputField> fields;
     // The numbers the screen's own picture is drawn from (the dice on their places, the night icons, the
     // drawn bond numbers, the chosen coin); each session says what its figures mean.
@@ -164,7 +165,7 @@ public:
     // The game has ended and nobody plays on: once the throw under way has returned the table leaves the
     // board (business screens closed, back to the main menu).
     virtual void GameEnded(Play&, GameEnding) {}
-    virtual void PlaySound(const Play&, int sound) = 0;
+    virtual void PlaySound(const Play&, Sound sound) = 0;
     // A pause that lets the screens run (timers, repaints). Headless it costs nothing.
     virtual void Wait(const Play&, int milliseconds) = 0;
     virtual void Redraw(const Play&, Redraw what) = 0;

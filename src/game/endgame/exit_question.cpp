@@ -69,7 +69,7 @@ bool AskExitQuestion(Play& play) {
 
 bool AskReplaceGame(Play& play) {
     if (Busy(play.Game())) return false;
-    if (play.Game().GameType == 0) return true;
+    if (play.Game().GameType == GameType::None) return true;
     EventScreen question;
     question.form = "frmAvslutaspel";
     const ExitQuestion q = ExitQuestionFor(play.state, QuestionMode::Replace);

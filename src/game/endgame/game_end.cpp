@@ -10,9 +10,6 @@ namespace tycorra {
 
 namespace {
 
-const Money kTycorraFortune = Money::FromWhole(1'000'000'000LL);
-const Money kEndlessGameFortune = Money::FromWhole(100'000'000'000'000LL);
-
 bool TargetReached(const State& state) {
     Money target;
     if (!WinTargetOf(state.game, target)) return false;
@@ -58,14 +55,14 @@ void FreeCompany(Play& play, int company) {
 
 bool WinTargetOf(const GameRecord& game, Money& target) {
     switch (game.GameType) {
-        case 1:
+        case GameType::FirstToTycorra:
             target = kTycorraFortune;
             return true;
-        case 2:
+        case GameType::FirstToAmount:
             target = game.TargetAmount;
             return true;
-        case 4:
-            target = kEndlessGameFortune;
+        case GameType::UntilAllBankrupt:
+            target = kUltimateFortune;
             return true;
         default:
             return false;
@@ -92,7 +89,7 @@ bool Check_game_end(Play& play) {
             play.table.CloseBusinessScreens(play);
             return false;
         }
-        g.GameType = 4;
+        g.GameType = GameType::UntilAllBankrupt;
     }
 
     const int bankrupt = FirstBankrupt(play.state);
@@ -132,8 +129,8 @@ void Liquidate_player(Play& play, int seat) {
         if (play.Company(c).Owner == seat) FreeCompany(play, c);
     auto& holdings = play.state.holdings;
     for (int c = 1; c <= kCompanies; ++c) {
-        holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(seat)] = Money();
-        holdings.ShareCost[static_cast<std::size_t>(seat)][static_cast<std::size_t>(c)] = Money();
+        holdings.Shares(seat, c) = Money();
+        holdings.ShareCost(seat, c) = Money();
     }
     for (auto& owner : play.state.bonds.Owner)
         if (owner == seat) owner = 0;

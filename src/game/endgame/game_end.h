@@ -13,6 +13,11 @@ bool Check_game_end(Play& play);
 // turn order closes over his seat (handing the turn on when it was his).
 void Liquidate_player(Play& play, int seat);
 
+// The fortune that makes a Tycorra (the first game type), and the one that ends even the game played until
+// all competitors are bankrupt.
+inline const Money kTycorraFortune = Money::FromWhole(1'000'000'000);
+inline const Money kUltimateFortune = Money::FromWhole(100'000'000'000'000);
+
 // The fortune a game type is won at (types 1, 2 and 4); nothing for type 3, which its clock ends.
 bool WinTargetOf(const GameRecord& game, Money& target);
 

@@ -3,13 +3,12 @@
 #include "core/format.h"
 #include "core/play.h"
 #include "core/setup.h"
+#include "endgame/game_end.h"
 
 namespace tycorra {
 
 namespace {
 
-const Money kTycorraFortune = Money::FromWhole(1'000'000'000);
-const Money kUltimateFortune = Money::FromWhole(100'000'000'000'000);
 constexpr char kEndlessGame[] = "Play until all competitors are bankrupt";
 
 enum class Tie { LowerSeat, HigherSeat };
@@ -39,17 +38,17 @@ WinnerScreen DetermineWinner(const State& state) {
     auto anyone = [](Money) { return true; };
     WinnerScreen w;
     enum { TimeUp, Tycorra, Target, Ultimate, LastStanding } how;
-    if (g.GameType == 3 && g.ClockMinutes == 0 && g.ClockSeconds == 0) {
+    if (g.GameType == GameType::RichestAfterTime && g.ClockMinutes == 0 && g.ClockSeconds == 0) {
         how = TimeUp;
         w.seat = Richest(state, Tie::LowerSeat, [](Money f) { return f > Money(); });
         if (w.seat == 0) w.seat = Richest(state, Tie::LowerSeat, anyone);
-    } else if (g.GameType == 1 && AnyReaches(state, kTycorraFortune)) {
+    } else if (g.GameType == GameType::FirstToTycorra && AnyReaches(state, kTycorraFortune)) {
         how = Tycorra;
         w.seat = Richest(state, Tie::HigherSeat, [](Money f) { return f >= kTycorraFortune; });
-    } else if (g.GameType == 2 && AnyReaches(state, g.TargetAmount)) {
+    } else if (g.GameType == GameType::FirstToAmount && AnyReaches(state, g.TargetAmount)) {
         how = Target;
         w.seat = Richest(state, Tie::HigherSeat, [&](Money f) { return f >= g.TargetAmount; });
-    } else if (g.GameType == 4 && AnyReaches(state, kUltimateFortune)) {
+    } else if (g.GameType == GameType::UntilAllBankrupt && AnyReaches(state, kUltimateFortune)) {
         how = Ultimate;
         w.seat = Richest(state, Tie::HigherSeat, [](Money f) { return f >= kUltimateFortune; });
     } else {

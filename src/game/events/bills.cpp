@@ -70,7 +70,7 @@ void BillSquare(Play& play, Utility utility) {
     screen.lines = {power ? "It's time to pay for your buildings' electrical consumption!"
                           : "It's time to pay for your buildings' water consumption!",
                     CostLine(bill), "Pay " + FormatDollars(bill.amount)};
-    screen.openingSound = power ? 114 : 126;
+    screen.openingSound = power ? Sound::ElectricityBill : Sound::WaterBill;
     ShowOkScreen(play, screen, power ? 4000 : 4200);
     PayBill(play, bill);
 }

@@ -131,7 +131,7 @@ void CarRaceSession::Press(int button) {
     if (!CanPress(view_, button)) return;
     if (button == kDrive) return Drive();
     if (button == kOk) {
-        PlaySound(play_, 106);
+        PlaySound(play_, Sound::Click);
         closed_ = true;
         return;
     }
@@ -142,7 +142,7 @@ void CarRaceSession::Press(int button) {
 
 void CarRaceSession::TimerFired() {
     if (!raced_) return Drive();
-    PlaySound(play_, 106);
+    PlaySound(play_, Sound::Click);
     closed_ = true;
 }
 
@@ -172,7 +172,7 @@ void CarRaceSession::Drive() {
         }
     }
     for (RaceRow& row : rows_) row.locked = true;
-    PlaySound(play_, 104);
+    PlaySound(play_, Sound::CarRace);
     race_ = DriveRace(play_.rnd);
     raced_ = true;
     view_.animation.clear();

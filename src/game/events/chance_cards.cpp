@@ -155,7 +155,7 @@ void ChanceCardSquare(Play& play) {
     screen.picture = "illustr/tycocard";
     screen.caption = "Tycorra card";
     screen.lines = {card.text};
-    screen.openingSound = 102;
+    screen.openingSound = Sound::ChanceCard;
     ShowOkScreen(play, screen, 4000);
     ApplyChanceCard(play, card);
 }

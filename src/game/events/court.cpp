@@ -59,7 +59,7 @@ CourtSession::CourtSession(Play& play) : play_(play) {
     view_.form = "frmJail";
     view_.picture = "illustr/judge";
     view_.caption = "Tycorra City Court";
-    view_.openingSound = 107;
+    view_.openingSound = Sound::Court;
     view_.lines = {play.Current().Name + " is accused of\n" + Offence(DrawRange(play.rnd, 1, 6))};
     view_.buttons = {ScreenButton{"OK", false, false}, ScreenButton{"Accept the sentence", !computer},
                      ScreenButton{"Bribe the judge", !computer}};
@@ -77,7 +77,7 @@ void CourtSession::Press(int button) {
 }
 
 void CourtSession::Act(int button) {
-    PlaySound(play_, 106);
+    PlaySound(play_, Sound::Click);
     if (button == kOk) {
         closed_ = true;
         return;

@@ -62,7 +62,7 @@ DiceGameSession::DiceGameSession(Play& play)
     view_.form = "frmBaccarat";
     view_.picture = "illustr/21";
     view_.caption = "Price plan";
-    view_.openingSound = 101;
+    view_.openingSound = Sound::DiceGame;
     Refresh();
 }
 
@@ -124,7 +124,7 @@ void DiceGameSession::TimerFired() {
 }
 
 void DiceGameSession::Throw() {
-    PlaySound(play_, 108 + static_cast<int>(play_.looks.Draw() * 2));
+    PlaySound(play_, Variant(Sound::DiceCup, static_cast<int>(play_.looks.Draw() * kDiceCupSounds)));
     const bool animate = play_.options.DiceAnimation && !play_.Game().ExitRequested;
     int die = DrawRange(play_.rnd, 1, 6);
     view_.animation = animate ? CupAnimation(total_, play_.looks) : std::vector<AnimationFrame>{};
@@ -135,7 +135,7 @@ void DiceGameSession::Throw() {
 }
 
 void DiceGameSession::Stop() {
-    PlaySound(play_, 106);
+    PlaySound(play_, Sound::Click);
     const int seat = play_.Game().CurrentPlayer;
     PlayerRecord& p = play_.Player(seat);
     Money result = DiceGameResult(total_) * scale_;

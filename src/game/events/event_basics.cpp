@@ -57,7 +57,7 @@ void ShowOkScreen(Play& play, EventScreen screen, int computerDelayMs) {
     screen.keys = ClosingKeys(0);
     screen.computerDelayMs = ComputerDelay(play, computerDelayMs);
     play.table.ShowEventScreen(play, screen);
-    PlaySound(play, 106);
+    PlaySound(play, Sound::Click);
 }
 
 }  // namespace tycorra

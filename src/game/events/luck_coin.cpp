@@ -7,7 +7,6 @@
 namespace tycorra {
 
 namespace {
-constexpr int kWinSound = 116;
 }
 
 Money DrawLuckPrize(Play& play) {
@@ -39,7 +38,7 @@ LuckCoinSession::LuckCoinSession(Play& play) : play_(play), computer_(play.IsCom
 void LuckCoinSession::Press(int button) {
     if (!CanPress(view_, button)) return;
     if (button == kOk) {
-        PlaySound(play_, 106);
+        PlaySound(play_, Sound::Click);
         closed_ = true;
         return;
     }
@@ -47,7 +46,7 @@ void LuckCoinSession::Press(int button) {
 }
 
 void LuckCoinSession::TimerFired() {
-    PlaySound(play_, 106);
+    PlaySound(play_, Sound::Click);
     if (chosen_ != 0)
         closed_ = true;
     else
@@ -69,7 +68,7 @@ void LuckCoinSession::Choose(int coin) {
     if (chosen_ == lucky_) {
         prize_ = DrawLuckPrize(play_);
         Receive(p, prize_);
-        view_.animation.push_back(AnimationFrame{0, {kSpinSteps + 1}, kWinSound});
+        view_.animation.push_back(AnimationFrame{0, {kSpinSteps + 1}, Sound::LuckCoin});
         view_.lines[1] = p.Name + " has won " + FormatDollars(prize_) + "!!";
         play_.table.Redraw(play_, Redraw::Panels);
     } else {

@@ -22,7 +22,7 @@ void MayorSquare(Play& play) {
     screen.picture = "illustr/mayor";
     screen.caption = ElectionSentence(play);
     screen.lines = {"The mayor receives an additional 30% in salary!"};
-    screen.openingSound = 105;
+    screen.openingSound = Sound::Cheering;
     ShowOkScreen(play, screen, 4000);
     TakeMayorsOffice(play);
 }

@@ -25,7 +25,7 @@ void RobberySquare(Play& play) {
     screen.picture = "illustr/robber";
     screen.caption = play.Current().Name + "\nhas been ROBBED!!!";
     screen.lines = {LootSentence(loot)};
-    screen.openingSound = 120;
+    screen.openingSound = Sound::Robbery;
     ShowOkScreen(play, screen, 4000);
     TakeLoot(play, loot);
 }

@@ -40,7 +40,7 @@ void VacationSquare(Play& play) {
     screen.picture = "illustr/vacation";
     screen.caption = "Luxurious vacation";
     screen.lines = {play.Current().Name + trip.sentence, "The trip costs " + FormatDollars(trip.amount)};
-    screen.openingSound = 125;
+    screen.openingSound = Sound::Vacation;
     ShowOkScreen(play, screen, 4000);
     PayVacation(play, trip);
 }

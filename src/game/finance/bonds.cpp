@@ -29,7 +29,6 @@ int SeriesNumber(float draw) { return static_cast<int>(std::floor(draw * 1000.0f
 // Each place ticks 20 times, slowing down, before its number stands; the last tick shows the drawn number.
 std::vector<AnimationFrame> DrawingAnimation(Play& play, const std::array<int, kDrawnNumbers>& numbers) {
     constexpr int kTicks = 20;
-    constexpr int kDrawingSound = 103;
     std::vector<AnimationFrame> frames;
     for (int place = 0; place < kDrawnNumbers; ++place)
         for (int tick = 1; tick <= kTicks; ++tick) {
@@ -37,7 +36,7 @@ std::vector<AnimationFrame> DrawingAnimation(Play& play, const std::array<int, k
             const int ms = tick > 1 ? (before > 14 ? before * 5 : before * 2 + 20) : place == 0 ? 500 : 150;
             const int shown =
                 tick == kTicks ? numbers[static_cast<std::size_t>(place)] : SeriesNumber(play.looks.Draw());
-            frames.push_back({ms, {place, shown}, tick == 1 ? kDrawingSound : 0});
+            frames.push_back({ms, {place, shown}, tick == 1 ? Sound::BondDrawing : Sound::None});
         }
     return frames;
 }
@@ -46,7 +45,6 @@ std::vector<AnimationFrame> DrawingAnimation(Play& play, const std::array<int, k
 
 std::vector<AnimationFrame> HurriedDrawing(const std::vector<AnimationFrame>& frames, std::size_t next) {
     constexpr int kHurriedTickMs = 150;
-    constexpr int kDrawingSound = 103;
     std::vector<AnimationFrame> hurried;
     if (next >= frames.size()) return hurried;
     // The number each remaining place stands on is its last frame's.
@@ -57,7 +55,7 @@ std::vector<AnimationFrame> HurriedDrawing(const std::vector<AnimationFrame>& fr
             hurried.back().values = frames[i].values;
             continue;
         }
-        hurried.push_back({kHurriedTickMs, frames[i].values, firstOfPlace ? kDrawingSound : 0});
+        hurried.push_back({kHurriedTickMs, frames[i].values, firstOfPlace ? Sound::BondDrawing : Sound::None});
     }
     return hurried;
 }
@@ -179,7 +177,7 @@ std::optional<std::vector<AnimationFrame>> BondDrawingSession::Hurry(std::size_t
 
 void BondDrawingSession::Press(int button) {
     if (closed_ || !CanPress(view_, button)) return;
-    PlaySound(play_, 106);
+    PlaySound(play_, Sound::Click);
     for (int s = 1; s <= kSeats; ++s) {
         const int wins = result_.wins[static_cast<std::size_t>(s)];
         if (!play_.IsActive(s) || wins == 0) continue;

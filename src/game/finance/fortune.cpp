@@ -110,7 +110,7 @@ void RevalueShares(State& state) {
         if (!state.IsActive(s)) continue;
         Money value;
         for (int c = 1; c <= kCompanies; ++c)
-            value += state.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)] *
+            value += state.holdings.Shares(s, c) *
                      state.Company(c).SharePrice;
         RevalueAsset(state.Player(s), Asset::Shares, value);
     }
@@ -137,7 +137,7 @@ void ApplyShareEvent(Play& play, int company) {
 bool HasShares(const State& state, int who) {
     auto holds = [&](int seat) {
         for (int c = 1; c <= kCompanies; ++c)
-            if (state.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(seat)] > Money()) return true;
+            if (state.holdings.Shares(seat, c) > Money()) return true;
         return false;
     };
     if (who >= 1 && who <= kSeats) return holds(who);

@@ -82,7 +82,7 @@ std::vector<AnimationFrame> NightsAnimation(int mainBuilding, int icons, int nig
     for (int lit = 1; lit <= nights; ++lit) {
         const int count = lit - 1;
         const int ms = count == 0 ? 1500 : mainBuilding < 3 ? count * 100 + 800 : count * 70 + 500;
-        frames.push_back({ms, {icons, lit}, 0});
+        frames.push_back({ms, {icons, lit}, Sound::None});
     }
     return frames;
 }
@@ -194,7 +194,7 @@ void SitePurchaseSession::Edit(int field, const std::string& text) {
 
 void SitePurchaseSession::Press(int button) {
     if (closed_ || !CanPress(view_, button)) return;
-    PlaySound(play_, 106);
+    PlaySound(play_, Sound::Click);
     if (button == kYes) {
         buyChosen_ = true;
         ShowNaming();
@@ -283,12 +283,12 @@ VisitorFeeSession::VisitorFeeSession(Play& play)
     feePerNight_ = VisitorFeePerNight(play.state, company_);
     if (feePerNight_ <= Money()) {
         view_.lines.push_back("No buildings -\nno visitor's fee!");
-        view_.openingSound = 118;
+        view_.openingSound = Sound::NoFee;
         return;
     }
     const int feeClass = FeeClass(play.state, company_);
     nights_ = DrawNights(play, feeClass);
-    view_.openingSound = 119;
+    view_.openingSound = Sound::Fee;
     view_.lines.push_back("The number of nights " + play.Player(seat_).Name + " stays");
     view_.lines.push_back("This visit costs you");
     view_.lines.push_back(FormatDollars(feePerNight_ * nights_));
@@ -298,7 +298,7 @@ VisitorFeeSession::VisitorFeeSession(Play& play)
 
 void VisitorFeeSession::Press(int button) {
     if (closed_ || !CanPress(view_, button)) return;
-    PlaySound(play_, 106);
+    PlaySound(play_, Sound::Click);
     PayVisitorFee(play_, seat_, company_, nights_, feePerNight_);
     closed_ = true;
 }

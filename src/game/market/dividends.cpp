@@ -11,11 +11,10 @@ namespace tycorra {
 
 namespace {
 
-constexpr int kDividendSound = 121;
 constexpr int kComputerCloseMs = 4000;
 
 Money& SharesOf(State& s, int company, int seat) {
-    return s.holdings.Shares[static_cast<std::size_t>(company)][static_cast<std::size_t>(seat)];
+    return s.holdings.Shares(seat, company);
 }
 
 // Int(P / 100 x base) + Int(u x (P / 100 x spread) + 1): a dividend of base to base + spread percent, plus 1.
@@ -50,7 +49,7 @@ void ScaleHoldings(Play& play, int company, int factor, bool reverse) {
         Money& shares = SharesOf(s, company, seat);
         shares = reverse ? Dollars(DivideFloor(shares.FloorWhole(), factor)) : shares * factor;
         // Shares lost to a reverse split take their cost basis with them.
-        if (shares == Money()) s.holdings.ShareCost[static_cast<std::size_t>(seat)][static_cast<std::size_t>(company)] = Money();
+        if (shares == Money()) s.holdings.ShareCost(seat, company) = Money();
     }
 }
 
@@ -86,7 +85,7 @@ int SplitFactor(Play& play, double price, int b) {
 
 bool AnyShareholder(const State& state, int company) {
     for (int seat = 1; seat <= kSeats; ++seat)
-        if (state.holdings.Shares[static_cast<std::size_t>(company)][static_cast<std::size_t>(seat)] > Money()) return true;
+        if (state.holdings.Shares(seat, company) > Money()) return true;
     return false;
 }
 
@@ -105,7 +104,7 @@ DividendNotice DividendNoticeFor(const State& state, int company, Money perShare
              ") has decided to offer a share dividend! Each shareholder is offered " + FormatDollars(perShare) + " per share.";
     std::size_t line = 0;
     for (int seat = 1; seat <= kSeats; ++seat) {
-        Money shares = state.holdings.Shares[static_cast<std::size_t>(company)][static_cast<std::size_t>(seat)];
+        Money shares = state.holdings.Shares(seat, company);
         if (shares <= Money()) continue;
         n.holderLines[line++] = state.Player(seat).Name + " is offered: " + FormatDollars((shares * perShare).Floored());
     }
@@ -123,7 +122,7 @@ EventScreen DividendScreen(const Play& play, const DividendNotice& notice) {
     screen.buttons = {{"OK", true}};
     screen.computerAnswer = 0;
     screen.computerDelayMs = play.IsComputer(play.Game().CurrentPlayer) ? kComputerCloseMs : 0;
-    screen.openingSound = notice.company == 0 ? 0 : kDividendSound;
+    screen.openingSound = notice.company == 0 ? Sound::None : Sound::Dividend;
     return screen;
 }
 

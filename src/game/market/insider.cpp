@@ -13,7 +13,6 @@ namespace tycorra {
 
 namespace {
 
-constexpr int kInsiderSound = 115;
 constexpr int kComputerTradeMs = 2200;
 constexpr int kComputerOkMs = 100;
 
@@ -42,7 +41,7 @@ EventScreen InsiderScreen(const Play& play, const std::vector<std::string>& line
     screen.computerAnswer = 0;
     screen.keys = ClosingKeys(0);
     screen.computerDelayMs = computer ? kComputerTradeMs + kComputerOkMs : 0;
-    screen.openingSound = opening ? kInsiderSound : 0;
+    screen.openingSound = opening ? Sound::Insider : Sound::None;
     return screen;
 }
 
@@ -103,7 +102,7 @@ void ReportTrade(Play& play, const std::string& text, MessageSwitch sw) {
 
 void SellOnBadNews(Play& play, int seat, const NewsItem& item) {
     const int c = item.Stock;
-    if (play.state.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(seat)] <= Money()) return;
+    if (play.state.holdings.Shares(seat, c) <= Money()) return;
     const int willingness = SaleWillingness(play, item.EffectPercent, item.Probability);
     if (willingness == 0) return;
     const Money q = ComputerSaleQuantity(play, c, willingness);

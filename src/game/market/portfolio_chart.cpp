@@ -12,7 +12,7 @@ std::vector<PortfolioSlice> PortfolioSlices(const State& state, int seat) {
     std::vector<std::pair<int, Money>> holdings;
     Money total;
     for (int c = 1; c <= kCompanies; ++c) {
-        const Money shares = state.holdings.Shares[static_cast<std::size_t>(c)][static_cast<std::size_t>(seat)];
+        const Money shares = state.holdings.Shares(seat, c);
         if (shares <= Money()) continue;
         const Money value = (shares * state.Company(c).SharePrice).Rounded();
         holdings.emplace_back(c, value);

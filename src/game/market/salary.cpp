@@ -9,8 +9,6 @@ namespace tycorra {
 
 namespace {
 
-constexpr int kRaisedSound = 122;
-constexpr int kClickSound = 106;
 constexpr int kOpeningPosition = 2;  // 60 percent
 constexpr int kComputerSetMs = 1500;
 constexpr int kComputerNegotiateMs = 1000;
@@ -35,7 +33,7 @@ SalaryOutcome NegotiateSalary(Play& play, int chance) {
     const std::int64_t x = RoundEven(100.0 * play.Draw() + 1);
     if (x > chance) {
         outcome.lines = {"Your negotiations failed and no higher salary is allowed!"};
-        PlaySound(play, kClickSound);
+        PlaySound(play, Sound::Click);
         return outcome;
     }
     PlayerRecord& p = play.Current();
@@ -46,7 +44,7 @@ SalaryOutcome NegotiateSalary(Play& play, int chance) {
     outcome.lines = {"You're having the salary raised!", "Increase in salary:", std::to_string(rise) + "%", "New salary:",
                      FormatDollars(p.Salary)};
     play.table.Redraw(play, Redraw::Panels);
-    PlaySound(play, kRaisedSound);
+    PlaySound(play, Sound::Salary);
     return outcome;
 }
 
@@ -83,7 +81,7 @@ void SalaryNegotiationSession::Negotiate() {
 }
 
 void SalaryNegotiationSession::Close() {
-    PlaySound(play_, kClickSound);
+    PlaySound(play_, Sound::Click);
     closed_ = true;
 }
 

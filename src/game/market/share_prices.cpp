@@ -159,7 +159,7 @@ void MoveCompany(Play& play, int w, MarketMode mode, bool crash, int adjustment,
     MovePrice(play, c);
     if (!kind.warmUp)
         for (int seat = 1; seat <= s.game.PlayerCount; ++seat) {
-            const Money shares = s.holdings.Shares[static_cast<std::size_t>(w)][static_cast<std::size_t>(seat)];
+            const Money shares = s.holdings.Shares(seat, w);
             if (s.IsActive(seat) && shares != Money()) s.Player(seat).SharesValue += shares * c.SharePrice;
         }
     sums.after += c.SharePrice.FloorWhole();

@@ -12,16 +12,16 @@ namespace tycorra {
 namespace {
 
 Money& SharesOf(State& s, int company, int seat) {
-    return s.holdings.Shares[static_cast<std::size_t>(company)][static_cast<std::size_t>(seat)];
+    return s.holdings.Shares(seat, company);
 }
 Money& CostOf(State& s, int seat, int company) {
-    return s.holdings.ShareCost[static_cast<std::size_t>(seat)][static_cast<std::size_t>(company)];
+    return s.holdings.ShareCost(seat, company);
 }
 Money SharesOf(const State& s, int company, int seat) {
-    return s.holdings.Shares[static_cast<std::size_t>(company)][static_cast<std::size_t>(seat)];
+    return s.holdings.Shares(seat, company);
 }
 Money CostOf(const State& s, int seat, int company) {
-    return s.holdings.ShareCost[static_cast<std::size_t>(seat)][static_cast<std::size_t>(company)];
+    return s.holdings.ShareCost(seat, company);
 }
 
 // Round(q / h x cost): the part of the cost basis that leaves with q of h shares, halves to even.
