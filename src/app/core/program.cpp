@@ -141,10 +141,12 @@ void Program::LoadGame() {
     if (backdrop_) board_->setParent(backdrop_, board_->windowFlags());
 }
 
+QString Program::ModuleFolder() const {
+    return config_.moduleFolder.isEmpty() ? QCoreApplication::applicationDirPath() : config_.moduleFolder;
+}
+
 void Program::LoadSounds() {
-    const QString modules =
-        config_.moduleFolder.isEmpty() ? QCoreApplication::applicationDirPath() : config_.moduleFolder;
-    soundDevice_ = !config_.noSoundDevice && sounds_.Load(modules);
+    soundDevice_ = !config_.noSoundDevice && sounds_.Load(ModuleFolder());
     if (!soundDevice_) {
         play_.options.Sound = false;
         play_.options.TokenSound = false;
