@@ -32,7 +32,10 @@ inline const QColor MenuDisabled{171, 123, 44};
 class Skin {
 public:
     // imagesFolder holds buttons/, forms/, illustr/, other/; the small layout draws at 800 x 600.
-    Skin(QString imagesFolder, bool largeLayout);
+    // Pictures render at the screen's device pixel ratio (2 on a high-density screen), so that they stay
+    // as sharp as the vector art they come from; deviceRatio 0 takes the application's.
+    Skin(QString imagesFolder, bool largeLayout, double deviceRatio = 0);
+    double DeviceRatio() const { return deviceRatio_; }
 
     bool LargeLayout() const { return large_; }
     // 1 on the small layout, 1.28 on the large one (1024 / 800).
@@ -42,6 +45,7 @@ public:
     QSize GameArea() const;
 
     // images/<name>.svg rendered at a logical size (800 x 600 units); cached. A null pixmap when missing.
+    // The pixmap has the device pixel ratio: its pixels are the size in pixels times the ratio.
     QPixmap Picture(const QString& name, QSizeF logicalSize) const;
     QPixmap PictureInPixels(const QString& name, QSize pixels) const;
     bool HasPicture(const QString& name) const;
