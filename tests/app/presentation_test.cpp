@@ -6,6 +6,7 @@
 #include <QLibrary>
 #include <QStandardPaths>
 #include <QtTest>
+#include <cstdlib>
 
 #include "app_test_support.h"
 #include "board/board_charts.h"
@@ -27,6 +28,19 @@ using namespace tycorra::app;
 using testing::WhenShown;
 
 namespace {
+
+// How many pixels of two images of one size differ by more than a shade in some channel. Text in a picture
+// may land a fraction of a pixel apart from one rendering to the next, so pictures are compared by this.
+int PixelsApart(const QImage& a, const QImage& b) {
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            apart += std::abs(qRed(p) - qRed(q)) > 24 || std::abs(qGreen(p) - qGreen(q)) > 24 ||
+                     std::abs(qBlue(p) - qBlue(q)) > 24 || std::abs(qAlpha(p) - qAlpha(q)) > 24;
+        }
+    return apart;
+}
 
 std::unique_ptr<QSettings> FreshSettings() {
     auto settings = OpenSettings();
@@ -271,6 +285,7 @@ private slots:
         QTest::newRow("opaque menu") << "other/menu";
         QTest::newRow("board") << "other/board";
         QTest::newRow("transparent button") << "buttons/board_bank_normal";
+        QTest::newRow("transparent cup") << "other/cup0";
     }
 
     void picturesAreDrawnAtTheDeviceRatio() {
@@ -288,7 +303,10 @@ private slots:
             image.setDevicePixelRatio(1);
             return image;
         };
-        QCOMPARE(pixels(sharp), pixels(twiceAsLarge));
+        // The small picture enlarged would blur every edge: far more than a few pixels of text.
+        QCOMPARE(pixels(twiceAsLarge).size(), pixels(sharp).size());
+        QVERIFY2(PixelsApart(pixels(sharp), pixels(twiceAsLarge)) < sharp.width() * sharp.height() / 500,
+                 qPrintable(QString::number(PixelsApart(pixels(sharp), pixels(twiceAsLarge)))));
         const QPixmap kept = Skin(images, false, 2.0).PictureInPixels(name, logical);
         QCOMPARE(kept.devicePixelRatio(), 2.0);
         QCOMPARE(pixels(kept), pixels(sharp));
