@@ -75,7 +75,7 @@ Program::Program(ProgramSettings settings)
     play_.ui.LargeLayout = display.largeLayout;
     play_.ui.ScreenWidth = screen.width();
     play_.ui.ScreenHeight = screen.height();
-    skin_ = std::make_unique<Skin>(config_.dataFolder + "/images", display.largeLayout);
+    skin_ = std::make_unique<Skin>(config_.dataFolder + "/images", display.largeLayout, 0, ModuleFolder());
 }
 
 Program::~Program() {

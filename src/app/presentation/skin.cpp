@@ -6,13 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibrary>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cstring>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 #include <cmath>
 
 namespace tycorra::app {
@@ -21,8 +21,9 @@ namespace {
 constexpr double kLargeScale = 1.28;  // 1024 x 768 from pictures drawn for 800 x 600
 }
 
-Skin::Skin(QString imagesFolder, bool largeLayout, double deviceRatio)
+Skin::Skin(QString imagesFolder, bool largeLayout, double deviceRatio, QString moduleFolder)
     : folder_(std::move(imagesFolder)),
+      moduleFolder_(std::move(moduleFolder)),
       large_(largeLayout),
       scale_(largeLayout ? kLargeScale : 1.0),
       deviceRatio_(deviceRatio > 0 ? deviceRatio : qApp ? qApp->devicePixelRatio() : 1.0) {}
@@ -52,20 +53,32 @@ QPixmap Skin::PictureInPixels(const QString& name, QSize pixels) const {
         cache_.insert(key, pixmap);
         return pixmap;
     }
-    QSvgRenderer renderer(PicturePath(name));
-    if (renderer.isValid() && !pixels.isEmpty()) {
+    const DrawSvg draw = SvgDrawing();
+    if (draw && !pixels.isEmpty()) {
         pixmap = QPixmap(pixels * deviceRatio_);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        renderer.render(&painter);
+        const bool drawn = draw(PicturePath(name).toUtf8().constData(), &painter);
         painter.end();
         pixmap.setDevicePixelRatio(deviceRatio_);
-        KeepRendered(identity, pixels, pixmap);
+        if (drawn)
+            KeepRendered(identity, pixels, pixmap);
+        else
+            pixmap = QPixmap();
     }
     cache_.insert(key, pixmap);
     return pixmap;
+}
+
+Skin::DrawSvg Skin::SvgDrawing() const {
+    if (!drawSvg_) {
+        const QString folder = moduleFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : moduleFolder_;
+        drawSvg_ = reinterpret_cast<DrawSvg>(QLibrary(folder + "/tycorra_pictures").resolve("TycorraDrawSvg"));
+        if (!drawSvg_) qWarning("The picture module is missing from %s: pictures cannot be drawn", qPrintable(folder));
+    }
+    return drawSvg_;
 }
 
 // Rendering the large pictures takes a while, so each rendering is kept in the user's cache folder under
