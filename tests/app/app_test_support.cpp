@@ -1,5 +1,7 @@
 #include "app_test_support.h"
 
+#include <QScreen>
+
 #include "board/board_window.h"
 #include "core/setup.h"
 #include "presentation/picture_button.h"
@@ -8,6 +10,12 @@
 namespace tycorra::app::testing {
 
 std::unique_ptr<Program> MakeProgram(bool largeLayout) {
+    // On a screen smaller than the game the start warns in a message box that no test answers: the
+    // test would wait for ever. Said plainly instead (a larger offscreen screen or a smaller scale helps).
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    if (screen.width() < 800 || screen.height() < 600)
+        qFatal("The test screen is %dx%d at this scale factor, smaller than the game's 800x600", screen.width(),
+               screen.height());
     QApplication::setApplicationName("Tycorra II");
     QApplication::setOrganizationName("Tycorra");
     {

@@ -43,6 +43,13 @@ void Save(BoardWindow* board, const QString& name) {
     QVERIFY2(board->grab().save(path), qPrintable(path));
 }
 
+// The pointer moved over a widget, delivered straight to it: the offscreen platform's own cursor moves
+// land at twice the place under QT_SCALE_FACTOR=2 (a high-density screen), where the menus would miss.
+void MovePointer(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 }  // namespace
 
 class BoardWindowTest : public QObject {
@@ -139,8 +146,9 @@ private slots:
         play.Game().Phase = TurnPhase::HumanToMove;
         QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
         QCOMPARE(menus->OpenMenu(), 1);
-        QTest::mouseMove(menus, menus->ItemRect(0, 2).center());
-        QTest::mouseMove(menus, menus->ItemRect(1, 0).center());
+        MovePointer(menus, menus->ItemRect(0, 2).center());
+        QCOMPARE(menus->Levels(), 2);
+        MovePointer(menus, menus->ItemRect(1, 0).center());
         Save(board, "board_menu_" + suffix);
         menus->CloseMenus();
     }
@@ -157,9 +165,9 @@ private slots:
         QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
         QCOMPARE(menus->OpenMenu(), 1);
         // Moving onto another menu's picture opens that one instead.
-        QTest::mouseMove(menus, board->MenuTitle(2).center());
+        MovePointer(menus, board->MenuTitle(2).center());
         QCOMPARE(menus->OpenMenu(), 2);
-        QTest::mouseMove(menus, board->MenuTitle(1).center());
+        MovePointer(menus, board->MenuTitle(1).center());
         QCOMPARE(menus->OpenMenu(), 1);
         // "Dice animation" is the fourth item.
         const bool dice = play.options.DiceAnimation;
@@ -168,9 +176,9 @@ private slots:
         QCOMPARE(menus->OpenMenu(), -1);
         // Token movements > Animation > Fast.
         QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
-        QTest::mouseMove(menus, menus->ItemRect(0, 2).center());
+        MovePointer(menus, menus->ItemRect(0, 2).center());
         QCOMPARE(menus->Levels(), 2);
-        QTest::mouseMove(menus, menus->ItemRect(1, 0).center());
+        MovePointer(menus, menus->ItemRect(1, 0).center());
         QCOMPARE(menus->Levels(), 3);
         QTest::mouseClick(menus, Qt::LeftButton, {}, menus->ItemRect(2, 3).center());
         QCOMPARE(play.options.TokenAnimation, 3);

@@ -1,15 +1,20 @@
 // The presentation services: stored options with nonsense falling back to defaults, the start-up
-// choices, the sound resources, the event screen's answers, the credits window and the menu.
+// choices, the sound resources, the event screen's answers, the credits window and the menu, and the
+// pictures drawn sharp on a high-density screen.
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QStandardPaths>
 #include <QtTest>
+#include <cstdlib>
 
 #include "app_test_support.h"
+#include "board/board_charts.h"
 #include "core/credits.h"
 #include "core/message_box.h"
 #include "core/hall_of_fame_screen.h"
 #include "presentation/settings_store.h"
+#include "presentation/skin.h"
 #include "core/main_menu.h"
 #include "events/event_screen.h"
 #include "presentation/picture_button.h"
@@ -23,6 +28,19 @@ using namespace tycorra::app;
 using testing::WhenShown;
 
 namespace {
+
+// How many pixels of two images of one size differ by more than a shade in some channel. Text in a picture
+// may land a fraction of a pixel apart from one rendering to the next, so pictures are compared by this.
+int PixelsApart(const QImage& a, const QImage& b) {
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            apart += std::abs(qRed(p) - qRed(q)) > 24 || std::abs(qGreen(p) - qGreen(q)) > 24 ||
+                     std::abs(qBlue(p) - qBlue(q)) > 24 || std::abs(qAlpha(p) - qAlpha(q)) > 24;
+        }
+    return apart;
+}
 
 std::unique_ptr<QSettings> FreshSettings() {
     auto settings = OpenSettings();
@@ -265,6 +283,58 @@ private slots:
         QTest::mouseClick(program->Menu()->Button(MenuButton::HallOfFame), Qt::LeftButton);
         QCOMPARE(first, QString("1. Victoria  $2,500,000,000"));
         QCOMPARE(third, QString("3. Mr Clubs  $80,000,000"));
+    }
+
+    // On a screen of device pixel ratio 2 a picture has twice the pixels each way, drawn from its vector
+    // art at that size: the same pixels as the picture drawn twice as large at ratio 1, not an enlarged
+    // copy of the small one. A picture kept from an earlier start comes back the same, opaque or not.
+    void picturesAreDrawnAtTheDeviceRatio_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("opaque menu") << "other/menu";
+        QTest::newRow("board") << "other/board";
+        QTest::newRow("transparent button") << "buttons/board_bank_normal";
+        QTest::newRow("transparent cup") << "other/cup0";
+    }
+
+    void picturesAreDrawnAtTheDeviceRatio() {
+        QFETCH(QString, name);
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
+        const QString images = QString(TYCORRA_DATA_DIR) + "/images";
+        const QSize logical(300, 240);
+        const QPixmap sharp = Skin(images, false, 2.0).PictureInPixels(name, logical);
+        QCOMPARE(sharp.size(), logical * 2);
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+        QCOMPARE(sharp.deviceIndependentSize(), QSizeF(logical));
+        const QPixmap twiceAsLarge = Skin(images, false, 1.0).PictureInPixels(name, logical * 2);
+        const auto pixels = [](const QPixmap& p) {
+            QImage image = p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(1);
+            return image;
+        };
+        // The small picture enlarged would blur every edge: far more than a few pixels of text.
+        QCOMPARE(pixels(twiceAsLarge).size(), pixels(sharp).size());
+        QVERIFY2(PixelsApart(pixels(sharp), pixels(twiceAsLarge)) < sharp.width() * sharp.height() / 500,
+                 qPrintable(QString::number(PixelsApart(pixels(sharp), pixels(twiceAsLarge)))));
+        const QPixmap kept = Skin(images, false, 2.0).PictureInPixels(name, logical);
+        QCOMPARE(kept.devicePixelRatio(), 2.0);
+        QCOMPARE(pixels(kept), pixels(sharp));
+    }
+
+    void boardChartIsDrawnAtTheDeviceRatio() {
+        BoardChart chart(QSize(180, 90), 2.0);
+        chart.Plot({{Qt::yellow, {QPointF(0, 1), QPointF(1, 3), QPointF(2, 2)}}});
+        QCOMPARE(chart.Picture().size(), QSize(360, 180));
+        QCOMPARE(chart.Picture().deviceIndependentSize(), QSizeF(180, 90));
+        // The chart fills the whole picture, not a quarter of it twice as large: the line starts at its
+        // lowest point, in the lower left corner of the pixels.
+        const QImage image = chart.Picture().toImage();
+        bool lineStartsLowerLeft = false;
+        for (int y = image.height() / 2; y < image.height(); ++y)
+            for (int x = 0; x < image.width() / 10; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                lineStartsLowerLeft |= c.alpha() == 255 && c.red() > 200 && c.green() > 200 && c.blue() < 80;
+            }
+        QVERIFY(lineStartsLowerLeft);
     }
 
     void menuHasSixPictureButtons() {

@@ -18,7 +18,7 @@ constexpr int kIndexPeriods = 100;
 constexpr int kFortuneTurns = 50;
 }  // namespace
 
-BoardChart::BoardChart(QSize size) : scene_(std::make_unique<QGraphicsScene>()) {
+BoardChart::BoardChart(QSize size, qreal deviceRatio) : scene_(std::make_unique<QGraphicsScene>()) {
     chart_ = new QChart;
     chart_->setBackgroundBrush(Qt::NoBrush);
     chart_->setBackgroundPen(Qt::NoPen);
@@ -31,7 +31,8 @@ BoardChart::BoardChart(QSize size) : scene_(std::make_unique<QGraphicsScene>()) 
     chart_->setGeometry(0, 0, size.width(), size.height());
     scene_->addItem(chart_);
     scene_->setSceneRect(0, 0, size.width(), size.height());
-    picture_ = QPixmap(size);
+    picture_ = QPixmap(size * deviceRatio);
+    picture_.setDevicePixelRatio(deviceRatio);
     picture_.fill(Qt::transparent);
 }
 
@@ -87,7 +88,7 @@ void BoardChart::Plot(const std::vector<Series>& series) {
     picture_.fill(Qt::transparent);
     QPainter painter(&picture_);
     painter.setRenderHint(QPainter::Antialiasing);
-    scene_->render(&painter, QRectF(picture_.rect()), scene_->sceneRect());
+    scene_->render(&painter, QRectF(QPointF(0, 0), picture_.deviceIndependentSize()), scene_->sceneRect());
 }
 
 std::vector<BoardChart::Series> IndexSeries(const MarketRecord& m) {

@@ -17,7 +17,8 @@ namespace tycorra::app {
 
 class BoardChart {
 public:
-    explicit BoardChart(QSize size);
+    // The picture has the device pixel ratio given, so that the lines are as sharp as the screen allows.
+    BoardChart(QSize size, qreal deviceRatio);
     ~BoardChart();
     // One line per series; each point is (x, y). Redraws the picture.
     struct Series {

@@ -108,8 +108,8 @@ BoardWindow::BoardWindow(Program& program)
     }
 
     const QMargins chartMargins(3, ChartTitleHeight(), 3, 3);
-    indexChart_ = std::make_unique<BoardChart>(geo_.indexChart.size().shrunkBy(chartMargins));
-    fortuneChart_ = std::make_unique<BoardChart>(geo_.fortuneChart.size().shrunkBy(chartMargins));
+    indexChart_ = std::make_unique<BoardChart>(geo_.indexChart.size().shrunkBy(chartMargins), skin.DeviceRatio());
+    fortuneChart_ = std::make_unique<BoardChart>(geo_.fortuneChart.size().shrunkBy(chartMargins), skin.DeviceRatio());
 
     menus_ = new MenuOverlay(skin, geo_.s, this);
     menus_->SetTitles({MenuTitle(0), MenuTitle(1), MenuTitle(2)});

@@ -1,11 +1,12 @@
 #include "core/desktop_table.h"
 
+#include <QLibrary>
 #include <chrono>
 #include <future>
 
 #include "core/sending_notice.h"
 #include "core/winner_dialog.h"
-#include "net/post_form.h"
+#include "submission/form_post.h"
 
 #include "board/board_window.h"
 #include "board/turn.h"
@@ -84,12 +85,17 @@ const SubmissionSettings* DesktopTable::Submission() const {
 
 bool DesktopTable::PostForm(const Play&, const std::string& host, const std::string& path, const std::string& body) {
     if (program_.Closing()) return false;
-    net::PostSettings settings;
-    settings.port = submission_.port;
-    settings.timeoutMs = program_.SubmissionTimeoutMs();
-    auto reply = std::async(std::launch::async, [=] { return net::PostForm(host, path, body, settings); });
+    using Post = bool (*)(const FormPost*);
+    // Without the module nothing can be sent: the submission fails as with an unreachable server.
+    const auto post = reinterpret_cast<Post>(QLibrary(program_.ModuleFolder() + "/tycorra_post").resolve("TycorraPostForm"));
+    if (!post) return false;
+    const long timeoutMs = program_.SubmissionTimeoutMs();
+    auto reply = std::async(std::launch::async, [=, port = submission_.port] {
+        const FormPost form{host.c_str(), path.c_str(), body.c_str(), port, timeoutMs};
+        return post(&form);
+    });
     // The notice stays up while the server is asked; the window thread keeps drawing meanwhile.
-    SendingNotice notice(program_, settings.timeoutMs);
+    SendingNotice notice(program_, timeoutMs);
     while (reply.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) WaitLettingEventsRun(20);
     return reply.get();
 }

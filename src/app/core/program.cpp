@@ -78,7 +78,7 @@ Program::Program(ProgramSettings settings)
     play_.ui.LargeLayout = display.largeLayout;
     play_.ui.ScreenWidth = screen.width();
     play_.ui.ScreenHeight = screen.height();
-    skin_ = std::make_unique<Skin>(config_.dataFolder + "/images", display.largeLayout);
+    skin_ = std::make_unique<Skin>(config_.dataFolder + "/images", display.largeLayout, 0, ModuleFolder());
 }
 
 Program::~Program() {
@@ -152,10 +152,12 @@ void Program::LoadGame() {
     if (backdrop_) board_->setParent(backdrop_, board_->windowFlags());
 }
 
+QString Program::ModuleFolder() const {
+    return config_.moduleFolder.isEmpty() ? QCoreApplication::applicationDirPath() : config_.moduleFolder;
+}
+
 void Program::LoadSounds() {
-    const QString modules =
-        config_.moduleFolder.isEmpty() ? QCoreApplication::applicationDirPath() : config_.moduleFolder;
-    soundDevice_ = !config_.noSoundDevice && sounds_.Load(modules);
+    soundDevice_ = !config_.noSoundDevice && sounds_.Load(ModuleFolder());
     if (!soundDevice_) {
         play_.options.Sound = false;
         play_.options.TokenSound = false;

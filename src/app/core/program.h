@@ -22,7 +22,7 @@ class HelpWindow;
 
 struct ProgramSettings {
     QString dataFolder;                // company.txt, images/ and help/
-    QString moduleFolder;              // the sound module; the program's folder when empty
+    QString moduleFolder;              // the sound and submission modules; the program's folder when empty
     std::optional<bool> largeLayout;   // a layout forced from the command line or by a test
     bool noSoundDevice = false;        // play silently, as on a machine without audio output
 };
@@ -46,6 +46,8 @@ public:
     BoardWindow* Board() const { return board_; }
     QRect GameArea() const { return gameArea_; }
     bool SoundDevice() const { return soundDevice_; }
+    // Where the program's modules are (sound, submission): the program's own folder unless told otherwise.
+    QString ModuleFolder() const;
 
     // A sound of the program's own screens; only with the sound option on.
     void Sound(tycorra::Sound sound);

@@ -1,6 +1,6 @@
 #pragma once
-// Where the program finds what it reads at run time. In the build folder the data and the sound module
-// sit beside the program; once installed, the data is under the prefix's share folder and the module under
+// Where the program finds what it reads at run time. In the build folder the data and the modules
+// sit beside the program; once installed, the data is under the prefix's share folder and the modules under
 // its library folder. Both are looked up relative to the program, so an installed tree can be moved.
 
 #include <QString>
@@ -9,7 +9,7 @@ namespace tycorra::app {
 
 struct InstallLayout {
     QString dataFolder;    // company.txt, images/ and help/
-    QString moduleFolder;  // the sound module
+    QString moduleFolder;  // the sound and submission modules
 };
 
 // The layout seen from the folder that holds the program: beside it when company.txt is there, else the

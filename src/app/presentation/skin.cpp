@@ -6,13 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibrary>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cstring>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 #include <cmath>
 
 namespace tycorra::app {
@@ -21,11 +21,12 @@ namespace {
 constexpr double kLargeScale = 1.28;  // 1024 x 768 from pictures drawn for 800 x 600
 }
 
-Skin::Skin(QString imagesFolder, bool largeLayout)
+Skin::Skin(QString imagesFolder, bool largeLayout, double deviceRatio, QString moduleFolder)
     : folder_(std::move(imagesFolder)),
+      moduleFolder_(std::move(moduleFolder)),
       large_(largeLayout),
       scale_(largeLayout ? kLargeScale : 1.0),
-      deviceRatio_(qApp ? qApp->devicePixelRatio() : 1.0) {}
+      deviceRatio_(deviceRatio > 0 ? deviceRatio : qApp ? qApp->devicePixelRatio() : 1.0) {}
 
 int Skin::Px(double logical) const { return static_cast<int>(std::lround(logical * scale_)); }
 
@@ -52,28 +53,51 @@ QPixmap Skin::PictureInPixels(const QString& name, QSize pixels) const {
         cache_.insert(key, pixmap);
         return pixmap;
     }
-    QSvgRenderer renderer(PicturePath(name));
-    if (renderer.isValid() && !pixels.isEmpty()) {
+    const DrawSvg draw = SvgDrawing();
+    if (draw && !pixels.isEmpty()) {
         pixmap = QPixmap(pixels * deviceRatio_);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        renderer.render(&painter);
+        const bool drawn = draw(PicturePath(name).toUtf8().constData(), &painter);
         painter.end();
         pixmap.setDevicePixelRatio(deviceRatio_);
-        KeepRendered(identity, pixels, pixmap);
+        if (drawn)
+            KeepRendered(identity, pixels, pixmap);
+        else
+            pixmap = QPixmap();
     }
     cache_.insert(key, pixmap);
     return pixmap;
 }
 
+Skin::DrawSvg Skin::SvgDrawing() const {
+    if (!drawSvg_) {
+        const QString folder = moduleFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : moduleFolder_;
+        drawSvg_ = reinterpret_cast<DrawSvg>(QLibrary(folder + "/tycorra_pictures").resolve("TycorraDrawSvg"));
+        if (!drawSvg_) qWarning("The picture module is missing from %s: pictures cannot be drawn", qPrintable(folder));
+    }
+    return drawSvg_;
+}
+
 // Rendering the large pictures takes a while, so each rendering is kept in the user's cache folder under
 // a name made from the picture, its size and the time its file last changed; a changed picture renders
-// anew. The kept rendering is the bare pixels after a small header, so loading it costs no decoding.
+// anew. The kept rendering is the bare pixels after a small header, so loading it costs no decoding. The
+// header says whether every pixel is opaque (the menu's picture is): such pixels load as an image without
+// alpha, which spares the check of every pixel that a pixmap with alpha would make.
 namespace {
-constexpr char kRenderedMagic[4] = {'T', 'Y', 'P', '1'};
-constexpr qsizetype kRenderedHeader = sizeof(kRenderedMagic) + 2 * sizeof(qint32);
+constexpr char kRenderedMagic[4] = {'T', 'Y', 'P', '2'};
+constexpr qsizetype kRenderedHeader = sizeof(kRenderedMagic) + 3 * sizeof(qint32);
+
+bool EveryPixelOpaque(const QImage& premultiplied) {
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        for (int x = 0; x < premultiplied.width(); ++x)
+            if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
+}
 }  // namespace
 
 QString Skin::Stamp(const QString& name) const {
@@ -118,11 +142,13 @@ QPixmap Skin::RenderedBefore(const QString& identity, QSize pixels) const {
     if (file.read(header, kRenderedHeader) != kRenderedHeader ||
         std::memcmp(header, kRenderedMagic, sizeof(kRenderedMagic)) != 0)
         return {};
-    qint32 w = 0, h = 0;
+    qint32 w = 0, h = 0, opaque = 0;
     std::memcpy(&w, header + 4, sizeof w);
     std::memcpy(&h, header + 8, sizeof h);
+    std::memcpy(&opaque, header + 12, sizeof opaque);
     if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return {};
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    // Opaque premultiplied pixels are the same bytes as pixels without alpha.
+    QImage image(w, h, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     // The pixels go straight into the image: the menu's picture is megabytes, read at every start.
     if (image.isNull() || file.size() != kRenderedHeader + image.sizeInBytes() ||
         file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes())
@@ -136,7 +162,7 @@ void Skin::KeepRendered(const QString& identity, QSize pixels, const QPixmap& pi
     const QString path = RenderedPath(identity, pixels);
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath())) return;
     const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const qint32 w = image.width(), h = image.height();
+    const qint32 w = image.width(), h = image.height(), opaque = EveryPixelOpaque(image) ? 1 : 0;
     // Written beside and then renamed, so a reader never sees half a file; a failure only costs the next
     // start a rendering.
     QSaveFile file(path);
@@ -144,6 +170,7 @@ void Skin::KeepRendered(const QString& identity, QSize pixels, const QPixmap& pi
     file.write(kRenderedMagic, sizeof(kRenderedMagic));
     file.write(reinterpret_cast<const char*>(&w), sizeof w);
     file.write(reinterpret_cast<const char*>(&h), sizeof h);
+    file.write(reinterpret_cast<const char*>(&opaque), sizeof opaque);
     file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
     file.commit();
 }

@@ -32,7 +32,11 @@ inline const QColor MenuDisabled{171, 123, 44};
 class Skin {
 public:
     // imagesFolder holds buttons/, forms/, illustr/, other/; the small layout draws at 800 x 600.
-    Skin(QString imagesFolder, bool largeLayout);
+    // Pictures render at the screen's device pixel ratio (2 on a high-density screen), so that they stay
+    // as sharp as the vector art they come from; deviceRatio 0 takes the application's. Pictures are drawn
+    // from their SVG by the picture module in moduleFolder (the program's own folder when empty).
+    Skin(QString imagesFolder, bool largeLayout, double deviceRatio = 0, QString moduleFolder = {});
+    double DeviceRatio() const { return deviceRatio_; }
 
     bool LargeLayout() const { return large_; }
     // 1 on the small layout, 1.28 on the large one (1024 / 800).
@@ -42,6 +46,7 @@ public:
     QSize GameArea() const;
 
     // images/<name>.svg rendered at a logical size (800 x 600 units); cached. A null pixmap when missing.
+    // The pixmap has the device pixel ratio: its pixels are the size in pixels times the ratio.
     QPixmap Picture(const QString& name, QSizeF logicalSize) const;
     QPixmap PictureInPixels(const QString& name, QSize pixels) const;
     bool HasPicture(const QString& name) const;
@@ -71,8 +76,13 @@ private:
     QPixmap RenderedBefore(const QString& identity, QSize pixels) const;
     void KeepRendered(const QString& identity, QSize pixels, const QPixmap& pixmap) const;
     QPixmap Tile(const QString& name, double logicalSize) const;
+    using DrawSvg = bool (*)(const char* path, QPainter* painter);
+    // The picture module's drawing, loaded at its first use; null when the module is missing.
+    DrawSvg SvgDrawing() const;
 
     QString folder_;
+    QString moduleFolder_;
+    mutable DrawSvg drawSvg_ = nullptr;
     bool large_;
     double scale_;
     double deviceRatio_;
