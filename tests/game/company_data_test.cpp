@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,6 +10,8 @@
 
 namespace tycorra {
 namespace {
+
+std::string ShippedFile() { return (std::filesystem::path(TYCORRA_DATA_DIR) / "company.txt").string(); }
 
 // A complete file whose five section markers are given by the test, so each marker form can be tried.
 std::string FileWith(const std::string& marker, const std::string& firstName = "\"Alpha, Inc\"") {
@@ -100,7 +103,7 @@ TEST(CompanyData, TruncatedOrMissingFileIsRefused) {
 // A value beyond what the board can carry once scaled is refused at its line, before a game can start
 // on it and overflow a few throws later.
 TEST(CompanyData, ValuesTooLargeOnceScaledAreRefusedAtTheirLine) {
-    std::ifstream in(std::string(TYCORRA_DATA_DIR) + "/company.txt", std::ios::binary);
+    std::ifstream in(ShippedFile(), std::ios::binary);
     std::ostringstream read;
     read << in.rdbuf();
     const std::string shipped = read.str();
@@ -125,7 +128,7 @@ TEST(CompanyData, ValuesTooLargeOnceScaledAreRefusedAtTheirLine) {
 
 TEST(CompanyData, ShippedFileFitsTheBoard) {
     State s;
-    CompanyDataResult r = LoadCompanyData(s, std::string(TYCORRA_DATA_DIR) + "/company.txt", false);
+    CompanyDataResult r = LoadCompanyData(s, ShippedFile(), false);
     ASSERT_TRUE(r.ok) << r.error;
     for (int c = 1; c <= kCompanies; ++c) {
         EXPECT_FALSE(s.Company(c).Name.empty());
