@@ -11,7 +11,7 @@
 namespace tycorra::app {
 
 namespace {
-constexpr double kWidth = 560, kHeight = 470;
+constexpr double kWidth = 560, kHeight = 496;
 
 struct Credit {
     const char* what;
@@ -21,7 +21,7 @@ struct Credit {
 // Everything the player sees or hears, and everything the program is built on, with where it comes from.
 // The fonts and libraries are used as the system installs them; the game ships none of their files.
 constexpr Credit kCredits[] = {
-    {"Game, rules and program", "the Tycorra II team"},
+    {"Game, rules and program", "the Tycorra II team; free software under the GNU GPL 3 or later"},
     {"Pictures", "drawn as vector art by the game's own scripts: the menu, frames, buttons, board, tokens, "
                  "dice, event pictures and icon"},
     {"Sounds", "26 effects synthesised by the game's own script with SoX"},
