@@ -1,5 +1,6 @@
 #include "app_test_support.h"
 
+#include <QDir>
 #include <QScreen>
 
 #include "board/board_window.h"
@@ -8,6 +9,14 @@
 #include "presentation/settings.h"
 
 namespace tycorra::app::testing {
+
+void SaveScreenshot(const QImage& picture, const QString& name) {
+    QDir().mkpath(TYCORRA_SCREENSHOTS);
+    const QString path = QString(TYCORRA_SCREENSHOTS) + "/" + name + ".png";
+    QVERIFY2(picture.save(path), qPrintable(path));
+}
+
+void SaveScreenshot(QWidget& widget, const QString& name) { SaveScreenshot(widget.grab().toImage(), name); }
 
 std::unique_ptr<Program> MakeProgram(bool largeLayout) {
     // On a screen smaller than the game the start warns in a message box that no test answers: the

@@ -23,6 +23,11 @@ std::unique_ptr<Program> MakeProgram(bool largeLayout = false);
 // A new game straight onto the board: seats 1..count, the given ones computer players.
 void StartGame(Program& program, int count, std::array<bool, kSeats + 1> computer);
 
+// Saves a picture as NAME.png in the build's screenshots folder, failing the running test if it cannot.
+void SaveScreenshot(const QImage& picture, const QString& name);
+// The same for what a widget shows.
+void SaveScreenshot(QWidget& widget, const QString& name);
+
 QWidget* FindShown(const std::function<bool(QWidget*)>& matches);
 
 // While it lives, every modal screen that opens (the events of a human's landing) is answered by its

@@ -37,12 +37,6 @@ int Throws(const Play& play) {
     return total;
 }
 
-void Save(BoardWindow* board, const QString& name) {
-    QDir().mkpath(TYCORRA_SCREENSHOTS);
-    const QString path = QString(TYCORRA_SCREENSHOTS) + "/" + name + ".png";
-    QVERIFY2(board->grab().save(path), qPrintable(path));
-}
-
 // The pointer moved over a widget, delivered straight to it: the offscreen platform's own cursor moves
 // land at twice the place under QT_SCALE_FACTOR=2 (a high-density screen), where the menus would miss.
 void MovePointer(QWidget* widget, QPoint at) {
@@ -123,7 +117,7 @@ private slots:
         const int fortunePoints = board->FortuneChart().PointCount();
         const int scenes = board->RepaintsOfScene();
         QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 8, 20000);
-        Save(board, "board_early_" + suffix);
+        testing::SaveScreenshot(*board, "board_early_" + suffix);
         QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 100, 120000);
         board->StopTimers();
         QTest::qWait(30);
@@ -136,7 +130,7 @@ private slots:
         if (periods > 30) QVERIFY(board->ShownMovers().gainers[0] || board->ShownMovers().losers[0]);
         QVERIFY(board->TickerShift() != 0 || board->TickerText().size() > 100);
         QVERIFY(board->Log()->LineCount() > 1);
-        Save(board, "board_late_" + suffix);
+        testing::SaveScreenshot(*board, "board_late_" + suffix);
         // Between two computer throws the game is busy and the menus stay shut.
         MenuOverlay* menus = board->Menus();
         QVERIFY(Busy(play.Game()));
@@ -149,7 +143,7 @@ private slots:
         MovePointer(menus, menus->ItemRect(0, 2).center());
         QCOMPARE(menus->Levels(), 2);
         MovePointer(menus, menus->ItemRect(1, 0).center());
-        Save(board, "board_menu_" + suffix);
+        testing::SaveScreenshot(*board, "board_menu_" + suffix);
         menus->CloseMenus();
     }
 
@@ -385,7 +379,7 @@ private slots:
         QVERIFY(!board->TokenShown(3));
         QVERIFY(board->PrisonShown());
         if (square == 12) {
-            Save(board, QString("board_tokens_%1").arg(large ? "1024x768" : "800x600"));
+            testing::SaveScreenshot(*board, QString("board_tokens_%1").arg(large ? "1024x768" : "800x600"));
         }
     }
 
@@ -431,7 +425,7 @@ private slots:
             QVERIFY(opened->unfolded);
             QCOMPARE(opened->rows, 4);
             check(QString("seat %1 unfolded").arg(seat));
-            if (seat == 1 && players == 4) Save(board, QString("board_panel_unfolded_%1").arg(large ? "1024x768" : "800x600"));
+            if (seat == 1 && players == 4) testing::SaveScreenshot(*board, QString("board_panel_unfolded_%1").arg(large ? "1024x768" : "800x600"));
             QTest::mouseClick(board, Qt::LeftButton, {}, board->InfoButton(*opened).center());
             const auto folded = board->PanelBoxes();
             QVERIFY(std::none_of(folded.begin(), folded.end(), [](const auto& b) { return b.unfolded; }));
@@ -479,7 +473,7 @@ private slots:
             play.Player(seat).PrisonTurns = 0;
             play.Player(seat).Position = 14;
         }
-        Save(board, QString("board_movers_%1").arg(large ? "1024x768" : "800x600"));
+        testing::SaveScreenshot(*board, QString("board_movers_%1").arg(large ? "1024x768" : "800x600"));
     }
 
     void hiddenSequenceAndPause() {

@@ -68,10 +68,8 @@ QString RefusalOf(const std::function<void()>& action) {
 }
 
 void Save(QWidget* screen, const QString& name) {
-    QDir().mkpath(TYCORRA_SCREENSHOTS);
     QTest::qWait(50);  // the charts lay out their series on the event loop
-    const QString path = QString(TYCORRA_SCREENSHOTS) + "/" + name + ".png";
-    QVERIFY2(screen->grab().save(path), qPrintable(path));
+    testing::SaveScreenshot(*screen, name);
 }
 
 }  // namespace

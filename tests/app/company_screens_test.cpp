@@ -83,10 +83,8 @@ void NextDrawBetween(Play& play, float low, float high) {
 QString Dollars(Money amount) { return QString::fromStdString(FormatDollars(amount)); }
 
 void Save(QWidget* screen, const QString& name) {
-    QDir().mkpath(TYCORRA_SCREENSHOTS);
-    QTest::qWait(50);
-    const QString path = QString(TYCORRA_SCREENSHOTS) + "/" + name + ".png";
-    QVERIFY2(screen->grab().save(path), qPrintable(path));
+    QTest::qWait(50);  // the charts lay out their series on the event loop
+    testing::SaveScreenshot(*screen, name);
 }
 
 }  // namespace

@@ -66,10 +66,6 @@ QStringList Misfits(SkinnedDialog& dialog, const QRect& screen) {
     return faults;
 }
 
-void Save(QWidget& widget, const QString& name) {
-    QDir().mkpath(TYCORRA_SCREENSHOTS);
-    widget.grab().save(QString(TYCORRA_SCREENSHOTS) + "/" + name + ".png");
-}
 
 }  // namespace
 
@@ -133,12 +129,12 @@ private slots:
             const std::size_t frames = session->View().animation.size();
             std::size_t drawn = 0;
             connect(&dialog, &EventScreenDialog::FrameDrawn, this, [&, name = name](const AnimationFrame&) {
-                if (++drawn == (frames + 1) / 2) Save(dialog, "event " + name + " mid " + layout);
+                if (++drawn == (frames + 1) / 2) testing::SaveScreenshot(dialog, "event " + name + " mid " + layout);
             });
             check(dialog, name);
             QTRY_VERIFY(!dialog.Animating());
             for (const QString& fault : Misfits(dialog, screen)) faults << name + ": " + fault;
-            Save(dialog, "event " + name + " " + layout);
+            testing::SaveScreenshot(dialog, "event " + name + " " + layout);
             dialog.done(QDialog::Rejected);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));

@@ -77,12 +77,6 @@ int Throws(const Play& play) {
     return total;
 }
 
-void Picture(QWidget* widget, const QString& name) {
-    QDir().mkpath(TYCORRA_SCREENSHOTS);
-    const QString path = QString(TYCORRA_SCREENSHOTS) + "/" + name + ".png";
-    QVERIFY2(widget->grab().save(path), qPrintable(path));
-}
-
 void ClickFileMenu(BoardWindow* board, int item) {
     QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(0).center());
     QTest::mouseClick(board->Menus(), Qt::LeftButton, {}, board->Menus()->ItemRect(0, item).center());
@@ -156,7 +150,7 @@ struct EndOfGamePlayer {
         if (auto* box = qobject_cast<MessageBox*>(modal)) {
             messages << box->Text();
             if (box->YesButton() && box->YesButton()->isVisible()) {
-                if (!picturePrefix.isEmpty()) Picture(box, picturePrefix + "_submission");
+                if (!picturePrefix.isEmpty()) testing::SaveScreenshot(*box, picturePrefix + "_submission");
                 sendPressed = true;
                 box->YesButton()->click();
             } else {
@@ -167,7 +161,7 @@ struct EndOfGamePlayer {
             for (PictureButton* b : winner->Buttons())
                 if (b->isVisible()) winnerButtons << b->text();
             winnerSentence = winner->Sentence();
-            if (!picturePrefix.isEmpty()) Picture(winner, picturePrefix + "_winner");
+            if (!picturePrefix.isEmpty()) testing::SaveScreenshot(*winner, picturePrefix + "_winner");
             if (onWinner) onWinner(winner);
             else winner->Buttons().back()->click();
         } else if (auto* list = qobject_cast<HallOfFameScreen*>(modal)) {
@@ -337,7 +331,7 @@ private slots:
         WhenShown<FortuneReportScreen>([&](FortuneReportScreen* report) {
             series = static_cast<int>(report->Chart()->chart()->series().size());
             unit = report->Unit();
-            Picture(report, QString("fortune_report_") + (large ? "1024x768" : "800x600"));
+            testing::SaveScreenshot(*report, QString("fortune_report_") + (large ? "1024x768" : "800x600"));
             report->OkButton()->click();
         });
         board->ArmComputer();

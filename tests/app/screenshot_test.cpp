@@ -36,12 +36,6 @@ class ScreenshotTest : public QObject {
         return canvas;
     }
 
-    static void Save(const QImage& image, const QString& name) {
-        QDir().mkpath(TYCORRA_SCREENSHOTS);
-        const QString path = QString(TYCORRA_SCREENSHOTS) + "/" + name + ".png";
-        QVERIFY2(image.save(path), qPrintable(path));
-    }
-
 private slots:
     void screens_data() {
         QTest::addColumn<bool>("large");
@@ -57,18 +51,18 @@ private slots:
         QVERIFY(menu);
         const QString suffix = large ? "1024x768" : "800x600";
         QCOMPARE(menu->size(), large ? QSize(1024, 768) : QSize(800, 600));
-        Save(Compose(menu, nullptr), "main_menu_" + suffix);
+        testing::SaveScreenshot(Compose(menu, nullptr), "main_menu_" + suffix);
 
         PlayersScreen players(*program);
         players.show();
         QTest::keyClicks(players.Name(1), "Victoria");
-        Save(Compose(menu, &players), "players_" + suffix);
+        testing::SaveScreenshot(Compose(menu, &players), "players_" + suffix);
         players.hide();
 
         GameTypeScreen type(*program);
         type.show();
         QTest::mouseClick(type.Choice(GameType::FirstToAmount), Qt::LeftButton);
-        Save(Compose(menu, &type), "game_type_" + suffix);
+        testing::SaveScreenshot(Compose(menu, &type), "game_type_" + suffix);
         type.hide();
 
         MessageRequest request;
@@ -76,17 +70,17 @@ private slots:
                        "$100,000,000.";
         MessageBox box(*program, request);
         box.show();
-        Save(Compose(menu, &box), "message_box_" + suffix);
+        testing::SaveScreenshot(Compose(menu, &box), "message_box_" + suffix);
         box.hide();
 
         HallOfFameScreen list(*program);
         list.show();
-        Save(Compose(menu, &list), "hall_of_fame_" + suffix);
+        testing::SaveScreenshot(Compose(menu, &list), "hall_of_fame_" + suffix);
         list.hide();
 
         CreditsScreen credits(*program);
         credits.show();
-        Save(Compose(menu, &credits), "credits_" + suffix);
+        testing::SaveScreenshot(Compose(menu, &credits), "credits_" + suffix);
         credits.hide();
 
         EventScreen bill;
@@ -98,7 +92,7 @@ private slots:
         OneStepSession session(bill);
         EventScreenDialog event(*program, session);
         event.show();
-        Save(Compose(menu, &event), "event_screen_" + suffix);
+        testing::SaveScreenshot(Compose(menu, &event), "event_screen_" + suffix);
         event.hide();
 
         EventScreen won;
@@ -111,7 +105,7 @@ private slots:
         OneStepSession wonSession(won);
         EventScreenDialog winner(*program, wonSession);
         winner.show();
-        Save(Compose(menu, &winner), "winner_" + suffix);
+        testing::SaveScreenshot(Compose(menu, &winner), "winner_" + suffix);
         winner.hide();
     }
 
@@ -128,7 +122,7 @@ private slots:
         ApplyPlayers(play, form);
         ApplyGameType(play, GameTypeForm{});
         program->StartBoard();
-        Save(program->Board()->grab().toImage(), "board_1024x768");
+        testing::SaveScreenshot(*program->Board(), "board_1024x768");
     }
 
     // Every illustration of the event screens on one sheet, at the size the screens show them.
@@ -150,7 +144,7 @@ private slots:
             painter.drawText(QRect(at.x(), at.y() + 212, 210, 18), Qt::AlignCenter, name);
         }
         painter.end();
-        Save(sheet, "illustrations");
+        testing::SaveScreenshot(sheet, "illustrations");
     }
 };
 
