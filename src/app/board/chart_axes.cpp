@@ -7,6 +7,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "market/share_chart.h"
 #include "presentation/skin.h"
 
 namespace tycorra::app {
@@ -28,15 +29,22 @@ PriceChart MakePriceChart(const Skin& skin, int legendPoints, const QColor& shar
     return made;
 }
 
-void FitPriceAxes(QChart* chart, const Skin& skin, const std::vector<QLineSeries*>& lines, double floor) {
+ChartAxes ReplaceAxes(QChart* chart, const Skin& skin) {
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
         delete axis;
     }
-    auto* periods = new QValueAxis;
-    auto* prices = new QValueAxis;
-    periods->setLabelFormat("%d");
-    prices->setLabelFormat("%.0f");
+    const ChartAxes axes{new QValueAxis, new QValueAxis};
+    axes.periods->setLabelFormat("%d");
+    axes.values->setLabelFormat("%.0f");
+    for (QValueAxis* axis : {axes.periods, axes.values}) axis->setLabelsFont(skin.Sans(9));
+    chart->addAxis(axes.periods, Qt::AlignBottom);
+    chart->addAxis(axes.values, Qt::AlignLeft);
+    return axes;
+}
+
+void FitPriceAxes(QChart* chart, const Skin& skin, const std::vector<QLineSeries*>& lines, double floor) {
+    const auto [periods, prices] = ReplaceAxes(chart, skin);
     bool any = false;
     double first = 0, last = 0, low = 0, high = 0;
     for (const QLineSeries* line : lines)
@@ -56,13 +64,24 @@ void FitPriceAxes(QChart* chart, const Skin& skin, const std::vector<QLineSeries
         const double margin = std::max(1.0, (high - low) * 0.05);
         prices->setRange(std::max(floor, low - margin), high + margin);
     }
-    for (QValueAxis* axis : {periods, prices}) axis->setLabelsFont(skin.Sans(9));
-    chart->addAxis(periods, Qt::AlignBottom);
-    chart->addAxis(prices, Qt::AlignLeft);
     for (QLineSeries* line : lines) {
         line->attachAxis(periods);
         line->attachAxis(prices);
     }
+}
+
+QList<QPointF> Points(const std::vector<std::pair<int, double>>& line) {
+    QList<QPointF> to;
+    to.reserve(static_cast<qsizetype>(line.size()));
+    for (const auto& [x, y] : line) to.append(QPointF(x, y));
+    return to;
+}
+
+void ShowShareChart(QChart* chart, QLineSeries* share, QLineSeries* index, const ShareChart& figures, const Skin& skin) {
+    share->replace(Points(figures.share));
+    index->replace(Points(figures.index));
+    share->setName(QString::fromStdString(figures.caption));
+    FitPriceAxes(chart, skin, {share, index});
 }
 
 }  // namespace tycorra::app

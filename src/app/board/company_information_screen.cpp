@@ -244,16 +244,8 @@ void CompanyInformationScreen::ShowShareholders() {
 void CompanyInformationScreen::SetPeriods(int periods) {
     periods_ = periods;
     for (auto& [p, button] : periodButtons_) button->SetSelected(p == periods);
-    const tycorra::ShareChart figures = ShareChartOf(program_.GamePlay().state, company_, periods_);
-    const auto points = [](const std::vector<std::pair<int, double>>& from) {
-        QList<QPointF> to;
-        for (const auto& [x, y] : from) to.append(QPointF(x, y));
-        return to;
-    };
-    sharePrices_->replace(points(figures.share));
-    indexPrices_->replace(points(figures.index));
-    sharePrices_->setName(Text(figures.caption));
-    FitPriceAxes(chart_->chart(), skin_, {sharePrices_, indexPrices_});
+    ShowShareChart(chart_->chart(), sharePrices_, indexPrices_, ShareChartOf(program_.GamePlay().state, company_, periods_),
+                   skin_);
 }
 
 void CompanyInformationScreen::Rename() {

@@ -5,6 +5,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include "board/chart_axes.h"
 #include "core/program.h"
 #include "market/fortune_report.h"
 #include "presentation/picture_button.h"
@@ -70,20 +71,10 @@ void FortuneReportScreen::Draw() {
     unit_->setText(QString::fromStdString(report.unit));
     QChart* chart = chart_->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-    auto* turns = new QValueAxis;
-    auto* fortunes = new QValueAxis;
-    turns->setLabelFormat("%d");
-    fortunes->setLabelFormat("%.0f");
+    const auto [turns, fortunes] = ReplaceAxes(chart, skin_);
     turns->setRange(report.firstTurn, std::max(report.lastTurn, report.firstTurn + 1));
     const double top = std::max(report.axisMax, 1.0);
     fortunes->setRange(report.axisMin ? std::min(*report.axisMin, top - 1) : std::min(report.lowest, 0.0), top);
-    for (QValueAxis* axis : {turns, fortunes}) axis->setLabelsFont(skin_.Sans(9));
-    chart->addAxis(turns, Qt::AlignBottom);
-    chart->addAxis(fortunes, Qt::AlignLeft);
     // Lines are thinner the more turns they hold.
     const double width = report.lastTurn - report.firstTurn > 150 ? 1.0 : 2.0;
     for (const FortuneReportSeries& s : report.series) {

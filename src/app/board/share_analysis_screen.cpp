@@ -31,12 +31,6 @@ const std::array<QColor, ShareAnalysisScreen::kSeries> kColours = {
     QColor(0x1F, 0x7A, 0x78), QColor(0x7A, 0x3B, 0x6E), QColor(0x2E, 0x6B, 0x4C)};
 constexpr bool kShownAtOpening[ShareAnalysisScreen::kSeries] = {true, true, false, false, false, false, false};
 
-QList<QPointF> Points(const ChartLine& from) {
-    QList<QPointF> to;
-    for (const auto& [x, y] : from) to.append(QPointF(x, y));
-    return to;
-}
-
 QChartView* ChartView(QWidget* parent) {
     auto* chart = new QChart;
     chart->setBackgroundVisible(false);

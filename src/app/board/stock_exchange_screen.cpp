@@ -274,16 +274,8 @@ void StockExchangeScreen::SetPeriods(int periods) {
 }
 
 void StockExchangeScreen::ShowPriceChart() {
-    const tycorra::ShareChart figures = ShareChartOf(program_.GamePlay().state, company_, periods_);
-    const auto points = [](const std::vector<std::pair<int, double>>& from) {
-        QList<QPointF> to;
-        for (const auto& [x, y] : from) to.append(QPointF(x, y));
-        return to;
-    };
-    sharePrices_->replace(points(figures.share));
-    indexPrices_->replace(points(figures.index));
-    sharePrices_->setName(Text(figures.caption));
-    FitPriceAxes(priceChart_->chart(), skin_, {sharePrices_, indexPrices_});
+    ShowShareChart(priceChart_->chart(), sharePrices_, indexPrices_,
+                   ShareChartOf(program_.GamePlay().state, company_, periods_), skin_);
 }
 
 void StockExchangeScreen::SetBuy(bool buy) {
