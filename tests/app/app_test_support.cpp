@@ -10,6 +10,14 @@
 
 namespace tycorra::app::testing {
 
+void AddBothLayouts() {
+    QTest::addColumn<bool>("large");
+    QTest::newRow("1024x768") << true;
+    QTest::newRow("800x600") << false;
+}
+
+QString LayoutName(bool large) { return large ? "1024x768" : "800x600"; }
+
 void SaveScreenshot(const QImage& picture, const QString& name) {
     QDir().mkpath(TYCORRA_SCREENSHOTS);
     const QString path = QString(TYCORRA_SCREENSHOTS) + "/" + name + ".png";

@@ -23,6 +23,11 @@ std::unique_ptr<Program> MakeProgram(bool largeLayout = false);
 // A new game straight onto the board: seats 1..count, the given ones computer players.
 void StartGame(Program& program, int count, std::array<bool, kSeats + 1> computer);
 
+// The two layouts a screen test runs at: a column "large" with a row "1024x768" (true) and "800x600" (false).
+void AddBothLayouts();
+// The name of a layout, as the rows and the screenshots are named.
+QString LayoutName(bool large);
+
 // Saves a picture as NAME.png in the build's screenshots folder, failing the running test if it cannot.
 void SaveScreenshot(const QImage& picture, const QString& name);
 // The same for what a widget shows.

@@ -97,14 +97,12 @@ private slots:
     }
 
     void fourComputersPlayAHundredThrows_data() {
-        QTest::addColumn<bool>("large");
-        QTest::newRow("1024x768") << true;
-        QTest::newRow("800x600") << false;
+        testing::AddBothLayouts();
     }
 
     void fourComputersPlayAHundredThrows() {
         QFETCH(bool, large);
-        const QString suffix = large ? "1024x768" : "800x600";
+        const QString suffix = testing::LayoutName(large);
         auto program = testing::MakeProgram(large);
         program->Start();
         Play& play = program->GamePlay();
@@ -338,7 +336,7 @@ private slots:
         QTest::addColumn<bool>("large");
         QTest::addColumn<int>("square");
         for (bool large : {true, false}) {
-            const char* layout = large ? "1024x768" : "800x600";
+            const QString layout = testing::LayoutName(large);
             // Company corners (12, 35), both side rows, the bottom and top rows, and an event corner.
             for (int square : {12, 35, 19, 42, 4, 30, 23})
                 QTest::newRow(qPrintable(QString("%1 square %2").arg(layout).arg(square))) << large << square;
@@ -379,7 +377,7 @@ private slots:
         QVERIFY(!board->TokenShown(3));
         QVERIFY(board->PrisonShown());
         if (square == 12) {
-            testing::SaveScreenshot(*board, QString("board_tokens_%1").arg(large ? "1024x768" : "800x600"));
+            testing::SaveScreenshot(*board, QString("board_tokens_%1").arg(testing::LayoutName(large)));
         }
     }
 
@@ -388,7 +386,7 @@ private slots:
         QTest::addColumn<int>("players");
         for (bool large : {true, false})
             for (int players : {2, 3, 4})
-                QTest::newRow(qPrintable(QString("%1 %2 players").arg(large ? "1024x768" : "800x600").arg(players)))
+                QTest::newRow(qPrintable(QString("%1 %2 players").arg(testing::LayoutName(large)).arg(players)))
                     << large << players;
     }
 
@@ -425,7 +423,7 @@ private slots:
             QVERIFY(opened->unfolded);
             QCOMPARE(opened->rows, 4);
             check(QString("seat %1 unfolded").arg(seat));
-            if (seat == 1 && players == 4) testing::SaveScreenshot(*board, QString("board_panel_unfolded_%1").arg(large ? "1024x768" : "800x600"));
+            if (seat == 1 && players == 4) testing::SaveScreenshot(*board, QString("board_panel_unfolded_%1").arg(testing::LayoutName(large)));
             QTest::mouseClick(board, Qt::LeftButton, {}, board->InfoButton(*opened).center());
             const auto folded = board->PanelBoxes();
             QVERIFY(std::none_of(folded.begin(), folded.end(), [](const auto& b) { return b.unfolded; }));
@@ -434,9 +432,7 @@ private slots:
     }
 
     void moverNamesShowInFull_data() {
-        QTest::addColumn<bool>("large");
-        QTest::newRow("1024x768") << true;
-        QTest::newRow("800x600") << false;
+        testing::AddBothLayouts();
     }
 
     void moverNamesShowInFull() {
@@ -473,7 +469,7 @@ private slots:
             play.Player(seat).PrisonTurns = 0;
             play.Player(seat).Position = 14;
         }
-        testing::SaveScreenshot(*board, QString("board_movers_%1").arg(large ? "1024x768" : "800x600"));
+        testing::SaveScreenshot(*board, QString("board_movers_%1").arg(testing::LayoutName(large)));
     }
 
     void hiddenSequenceAndPause() {

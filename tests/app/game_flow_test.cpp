@@ -309,9 +309,7 @@ private slots:
 
     // Three computer players, one of them bankrupt: the report, back to the main menu, no hall of fame.
     void allComputerGameEndsWithTheReport_data() {
-        QTest::addColumn<bool>("large");
-        QTest::newRow("1024x768") << true;
-        QTest::newRow("800x600") << false;
+        testing::AddBothLayouts();
     }
 
     void allComputerGameEndsWithTheReport() {
@@ -331,7 +329,7 @@ private slots:
         WhenShown<FortuneReportScreen>([&](FortuneReportScreen* report) {
             series = static_cast<int>(report->Chart()->chart()->series().size());
             unit = report->Unit();
-            testing::SaveScreenshot(*report, QString("fortune_report_") + (large ? "1024x768" : "800x600"));
+            testing::SaveScreenshot(*report, QString("fortune_report_") + testing::LayoutName(large));
             report->OkButton()->click();
         });
         board->ArmComputer();
@@ -367,7 +365,7 @@ private slots:
         RecomputeFortune(play);
         QTemporaryDir folder;
         EndOfGamePlayer player;
-        player.picturePrefix = button == "Continue" ? "" : QString("end_") + (large ? "1024x768" : "800x600");
+        player.picturePrefix = button == "Continue" ? "" : QString("end_") + testing::LayoutName(large);
         player.onWinner = [&](WinnerDialog* winner) {
             for (PictureButton* b : winner->Buttons())
                 if (b->text() == button) {
@@ -430,7 +428,7 @@ private slots:
         RecomputeFortune(play);
         const Money fortune = play.Player(1).Fortune;
         EndOfGamePlayer player;
-        player.picturePrefix = QString("hall_of_fame_game_") + (large ? "1024x768" : "800x600");
+        player.picturePrefix = QString("hall_of_fame_game_") + testing::LayoutName(large);
         int ticksDuringTheWait = 0;
         QTimer ticks;
         QObject::connect(&ticks, &QTimer::timeout, [&] { ticksDuringTheWait += player.sendPressed ? 1 : 0; });

@@ -38,9 +38,7 @@ class ScreenshotTest : public QObject {
 
 private slots:
     void screens_data() {
-        QTest::addColumn<bool>("large");
-        QTest::newRow("1024x768") << true;
-        QTest::newRow("800x600") << false;
+        testing::AddBothLayouts();
     }
 
     void screens() {
@@ -49,7 +47,7 @@ private slots:
         program->Start();
         MainMenu* menu = program->Menu();
         QVERIFY(menu);
-        const QString suffix = large ? "1024x768" : "800x600";
+        const QString suffix = testing::LayoutName(large);
         QCOMPARE(menu->size(), large ? QSize(1024, 768) : QSize(800, 600));
         testing::SaveScreenshot(Compose(menu, nullptr), "main_menu_" + suffix);
 
