@@ -405,8 +405,12 @@ private slots:
         QTRY_VERIFY(!board->Buildings());
     }
 
-    void picturesAtTheLargeLayout() {
-        auto program = testing::MakeProgram(true);
+    void pictures_data() { testing::AddBothLayouts(); }
+
+    void pictures() {
+        QFETCH(bool, large);
+        const QString size = testing::LayoutName(large);
+        auto program = testing::MakeProgram(large);
         program->Start();
         StartGame(*program);
         Play& play = program->GamePlay();
@@ -419,21 +423,21 @@ private slots:
         QVERIFY(stock);
         stock->SelectCompany(5);
         QTest::keyClicks(stock->QuantityBox(), "250");
-        Save(stock, "stock_exchange_1024");
+        Save(stock, "stock_exchange_" + size);
         stock->ShowPortfolio(true);
-        Save(stock, "stock_exchange_portfolio_1024");
+        Save(stock, "stock_exchange_portfolio_" + size);
         stock->ShowChart();
-        Save(stock, "stock_exchange_chart_1024");
+        Save(stock, "stock_exchange_chart_" + size);
         stock->close();
         auto* bank = Open(board, kBankButton, &BoardWindow::Bank);
         QVERIFY(bank);
-        Save(bank, "bank_1024");
+        Save(bank, "bank_" + size);
         bank->ShowAmortize(true);
-        Save(bank, "bank_amortize_1024");
+        Save(bank, "bank_amortize_" + size);
         BankConditionsScreen conditions(*program, bank);
         conditions.show();
         QVERIFY(QTest::qWaitForWindowExposed(&conditions));
-        Save(&conditions, "bank_conditions_1024");
+        Save(&conditions, "bank_conditions_" + size);
         conditions.close();
 
         QVERIFY(BuyBondSeries(play, seat, 3, {0, 1, 2, 7}).Accepted());
@@ -441,14 +445,14 @@ private slots:
         QVERIFY(bonds);
         bonds->ChooseLoan(3);
         QTest::mouseClick(bonds->ChooseButton(10, true), Qt::LeftButton);
-        Save(bonds, "bonds_1024");
+        Save(bonds, "bonds_" + size);
         bonds->ShowSell(true);
         bonds->ClickSeries(1);
-        Save(bonds, "bonds_sell_1024");
+        Save(bonds, "bonds_sell_" + size);
         BondConditionsScreen bondConditions(*program, bonds);
         bondConditions.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bondConditions));
-        Save(&bondConditions, "bonds_conditions_1024");
+        Save(&bondConditions, "bonds_conditions_" + size);
 
         const int first = FirstCompanyOf(2), last = LastCompanyOf(2);
         for (int c = first; c <= last; ++c) play.Company(c).Owner = static_cast<std::int16_t>(seat);
@@ -459,11 +463,11 @@ private slots:
         QVERIFY(Build(play, seat, first, kFirstMainItem).Accepted());
         auto* buildings = Open(board, kBuildingsButton, &BoardWindow::Buildings);
         QVERIFY(buildings);
-        Save(buildings, "buildings_1024");
+        Save(buildings, "buildings_" + size);
         buildings->ShowTab(BuildingsScreen::kMainBuildingsTab);
-        Save(buildings, "buildings_main_1024");
+        Save(buildings, "buildings_main_" + size);
         buildings->ShowTab(BuildingsScreen::kApartmentsTab);
-        Save(buildings, "buildings_apartments_1024");
+        Save(buildings, "buildings_apartments_" + size);
     }
 };
 
