@@ -337,6 +337,26 @@ private slots:
         QVERIFY(lineStartsLowerLeft);
     }
 
+    void boardChartDrawsAFlatLineAcrossTheMiddle() {
+        // A fortune that has not moved yet spans no values: the line still shows, halfway up, end to end.
+        BoardChart chart(QSize(180, 90), 1.0);
+        chart.Plot({{Qt::yellow, {QPointF(0, 500), QPointF(1, 500), QPointF(2, 500)}}});
+        const QImage image = chart.Picture().toImage();
+        const auto yellowRows = [&image](int x) {
+            QList<int> rows;
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() > 200 && c.red() > 200 && c.green() > 200 && c.blue() < 80) rows << y;
+            }
+            return rows;
+        };
+        for (int x : {10, 90, 170}) {
+            const QList<int> rows = yellowRows(x);
+            QVERIFY2(!rows.isEmpty(), qPrintable(QString("no line at x %1").arg(x)));
+            QVERIFY(std::abs(rows.front() - 44) <= 2);
+        }
+    }
+
     void menuHasSixPictureButtons() {
         auto program = testing::MakeProgram();
         program->Start();

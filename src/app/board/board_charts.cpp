@@ -1,11 +1,7 @@
 #include "board/board_charts.h"
 
-#include <QChart>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
-#include <QLineSeries>
 #include <QPainter>
-#include <QValueAxis>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -16,38 +12,25 @@ namespace tycorra::app {
 namespace {
 constexpr int kIndexPeriods = 100;
 constexpr int kFortuneTurns = 50;
-}  // namespace
+// Five grid lines each way, the plot area's edges among them; the axes' ticks reach out of it.
+constexpr int kGridLines = 5;
+constexpr double kTickLength = 5;
+constexpr double kLineWidth = 1.6;
+const QColor kGridColour(0xF6, 0xDC, 0x8C, 40);
+// Left of the plot area the ticks of the values, below it those of the turns; the half pixels put the
+// area where the board has always drawn it.
+constexpr QMarginsF kPlotMargins(4, 0.5, 4.5, 3);
 
-BoardChart::BoardChart(QSize size, qreal deviceRatio) : scene_(std::make_unique<QGraphicsScene>()) {
-    chart_ = new QChart;
-    chart_->setBackgroundBrush(Qt::NoBrush);
-    chart_->setBackgroundPen(Qt::NoPen);
-    chart_->setPlotAreaBackgroundVisible(false);
-    chart_->legend()->hide();
-    chart_->setMargins(QMargins(2, 0, 4, 2));
-    chart_->layout()->setContentsMargins(0, 0, 0, 0);
-    chart_->setBackgroundRoundness(0);
-    chart_->setAnimationOptions(QChart::NoAnimation);
-    chart_->setGeometry(0, 0, size.width(), size.height());
-    scene_->addItem(chart_);
-    scene_->setSceneRect(0, 0, size.width(), size.height());
-    picture_ = QPixmap(size * deviceRatio);
-    picture_.setDevicePixelRatio(deviceRatio);
-    picture_.fill(Qt::transparent);
-}
+// The values the plot area spans: every point's x, and every y with a little room above and below so that
+// no line runs along the frame.
+struct Bounds {
+    double minX, maxX, lowY, highY;
+};
 
-BoardChart::~BoardChart() = default;
-
-void BoardChart::Plot(const std::vector<Series>& series) {
-    chart_->removeAllSeries();
-    for (QAbstractAxis* axis : chart_->axes()) {
-        chart_->removeAxis(axis);
-        delete axis;
-    }
+Bounds BoundsOf(const std::vector<BoardChart::Series>& series) {
     double minX = 0, maxX = 1, minY = 0, maxY = 1;
     bool first = true;
-    pointCount_ = 0;
-    for (const Series& s : series)
+    for (const BoardChart::Series& s : series)
         for (const QPointF& pt : s.points) {
             if (first) {
                 minX = maxX = pt.x();
@@ -58,37 +41,73 @@ void BoardChart::Plot(const std::vector<Series>& series) {
             maxX = std::max(maxX, pt.x());
             minY = std::min(minY, pt.y());
             maxY = std::max(maxY, pt.y());
-            ++pointCount_;
         }
     if (maxX <= minX) maxX = minX + 1;
     const double pad = std::max((maxY - minY) * 0.08, std::abs(maxY) * 0.01 + 1e-9);
-    auto* axisX = new QValueAxis;
-    auto* axisY = new QValueAxis;
-    axisX->setRange(minX, maxX);
-    axisY->setRange(minY - pad, maxY + pad);
-    const QFont labels("DejaVu Sans", 6);
-    for (QValueAxis* axis : {axisX, axisY}) {
-        axis->setLabelsVisible(false);
-        axis->setGridLineColor(QColor(0xF6, 0xDC, 0x8C, 40));
-        axis->setLinePenColor(colours::Brass);
-        axis->setTickCount(5);
-        axis->setLabelsFont(labels);
+    return {minX, maxX, minY - pad, maxY + pad};
+}
+
+QPointF Place(const QPointF& value, const Bounds& b, const QRectF& area) {
+    return {area.left() + (value.x() - b.minX) / (b.maxX - b.minX) * area.width(),
+            area.bottom() - (value.y() - b.lowY) / (b.highY - b.lowY) * area.height()};
+}
+
+// Where the i-th grid line of each way crosses the axes: its x along the bottom and its y up the side.
+QPointF GridCrossing(const QRectF& area, int i) {
+    const double share = static_cast<double>(i) / (kGridLines - 1);
+    return {area.left() + area.width() * share, area.top() + area.height() * share};
+}
+
+QPainterPath LineOf(const BoardChart::Series& series, const Bounds& bounds, const QRectF& area) {
+    QPainterPath path;
+    if (series.points.empty()) return path;
+    path.moveTo(Place(series.points.front(), bounds, area));
+    for (auto pt = series.points.begin() + 1; pt != series.points.end(); ++pt) path.lineTo(Place(*pt, bounds, area));
+    return path;
+}
+}  // namespace
+
+BoardChart::BoardChart(QSize size, qreal deviceRatio) : picture_(size * deviceRatio) {
+    picture_.setDevicePixelRatio(deviceRatio);
+    picture_.fill(Qt::transparent);
+}
+
+QRectF BoardChart::PlotArea() const {
+    return QRectF(QPointF(0, 0), picture_.deviceIndependentSize()).marginsRemoved(kPlotMargins);
+}
+
+void BoardChart::PaintGridAndAxes(QPainter& painter, const QRectF& area) const {
+    painter.setPen(QPen(kGridColour, 1));
+    for (int i = 0; i < kGridLines; ++i) {
+        const QPointF at = GridCrossing(area, i);
+        painter.drawLine(QPointF(at.x(), area.top()), QPointF(at.x(), area.bottom()));
+        painter.drawLine(QPointF(area.left(), at.y()), QPointF(area.right(), at.y()));
     }
-    chart_->addAxis(axisX, Qt::AlignBottom);
-    chart_->addAxis(axisY, Qt::AlignLeft);
-    for (const Series& s : series) {
-        auto* line = new QLineSeries;
-        line->setPen(QPen(s.colour, 1.6));
-        for (const QPointF& pt : s.points) line->append(pt);
-        chart_->addSeries(line);
-        line->attachAxis(axisX);
-        line->attachAxis(axisY);
+    painter.setPen(QPen(colours::Brass, 1));
+    painter.drawLine(area.topLeft(), area.bottomLeft());
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    for (int i = 0; i < kGridLines; ++i) {
+        const QPointF at = GridCrossing(area, i);
+        painter.drawLine(QPointF(at.x(), area.bottom()), QPointF(at.x(), area.bottom() + kTickLength));
+        painter.drawLine(QPointF(area.left() - kTickLength, at.y()), QPointF(area.left(), at.y()));
     }
+}
+
+void BoardChart::Plot(const std::vector<Series>& series) {
+    pointCount_ = 0;
+    for (const Series& s : series) pointCount_ += static_cast<int>(s.points.size());
     seriesCount_ = static_cast<int>(series.size());
+    const Bounds bounds = BoundsOf(series);
+    const QRectF area = PlotArea();
     picture_.fill(Qt::transparent);
     QPainter painter(&picture_);
     painter.setRenderHint(QPainter::Antialiasing);
-    scene_->render(&painter, QRectF(QPointF(0, 0), picture_.deviceIndependentSize()), scene_->sceneRect());
+    PaintGridAndAxes(painter, area);
+    painter.setClipRect(area);
+    for (const Series& s : series) {
+        painter.setPen(QPen(s.colour, kLineWidth));
+        painter.drawPath(LineOf(s, bounds, area));
+    }
 }
 
 std::vector<BoardChart::Series> IndexSeries(const MarketRecord& m) {

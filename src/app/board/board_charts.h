@@ -1,17 +1,16 @@
 #pragma once
-// The board's two charts, drawn with Qt Charts into pictures when their figures change (once a throw),
-// so that repainting the board never lays out a chart: the stock exchange index over the last 100
-// periods and each player's fortune over the last 50 turns in the player's colour.
+// The board's two charts, painted into pictures when their figures change (once a throw), so that
+// repainting the board only copies them: the stock exchange index over the last 100 periods and each
+// player's fortune over the last 50 turns in the player's colour. They are small enough to be painted
+// line by line, on a faint grid inside brass axes.
 
 #include <QPixmap>
 #include <QSize>
-#include <memory>
 #include <vector>
 
 #include "core/state.h"
 
-class QChart;
-class QGraphicsScene;
+class QPainter;
 
 namespace tycorra::app {
 
@@ -19,7 +18,6 @@ class BoardChart {
 public:
     // The picture has the device pixel ratio given, so that the lines are as sharp as the screen allows.
     BoardChart(QSize size, qreal deviceRatio);
-    ~BoardChart();
     // One line per series; each point is (x, y). Redraws the picture.
     struct Series {
         QColor colour;
@@ -31,8 +29,10 @@ public:
     int PointCount() const { return pointCount_; }
 
 private:
-    std::unique_ptr<QGraphicsScene> scene_;
-    QChart* chart_;
+    // The plot area inside the picture: the room left of it and below it holds the axes' ticks.
+    QRectF PlotArea() const;
+    void PaintGridAndAxes(QPainter& painter, const QRectF& area) const;
+
     QPixmap picture_;
     int seriesCount_ = 0;
     int pointCount_ = 0;
