@@ -26,7 +26,7 @@ void SaveScreenshot(const QImage& picture, const QString& name) {
 
 void SaveScreenshot(QWidget& widget, const QString& name) { SaveScreenshot(widget.grab().toImage(), name); }
 
-std::unique_ptr<Program> MakeProgram(bool largeLayout) {
+std::unique_ptr<Program> MakeProgram(bool largeLayout, const QString& moduleFolder) {
     // On a screen smaller than the game the start warns in a message box that no test answers: the
     // test would wait for ever. Said plainly instead (a larger offscreen screen or a smaller scale helps).
     const QSize screen = QGuiApplication::primaryScreen()->size();
@@ -42,6 +42,7 @@ std::unique_ptr<Program> MakeProgram(bool largeLayout) {
     }
     ProgramSettings config;
     config.dataFolder = TYCORRA_DATA_DIR;
+    config.moduleFolder = moduleFolder;
     config.largeLayout = largeLayout;
     config.noSoundDevice = true;
     return std::make_unique<Program>(config);

@@ -17,8 +17,9 @@
 
 namespace tycorra::app::testing {
 
-// A program on the source data folder, without sound, past its first start.
-std::unique_ptr<Program> MakeProgram(bool largeLayout = false);
+// A program on the source data folder, without sound, past its first start; its modules are looked for in
+// moduleFolder (beside the test when empty).
+std::unique_ptr<Program> MakeProgram(bool largeLayout = false, const QString& moduleFolder = {});
 
 // A new game straight onto the board: seats 1..count, the given ones computer players.
 void StartGame(Program& program, int count, std::array<bool, kSeats + 1> computer);

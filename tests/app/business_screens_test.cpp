@@ -2,7 +2,6 @@
 // beyond the cash, borrowing within and beyond the limit, closing with Escape and at the throw, and a
 // picture of each screen at 1024 x 768.
 #include <QDir>
-#include <QLineSeries>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
@@ -13,6 +12,7 @@
 #include "board/board_window.h"
 #include "board/bonds_screen.h"
 #include "board/buildings_screen.h"
+#include "board/screen_charts.h"
 #include "board/stock_exchange_screen.h"
 #include "core/format.h"
 #include "core/message_box.h"
@@ -146,17 +146,17 @@ private slots:
         QTest::keyClick(screen, Qt::Key_PageDown);
         QCOMPARE(screen->SelectedCompany(), 7);
         const ShareChart expected = ShareChartOf(play.state, 7, 30);
-        QCOMPARE(screen->SharePrices()->name(), QString::fromStdString(expected.caption));
-        QCOMPARE(screen->SharePrices()->count(), static_cast<int>(expected.share.size()));
-        QVERIFY(screen->SharePrices()->count() > 0);
-        QCOMPARE(screen->SharePrices()->points().back().y(), expected.share.back().second);
+        QCOMPARE(screen->SharePrices().name, QString::fromStdString(expected.caption));
+        QCOMPARE(screen->SharePrices().points, Points(expected.share));
+        QVERIFY(!screen->SharePrices().points.isEmpty());
+        QCOMPARE(screen->SharePrices().points.back().y(), expected.share.back().second);
         QCOMPARE(expected.share.back().second, play.Company(7).SharePrice.ToDouble());  // the latest period
         screen->SetPeriods(100);
-        QCOMPARE(screen->SharePrices()->count(), static_cast<int>(ShareChartOf(play.state, 7, 100).share.size()));
+        QCOMPARE(screen->SharePrices().points, Points(ShareChartOf(play.state, 7, 100).share));
 
         // With the share's line switched off the index's cannot be.
         screen->ShowShare()->click();
-        QVERIFY(!screen->SharePrices()->isVisible());
+        QVERIFY(!screen->SharePrices().shown);
         QVERIFY(!screen->ShowIndex()->isEnabled());
         screen->ShowShare()->click();
         QVERIFY(screen->ShowIndex()->isEnabled());

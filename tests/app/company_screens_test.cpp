@@ -2,7 +2,6 @@
 // draw, an application beyond the cash, a sale, the panel of a forbidden deal, and pictures of the screen.
 #include <QDir>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QSlider>
 #include <QtTest>
 
@@ -11,6 +10,7 @@
 #include "board/board_window.h"
 #include "board/companies_screen.h"
 #include "board/company_information_screen.h"
+#include "board/screen_charts.h"
 #include "board/share_analysis_screen.h"
 #include "board/stock_exchange_screen.h"
 #include "events/event_screen.h"
@@ -259,7 +259,7 @@ private slots:
                  QStringList({"Victoria", Dollars(holders[0].marketValue), Dollars(holders[0].profit)}));
         QVERIFY(info->Footnote().isEmpty());
         const tycorra::ShareChart chart = ShareChartOf(state, 1, 100);
-        QCOMPARE(info->SharePrices()->count(), static_cast<int>(chart.share.size()));
+        QCOMPARE(info->SharePrices().points, Points(chart.share));
         // The arrows wrap round all the companies; one without shareholders says so.
         info->Arrow(-1)->click();
         QCOMPARE(info->Company(), kCompanies);
@@ -322,8 +322,8 @@ private slots:
         QCOMPARE(analysis->Title(), "Share analysis of " + QString::fromStdString(play.Company(4).Name) + " (4)");
         QCOMPARE(analysis->Window(), 100);
         QCOMPARE(analysis->Period(), 10);
-        QVERIFY(analysis->Series(0)->isVisible() && analysis->Series(1)->isVisible());
-        QVERIFY(!analysis->Series(6)->isVisible() && !analysis->MomentumBandShown());
+        QVERIFY(analysis->Series(0).shown && analysis->Series(1).shown);
+        QVERIFY(!analysis->Series(6).shown && !analysis->MomentumBandShown());
 
         // Every switch on: each series is the rules' line, point for point.
         for (int i = 2; i < ShareAnalysisScreen::kSeries; ++i) analysis->Switch(i)->click();
@@ -333,15 +333,15 @@ private slots:
         const ShareAnalysis a = AnalyseShare(play.state, 4, 50, 3);
         const ChartLine* lines[] = {&a.share, &a.index, &a.trend, &a.average, &a.sliding, &a.bollingerUpper, &a.momentum};
         for (int i = 0; i < ShareAnalysisScreen::kSeries; ++i) {
-            const QList<QPointF> drawn = analysis->Series(i)->points();
+            const QList<QPointF> drawn = analysis->Series(i).points;
             QCOMPARE(drawn.size(), static_cast<int>(lines[i]->size()));
             for (int k = 0; k < drawn.size(); ++k) {
                 QCOMPARE(drawn[k].x(), static_cast<double>((*lines[i])[static_cast<std::size_t>(k)].first));
                 QCOMPARE(drawn[k].y(), (*lines[i])[static_cast<std::size_t>(k)].second);
             }
         }
-        QCOMPARE(analysis->Series(0)->points().last().x(), double(kMarketRing + 36));
-        QCOMPARE(analysis->BollingerLower()->count(), static_cast<int>(a.bollingerLower.size()));
+        QCOMPARE(analysis->Series(0).points.last().x(), double(kMarketRing + 36));
+        QCOMPARE(analysis->BollingerLower().points, Points(a.bollingerLower));
         QCOMPARE(analysis->Switch(4)->text(), QString("  Sliding average (3)"));
 
         // A period of 0 is refused on leaving the box and becomes 1.

@@ -2,12 +2,10 @@
 // replacements that are cancelled or fail, the winner screen and its buttons with the hall of fame, the
 // fortune report of a game left to computer players, the Internet submission to a server on this machine,
 // numbers under a decimal-comma locale, and help. Pictures of the end screens at both layouts.
-#include <QChartView>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -18,6 +16,7 @@
 
 #include "app_test_support.h"
 #include "board/board_window.h"
+#include "board/chart_panel.h"
 #include "board/fortune_report_screen.h"
 #include "board/menu_overlay.h"
 #include "board/turn.h"
@@ -324,10 +323,12 @@ private slots:
         play.Player(3).Loans = 5'000'000'000_usd;
         RecomputeFortune(play);
         int series = 0;
+        bool drawn = false;
         QString unit;
         EndOfGamePlayer player;
         WhenShown<FortuneReportScreen>([&](FortuneReportScreen* report) {
-            series = static_cast<int>(report->Chart()->chart()->series().size());
+            series = static_cast<int>(report->Chart()->Lines().lines.size());
+            drawn = report->Chart()->Chart() != nullptr;
             unit = report->Unit();
             testing::SaveScreenshot(*report, QString("fortune_report_") + testing::LayoutName(large));
             report->OkButton()->click();
@@ -336,6 +337,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!board->isVisible(), 15000);
         QVERIFY(program->Menu()->isVisible());
         QCOMPARE(series, 3);
+        QVERIFY(drawn);
         QCOMPARE(unit, QString("$M"));
         QVERIFY(player.winnerButtons.isEmpty());
         QVERIFY(!player.hallOfFameShown);

@@ -1,16 +1,14 @@
 #include "board/company_information_screen.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QTableWidget>
 
 #include "board/business_widgets.h"
-#include "board/chart_axes.h"
+#include "board/chart_panel.h"
+#include "board/screen_charts.h"
 #include "core/format.h"
 #include "core/program.h"
 #include "finance/buildings.h"
@@ -113,10 +111,7 @@ CompanyInformationScreen::CompanyInformationScreen(Program& program, int company
     holders_->verticalHeader()->setDefaultSectionSize(skin_.Px(20));
     holdersNote_ = AddFigure(*this, skin_, QRectF(kLeft, kTop, kInner, 100), Qt::AlignCenter);
     holdersNote_->setWordWrap(true);
-    const PriceChart prices = MakePriceChart(skin_, 9, kRisen, this);
-    chart_ = prices.view;
-    sharePrices_ = prices.share;
-    indexPrices_ = prices.index;
+    chart_ = new ChartPanel(skin_, program.ModuleFolder(), this);
     const double chartTop = kTop + 108, chartHeight = kButtonsY - 46 - chartTop;
     chart_->setGeometry(QRect(At(kLeft, chartTop), QSize(skin_.Px(kInner), skin_.Px(chartHeight))));
     tabWidgets_[kShareholdersTab] = {holders_, holdersNote_, chart_};
@@ -244,8 +239,7 @@ void CompanyInformationScreen::ShowShareholders() {
 void CompanyInformationScreen::SetPeriods(int periods) {
     periods_ = periods;
     for (auto& [p, button] : periodButtons_) button->SetSelected(p == periods);
-    ShowShareChart(chart_->chart(), sharePrices_, indexPrices_, ShareChartOf(program_.GamePlay().state, company_, periods_),
-                   skin_);
+    chart_->ShowLines(PriceChart(ShareChartOf(program_.GamePlay().state, company_, periods_), skin_, {9, kRisen}));
 }
 
 void CompanyInformationScreen::Rename() {
@@ -278,6 +272,7 @@ int CompanyInformationScreen::ShareholderRows() const { return holders_->isHidde
 QString CompanyInformationScreen::ShareholdersNote() const {
     return holdersNote_->isHidden() ? QString() : holdersNote_->text();
 }
+const PlottedLine& CompanyInformationScreen::SharePrices() const { return chart_->Lines().lines.at(kShareLine); }
 
 // --- Renaming --------------------------------------------------------------------------------------
 

@@ -7,16 +7,16 @@
 
 #include "presentation/skinned_dialog.h"
 
-class QChartView;
 class QLabel;
 class QLineEdit;
-class QLineSeries;
 class QTableWidget;
 
 namespace tycorra::app {
 
 class Program;
 class PictureButton;
+class ChartPanel;
+struct PlottedLine;
 
 class CompanyInformationScreen : public SkinnedDialog {
     Q_OBJECT
@@ -42,8 +42,8 @@ public:
     QStringList ShareholderRow(int row) const;
     int ShareholderRows() const;
     QString ShareholdersNote() const;
-    QLineSeries* SharePrices() const { return sharePrices_; }
-    QLineSeries* IndexPrices() const { return indexPrices_; }
+    // The share's line on the price chart as last shown.
+    const PlottedLine& SharePrices() const;
 
     void ShowTab(Tab tab);
     void Show(int company);
@@ -79,9 +79,7 @@ private:
     QTableWidget* assets_;
     QTableWidget* holders_;
     QLabel* holdersNote_;
-    QChartView* chart_;
-    QLineSeries* sharePrices_;
-    QLineSeries* indexPrices_;
+    ChartPanel* chart_;
     std::vector<std::pair<int, PictureButton*>> periodButtons_;
     PictureButton* rename_;
 };

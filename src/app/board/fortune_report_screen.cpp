@@ -1,11 +1,9 @@
 #include "board/fortune_report_screen.h"
 
-#include <QChartView>
 #include <QLabel>
-#include <QLineSeries>
-#include <QValueAxis>
 
-#include "board/chart_axes.h"
+#include "board/chart_panel.h"
+#include "board/screen_charts.h"
 #include "core/program.h"
 #include "market/fortune_report.h"
 #include "presentation/picture_button.h"
@@ -27,14 +25,7 @@ FortuneReportScreen::FortuneReportScreen(Program& program, QWidget* parent)
       program_(program), window_(kWholeGame) {
     setObjectName("frmRapport");
     const Skin& skin = program.Look();
-    auto* chart = new QChart;
-    chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins());
-    chart->legend()->setFont(skin.Sans(10));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart_ = new QChartView(chart, this);
-    chart_->setRenderHint(QPainter::Antialiasing);
-    chart_->setStyleSheet("background: transparent;");
+    chart_ = new ChartPanel(skin, program.ModuleFolder(), this);
     chart_->setGeometry(QRect(At(24, 52), QSize(skin.Px(kWidth - 48), skin.Px(320))));
 
     unit_ = new QLabel(this);
@@ -69,25 +60,18 @@ void FortuneReportScreen::Draw() {
     const FortuneReport report = MakeFortuneReport(program_.GamePlay().state, window_);
     for (std::size_t i = 0; i < kWindows.size(); ++i) windowButtons_[i]->SetSelected(kWindows[i] == window_);
     unit_->setText(QString::fromStdString(report.unit));
-    QChart* chart = chart_->chart();
-    chart->removeAllSeries();
-    const auto [turns, fortunes] = ReplaceAxes(chart, skin_);
-    turns->setRange(report.firstTurn, std::max(report.lastTurn, report.firstTurn + 1));
+    LineChartFigures chart = ScreenLineChart(skin_);
+    chart.legend = LegendPlace::kBottom;
+    chart.legendFont = skin_.Sans(10);
+    const int lastTurn = std::max(report.lastTurn, report.firstTurn + 1);
+    chart.periods = {static_cast<double>(report.firstTurn), static_cast<double>(lastTurn)};
     const double top = std::max(report.axisMax, 1.0);
-    fortunes->setRange(report.axisMin ? std::min(*report.axisMin, top - 1) : std::min(report.lowest, 0.0), top);
+    chart.values = {report.axisMin ? std::min(*report.axisMin, top - 1) : std::min(report.lowest, 0.0), top};
     // Lines are thinner the more turns they hold.
     const double width = report.lastTurn - report.firstTurn > 150 ? 1.0 : 2.0;
-    for (const FortuneReportSeries& s : report.series) {
-        auto* line = new QLineSeries;
-        line->setName(QString::fromStdString(s.name));
-        QPen pen(PlayerColour(s.colour));
-        pen.setWidthF(width);
-        line->setPen(pen);
-        for (const auto& [turn, value] : s.points) line->append(turn, value);
-        chart->addSeries(line);
-        line->attachAxis(turns);
-        line->attachAxis(fortunes);
-    }
+    for (const FortuneReportSeries& s : report.series)
+        chart.lines.push_back({QString::fromStdString(s.name), PlayerColour(s.colour), width, true, Points(s.points)});
+    chart_->ShowLines(std::move(chart));
 }
 
 void FortuneReportScreen::keyPressEvent(QKeyEvent* event) {

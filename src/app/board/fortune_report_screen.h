@@ -7,13 +7,13 @@
 
 #include "presentation/skinned_dialog.h"
 
-class QChartView;
 class QLabel;
 
 namespace tycorra::app {
 
 class Program;
 class PictureButton;
+class ChartPanel;
 
 class FortuneReportScreen : public SkinnedDialog {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
 
     int Window() const { return window_; }
     void SetWindow(int window);  // 50, 100 or kWholeGame
-    QChartView* Chart() const { return chart_; }
+    const ChartPanel* Chart() const { return chart_; }
     QString Unit() const;
     PictureButton* OkButton() const { return ok_; }
 
@@ -34,7 +34,7 @@ private:
 
     Program& program_;
     int window_;
-    QChartView* chart_;
+    ChartPanel* chart_;
     QLabel* unit_;
     std::array<PictureButton*, 3> windowButtons_{};
     PictureButton* ok_;

@@ -1,18 +1,14 @@
 #include "board/share_analysis_screen.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QKeyEvent>
-#include <QLegend>
 #include <QLineEdit>
-#include <QLineSeries>
-#include <QValueAxis>
 #include <QRegularExpressionValidator>
 #include <cmath>
 #include <limits>
 
 #include "board/business_widgets.h"
-#include "board/chart_axes.h"
+#include "board/chart_panel.h"
+#include "board/screen_charts.h"
 #include "core/program.h"
 #include "market/share_analysis.h"
 #include "presentation/picture_button.h"
@@ -30,17 +26,7 @@ const std::array<QColor, ShareAnalysisScreen::kSeries> kColours = {
     QColor(0xD8, 0x3A, 0x2A), QColor(189, 117, 36),     QColor(0x2B, 0x3F, 0x7A), QColor(0x5E, 0x6B, 0x73),
     QColor(0x1F, 0x7A, 0x78), QColor(0x7A, 0x3B, 0x6E), QColor(0x2E, 0x6B, 0x4C)};
 constexpr bool kShownAtOpening[ShareAnalysisScreen::kSeries] = {true, true, false, false, false, false, false};
-
-QChartView* ChartView(QWidget* parent) {
-    auto* chart = new QChart;
-    chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins());
-    chart->legend()->hide();
-    auto* view = new QChartView(chart, parent);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setStyleSheet("background: transparent;");
-    return view;
-}
+constexpr int kBollingerUpper = 5;
 }  // namespace
 
 ShareAnalysisScreen::ShareAnalysisScreen(Program& program, int company, QWidget* parent)
@@ -78,13 +64,9 @@ ShareAnalysisScreen::ShareAnalysisScreen(Program& program, int company, QWidget*
         }
     });
 
-    prices_ = ChartView(this);
-    momentum_ = ChartView(this);
+    prices_ = new ChartPanel(skin_, program.ModuleFolder(), this);
+    momentum_ = new ChartPanel(skin_, program.ModuleFolder(), this);
     for (int i = 0; i < kSeries; ++i) {
-        auto* line = new QLineSeries;
-        line->setColor(kColours[static_cast<std::size_t>(i)]);
-        (i == 6 ? momentum_ : prices_)->chart()->addSeries(line);
-        lines_[static_cast<std::size_t>(i)] = line;
         auto* check = new BrassCheck(skin_, "", this);
         check->setChecked(kShownAtOpening[i]);
         check->SetCaptionColour(kColours[static_cast<std::size_t>(i)].darker(130));
@@ -92,9 +74,6 @@ ShareAnalysisScreen::ShareAnalysisScreen(Program& program, int company, QWidget*
         connect(check, &QAbstractButton::toggled, this, [this] { Draw(); });
         switches_[static_cast<std::size_t>(i)] = check;
     }
-    bollingerLower_ = new QLineSeries;
-    bollingerLower_->setColor(kColours[5]);
-    prices_->chart()->addSeries(bollingerLower_);
 
     auto* close = new PictureButton(skin_, "key", QSizeF(130, 36), "Close", this);
     close->move(At(kWidth - kLeft - 130, kHeight - 22 - 36));
@@ -113,6 +92,12 @@ PictureButton* ShareAnalysisScreen::WindowButton(int window) const {
 }
 
 bool ShareAnalysisScreen::MomentumBandShown() const { return !momentum_->isHidden(); }
+
+const PlottedLine& ShareAnalysisScreen::Series(int series) const {
+    return series == kMomentum ? momentum_->Lines().lines.at(0) : prices_->Lines().lines.at(static_cast<std::size_t>(series));
+}
+
+const PlottedLine& ShareAnalysisScreen::BollingerLower() const { return prices_->Lines().lines.back(); }
 
 void ShareAnalysisScreen::Show(int company) {
     company_ = company;
@@ -143,34 +128,35 @@ void ShareAnalysisScreen::Draw() {
     const std::vector<std::string> captions = AnalysisCaptions(a, period_);
     // Long windows draw thin lines so the points stay apart.
     const double width = window_ >= 300 ? 1 : 2;
+    const auto line = [&](int series, const ChartLine& points) {
+        const auto at = static_cast<std::size_t>(series);
+        return PlottedLine{{}, kColours[at], width, switches_[at]->isChecked(), Points(points)};
+    };
+    LineChartFigures prices = ScreenLineChart(skin_);
+    LineChartFigures momentum = ScreenLineChart(skin_);
     for (int i = 0; i < kSeries; ++i) {
-        QLineSeries* line = lines_[static_cast<std::size_t>(i)];
-        line->replace(Points(*figures[i]));
-        line->setVisible(switches_[static_cast<std::size_t>(i)]->isChecked());
-        QPen pen = line->pen();
-        pen.setWidthF(width);
-        line->setPen(pen);
-        switches_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(captions[static_cast<std::size_t>(i)]));
-        switches_[static_cast<std::size_t>(i)]->resize(switches_[static_cast<std::size_t>(i)]->sizeHint());
+        (i == kMomentum ? momentum : prices).lines.push_back(line(i, *figures[i]));
+        BrassCheck* check = switches_[static_cast<std::size_t>(i)];
+        check->setText(QString::fromStdString(captions[static_cast<std::size_t>(i)]));
+        check->resize(check->sizeHint());
     }
-    bollingerLower_->replace(Points(a.bollingerLower));
-    bollingerLower_->setVisible(lines_[5]->isVisible());
-    bollingerLower_->setPen(lines_[5]->pen());
+    // The band's lower line goes with its upper one, and last on the prices' chart.
+    prices.lines.push_back(line(kBollingerUpper, a.bollingerLower));
     if (periodBox_->text() != QString::number(period_) && !periodBox_->hasFocus())
         periodBox_->setText(QString::number(period_));
     Arrange();
-    std::vector<QLineSeries*> main(lines_.begin(), lines_.begin() + 6);
-    main.push_back(bollingerLower_);
-    FitPriceAxes(prices_->chart(), skin_, main);
-    FitPriceAxes(momentum_->chart(), skin_, {lines_[6]}, -std::numeric_limits<double>::infinity());
+    FitAxes(prices);
+    FitAxes(momentum, -std::numeric_limits<double>::infinity());
     // The band is low: three labels up its side stay legible, and the periods are read off the prices above.
-    for (QAbstractAxis* axis : momentum_->chart()->axes(Qt::Vertical)) static_cast<QValueAxis*>(axis)->setTickCount(3);
-    for (QAbstractAxis* axis : momentum_->chart()->axes(Qt::Horizontal)) axis->setLabelsVisible(false);
+    momentum.valueTicks = 3;
+    momentum.periodLabels = false;
+    prices_->ShowLines(std::move(prices));
+    momentum_->ShowLines(std::move(momentum));
 }
 
 // The momentum takes the lowest fifth of the chart when it is on; the prices have the whole height otherwise.
 void ShareAnalysisScreen::Arrange() {
-    const bool band = lines_[6]->isVisible();
+    const bool band = switches_[kMomentum]->isChecked();
     const double pricesHeight = band ? kChartHeight * 0.8 : kChartHeight;
     prices_->setGeometry(QRect(At(kLeft, kChartTop), QSize(skin_.Px(kChartWidth), skin_.Px(pricesHeight))));
     momentum_->setGeometry(QRect(At(kLeft, kChartTop + kChartHeight * 0.81),

@@ -7,29 +7,30 @@
 
 #include "presentation/skinned_dialog.h"
 
-class QChartView;
 class QLineEdit;
-class QLineSeries;
 
 namespace tycorra::app {
 
 class Program;
 class PictureButton;
 class BrassCheck;
+class ChartPanel;
+struct PlottedLine;
 
 class ShareAnalysisScreen : public SkinnedDialog {
     Q_OBJECT
 public:
     static constexpr int kSeries = 7;  // share, index, trend, average, sliding average, Bollinger band, momentum
+    static constexpr int kMomentum = 6;
 
     ShareAnalysisScreen(Program& program, int company, QWidget* parent = nullptr);
 
     int Company() const { return company_; }
     int Window() const { return window_; }
     int Period() const { return period_; }
-    // A series as drawn; the Bollinger band's lower line goes with series 5.
-    QLineSeries* Series(int series) const { return lines_[static_cast<std::size_t>(series)]; }
-    QLineSeries* BollingerLower() const { return bollingerLower_; }
+    // A series as last drawn; the Bollinger band's lower line goes with series 5.
+    const PlottedLine& Series(int series) const;
+    const PlottedLine& BollingerLower() const;
     BrassCheck* Switch(int series) const { return switches_[static_cast<std::size_t>(series)]; }
     PictureButton* WindowButton(int window) const;
     PictureButton* Arrow(int direction) const { return direction < 0 ? previous_ : next_; }
@@ -53,15 +54,13 @@ private:
     int company_;
     int window_ = 100;
     int period_ = 10;
-    std::array<QLineSeries*, kSeries> lines_{};
-    QLineSeries* bollingerLower_;
     std::array<BrassCheck*, kSeries> switches_{};
     std::vector<std::pair<int, PictureButton*>> windowButtons_;
     PictureButton* previous_;
     PictureButton* next_;
     QLineEdit* periodBox_;
-    QChartView* prices_;
-    QChartView* momentum_;
+    ChartPanel* prices_;
+    ChartPanel* momentum_;
 };
 
 }  // namespace tycorra::app

@@ -1,17 +1,14 @@
 #include "board/stock_exchange_screen.h"
 
-#include <QChartView>
 #include <QKeyEvent>
-#include <QLineSeries>
-#include <QPieSeries>
-#include <QValueAxis>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
 #include "board/board_charts.h"
-#include "board/chart_axes.h"
 #include "board/business_widgets.h"
+#include "board/chart_panel.h"
+#include "board/screen_charts.h"
 #include "core/format.h"
 #include "core/guarded_action.h"
 #include "core/program.h"
@@ -165,18 +162,7 @@ void StockExchangeScreen::BuildPortfolio() {
         portfolioWidgets_.push_back(totals_[static_cast<std::size_t>(i)]);
     }
 
-    auto* chart = new QChart;
-    chart->setTitle("Portfolio: 5 largest holdings");
-    chart->setTitleFont(skin.SmallCaps(12));
-    chart->setBackgroundVisible(false);
-    chart->legend()->hide();
-    chart->setMargins(QMargins());
-    slices_ = new QPieSeries;
-    slices_->setPieSize(0.6);
-    chart->addSeries(slices_);
-    pie_ = new QChartView(chart, this);
-    pie_->setRenderHint(QPainter::Antialiasing);
-    pie_->setStyleSheet("background: transparent;");
+    pie_ = new ChartPanel(skin, program_.ModuleFolder(), this);
     pie_->setGeometry(QRect(At(kWidth / 2 - 10, y - 8), QSize(skin.Px(kWidth / 2 - 14), skin.Px(200))));
     portfolioWidgets_.push_back(pie_);
 }
@@ -228,10 +214,7 @@ void StockExchangeScreen::SelectCompany(int company) {
 
 void StockExchangeScreen::BuildChart() {
     const Skin& skin = skin_;
-    const PriceChart prices = MakePriceChart(skin, 10, kRisen, this);
-    priceChart_ = prices.view;
-    sharePrices_ = prices.share;
-    indexPrices_ = prices.index;
+    priceChart_ = new ChartPanel(skin, program_.ModuleFolder(), this);
     priceChart_->setGeometry(QRect(At(kLeft, kListTop), QSize(skin.Px(kListWidth), skin.Px(330))));
     chartWidgets_.push_back(priceChart_);
 
@@ -257,10 +240,9 @@ void StockExchangeScreen::BuildChart() {
     showIndex_->move(At(kLeft + 560, y));
     // One series always stays in the chart: with one switched off, the other cannot be.
     const auto switched = [this] {
-        sharePrices_->setVisible(showShare_->isChecked());
-        indexPrices_->setVisible(showIndex_->isChecked());
         showIndex_->setEnabled(showShare_->isChecked());
         showShare_->setEnabled(showIndex_->isChecked());
+        ShowPriceChart();
     };
     connect(showShare_, &QAbstractButton::toggled, this, switched);
     connect(showIndex_, &QAbstractButton::toggled, this, switched);
@@ -274,8 +256,8 @@ void StockExchangeScreen::SetPeriods(int periods) {
 }
 
 void StockExchangeScreen::ShowPriceChart() {
-    ShowShareChart(priceChart_->chart(), sharePrices_, indexPrices_,
-                   ShareChartOf(program_.GamePlay().state, company_, periods_), skin_);
+    const PriceChartLook look{10, kRisen, showShare_->isChecked(), showIndex_->isChecked()};
+    priceChart_->ShowLines(PriceChart(ShareChartOf(program_.GamePlay().state, company_, periods_), skin_, look));
 }
 
 void StockExchangeScreen::SetBuy(bool buy) {
@@ -361,14 +343,11 @@ void StockExchangeScreen::ShowPortfolioTab() {
     for (std::size_t i = 0; i < totals.size(); ++i) totals_[i]->setText(Text(totals[i]));
 
     const std::array<QColor, 5> sliceColours{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta};
-    slices_->clear();
+    PieChartFigures pie{"Portfolio: 5 largest holdings", skin_.SmallCaps(12), {}, skin_.Sans(10)};
     const auto slices = PortfolioSlices(state, Seat());
-    for (std::size_t i = 0; i < slices.size(); ++i) {
-        QPieSlice* slice = slices_->append(Text(slices[i].label), slices[i].fraction);
-        slice->setBrush(sliceColours[i]);
-        slice->setLabelVisible(true);
-        slice->setLabelFont(skin_.Sans(10));
-    }
+    for (std::size_t i = 0; i < slices.size(); ++i)
+        pie.slices.push_back({Text(slices[i].label), slices[i].fraction, sliceColours[i]});
+    pie_->ShowPie(std::move(pie));
     // Without holdings nothing is selected.
     SelectCompany(portfolioCompanies_.empty() ? kNoCompany : portfolioCompanies_.front());
 }
@@ -426,9 +405,11 @@ std::array<QString, 5> StockExchangeScreen::HoldingTexts() const {
 
 QStringList StockExchangeScreen::PieLabels() const {
     QStringList labels;
-    for (const QPieSlice* slice : slices_->slices()) labels << slice->label();
+    for (const PieSlice& slice : pie_->Pie().slices) labels << slice.label;
     return labels;
 }
+
+const PlottedLine& StockExchangeScreen::SharePrices() const { return priceChart_->Lines().lines.at(kShareLine); }
 
 PictureButton* StockExchangeScreen::PortfolioOrderButton(int row) const {
     return qobject_cast<PictureButton*>(holdings_->cellWidget(row, 6));

@@ -11,15 +11,14 @@
 class QLabel;
 class QLineEdit;
 class QTableWidget;
-class QChartView;
-class QPieSeries;
-class QLineSeries;
 
 namespace tycorra::app {
 
 class Program;
 class PictureButton;
 class BrassCheck;
+class ChartPanel;
+struct PlottedLine;
 
 class StockExchangeScreen : public SkinnedDialog {
     Q_OBJECT
@@ -31,9 +30,8 @@ public:
     bool BuyOrder() const { return buy_; }
     bool PortfolioShown() const { return portfolio_; }
     bool ChartShown() const { return chart_; }
-    // The price chart's series as drawn: the share's, then the index's, with the caption.
-    const QLineSeries* SharePrices() const { return sharePrices_; }
-    const QLineSeries* IndexPrices() const { return indexPrices_; }
+    // The share's line on the price chart as last shown, captioned with the company.
+    const PlottedLine& SharePrices() const;
     BrassCheck* ShowShare() const { return showShare_; }
     BrassCheck* ShowIndex() const { return showIndex_; }
     void SetPeriods(int periods);
@@ -90,9 +88,7 @@ private:
     PictureButton* portfolioTab_;
     PictureButton* chartTab_;
     std::vector<QWidget*> chartWidgets_;
-    QChartView* priceChart_;
-    QLineSeries* sharePrices_;
-    QLineSeries* indexPrices_;
+    ChartPanel* priceChart_;
     std::vector<std::pair<int, PictureButton*>> periodButtons_;
     BrassCheck* showShare_;
     BrassCheck* showIndex_;
@@ -108,8 +104,7 @@ private:
     QTableWidget* holdings_;
     std::vector<int> portfolioCompanies_;
     std::array<QLabel*, 4> totals_{};
-    QChartView* pie_;
-    QPieSeries* slices_;
+    ChartPanel* pie_;
 };
 
 }  // namespace tycorra::app

@@ -9,7 +9,7 @@ namespace tycorra::app {
 
 struct InstallLayout {
     QString dataFolder;    // company.txt, images/ and help/
-    QString moduleFolder;  // the sound and submission modules
+    QString moduleFolder;  // the sound, submission, picture and chart modules
 };
 
 // The layout seen from the folder that holds the program: beside it when company.txt is there, else the
