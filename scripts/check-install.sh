@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and checks the installed game: the program, its data, its sound,
-# submission and picture modules in the standard places, the desktop entry, the AppStream file and every icon size;
-# the desktop entry and the AppStream file pass their validators (where installed); and the installed
+# submission, picture and chart modules in the standard places, the desktop entry, the AppStream file and
+# every icon size; the desktop entry and the AppStream file pass their validators (where installed); and the installed
 # program, moved away from its build folder, opens its main menu without being told where its data is.
 #   scripts/check-install.sh [build folder]
 set -euo pipefail
@@ -14,7 +14,8 @@ id=org.tycorra.TycorraII
 cmake --install "$build" --prefix "$work/usr" >/dev/null
 cd "$work/usr"
 missing=0
-for f in bin/tycorra lib/tycorra/tycorra_sound.so lib/tycorra/tycorra_post.so lib/tycorra/tycorra_pictures.so share/tycorra/company.txt share/tycorra/help/index.htm \
+for f in bin/tycorra lib/tycorra/tycorra_sound.so lib/tycorra/tycorra_post.so lib/tycorra/tycorra_pictures.so \
+         lib/tycorra/tycorra_charts.so share/tycorra/company.txt share/tycorra/help/index.htm \
          share/tycorra/images/other/menu.svg share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg; do
   [ -f "$f" ] || { echo "not installed: $f" >&2; missing=1; }
