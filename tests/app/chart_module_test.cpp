@@ -93,8 +93,8 @@ private slots:
         ChartPanel panel(skin, BesideTheTest(), &screen);
         auto* view = qobject_cast<QChartView*>(panel.Chart());
         QVERIFY(view);
-        PieChartFigures figures{"Holdings", skin.SmallCaps(12), {{"Granite", 0.75, Qt::red}, {"Lakeside", 0.25, Qt::green}},
-                                skin.Sans(10)};
+        PieChartFigures figures{"Holdings", skin.SmallCaps(12), {}, skin.Sans(10)};
+        figures.slices = {{"Granite", 0.75, Qt::red}, {"Lakeside", 0.25, Qt::green}};
         panel.ShowPie(figures);
         QChart* chart = view->chart();
         QCOMPARE(chart->title(), QString("Holdings"));

@@ -45,7 +45,8 @@ LineChartFigures PriceChart(const ShareChart& figures, const Skin& skin, const P
     LineChartFigures chart = ScreenLineChart(skin);
     chart.legend = LegendPlace::kTop;
     chart.legendFont = skin.Sans(look.legendPoints);
-    chart.lines = {{QString::fromStdString(figures.caption), look.shareColour, 1, look.shareShown, Points(figures.share)},
+    const QString caption = QString::fromStdString(figures.caption);
+    chart.lines = {{caption, look.shareColour, 1, look.shareShown, Points(figures.share)},
                    {"Stock exchange index", colours::Brass, 1, look.indexShown, Points(figures.index)}};
     FitAxes(chart);
     return chart;

@@ -94,7 +94,8 @@ PictureButton* ShareAnalysisScreen::WindowButton(int window) const {
 bool ShareAnalysisScreen::MomentumBandShown() const { return !momentum_->isHidden(); }
 
 const PlottedLine& ShareAnalysisScreen::Series(int series) const {
-    return series == kMomentum ? momentum_->Lines().lines.at(0) : prices_->Lines().lines.at(static_cast<std::size_t>(series));
+    if (series == kMomentum) return momentum_->Lines().lines.at(0);
+    return prices_->Lines().lines.at(static_cast<std::size_t>(series));
 }
 
 const PlottedLine& ShareAnalysisScreen::BollingerLower() const { return prices_->Lines().lines.back(); }
