@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and checks the installed game: the program, its data, its sound,
 # submission, picture and chart modules in the standard places, the desktop entry, the AppStream file and
-# every icon size; the desktop entry and the AppStream file pass their validators (where installed); and the installed
-# program, moved away from its build folder, opens its main menu without being told where its data is.
+# every icon size; the program itself does without Qt Charts; the desktop entry and the AppStream file pass
+# their validators (where installed); and the installed program, moved away from its build folder, opens its
+# main menu without being told where its data is.
 #   scripts/check-install.sh [build folder]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,6 +28,9 @@ done
 [ $missing -eq 0 ]
 # Nothing of the build folder may be needed: no data or module beside the installed program.
 [ "$(ls bin)" = "tycorra" ] || { echo "more than the program in bin/: $(ls bin)" >&2; exit 1; }
+# The start loads no more libraries than a bare Qt window: Qt Charts and the OpenGL libraries it brings come
+# with the chart module, once a screen shows a chart.
+if ldd bin/tycorra | grep -E 'libQt6(Charts|OpenGL)'; then echo "the program itself loads Qt Charts" >&2; exit 1; fi
 
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate share/applications/$id.desktop; fi
 if command -v appstreamcli >/dev/null; then appstreamcli validate --no-net share/metainfo/$id.metainfo.xml >/dev/null; fi
