@@ -66,7 +66,7 @@ std::string MarketReport(SimGame& game, long periods, long long sharesEach) {
         ++seats;
         if (sharesEach == 0) continue;
         for (int c = 1; c <= kCompanies; ++c)
-            s.holdings.Shares(seat, c) = Money::FromWhole(sharesEach);
+            s.holdings.Shares(seat, c) = Quantity::Whole(sharesEach);
     }
     RevalueShares(s);
 

@@ -108,7 +108,7 @@ private slots:
         QTest::qWait(50);
         const int scenes = board->RepaintsOfScene();
         QTest::mouseClick(screen->OrderButton(), Qt::LeftButton);
-        QCOMPARE(play.state.holdings.Shares(seat, 3), Money::FromWhole(1500));
+        QCOMPARE(play.state.holdings.Shares(seat, 3), Quantity::Whole(1500));
         QCOMPARE(play.Player(seat).Cash, cash - expected.total);
         QVERIFY(screen->QuantityBox()->text().isEmpty());
         QCOMPARE(screen->HoldingTexts()[0], QString("1,500"));
@@ -187,12 +187,12 @@ private slots:
         const QString text = RefusalOf([&] { QTest::keyClick(screen->QuantityBox(), Qt::Key_Return); });
         QCOMPARE(text, QString("Total order amount is larger than your cash capital!"));
         QCOMPARE(play.Player(seat).Cash, cash);
-        QCOMPARE(play.state.holdings.Shares(seat, 1), Money());
+        QCOMPARE(play.state.holdings.Shares(seat, 1), Quantity());
 
         screen->QuantityBox()->clear();
         QTest::keyClicks(screen->QuantityBox(), QString::number(most));
         QTest::keyClick(screen->QuantityBox(), Qt::Key_Return);
-        QCOMPARE(play.state.holdings.Shares(seat, 1), Money::FromWhole(most));
+        QCOMPARE(play.state.holdings.Shares(seat, 1), Quantity::Whole(most));
         QVERIFY(play.Player(seat).Cash >= Money());
 
         // Selling one share more than the holding is refused.
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(RefusalOf([&] { QTest::keyClick(screen->QuantityBox(), Qt::Key_Return); }),
                  QString("\nYou are trying to sell more shares than you own!"));
         QCOMPARE(play.Player(seat).Cash, afterBuy);
-        QCOMPARE(play.state.holdings.Shares(seat, 1), Money::FromWhole(most));
+        QCOMPARE(play.state.holdings.Shares(seat, 1), Quantity::Whole(most));
     }
 
     void bankLendsWithinTheLimitOnly() {

@@ -396,7 +396,7 @@ private slots:
         QVERIFY(flagWhileOpen);
         QVERIFY(analysisModal);
         QVERIFY(!play.ui.InsiderTrading);
-        QCOMPARE(play.state.holdings.Shares(1, insiderCompany), Money::FromWhole(1000));
+        QCOMPARE(play.state.holdings.Shares(1, insiderCompany), Quantity::Whole(1000));
         QVERIFY(play.Player(1).Cash < cash);
     }
 

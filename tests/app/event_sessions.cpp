@@ -116,7 +116,7 @@ std::vector<std::pair<QString, SessionMaker>> EveryEventScreen() {
         // Both players hold shares of every company, so the dividend goes to a ledger of two.
         {"dividend, paid", OneStep([](Play& p) {
              for (int c = 1; c <= kCompanies; ++c)
-                 for (int seat : {1, 2}) p.state.holdings.Shares(seat, c) = Money::FromWhole(1'500);
+                 for (int seat : {1, 2}) p.state.holdings.Shares(seat, c) = Quantity::Whole(1'500);
              DividendSquare(p);
          })},
         {"insider", OneStep(InsiderSquare)},

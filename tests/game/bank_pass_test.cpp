@@ -23,7 +23,7 @@ TestGame& Banker(TestGame& t, int square) {
     p.Position = static_cast<std::int16_t>(square);
     p.Cash = 20'000'000_usd;
     p.Loans = 1'000'000_usd;
-    p.BondSeries = 2_usd;
+    p.BondSeries = Quantity::Whole(2);
     p.Fortune = FortuneOf(p);
     return t;
 }

@@ -102,7 +102,7 @@ TEST(Panels, LayoutByPlayersLeft) {
 TEST(Panels, FullAndCompactFigures) {
     PlayerRecord p;
     p.Cash = Money::FromWhole(1'234'567);
-    p.BondSeries = Money::FromWhole(3);
+    p.BondSeries = Quantity::Whole(3);
     p.Loans = Money::FromWhole(500);
     p.Fortune = Money::FromWhole(4'234'067);
     auto full = PanelFigures(p);

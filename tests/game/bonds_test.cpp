@@ -21,7 +21,7 @@ TEST(Bonds, BuyingWholeSeries) {
     // Exactly what the cash covers leaves no cash.
     ASSERT_TRUE(BuyBondSeries(play, 1, 7, {1, 2, 3}).Accepted());
     EXPECT_EQ(p.Cash, Money());
-    EXPECT_EQ(p.BondSeries, 3_usd);
+    EXPECT_EQ(p.BondSeries, Quantity::Whole(3));
     EXPECT_EQ(p.Fortune, fortune);
     EXPECT_EQ(play.state.bonds.At(2, 7), 1);
     // A series already sold, or outside the loan, cannot be bought; nothing chosen does nothing.
@@ -48,7 +48,7 @@ TEST(Bonds, SellingReturnsFaceValue) {
     // Only the seller's own series among the chosen ones are sold.
     ASSERT_TRUE(SellBondSeries(play, 1, 0, {10, 12, 13}).Accepted());
     EXPECT_EQ(play.Player(1).Cash, 4'000'000_usd);
-    EXPECT_EQ(play.Player(1).BondSeries, 1_usd);
+    EXPECT_EQ(play.Player(1).BondSeries, Quantity::Whole(1));
     EXPECT_EQ(play.state.bonds.At(13, 0), 2);
     EXPECT_EQ(SeriesHeld(play.state, 1), 1);
 }
@@ -76,9 +76,9 @@ TEST(Bonds, DrawingWinsCountEveryLoanAndRepeatedNumbers) {
     game.table.keepScreens = true;
     Play& play = game.play;
     for (int loan = 0; loan < kBondIssues; ++loan) play.state.bonds.At(234, loan) = 1;
-    play.Player(1).BondSeries = 100_usd;
+    play.Player(1).BondSeries = Quantity::Whole(100);
     play.state.bonds.At(500, 0) = 2;
-    play.Player(2).BondSeries = 1_usd;
+    play.Player(2).BondSeries = Quantity::Whole(1);
     RecomputeFortune(play);
     const Money cash1 = play.Player(1).Cash, cash2 = play.Player(2).Cash, cash3 = play.Player(3).Cash;
     game.Script({DrawFor(1234), DrawFor(1500), DrawFor(1999), DrawFor(1000), DrawFor(1500), DrawFor(1001),

@@ -243,9 +243,9 @@ TEST(Companies, InformationRows) {
     EXPECT_EQ(CommonBuildingsFootnote(play.Company(1)), "1/4 of construction value for all common buildings.");
     play.Company(8).SharePrice = 120_usd;
     auto& h = play.state.holdings;
-    h.Shares(1, 8) = 1'000_usd;
+    h.Shares(1, 8) = Quantity::Whole(1'000);
     h.ShareCost(1, 8) = 100'000_usd;
-    h.Shares(3, 8) = 10_usd;
+    h.Shares(3, 8) = Quantity::Whole(10);
     h.ShareCost(3, 8) = 1'500_usd;
     play.Player(3).Status = kOut;  // shares still recorded for a player out of the game are not listed
     auto rows = Shareholders(play.state, 8);

@@ -36,7 +36,7 @@ TEST(ComputerBuyShares, BudgetFromTheLeadingDigitAndThreeSignificantDigits) {
     Computer_buy_shares(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
     // 4,500,000 / 37 = 121,621 shares, kept to three digits.
-    EXPECT_EQ(t.play.state.holdings.Shares(1, 5), M(121'000));
+    EXPECT_EQ(t.play.state.holdings.Shares(1, 5), Quantity::Whole(121'000));
     EXPECT_EQ(t.play.Player(1).Cash, M(12'345'678 - 4'477'000 - 44'770));
     EXPECT_EQ(LastLog(t.play), "Player 1 purchased 121,000 shares in " + c.Name + " (5) for $4,477,000.");
 }
@@ -60,7 +60,7 @@ TEST(ComputerSellBonds, NeverWithTwoMillionOrLessInCash) {
                   0.99f, 0.99f});  // the two offers
         Computer_sell_bonds(t.play);
         EXPECT_EQ(t.script.Remaining(), 0u);
-        EXPECT_EQ(t.play.Player(1).BondSeries, M(2 - c.sold));
+        EXPECT_EQ(t.play.Player(1).BondSeries, Quantity::Whole(2 - c.sold));
         EXPECT_EQ(SeriesHeld(t.play.state, 1), 2 - c.sold);
         EXPECT_EQ(t.play.Player(1).Cash, c.cash + M(1'000'000) * c.sold);
         EXPECT_EQ(t.play.log.Lines().size() - lines, c.log.empty() ? 0u : 1u);
@@ -81,7 +81,7 @@ TEST(ComputerBuyBonds, FirstSeriesAtRandomIsNotReported) {
     Computer_buy_bonds(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
     EXPECT_EQ(t.play.state.bonds.At(500, 7), 1);
-    EXPECT_EQ(t.play.Player(1).BondSeries, M(1));
+    EXPECT_EQ(t.play.Player(1).BondSeries, Quantity::Whole(1));
     EXPECT_EQ(t.play.Player(1).Cash, M(2'000'000));
     EXPECT_EQ(t.play.log.Lines().size(), lines);
 }
@@ -99,7 +99,7 @@ TEST(ComputerBuyBonds, BuysTheNextSeriesOfItsLoanWhileCashAndDrawsAllow) {
               0.39f});  // series 505: cash 3,500,000 and 0.39: buying stops
     Computer_buy_bonds(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(t.play.Player(1).BondSeries, M(4));
+    EXPECT_EQ(t.play.Player(1).BondSeries, Quantity::Whole(4));
     EXPECT_EQ(LastLog(t.play), "Player 1 bought 3 bonds for $3,000,000.");
 }
 
@@ -196,7 +196,7 @@ TEST(ComputerFinance, LittleHeadroomAndBondsSellsBondsAndNeverBorrows) {
     Computer_finance(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
     EXPECT_EQ(p.Loans, M(6'000'000));
-    EXPECT_EQ(p.BondSeries, M(1));
+    EXPECT_EQ(p.BondSeries, Quantity::Whole(1));
 }
 
 // To pay for a take-over the player sells its lone company of a group; the text names the site price.

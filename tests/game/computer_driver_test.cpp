@@ -91,9 +91,9 @@ TEST_F(DriverTest, PlayerThatSoldBuysNoSharesOrBondsThatTurn) {
         calls.clear();
         TestGame t({1, 2});
         PlayerRecord& p = t.play.Player(1);
-        p.BondSeries = M(1);
+        p.BondSeries = Quantity::Whole(1);
         t.play.state.bonds.At(0, 0) = 1;
-        t.play.state.holdings.Shares(1, 1) = M(100);
+        t.play.state.holdings.Shares(1, 1) = Quantity::Whole(100);
         p.BuildingCount = 5;
         // Gross 30,000,000 with loans of 20,000,000: strained by every test of the three sales.
         SetFigures(t.play, 1, M(1'000'000), M(20'000'000), M(10'000'000));

@@ -85,7 +85,7 @@ TEST_F(DamagedFiles, AreRefusedAtOnceWithTheirReasonAndChangeNothing) {
          "The file is larger than 64 MB."},
         {"a fortune unequal to its parts", Edited([](State& s) { s.Player(1).Fortune += 1_usd; }), "Player.Fortune[1]"},
         {"sites owned with no sites", Edited([](State& s) { s.Player(2).SitesOwned = 5; }), "Player.SitesOwned[2]"},
-        {"bonds not in the bond table", Edited([](State& s) { s.Player(1).BondSeries = 3_usd; }), "Player.BondSeries[1]"},
+        {"bonds not in the bond table", Edited([](State& s) { s.Player(1).BondSeries = Quantity::Whole(3); }), "Player.BondSeries[1]"},
         {"a sentence no court gives",
          Edited([](State& s) {
              s.Player(1).Position = 10;
@@ -105,10 +105,10 @@ TEST_F(DamagedFiles, AreRefusedAtOnceWithTheirReasonAndChangeNothing) {
         {"the smallest accrued loan interest",
          Edited([](State& s) { s.Player(1).AccruedLoanInterest = Money::FromRaw(std::numeric_limits<std::int64_t>::min()); }),
          "Player.AccruedLoanInterest[1]"},
-        {"the largest holding of shares", Edited([](State& s) { s.holdings.Shares(2, 4) = kLargest; }), "Holdings.Shares[4, 2]"},
+        {"the largest holding of shares", Edited([](State& s) { s.holdings.Shares(2, 4) = Quantity::FromFixed(kLargest); }), "Holdings.Shares[4, 2]"},
         {"shares each in range whose value is not",
          Edited([](State& s) {
-             s.holdings.Shares(2, 4) = Money::FromWhole(1'000'000'000);
+             s.holdings.Shares(2, 4) = Quantity::Whole(1'000'000'000);
              s.Company(4).SharePrice = Money::FromWhole(1'000'000);
          }),
          "The shares of seat 2"},

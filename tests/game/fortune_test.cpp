@@ -85,7 +85,7 @@ TEST(Fortune, IdentityAndPlayersOut) {
     p.SitesValue = Usd(200);
     p.BuildingsValue = Usd(30);
     p.SharesValue = Usd(4);
-    p.BondSeries = Usd(2);
+    p.BondSeries = Quantity::Whole(2);
     p.Loans = Usd(500);
     t.play.Player(3).Status = kOut;
     t.play.Player(3).Fortune = Usd(77);
@@ -102,7 +102,7 @@ TEST(ShareEvent, MovesPricesAndRevaluesHoldings) {
     c.AskPrice = Usd(101);
     c.LowPrice = Usd(90);
     c.HighPrice = Usd(110);
-    t.play.state.holdings.Shares(1, 5) = Usd(10);
+    t.play.state.holdings.Shares(1, 5) = Quantity::Whole(10);
     RevalueShares(t.play.state);
     Money before = t.play.Player(1).Fortune;
 
@@ -118,7 +118,7 @@ TEST(ShareEvent, MovesPricesAndRevaluesHoldings) {
 
     // A fall below 1 is dropped, but the holdings are still revalued.
     c.PriceChange = Usd(-200);
-    t.play.state.holdings.Shares(1, 5) = Usd(11);
+    t.play.state.holdings.Shares(1, 5) = Quantity::Whole(11);
     t.Script({});
     ApplyShareEvent(t.play, 5);
     EXPECT_EQ(c.PriceChange, Money());
@@ -143,7 +143,7 @@ TEST(Ownership, PredicatesOverGroups) {
     EXPECT_EQ(GroupBuildingCount(s, 8), 6);
 
     EXPECT_FALSE(HasShares(s, 10));
-    s.holdings.Shares(3, 1) = Usd(5);
+    s.holdings.Shares(3, 1) = Quantity::Whole(5);
     EXPECT_TRUE(HasShares(s, 3));
     EXPECT_TRUE(HasShares(s, 10));
     s.Player(3).Status = kOut;  // shares still recorded for a player who is out do not count

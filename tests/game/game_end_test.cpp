@@ -78,10 +78,10 @@ struct BankruptcyGame : TestGame {
         play.Company(5).Infrastructure = {true, true, false};
         play.Company(5).SharePrice = 1'000_usd;
         play.Company(5).AskPrice = 1'010_usd;
-        play.state.holdings.Shares(1, 7) = 100_usd;
+        play.state.holdings.Shares(1, 7) = 100_shares;
         play.state.holdings.ShareCost(1, 7) = 50'000_usd;
         play.state.bonds.At(123, 45) = 1;
-        play.Player(1).BondSeries = 1_usd;
+        play.Player(1).BondSeries = Quantity::Whole(1);
         play.Player(1).PrisonTurns = 2;
         play.Game().Mayor = 1;
         play.Game().CurrentPlayer = 1;
@@ -121,9 +121,9 @@ TEST(GameEnd, BankruptCurrentPlayerIsLiquidatedAndHandsTheTurnOn) {
     EXPECT_EQ(p.Salary, Money());
     EXPECT_EQ(p.SitesOwned, 0);
     EXPECT_EQ(p.CreditRatio, 0);
-    EXPECT_EQ(p.BondSeries, Money());
+    EXPECT_EQ(p.BondSeries, Quantity());
     EXPECT_EQ(SeriesHeld(play.state, 1), 0);
-    EXPECT_EQ(play.state.holdings.Shares(1, 7), Money());
+    EXPECT_EQ(play.state.holdings.Shares(1, 7), Quantity());
     EXPECT_EQ(play.state.holdings.ShareCost(1, 7), Money());
     const CompanyRecord& c = play.Company(5);
     EXPECT_EQ(c.Owner, 0);

@@ -49,13 +49,13 @@ TEST(GameNumbers, EveryNumberOfTheGameIsReached) {
         ++seats;
     }
     for (CompanyId c : AllCompanies()) {
-        state.holdings.Shares(kLastSeat, c) = Money::FromWhole(c);
+        state.holdings.Shares(kLastSeat, c) = Quantity::Whole(c);
         ++companies;
     }
     EXPECT_EQ(seats, kSeats);
     EXPECT_EQ(companies, kCompanies);
     EXPECT_EQ(state.Player(kFirstSeat).Token, 1);
-    EXPECT_EQ(state.holdings.Shares(4, kLastCompany), Money::FromWhole(28));
+    EXPECT_EQ(state.holdings.Shares(4, kLastCompany), Quantity::Whole(28));
     // Shares and their cost are both asked by seat, then company, and are kept apart.
     EXPECT_EQ(state.holdings.ShareCost(4, 28), Money());
     EXPECT_EQ(ToSeat(0), kNoSeat);

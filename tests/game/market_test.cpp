@@ -270,8 +270,8 @@ TEST(UpdateSharePrices, SharesValueFollowsThePricesOfPlayersInTheGame) {
     TestGame t({1, 2, 3});
     Calm(t);
     t.play.Player(3).Status = kOut;
-    t.play.state.holdings.Shares(1, 2) = 10_usd;
-    t.play.state.holdings.Shares(3, 2) = 10_usd;
+    t.play.state.holdings.Shares(1, 2) = 10_shares;
+    t.play.state.holdings.Shares(3, 2) = 10_shares;
     t.play.Player(3).SharesValue = 5_usd;
     std::vector<float> draws = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     for (int c = 1; c <= kCompanies; ++c) {
@@ -281,7 +281,7 @@ TEST(UpdateSharePrices, SharesValueFollowsThePricesOfPlayersInTheGame) {
     UseScript(t, draws);
     UpdateSharePrices(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(t.play.Player(1).SharesValue, t.play.Company(2).SharePrice * 10_usd);
+    EXPECT_EQ(t.play.Player(1).SharesValue, t.play.Company(2).SharePrice * 10_shares);
     EXPECT_EQ(t.play.Player(3).SharesValue, Money());
 }
 
@@ -305,7 +305,7 @@ TEST(UpdateSharePrices, IndexIsRebasedWhenSlotZeroPassesAThousand) {
 
 TEST(WarmUpMarket, LeavesAFullSilentHistory) {
     TestGame t;
-    t.play.state.holdings.Shares(1, 4) = 7_usd;
+    t.play.state.holdings.Shares(1, 4) = 7_shares;
     const std::size_t logBefore = t.play.log.Lines().size();
     for (std::uint64_t seed : {1u, 2u, 3u}) {
         t.seeded.Reseed(seed);
@@ -324,7 +324,7 @@ TEST(WarmUpMarket, LeavesAFullSilentHistory) {
             EXPECT_EQ(m.PriceHistory[299][static_cast<std::size_t>(c)], static_cast<float>(co.SharePrice.ToDouble()));
         }
     }
-    EXPECT_EQ(t.play.state.holdings.Shares(1, 4), 7_usd);
+    EXPECT_EQ(t.play.state.holdings.Shares(1, 4), 7_shares);
     EXPECT_EQ(t.play.log.Lines().size(), logBefore);
 }
 

@@ -34,7 +34,7 @@ struct ActionGame : TestGame {
         play.Game().CurrentPlayer = 1;
         GiveBuildableGroup(play, 1, 1);
         GiveCompany(play, 2, 5);
-        play.state.holdings.Shares(1, 4) = 100_usd;
+        play.state.holdings.Shares(1, 4) = 100_shares;
         play.state.holdings.ShareCost(1, 4) = 10'000_usd;
         play.Player(1).Loans = 1'000'000_usd;
         SetCash(play, 1, 50'000'000_usd);
@@ -77,21 +77,21 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 
 TEST(PlayerActions, RefusalsChangeNothing) {
     const RefusalCase cases[] = {
-        {"shares: seat 0", Nothing, [](Play& p) { return RefusalOf(BuyShares(p, 0, 4, 1_usd)); }, kNoSuchPlayer},
-        {"shares: seat 5", Nothing, [](Play& p) { return RefusalOf(BuyShares(p, 5, 4, 1_usd)); }, kNoSuchPlayer},
-        {"shares: a seat not in the game", Nothing, [](Play& p) { return RefusalOf(SellShares(p, 3, 4, 1_usd)); },
+        {"shares: seat 0", Nothing, [](Play& p) { return RefusalOf(BuyShares(p, 0, 4, 1_shares)); }, kNoSuchPlayer},
+        {"shares: seat 5", Nothing, [](Play& p) { return RefusalOf(BuyShares(p, 5, 4, 1_shares)); }, kNoSuchPlayer},
+        {"shares: a seat not in the game", Nothing, [](Play& p) { return RefusalOf(SellShares(p, 3, 4, 1_shares)); },
          kNoSuchPlayer},
-        {"shares: not one's turn", SeatTwosTurn, [](Play& p) { return RefusalOf(BuyShares(p, 1, 4, 1_usd)); },
+        {"shares: not one's turn", SeatTwosTurn, [](Play& p) { return RefusalOf(BuyShares(p, 1, 4, 1_shares)); },
          kNotYourTurn},
-        {"shares: company 0", Nothing, [](Play& p) { return RefusalOf(BuyShares(p, 1, 0, 1_usd)); }, kNoSuchCompany},
-        {"shares: company 29", Nothing, [](Play& p) { return RefusalOf(SellShares(p, 1, 29, 1_usd)); }, kNoSuchCompany},
+        {"shares: company 0", Nothing, [](Play& p) { return RefusalOf(BuyShares(p, 1, 0, 1_shares)); }, kNoSuchCompany},
+        {"shares: company 29", Nothing, [](Play& p) { return RefusalOf(SellShares(p, 1, 29, 1_shares)); }, kNoSuchCompany},
         {"shares: half a share", Nothing,
-         [](Play& p) { return RefusalOf(BuyShares(p, 1, 4, Money::FromRaw(5'000))); }, kWholeSharesOnly},
-        {"shares: a negative sale", Nothing, [](Play& p) { return RefusalOf(SellShares(p, 1, 4, -(1_usd))); },
+         [](Play& p) { return RefusalOf(BuyShares(p, 1, 4, Quantity::FromFixed(Money::FromRaw(5'000)))); }, kWholeSharesOnly},
+        {"shares: a negative sale", Nothing, [](Play& p) { return RefusalOf(SellShares(p, 1, 4, -(1_shares))); },
          kNegativeAmount},
-        {"shares: a sale in prison", InPrison, [](Play& p) { return RefusalOf(SellShares(p, 1, 4, 1_usd)); },
+        {"shares: a sale in prison", InPrison, [](Play& p) { return RefusalOf(SellShares(p, 1, 4, 1_shares)); },
          kNoBusinessInPrison},
-        {"shares: more than held", Nothing, [](Play& p) { return RefusalOf(SellShares(p, 1, 4, 101_usd)); },
+        {"shares: more than held", Nothing, [](Play& p) { return RefusalOf(SellShares(p, 1, 4, 101_shares)); },
          "\nYou are trying to sell more shares than you own!"},
         {"bonds: a purchase in prison", InPrison,
          [](Play& p) { return RefusalOf(BuyBondSeries(p, 1, 0, {1})); }, kNoBusinessInPrison},
@@ -141,7 +141,7 @@ TEST(PlayerActions, ChargedAmountIsTheCheckedAmount) {
     CompanyRecord& c = play.Company(7);
     c.SharePrice = Money::FromRaw(102'500);  // 10.25
     c.AskPrice = Money::FromRaw(105'000);    // 10.50
-    const Money quantity = 333_usd;          // 3,496.5 at the ask: rounds to 3,496
+    const Quantity quantity = 333_shares;    // 3,496.5 at the ask: rounds to 3,496
     const OrderFigures order = OrderPanel(play.state, 7, true, quantity);
     ASSERT_EQ(order.amount, 3'496_usd);
     ASSERT_EQ(order.fee, 35_usd);
@@ -173,8 +173,8 @@ TEST(PlayerActions, EveryAcceptedActionKeepsTheFortuneInStep) {
     Play& play = game.play;
     const PlayerRecord& p = play.Player(1);
     const std::function<bool(Play&)> actions[] = {
-        [](Play& g) { return BuyShares(g, 1, 4, 50_usd).Accepted(); },
-        [](Play& g) { return SellShares(g, 1, 4, 30_usd).Accepted(); },
+        [](Play& g) { return BuyShares(g, 1, 4, 50_shares).Accepted(); },
+        [](Play& g) { return SellShares(g, 1, 4, 30_shares).Accepted(); },
         [](Play& g) { return BuyBondSeries(g, 1, 3, {5, 6}).Accepted(); },
         [](Play& g) { return SellBondSeries(g, 1, 3, {5}).Accepted(); },
         [](Play& g) { return Build(g, 1, 2, kFirstMainItem).Accepted(); },

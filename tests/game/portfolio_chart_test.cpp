@@ -13,7 +13,7 @@ State Holding(const std::vector<int>& companies) {
         state.Company(c).Name = "Company " + std::to_string(c);
         state.Company(c).SharePrice = Money::FromWhole(c * 10);
     }
-    for (int c : companies) state.holdings.Shares(1, c) = Money::FromWhole(1000);
+    for (int c : companies) state.holdings.Shares(1, c) = Quantity::Whole(1000);
     return state;
 }
 

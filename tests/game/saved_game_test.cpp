@@ -87,7 +87,7 @@ TEST(SavedGame, RoundTripOfAPlayedGameIsByteIdentical) {
     s.Player(1).Name = "\xC3\x85sa \xC3\x96" "berg";  // "Åsa Öberg": Latin letters are written as one byte each
     s.Player(2).Name = "Smith, John";
     s.Company(5).Name = "Caf\xC3\xA9 \xE2\x82\xAC";     // "Café €": the euro sign is in the code page too
-    s.holdings.Shares(2, 3) = Money::FromWhole(1500);
+    s.holdings.Shares(2, 3) = Quantity::Whole(1500);
     s.holdings.ShareCost(2, 3) = Money::FromRaw(123'456'789);
     s.bonds.At(999, 99) = 4;
     s.news.Queue[7] = {12, -15, 40, 3, "insider, with a comma", "telegram"};

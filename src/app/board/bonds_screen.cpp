@@ -206,8 +206,8 @@ void BondsScreen::ShowFigures() {
             const int held = SeriesHeldInLoan(state, Seat(), loan_);
             shown.push_back({"Loan no. " + QString::number(100 + loan_), Count(held), Dollars(kBondSeriesPrice * held)});
         }
-        const Money total = state.Player(Seat()).BondSeries;
-        shown.push_back({"Your bond holdings: Total", Text(FormatAmount(total)), Dollars(kBondSeriesPrice * total.RoundedWhole())});
+        const Quantity total = state.Player(Seat()).BondSeries;
+        shown.push_back({"Your bond holdings: Total", Text(FormatAmount(total)), Dollars(total * kBondSeriesPrice)});
     } else {
         const double rate = state.economy.BondInterest[static_cast<std::size_t>(state.economy.RateIndex)];
         shown.push_back({"Current bond interest:", {}, Text(FormatFixed(rate, 2)) + "%"});

@@ -303,7 +303,7 @@ void StockExchangeScreen::ShowShareList() {
         // One mark in the player's colour for each player holding the share.
         QString marks;
         for (int seat = 1; seat <= kSeats; ++seat)
-            if (state.holdings.Shares(seat, c) > Money())
+            if (state.holdings.Shares(seat, c) > Quantity())
                 marks += QString("<span style='color:%1'>&#9679;</span>").arg(SeatColour(state.Player(seat)).name());
         auto* holders = new QLabel(marks);
         holders->setTextFormat(Qt::RichText);
@@ -314,9 +314,9 @@ void StockExchangeScreen::ShowShareList() {
 }
 
 void StockExchangeScreen::ShowOrderPanel() {
-    const auto quantity = BoxAmount(quantity_);
+    const auto quantity = BoxQuantity(quantity_);
     const tycorra::OrderFigures figures =
-        OrderPanel(program_.GamePlay().state, company_, buy_, quantity.value_or(Money()));
+        OrderPanel(program_.GamePlay().state, company_, buy_, quantity.value_or(Quantity()));
     const std::array<Money, 4> shown{figures.rate, figures.amount, figures.fee, figures.total};
     for (std::size_t i = 0; i < shown.size(); ++i) orderTexts_[i]->setText(Text(FormatDollars(shown[i])));
 }
@@ -376,7 +376,7 @@ void StockExchangeScreen::ShowPortfolioTab() {
 void StockExchangeScreen::PlaceOrder() {
     if (portfolio_ || chart_ || company_ < 1 || company_ > kCompanies) return;
     Play& play = program_.GamePlay();
-    const auto quantity = BoxAmount(quantity_);
+    const auto quantity = BoxQuantity(quantity_);
     if (!quantity) {
         ShowMessage(play, kAmountTooLarge);
         return;

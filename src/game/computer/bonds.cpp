@@ -89,7 +89,7 @@ struct BondBuyer {
 void Computer_buy_bonds(Play& play) {
     const int seat = play.Game().CurrentPlayer;
     BondBuyer buyer{play, seat};
-    if (play.Player(seat).BondSeries <= Money()) buyer.BuyRandomFirst();
+    if (play.Player(seat).BondSeries <= Quantity()) buyer.BuyRandomFirst();
     buyer.BuyAdjacent();
     if (buyer.count == 0 && !buyer.stopped && buyer.freeSeen) {
         buyer.BuyRandomFirst();

@@ -124,7 +124,7 @@ void BuildMainBuildings(Play& play, int seat) {
         if (!(company.MainBuilding < company.MainLevels && level <= kMaxMainLevels && Above(further, 0.4))) continue;
         const Money cost = MainLevelCost(company, level);
         if (Above(play.Draw(), 0.1) && p.Cash < cost) Computer_finance(play);
-        if (Above(play.Draw(), 0.9) && p.Cash < cost && p.BondSeries > Money()) Computer_sell_bonds(play);
+        if (Above(play.Draw(), 0.9) && p.Cash < cost && p.BondSeries > Quantity()) Computer_sell_bonds(play);
         if (Above(play.Draw(), 0.95) && p.Cash < cost && HasShares(play.state, seat)) Computer_sell_shares(play);
         if (!(cost < p.Cash) || !CanBuildInGroup(play.state, c, seat) || Build(play, seat, c, kFirstMainItem + level - 1).Refused()) continue;
         ReportComputerDeal(play,

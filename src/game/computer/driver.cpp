@@ -55,7 +55,7 @@ struct Phase {
 void Phase::SellBonds() {
     float d = play.Draw();
     PlayerRecord& p = P();
-    bool bonds = p.BondSeries > Money();
+    bool bonds = p.BondSeries > Quantity();
     if (Above(d, 0.7) && bonds && Gross(p) * 0.3 < D(p.Loans)) {
         marks.strained = true;
         r.SellBonds(play);
@@ -313,7 +313,7 @@ void Phase::LateDeals() {
     rate = LoanRate(play);
     if (((rate < 4 && Above(d2, 0.75)) || (rate < 6 && Above(d2, 0.93))) && Gross(p) * 0.3 > D(p.Loans))
         r.Finance(play);
-    else if (Above(d2, 0.8) && p.BondSeries > Money())
+    else if (Above(d2, 0.8) && p.BondSeries > Quantity())
         r.SellBonds(play);
     else if (Above(d2, 0.9) && HasOwnShares())
         r.SellShares(play);

@@ -73,7 +73,7 @@ void RaiseOrBorrow(Play& play, int seat) {
     PlayerRecord& p = play.Player(seat);
     const double degree = play.state.tables.MaxDebtDegree[static_cast<std::size_t>(p.CreditRatio)];
     const Money headroom = Money::FromDouble(degree * D(p.Fortune) - D(p.Loans)).Rounded();
-    if (headroom < Dollars(3'000'000) && p.BondSeries > Money()) {
+    if (headroom < Dollars(3'000'000) && p.BondSeries > Quantity()) {
         if (Above(play.Draw(), 0.1)) Computer_sell_bonds(play);
     } else if (headroom < Dollars(2'500'000) && HasShares(play.state, seat)) {
         if (Above(play.Draw(), 0.2)) Computer_sell_shares(play);
@@ -136,7 +136,7 @@ bool SellACompany(Play& play, int seat) {
 void LastResorts(Play& play, int seat) {
     PlayerRecord& p = play.Player(seat);
     float r = play.Draw(), r2 = play.Draw();
-    if ((p.Cash < Dollars(2'500'000) && Gross(p) * 0.3 < D(p.Loans) && p.BondSeries > Money() && Above(r, 0.75)) ||
+    if ((p.Cash < Dollars(2'500'000) && Gross(p) * 0.3 < D(p.Loans) && p.BondSeries > Quantity() && Above(r, 0.75)) ||
         Above(r2, 0.97))
         Computer_sell_bonds(play);
     r = play.Draw(), r2 = play.Draw();
@@ -224,7 +224,7 @@ int DrawBid(Play& play) {
 bool RaiseCashForHunt(Play& play, int seat, Money total) {
     PlayerRecord& p = play.Player(seat);
     auto bonds = [&] {
-        if (p.BondSeries > Money()) Computer_sell_bonds(play);
+        if (p.BondSeries > Quantity()) Computer_sell_bonds(play);
     };
     auto shares = [&] {
         if (HasShares(play.state, seat)) Computer_sell_shares(play);
@@ -271,7 +271,7 @@ void Computer_take_over(Play& play) {
     } else {
         if (p.Cash - Dollars(2'000'000) < f.total) {
             float d = play.Draw();
-            if (Above(d, 0.2) && p.BondSeries > Money())
+            if (Above(d, 0.2) && p.BondSeries > Quantity())
                 Computer_sell_bonds(play);
             else if (Above(d, 0.3) && HasShares(play.state, seat))
                 Computer_sell_shares(play);

@@ -32,7 +32,7 @@ struct Candidates {
     }
 };
 
-bool Holds(const State& state, int seat, int c) { return seat != 0 && state.holdings.Shares(seat, c) > Money(); }
+bool Holds(const State& state, int seat, int c) { return seat != 0 && state.holdings.Shares(seat, c) > Quantity(); }
 
 // The leading digit of the cash and its place: cash written as a plain decimal number has L characters,
 // M = 10^(L - 1) and D = Int(Cash / M). A fractional part adds characters, so D may be 0.
@@ -123,7 +123,7 @@ void Computer_buy_shares(Play& play) {
     Money budget = ShareBudget(play, p.Cash);
     if (budget <= Money() || company.AskPrice <= Money()) return;
     long long n = ThreeDigits(static_cast<long long>(std::floor(budget.ToDouble() / company.AskPrice.ToDouble())));
-    Money quantity = Money::FromWhole(n);
+    const Quantity quantity = Quantity::Whole(n);
     if (n <= 0 || (quantity * company.AskPrice).Floored() <= Money()) return;
     const auto purchase = BuyShares(play, seat, best, quantity);
     if (purchase.Refused()) return;
@@ -145,8 +145,8 @@ void Computer_sell_shares(Play& play) {
     int best = 0;
     double bestGain = 0;
     for (int c = 1; c <= kCompanies; ++c) {
-        Money shares = state.holdings.Shares(seat, c);
-        if (shares <= Money()) continue;
+        Quantity shares = state.holdings.Shares(seat, c);
+        if (shares <= Quantity()) continue;
         held.push_back(c);
         double value = static_cast<double>((shares * play.Company(c).SharePrice).FloorWhole());
         double paid = static_cast<double>(state.holdings.ShareCost(seat, c).FloorWhole());
@@ -170,8 +170,8 @@ void Computer_sell_shares(Play& play) {
     else if (Above(d, 0.5))
         best = weak;
     if (best == 0) return;
-    Money quantity = ComputerSaleQuantity(play, best, 0);
-    if (quantity <= Money()) return;
+    Quantity quantity = ComputerSaleQuantity(play, best, 0);
+    if (quantity <= Quantity()) return;
     const auto sale = SellShares(play, seat, best, quantity);
     if (sale.Refused()) return;
     const Money profit = sale->profit;

@@ -32,10 +32,10 @@ std::optional<std::string> CheckHoldings(const Play& play) {
         const PlayerRecord& p = state.Player(s);
         if (p.SitesOwned < 0) return "Player.SitesOwned" + SeatText(s) + " is negative";
         if (p.BuildingCount < 0) return "Player.BuildingCount" + SeatText(s) + " is negative";
-        if (p.BondSeries < Money()) return "Player.BondSeries" + SeatText(s) + " is negative";
+        if (p.BondSeries < Quantity()) return "Player.BondSeries" + SeatText(s) + " is negative";
         if (p.Loans < Money()) return "Player.Loans" + SeatText(s) + " is negative";
         for (int c = 1; c <= kCompanies; ++c)
-            if (state.holdings.Shares(s, c) < Money())
+            if (state.holdings.Shares(s, c) < Quantity())
                 return "Holdings.Shares[" + std::to_string(c) + ", " + std::to_string(s) + "] is negative";
     }
     for (int g = 1; g <= kGroups; ++g)
@@ -80,8 +80,8 @@ std::optional<std::string> CheckOwnership(const Play& play) {
     }
     for (int s = 1; s <= kSeats; ++s) {
         const PlayerRecord& p = state.Player(s);
-        if (Money::FromWhole(series[static_cast<std::size_t>(s)]) != p.BondSeries)
-            return "Player.BondSeries" + SeatText(s) + " " + p.BondSeries.ToPlainString() + " differs from the " +
+        if (Quantity::Whole(series[static_cast<std::size_t>(s)]) != p.BondSeries)
+            return "Player.BondSeries" + SeatText(s) + " " + p.BondSeries.Fixed().ToPlainString() + " differs from the " +
                    std::to_string(series[static_cast<std::size_t>(s)]) + " series of Bonds.Owner";
         if (sites[static_cast<std::size_t>(s)] != p.SitesOwned)
             return "Player.SitesOwned" + SeatText(s) + " " + std::to_string(p.SitesOwned) + " differs from the " +
@@ -116,7 +116,7 @@ std::optional<std::string> CheckPlayerAmounts(const State& state, int s, const A
         {p.SitesValue, "Player.SitesValue"},
         {p.BuildingsValue, "Player.BuildingsValue"},
         {p.SharesValue, "Player.SharesValue"},
-        {p.BondSeries, "Player.BondSeries"},
+        {p.BondSeries.Fixed(), "Player.BondSeries"},
         {p.AccruedLoanInterest, "Player.AccruedLoanInterest"},
         {p.AccruedCashInterest, "Player.AccruedCashInterest"},
         {p.AccruedBondInterest, "Player.AccruedBondInterest"},
@@ -132,9 +132,9 @@ std::optional<std::string> CheckPlayerAmounts(const State& state, int s, const A
     double market = 0;
     for (int c = 1; c <= kCompanies; ++c) {
         const CompanyRecord& co = state.Company(c);
-        const Money shares = state.holdings.Shares(s, c);
+        const Quantity shares = state.holdings.Shares(s, c);
         const Money cost = state.holdings.ShareCost(s, c);
-        if (auto v = limit.Check(shares, "Holdings.Shares[" + std::to_string(c) + ", " + std::to_string(s) + "]")) return v;
+        if (auto v = limit.Check(shares.Fixed(), "Holdings.Shares[" + std::to_string(c) + ", " + std::to_string(s) + "]")) return v;
         if (auto v = limit.Check(cost, "Holdings.ShareCost[" + std::to_string(s) + ", " + std::to_string(c) + "]")) return v;
         const double price = std::max({co.SharePrice.ToDouble(), co.AskPrice.ToDouble(), co.HighPrice.ToDouble()});
         market += shares.ToDouble() * price + std::fabs(cost.ToDouble());

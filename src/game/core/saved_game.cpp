@@ -66,6 +66,7 @@ public:
         out += "\r\n";
     }
     void RoundedAmount(const Money& m, const char*) { Whole(m.RoundedWhole()); }
+    void Count(const Quantity& q, const char* what) { Amount(q.Fixed(), Sign::NonNegative, what); }
     void Scaled(const float& v, double scale, const char*) { Rounded(static_cast<double>(v) * scale); }
     void History(const std::vector<Money>& fortunes, std::int32_t length) {
         for (std::int32_t e = 0; e <= length; ++e) {
@@ -138,6 +139,12 @@ public:
     void Text(std::string& text, const char* what) {
         if (!Next(what)) return;
         text = FromCodePage(std::string(line_));
+    }
+    // A quantity is kept in the currency's column, never negative.
+    void Count(Quantity& q, const char* what) {
+        Money fixed = q.Fixed();
+        Amount(fixed, Sign::NonNegative, what);
+        q = Quantity::FromFixed(fixed);
     }
     void RoundedAmount(Money& m, const char* what) {
         Money read;
@@ -303,7 +310,7 @@ void PlayerBlock(Io& io, St& s, int seat) {
     io.Int(p.BuildingCount, 0, kInt16Max, "Player.BuildingCount");
     io.Amount(p.BuildingsValue, Sign::NonNegative, "Player.BuildingsValue");
     io.Amount(p.SharesValue, Sign::NonNegative, "Player.SharesValue");
-    io.Amount(p.BondSeries, Sign::NonNegative, "Player.BondSeries");
+    io.Count(p.BondSeries, "Player.BondSeries");
     io.Int(p.CreditRatio, 0, 10, "Player.CreditRatio");
     io.Amount(p.AccruedLoanInterest, Sign::Any, "Player.AccruedLoanInterest");
     io.Amount(p.AccruedCashInterest, Sign::Any, "Player.AccruedCashInterest");
@@ -314,7 +321,7 @@ void PlayerBlock(Io& io, St& s, int seat) {
     io.Int(p.HistoryLength, 0, kInt32Max - 1, "Player.HistoryLength");
     for (int c = 1; c <= kCompanies; ++c) {
         auto& company = s.Company(c);
-        io.Amount(s.holdings.Shares(seat, c), Sign::NonNegative, "Holdings.Shares");
+        io.Count(s.holdings.Shares(seat, c), "Holdings.Shares");
         io.Amount(s.holdings.ShareCost(seat, c), Sign::Any, "Holdings.ShareCost");
         // Written once per seat with the same values; the last copy read is the one kept.
         for (std::size_t k = 0; k < kInfrastructure; ++k) {

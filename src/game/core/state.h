@@ -11,6 +11,7 @@
 #include "core/game_type.h"
 #include "core/ids.h"
 #include "core/money.h"
+#include "core/quantity.h"
 
 namespace tycorra {
 
@@ -84,7 +85,7 @@ struct PlayerRecord {
     std::int16_t BuildingCount = 0;
     Money BuildingsValue;
     Money SharesValue;
-    Money BondSeries;
+    Quantity BondSeries;
     std::int16_t CreditRatio = 0;
     Money AccruedLoanInterest;
     Money AccruedCashInterest;
@@ -129,13 +130,13 @@ struct GroupRecord {
 // The shares each player holds of each company and what he paid for them, both asked by seat, then company.
 class HoldingsRecord {
 public:
-    Money& Shares(int seat, int company) { return shares_[SeatIndex(seat)][CompanyIndex(company)]; }
-    const Money& Shares(int seat, int company) const { return shares_[SeatIndex(seat)][CompanyIndex(company)]; }
+    Quantity& Shares(int seat, int company) { return shares_[SeatIndex(seat)][CompanyIndex(company)]; }
+    const Quantity& Shares(int seat, int company) const { return shares_[SeatIndex(seat)][CompanyIndex(company)]; }
     Money& ShareCost(int seat, int company) { return shareCost_[SeatIndex(seat)][CompanyIndex(company)]; }
     const Money& ShareCost(int seat, int company) const { return shareCost_[SeatIndex(seat)][CompanyIndex(company)]; }
 
 private:
-    std::array<std::array<Money, kCompanies + 1>, kSeats + 1> shares_{};
+    std::array<std::array<Quantity, kCompanies + 1>, kSeats + 1> shares_{};
     std::array<std::array<Money, kCompanies + 1>, kSeats + 1> shareCost_{};
 };
 

@@ -129,7 +129,7 @@ void Liquidate_player(Play& play, int seat) {
         if (play.Company(c).Owner == seat) FreeCompany(play, c);
     auto& holdings = play.state.holdings;
     for (int c = 1; c <= kCompanies; ++c) {
-        holdings.Shares(seat, c) = Money();
+        holdings.Shares(seat, c) = Quantity();
         holdings.ShareCost(seat, c) = Money();
     }
     for (auto& owner : play.state.bonds.Owner)

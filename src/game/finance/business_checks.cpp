@@ -21,8 +21,8 @@ std::optional<Refusal> CheckCompany(int company) {
     return std::nullopt;
 }
 
-std::optional<Refusal> CheckShareQuantity(Money quantity) {
-    if (quantity < Money()) return Refusal{kNegativeAmount};
+std::optional<Refusal> CheckShareQuantity(Quantity quantity) {
+    if (quantity < Quantity()) return Refusal{kNegativeAmount};
     if (!quantity.IsWhole()) return Refusal{kWholeSharesOnly};
     return std::nullopt;
 }

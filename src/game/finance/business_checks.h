@@ -22,7 +22,7 @@ std::optional<Refusal> CheckBusinessSeat(const State& state, int seat);
 std::optional<Refusal> CheckSeat(const State& state, int seat);
 std::optional<Refusal> CheckCompany(int company);
 // A number of shares: whole and not negative.
-std::optional<Refusal> CheckShareQuantity(Money quantity);
+std::optional<Refusal> CheckShareQuantity(Quantity quantity);
 // An amount of money typed by a player: not negative.
 std::optional<Refusal> CheckAmount(Money amount);
 

@@ -286,8 +286,8 @@ std::string CommonBuildingsFootnote(const CompanyRecord& c) {
 std::vector<Shareholder> Shareholders(const State& state, int company) {
     std::vector<Shareholder> rows;
     for (int s = 1; s <= kSeats; ++s) {
-        const Money shares = state.holdings.Shares(s, company);
-        if (!state.IsActive(s) || shares <= Money()) continue;
+        const Quantity shares = state.holdings.Shares(s, company);
+        if (!state.IsActive(s) || shares <= Quantity()) continue;
         const Money value = shares * state.Company(company).SharePrice;
         rows.push_back({s, value, value - state.holdings.ShareCost(s, company)});
     }

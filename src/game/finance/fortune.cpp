@@ -57,7 +57,7 @@ void BookAsset(PlayerRecord& p, Asset asset, Money value) {
 }
 
 void BookBondSeries(PlayerRecord& p, std::int64_t series) {
-    p.BondSeries += Money::FromWhole(series);
+    p.BondSeries += Quantity::Whole(series);
     p.Fortune += kBondSeriesValue * series;
 }
 
@@ -137,7 +137,7 @@ void ApplyShareEvent(Play& play, int company) {
 bool HasShares(const State& state, int who) {
     auto holds = [&](int seat) {
         for (int c = 1; c <= kCompanies; ++c)
-            if (state.holdings.Shares(seat, c) > Money()) return true;
+            if (state.holdings.Shares(seat, c) > Quantity()) return true;
         return false;
     };
     if (who >= 1 && who <= kSeats) return holds(who);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kComputerCloseMs = 4000;
 
-Money& SharesOf(State& s, int company, int seat) {
+Quantity& SharesOf(State& s, int company, int seat) {
     return s.holdings.Shares(seat, company);
 }
 
@@ -46,10 +46,10 @@ void ScaleHoldings(Play& play, int company, int factor, bool reverse) {
     State& s = play.state;
     for (int seat = 1; seat <= s.game.PlayerCount; ++seat) {
         if (!s.IsActive(seat)) continue;
-        Money& shares = SharesOf(s, company, seat);
-        shares = reverse ? Dollars(DivideFloor(shares.FloorWhole(), factor)) : shares * factor;
+        Quantity& shares = SharesOf(s, company, seat);
+        shares = reverse ? Quantity::Whole(DivideFloor(shares.FloorWhole(), factor)) : shares * factor;
         // Shares lost to a reverse split take their cost basis with them.
-        if (shares == Money()) s.holdings.ShareCost(seat, company) = Money();
+        if (shares == Quantity()) s.holdings.ShareCost(seat, company) = Money();
     }
 }
 
@@ -85,7 +85,7 @@ int SplitFactor(Play& play, double price, int b) {
 
 bool AnyShareholder(const State& state, int company) {
     for (int seat = 1; seat <= kSeats; ++seat)
-        if (state.holdings.Shares(seat, company) > Money()) return true;
+        if (state.holdings.Shares(seat, company) > Quantity()) return true;
     return false;
 }
 
@@ -104,8 +104,8 @@ DividendNotice DividendNoticeFor(const State& state, int company, Money perShare
              ") has decided to offer a share dividend! Each shareholder is offered " + FormatDollars(perShare) + " per share.";
     std::size_t line = 0;
     for (int seat = 1; seat <= kSeats; ++seat) {
-        Money shares = state.holdings.Shares(seat, company);
-        if (shares <= Money()) continue;
+        Quantity shares = state.holdings.Shares(seat, company);
+        if (shares <= Quantity()) continue;
         n.holderLines[line++] = state.Player(seat).Name + " is offered: " + FormatDollars((shares * perShare).Floored());
     }
     return n;

@@ -102,11 +102,11 @@ void ReportTrade(Play& play, const std::string& text, MessageSwitch sw) {
 
 void SellOnBadNews(Play& play, int seat, const NewsItem& item) {
     const int c = item.Stock;
-    if (play.state.holdings.Shares(seat, c) <= Money()) return;
+    if (play.state.holdings.Shares(seat, c) <= Quantity()) return;
     const int willingness = SaleWillingness(play, item.EffectPercent, item.Probability);
     if (willingness == 0) return;
-    const Money q = ComputerSaleQuantity(play, c, willingness);
-    if (q == Money()) return;
+    const Quantity q = ComputerSaleQuantity(play, c, willingness);
+    if (q == Quantity()) return;
     const auto sale = SellShares(play, seat, c, q);
     if (sale.Refused()) return;
     const Money profit = sale->profit;
@@ -127,7 +127,7 @@ void BuyOnGoodNews(Play& play, int seat, const NewsItem& item) {
     const Money ask = play.Company(c).AskPrice;
     const std::int64_t q = ThreeLeadingDigits(Floor(budget.ToDouble() / ask.ToDouble()));
     if (q <= 0) return;
-    const Money quantity = Dollars(q);
+    const Quantity quantity = Quantity::Whole(q);
     const auto purchase = BuyShares(play, seat, c, quantity);
     if (purchase.Refused()) return;
     ReportTrade(play,

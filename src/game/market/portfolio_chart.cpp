@@ -12,8 +12,8 @@ std::vector<PortfolioSlice> PortfolioSlices(const State& state, int seat) {
     std::vector<std::pair<int, Money>> holdings;
     Money total;
     for (int c = 1; c <= kCompanies; ++c) {
-        const Money shares = state.holdings.Shares(seat, c);
-        if (shares <= Money()) continue;
+        const Quantity shares = state.holdings.Shares(seat, c);
+        if (shares <= Quantity()) continue;
         const Money value = (shares * state.Company(c).SharePrice).Rounded();
         holdings.emplace_back(c, value);
         total += value;

@@ -159,8 +159,8 @@ void MoveCompany(Play& play, int w, MarketMode mode, bool crash, int adjustment,
     MovePrice(play, c);
     if (!kind.warmUp)
         for (int seat = 1; seat <= s.game.PlayerCount; ++seat) {
-            const Money shares = s.holdings.Shares(seat, w);
-            if (s.IsActive(seat) && shares != Money()) s.Player(seat).SharesValue += shares * c.SharePrice;
+            const Quantity shares = s.holdings.Shares(seat, w);
+            if (s.IsActive(seat) && shares != Quantity()) s.Player(seat).SharesValue += shares * c.SharePrice;
         }
     sums.after += c.SharePrice.FloorWhole();
     m.PriceHistory[static_cast<std::size_t>(Slot(m.HistoryCount))][static_cast<std::size_t>(w)] = static_cast<float>(c.SharePrice.ToDouble());

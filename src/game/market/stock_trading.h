@@ -18,7 +18,7 @@ struct OrderFigures {
     Money total;   // amount plus fee for a buy, minus fee for a sell
 };
 // The order panel for a quantity of whole shares; all zero for a quantity of 0.
-OrderFigures OrderPanel(const State& state, int company, bool buy, Money quantity);
+OrderFigures OrderPanel(const State& state, int company, bool buy, Quantity quantity);
 
 // The trade fee: 1% of an amount, rounded halves to even.
 Money TradeFee(Money amount);
@@ -31,12 +31,12 @@ struct ShareTrade {
 // The orders of the stock exchange, of the computer players and of insider trades. Each checks the seat
 // (in the game, its turn, not in prison), the company and the quantity (whole, not negative), then the
 // cash or the holding, and books exactly the order panel's figures. A quantity of 0 books nothing.
-Outcome<ShareTrade> BuyShares(Play& play, int seat, int company, Money quantity);
-Outcome<ShareTrade> SellShares(Play& play, int seat, int company, Money quantity);
+Outcome<ShareTrade> BuyShares(Play& play, int seat, int company, Quantity quantity);
+Outcome<ShareTrade> SellShares(Play& play, int seat, int company, Quantity quantity);
 
 // How many shares of a company the current player sells, for a willingness 0..100 (0 for an ordinary
 // sale, 20..80 on insider information). 0 means no sale.
-Money ComputerSaleQuantity(Play& play, int company, int willingness);
+Quantity ComputerSaleQuantity(Play& play, int company, int willingness);
 
 // The "Own holding in share" panel.
 struct HoldingFigures {
@@ -51,7 +51,7 @@ HoldingFigures HoldingPanel(const State& state, int seat, int company);
 // One row of the portfolio tab and its totals.
 struct PortfolioRow {
     int company = 0;
-    Money quantity;
+    Quantity quantity;
     Money price;
     Money paid;    // average price paid
     Money profit;
