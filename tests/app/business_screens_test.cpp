@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(screen->SelectedCompany(), 3);
         QTest::keyClicks(screen->QuantityBox(), "1500");
         QCOMPARE(screen->QuantityBox()->text(), QString("1,500"));
-        const OrderFigures expected = OrderPanel(play.state, 3, true, Money::FromWhole(1500));
+        const OrderFigures expected = OrderPanel(play.state, 3, true, Quantity::Whole(1500));
         const auto shown = screen->OrderTexts();
         QCOMPARE(shown[0], QString::fromStdString(FormatDollars(expected.rate)));
         QCOMPARE(shown[2], QString::fromStdString(FormatDollars(expected.fee)));
@@ -182,7 +182,7 @@ private slots:
         const Money cash = play.Player(seat).Cash;
         const Money ask = play.Company(1).AskPrice;
         long long most = static_cast<long long>(cash.ToDouble() / ask.ToDouble() / 1.01);
-        while (OrderPanel(play.state, 1, true, Money::FromWhole(most + 1)).total <= cash) ++most;
+        while (OrderPanel(play.state, 1, true, Quantity::Whole(most + 1)).total <= cash) ++most;
         QTest::keyClicks(screen->QuantityBox(), QString::number(most + 1));
         const QString text = RefusalOf([&] { QTest::keyClick(screen->QuantityBox(), Qt::Key_Return); });
         QCOMPARE(text, QString("Total order amount is larger than your cash capital!"));
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(screen->Figures().mid(0, 2), (QStringList{"10|", "|$10,000,000"}));
         QTest::mouseClick(screen->ActionButton(), Qt::LeftButton);
         QCOMPARE(play.Player(seat).Cash, cash - Money::FromWhole(10'000'000));
-        QCOMPARE(play.Player(seat).BondSeries, Money::FromWhole(10));
+        QCOMPARE(play.Player(seat).BondSeries, Quantity::Whole(10));
         QCOMPARE(SeriesHeld(play.state, seat), 10);
         QCOMPARE(int(play.state.bonds.At(9, 5)), seat);
         QCOMPARE(play.state.bonds.At(10, 5), std::uint8_t{0});
@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(RefusalOf([&] { QTest::mouseClick(screen->ActionButton(), Qt::LeftButton); }),
                  QString("You can't afford that many bonds!"));
         QCOMPARE(play.Player(seat).Cash, Money::FromWhole(9'999'999));
-        QCOMPARE(play.Player(seat).BondSeries, Money::FromWhole(10));
+        QCOMPARE(play.Player(seat).BondSeries, Quantity::Whole(10));
         QCOMPARE(play.state.bonds.At(10, 5), std::uint8_t{0});
         QTest::mouseClick(screen->ChooseButton(100, false), Qt::LeftButton);
         QCOMPARE(screen->ChosenCount(), 0);
@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(screen->ChosenCount(), 10);
         QTest::mouseClick(screen->ActionButton(), Qt::LeftButton);
         QCOMPARE(play.Player(seat).Cash, Money::FromWhole(19'999'999));
-        QCOMPARE(play.Player(seat).BondSeries, Money());
+        QCOMPARE(play.Player(seat).BondSeries, Quantity());
         QCOMPARE(screen->LoanList()->rowCount(), 0);
         QCOMPARE(screen->LoanShown(), -1);
         QCOMPARE(screen->Figures(), (QStringList{"0|", "|$0", "0|$0"}));
@@ -411,8 +411,8 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         const int seat = play.state.game.CurrentPlayer;
-        QVERIFY(BuyShares(play, seat, 5, Money::FromWhole(2000)).Accepted());
-        QVERIFY(BuyShares(play, seat, 12, Money::FromWhole(800)).Accepted());
+        QVERIFY(BuyShares(play, seat, 5, Quantity::Whole(2000)).Accepted());
+        QVERIFY(BuyShares(play, seat, 12, Quantity::Whole(800)).Accepted());
         QVERIFY(Borrow(play, seat, Money::FromWhole(1'000'000)).Accepted());
         BoardWindow* board = program->Board();
         auto* stock = Open(board, kStockExchangeButton, &BoardWindow::StockExchange);

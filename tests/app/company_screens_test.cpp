@@ -215,7 +215,7 @@ private slots:
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         QVERIFY(Build(play, 1, 1, kFirstInfraItem + 1).Accepted());
-        QVERIFY(BuyShares(play, 1, 1, Money::FromWhole(1000)).Accepted());
+        QVERIFY(BuyShares(play, 1, 1, Quantity::Whole(1000)).Accepted());
 
         // A site click with no company screen open shows the company's information.
         QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(1).center());
