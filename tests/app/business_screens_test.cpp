@@ -98,18 +98,18 @@ private slots:
         QCOMPARE(screen->SelectedCompany(), 3);
         QTest::keyClicks(screen->QuantityBox(), "1500");
         QCOMPARE(screen->QuantityBox()->text(), QString("1,500"));
-        const OrderFigures expected = OrderPanel(play.state, 3, true, Quantity::Whole(1500));
+        const OrderFigures expected = OrderPanel(play.state, CompanyId{3}, true, Quantity::Whole(1500));
         const auto shown = screen->OrderTexts();
         QCOMPARE(shown[0], QString::fromStdString(FormatDollars(expected.rate)));
         QCOMPARE(shown[2], QString::fromStdString(FormatDollars(expected.fee)));
         QCOMPARE(shown[3], QString::fromStdString(FormatDollars(expected.total)));
 
-        const Money cash = play.Player(seat).Cash;
+        const Money cash = play.Player(ToSeat(seat)).Cash;
         QTest::qWait(50);
         const int scenes = board->RepaintsOfScene();
         QTest::mouseClick(screen->OrderButton(), Qt::LeftButton);
-        QCOMPARE(play.state.holdings.Shares(seat, 3), Quantity::Whole(1500));
-        QCOMPARE(play.Player(seat).Cash, cash - expected.total);
+        QCOMPARE(play.state.holdings.Shares(ToSeat(seat), CompanyId{3}), Quantity::Whole(1500));
+        QCOMPARE(play.Player(ToSeat(seat)).Cash, cash - expected.total);
         QVERIFY(screen->QuantityBox()->text().isEmpty());
         QCOMPARE(screen->HoldingTexts()[0], QString("1,500"));
         QTRY_VERIFY(board->RepaintsOfScene() > scenes);
@@ -117,9 +117,9 @@ private slots:
         // The portfolio lists the holding; its totals come from the same rules.
         screen->ShowPortfolio(true);
         QCOMPARE(screen->PortfolioList()->item(0, 1)->text(), QString("1,500"));
-        const Portfolio portfolio = PortfolioOf(play.state, seat);
+        const Portfolio portfolio = PortfolioOf(play.state, ToSeat(seat));
         QCOMPARE(screen->PortfolioTotals()[0], QString::fromStdString(FormatDollars(portfolio.marketValue)));
-        QCOMPARE(screen->PieLabels(), QStringList{QString::fromStdString(play.Company(3).Name)});
+        QCOMPARE(screen->PieLabels(), QStringList{QString::fromStdString(play.Company(CompanyId{3}).Name)});
         // The holding's order button takes it back to the trading tab, quantity box emptied.
         QTest::keyClick(screen, Qt::Key_Up);  // stays on the only holding
         QCOMPARE(screen->SelectedCompany(), 3);
@@ -145,14 +145,14 @@ private slots:
         QVERIFY(screen->ChartShown());
         QTest::keyClick(screen, Qt::Key_PageDown);
         QCOMPARE(screen->SelectedCompany(), 7);
-        const ShareChart expected = ShareChartOf(play.state, 7, 30);
+        const ShareChart expected = ShareChartOf(play.state, CompanyId{7}, 30);
         QCOMPARE(screen->SharePrices()->name(), QString::fromStdString(expected.caption));
         QCOMPARE(screen->SharePrices()->count(), static_cast<int>(expected.share.size()));
         QVERIFY(screen->SharePrices()->count() > 0);
         QCOMPARE(screen->SharePrices()->points().back().y(), expected.share.back().second);
-        QCOMPARE(expected.share.back().second, play.Company(7).SharePrice.ToDouble());  // the latest period
+        QCOMPARE(expected.share.back().second, play.Company(CompanyId{7}).SharePrice.ToDouble());  // the latest period
         screen->SetPeriods(100);
-        QCOMPARE(screen->SharePrices()->count(), static_cast<int>(ShareChartOf(play.state, 7, 100).share.size()));
+        QCOMPARE(screen->SharePrices()->count(), static_cast<int>(ShareChartOf(play.state, CompanyId{7}, 100).share.size()));
 
         // With the share's line switched off the index's cannot be.
         screen->ShowShare()->click();
@@ -179,30 +179,30 @@ private slots:
         QCOMPARE(screen->SelectedCompany(), 1);
 
         // The most shares the cash pays for is granted; one more is not.
-        const Money cash = play.Player(seat).Cash;
-        const Money ask = play.Company(1).AskPrice;
+        const Money cash = play.Player(ToSeat(seat)).Cash;
+        const Money ask = play.Company(CompanyId{1}).AskPrice;
         long long most = static_cast<long long>(cash.ToDouble() / ask.ToDouble() / 1.01);
-        while (OrderPanel(play.state, 1, true, Quantity::Whole(most + 1)).total <= cash) ++most;
+        while (OrderPanel(play.state, CompanyId{1}, true, Quantity::Whole(most + 1)).total <= cash) ++most;
         QTest::keyClicks(screen->QuantityBox(), QString::number(most + 1));
         const QString text = RefusalOf([&] { QTest::keyClick(screen->QuantityBox(), Qt::Key_Return); });
         QCOMPARE(text, QString("Total order amount is larger than your cash capital!"));
-        QCOMPARE(play.Player(seat).Cash, cash);
-        QCOMPARE(play.state.holdings.Shares(seat, 1), Quantity());
+        QCOMPARE(play.Player(ToSeat(seat)).Cash, cash);
+        QCOMPARE(play.state.holdings.Shares(ToSeat(seat), CompanyId{1}), Quantity());
 
         screen->QuantityBox()->clear();
         QTest::keyClicks(screen->QuantityBox(), QString::number(most));
         QTest::keyClick(screen->QuantityBox(), Qt::Key_Return);
-        QCOMPARE(play.state.holdings.Shares(seat, 1), Quantity::Whole(most));
-        QVERIFY(play.Player(seat).Cash >= Money());
+        QCOMPARE(play.state.holdings.Shares(ToSeat(seat), CompanyId{1}), Quantity::Whole(most));
+        QVERIFY(play.Player(ToSeat(seat)).Cash >= Money());
 
         // Selling one share more than the holding is refused.
         screen->SetBuy(false);
-        const Money afterBuy = play.Player(seat).Cash;
+        const Money afterBuy = play.Player(ToSeat(seat)).Cash;
         QTest::keyClicks(screen->QuantityBox(), QString::number(most + 1));
         QCOMPARE(RefusalOf([&] { QTest::keyClick(screen->QuantityBox(), Qt::Key_Return); }),
                  QString("\nYou are trying to sell more shares than you own!"));
-        QCOMPARE(play.Player(seat).Cash, afterBuy);
-        QCOMPARE(play.state.holdings.Shares(seat, 1), Quantity::Whole(most));
+        QCOMPARE(play.Player(ToSeat(seat)).Cash, afterBuy);
+        QCOMPARE(play.state.holdings.Shares(ToSeat(seat), CompanyId{1}), Quantity::Whole(most));
     }
 
     void bankLendsWithinTheLimitOnly() {
@@ -213,33 +213,33 @@ private slots:
         const int seat = play.state.game.CurrentPlayer;
         auto* bank = Open(program->Board(), kBankButton, &BoardWindow::Bank);
         QVERIFY(bank);
-        const Money space = RemainingLoanSpace(play.state, seat);
+        const Money space = RemainingLoanSpace(play.state, ToSeat(seat));
         QVERIFY(space > Money());
         QCOMPARE(bank->Figures()[5], QString::fromStdString(FormatDollars(space)));
 
         // One dollar over the space is refused with the player's limit.
-        const Money cash = play.Player(seat).Cash;
+        const Money cash = play.Player(ToSeat(seat)).Cash;
         QTest::keyClicks(bank->AmountBox(), QString::number(space.RoundedWhole() + 1));
         const QString text = RefusalOf([&] { QTest::mouseClick(bank->ActionButton(), Qt::LeftButton); });
-        QCOMPARE(text, QString::fromStdString("\n" + play.Player(seat).Name + " may maximum have a loan of " +
+        QCOMPARE(text, QString::fromStdString("\n" + play.Player(ToSeat(seat)).Name + " may maximum have a loan of " +
                                               FormatDollars(space)));
-        QCOMPARE(play.Player(seat).Loans, Money());
-        QCOMPARE(play.Player(seat).Cash, cash);
+        QCOMPARE(play.Player(ToSeat(seat)).Loans, Money());
+        QCOMPARE(play.Player(ToSeat(seat)).Cash, cash);
 
         // The whole space is granted.
         bank->AmountBox()->clear();
         QTest::keyClicks(bank->AmountBox(), QString::number(space.RoundedWhole()));
         QTest::keyClick(bank->AmountBox(), Qt::Key_Return);
-        QCOMPARE(play.Player(seat).Loans, space);
-        QCOMPARE(play.Player(seat).Cash, cash + space);
+        QCOMPARE(play.Player(ToSeat(seat)).Loans, space);
+        QCOMPARE(play.Player(ToSeat(seat)).Cash, cash + space);
         QCOMPARE(bank->Figures()[5], QString("$0"));
 
         // The amortize tab offers the whole debt, which the cash covers; paying it clears the loans.
         bank->ShowAmortize(true);
         QCOMPARE(bank->AmountBox()->text(), QString::fromStdString(FormatAmount(space)));
         QTest::keyClick(bank->AmountBox(), Qt::Key_Return);
-        QCOMPARE(play.Player(seat).Loans, Money());
-        QCOMPARE(play.Player(seat).Cash, cash);
+        QCOMPARE(play.Player(ToSeat(seat)).Loans, Money());
+        QCOMPARE(play.Player(ToSeat(seat)).Cash, cash);
 
         QTest::keyClick(bank, Qt::Key_Escape);
         QTRY_VERIFY(!program->Board()->Bank());
@@ -272,14 +272,14 @@ private slots:
         QCOMPARE(screen->SeriesList()->item(999, 0)->text(), QString(" 105 - 1999"));
 
         // Ten series from the first, bought whole: the cash pays $1,000,000 each and the board's count follows.
-        const Money cash = play.Player(seat).Cash;
+        const Money cash = play.Player(ToSeat(seat)).Cash;
         QTest::mouseClick(screen->ChooseButton(10, true), Qt::LeftButton);
         QCOMPARE(screen->ChosenCount(), 10);
         QCOMPARE(screen->Figures().mid(0, 2), (QStringList{"10|", "|$10,000,000"}));
         QTest::mouseClick(screen->ActionButton(), Qt::LeftButton);
-        QCOMPARE(play.Player(seat).Cash, cash - Money::FromWhole(10'000'000));
-        QCOMPARE(play.Player(seat).BondSeries, Quantity::Whole(10));
-        QCOMPARE(SeriesHeld(play.state, seat), 10);
+        QCOMPARE(play.Player(ToSeat(seat)).Cash, cash - Money::FromWhole(10'000'000));
+        QCOMPARE(play.Player(ToSeat(seat)).BondSeries, Quantity::Whole(10));
+        QCOMPARE(SeriesHeld(play.state, ToSeat(seat)), 10);
         QCOMPARE(int(play.state.bonds.At(9, 5)), seat);
         QCOMPARE(play.state.bonds.At(10, 5), std::uint8_t{0});
         QCOMPARE(screen->ChosenCount(), 0);
@@ -287,7 +287,7 @@ private slots:
         // A sold series shows its owner and cannot be chosen; the walk skips it.
         QTableWidget* list = screen->SeriesList();
         QVERIFY(!list->item(3, 0)->data(Qt::CheckStateRole).isValid());
-        QCOMPARE(list->item(3, 1)->text(), QString::fromStdString(play.Player(seat).Name));
+        QCOMPARE(list->item(3, 1)->text(), QString::fromStdString(play.Player(ToSeat(seat)).Name));
         screen->ClickSeries(3);
         QCOMPARE(screen->ChosenCount(), 0);
         QTest::mouseClick(screen->ChooseButton(10, true), Qt::LeftButton);
@@ -300,11 +300,11 @@ private slots:
         QCOMPARE(screen->ChosenCount(), 10);
 
         // More than the cash pays for is refused and nothing changes.
-        play.Player(seat).Cash = Money::FromWhole(9'999'999);
+        play.Player(ToSeat(seat)).Cash = Money::FromWhole(9'999'999);
         QCOMPARE(RefusalOf([&] { QTest::mouseClick(screen->ActionButton(), Qt::LeftButton); }),
                  QString("You can't afford that many bonds!"));
-        QCOMPARE(play.Player(seat).Cash, Money::FromWhole(9'999'999));
-        QCOMPARE(play.Player(seat).BondSeries, Quantity::Whole(10));
+        QCOMPARE(play.Player(ToSeat(seat)).Cash, Money::FromWhole(9'999'999));
+        QCOMPARE(play.Player(ToSeat(seat)).BondSeries, Quantity::Whole(10));
         QCOMPARE(play.state.bonds.At(10, 5), std::uint8_t{0});
         QTest::mouseClick(screen->ChooseButton(100, false), Qt::LeftButton);
         QCOMPARE(screen->ChosenCount(), 0);
@@ -319,8 +319,8 @@ private slots:
         QTest::mouseClick(screen->ChooseButton(100, true), Qt::LeftButton);
         QCOMPARE(screen->ChosenCount(), 10);
         QTest::mouseClick(screen->ActionButton(), Qt::LeftButton);
-        QCOMPARE(play.Player(seat).Cash, Money::FromWhole(19'999'999));
-        QCOMPARE(play.Player(seat).BondSeries, Quantity());
+        QCOMPARE(play.Player(ToSeat(seat)).Cash, Money::FromWhole(19'999'999));
+        QCOMPARE(play.Player(ToSeat(seat)).BondSeries, Quantity());
         QCOMPARE(screen->LoanList()->rowCount(), 0);
         QCOMPARE(screen->LoanShown(), -1);
         QCOMPARE(screen->Figures(), (QStringList{"0|", "|$0", "0|$0"}));
@@ -341,13 +341,13 @@ private slots:
         QVERIFY(!board->Buildings());
 
         const int first = FirstCompanyOf(1), last = LastCompanyOf(1);
-        for (int c = first; c <= last; ++c) play.Company(c).Owner = static_cast<std::int16_t>(seat);
-        play.Player(seat).SitesOwned = static_cast<std::int16_t>(last - first + 1);
-        play.Player(seat).Cash = Money::FromWhole(1'000'000'000);
+        for (int c = first; c <= last; ++c) play.Company(ToCompany(c)).Owner = ToSeat(static_cast<std::int16_t>(seat));
+        play.Player(ToSeat(seat)).SitesOwned = static_cast<std::int16_t>(last - first + 1);
+        play.Player(ToSeat(seat)).Cash = Money::FromWhole(1'000'000'000);
         auto* screen = Open(board, kBuildingsButton, &BoardWindow::Buildings);
         QVERIFY(screen);
         QCOMPARE(screen->Company(), first);
-        QCOMPARE(screen->Heading(), QString::fromStdString(InfrastructureHeading(play.state, first)));
+        QCOMPARE(screen->Heading(), QString::fromStdString(InfrastructureHeading(play.state, ToCompany(first))));
 
         // Apartments wait for the infrastructure of every site in the group.
         screen->ShowTab(BuildingsScreen::kApartmentsTab);
@@ -361,7 +361,7 @@ private slots:
             QCOMPARE(screen->Company(), c);
             Money onSite;
             for (int row = 0; row < 3; ++row) {
-                onSite += ItemCost(play.state, c, screen->Items()[static_cast<std::size_t>(row)]);
+                onSite += ItemCost(play.state, ToCompany(c), screen->Items()[static_cast<std::size_t>(row)]);
                 QTest::mouseClick(screen->BuyButton(row), Qt::LeftButton);
                 QVERIFY(!screen->BuyButton(row)->isEnabled());
             }
@@ -371,8 +371,8 @@ private slots:
         }
         QCOMPARE(screen->Company(), first);
         QCOMPARE(screen->Figures()[2], QString("$0"));
-        QCOMPARE(play.Player(seat).Cash, Money::FromWhole(1'000'000'000) - spent);
-        QVERIFY(CanBuildInGroup(play.state, first, seat));
+        QCOMPARE(play.Player(ToSeat(seat)).Cash, Money::FromWhole(1'000'000'000) - spent);
+        QVERIFY(CanBuildInGroup(play.state, ToCompany(first), ToSeat(seat)));
 
         // A shop or apartment goes up on the group and comes down again with the bank's fifth kept.
         screen->ShowTab(BuildingsScreen::kApartmentsTab);
@@ -381,25 +381,25 @@ private slots:
         QVERIFY(!screen->SellButton(0)->isEnabled());
         const GroupRecord& group = play.state.Group(1);
         const Money cost = group.SlotCost[0];
-        const Money cash = play.Player(seat).Cash;
+        const Money cash = play.Player(ToSeat(seat)).Cash;
         QTest::mouseClick(screen->BuyButton(0), Qt::LeftButton);
         QCOMPARE(int(group.Built[0]), 1);
-        QCOMPARE(int(play.Player(seat).BuildingCount), 1);
-        QCOMPARE(play.Player(seat).Cash, cash - cost);
+        QCOMPARE(int(play.Player(ToSeat(seat)).BuildingCount), 1);
+        QCOMPARE(play.Player(ToSeat(seat)).Cash, cash - cost);
         QCOMPARE(screen->RowTexts(0)[1], QString("1/%1").arg(group.SlotMax[0]));
         QCOMPARE(screen->Figures()[2], QString::fromStdString(FormatDollars(cost)));
         QVERIFY(screen->SellButton(0)->isEnabled());
         QTest::mouseClick(screen->SellButton(0), Qt::LeftButton);
         QCOMPARE(int(group.Built[0]), 0);
-        QCOMPARE(play.Player(seat).Cash, cash - BankFeeOnSale(cost));
+        QCOMPARE(play.Player(ToSeat(seat)).Cash, cash - BankFeeOnSale(cost));
         QCOMPARE(screen->Figures()[2], QString("$0"));
 
         // Without the cash for it nothing is built.
-        play.Player(seat).Cash = cost - Money::FromWhole(1);
+        play.Player(ToSeat(seat)).Cash = cost - Money::FromWhole(1);
         QCOMPARE(RefusalOf([&] { QTest::mouseClick(screen->BuyButton(0), Qt::LeftButton); }),
                  QString("The construction cost for this building exceeds your capital in cash."));
         QCOMPARE(int(group.Built[0]), 0);
-        QCOMPARE(play.Player(seat).Cash, cost - Money::FromWhole(1));
+        QCOMPARE(play.Player(ToSeat(seat)).Cash, cost - Money::FromWhole(1));
 
         QTest::keyClick(screen, Qt::Key_Escape);
         QTRY_VERIFY(!board->Buildings());
@@ -411,13 +411,13 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         const int seat = play.state.game.CurrentPlayer;
-        QVERIFY(BuyShares(play, seat, 5, Quantity::Whole(2000)).Accepted());
-        QVERIFY(BuyShares(play, seat, 12, Quantity::Whole(800)).Accepted());
-        QVERIFY(Borrow(play, seat, Money::FromWhole(1'000'000)).Accepted());
+        QVERIFY(BuyShares(play, ToSeat(seat), CompanyId{5}, Quantity::Whole(2000)).Accepted());
+        QVERIFY(BuyShares(play, ToSeat(seat), CompanyId{12}, Quantity::Whole(800)).Accepted());
+        QVERIFY(Borrow(play, ToSeat(seat), Money::FromWhole(1'000'000)).Accepted());
         BoardWindow* board = program->Board();
         auto* stock = Open(board, kStockExchangeButton, &BoardWindow::StockExchange);
         QVERIFY(stock);
-        stock->SelectCompany(5);
+        stock->SelectCompany(CompanyId{5});
         QTest::keyClicks(stock->QuantityBox(), "250");
         Save(stock, "stock_exchange_1024");
         stock->ShowPortfolio(true);
@@ -436,7 +436,7 @@ private slots:
         Save(&conditions, "bank_conditions_1024");
         conditions.close();
 
-        QVERIFY(BuyBondSeries(play, seat, 3, {0, 1, 2, 7}).Accepted());
+        QVERIFY(BuyBondSeries(play, ToSeat(seat), 3, {0, 1, 2, 7}).Accepted());
         auto* bonds = Open(board, kBondsButton, &BoardWindow::Bonds);
         QVERIFY(bonds);
         bonds->ChooseLoan(3);
@@ -451,12 +451,12 @@ private slots:
         Save(&bondConditions, "bonds_conditions_1024");
 
         const int first = FirstCompanyOf(2), last = LastCompanyOf(2);
-        for (int c = first; c <= last; ++c) play.Company(c).Owner = static_cast<std::int16_t>(seat);
-        play.Player(seat).SitesOwned = static_cast<std::int16_t>(last - first + 1);
+        for (int c = first; c <= last; ++c) play.Company(ToCompany(c)).Owner = ToSeat(static_cast<std::int16_t>(seat));
+        play.Player(ToSeat(seat)).SitesOwned = static_cast<std::int16_t>(last - first + 1);
         for (int c = first; c <= last; ++c)
-            for (int item = kFirstInfraItem; item < kItems; ++item) QVERIFY(Build(play, seat, c, item).Accepted());
-        QVERIFY(Build(play, seat, first, 0).Accepted());
-        QVERIFY(Build(play, seat, first, kFirstMainItem).Accepted());
+            for (int item = kFirstInfraItem; item < kItems; ++item) QVERIFY(Build(play, ToSeat(seat), ToCompany(c), item).Accepted());
+        QVERIFY(Build(play, ToSeat(seat), ToCompany(first), 0).Accepted());
+        QVERIFY(Build(play, ToSeat(seat), ToCompany(first), kFirstMainItem).Accepted());
         auto* buildings = Open(board, kBuildingsButton, &BoardWindow::Buildings);
         QVERIFY(buildings);
         Save(buildings, "buildings_1024");

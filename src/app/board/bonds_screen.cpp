@@ -100,9 +100,9 @@ BondsScreen::BondsScreen(Program& program, QWidget* parent)
     ShowSell(false);
 }
 
-int BondsScreen::Seat() const { return program_.GamePlay().state.game.CurrentPlayer; }
+tycorra::Seat BondsScreen::Seat() const { return program_.GamePlay().state.game.CurrentPlayer; }
 
-int BondsScreen::Seller() const { return sell_ ? Seat() : 0; }
+tycorra::Seat BondsScreen::Seller() const { return sell_ ? Seat() : kNoSeat; }
 
 PictureButton* BondsScreen::ChooseButton(int count, bool choose) const {
     for (int i = 0; i < 3; ++i)
@@ -158,7 +158,7 @@ void BondsScreen::ShowSeries() {
     for (std::size_t i = 0; i < seriesRows_.size(); ++i) {
         const int s = seriesRows_[i];
         const int row = static_cast<int>(i);
-        const int owner = state.bonds.At(s, loan_);
+        const tycorra::Seat owner = ToSeat(state.bonds.At(s, loan_));
         SetCell(seriesList_, row, 0, SeriesText(loan_, s), colours::Ink, false);
         // A series the player cannot choose here shows its owner instead of a check box.
         if (owner == Seller())

@@ -43,7 +43,7 @@ QChartView* ChartView(QWidget* parent) {
 }
 }  // namespace
 
-ShareAnalysisScreen::ShareAnalysisScreen(Program& program, int company, QWidget* parent)
+ShareAnalysisScreen::ShareAnalysisScreen(Program& program, CompanyId company, QWidget* parent)
     : SkinnedDialog(program.Look(), "", QSizeF(kWidth, kHeight), parent), program_(program), company_(company) {
     setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(FieldStyle(skin_));
@@ -53,8 +53,8 @@ ShareAnalysisScreen::ShareAnalysisScreen(Program& program, int company, QWidget*
     previous_->move(At(kLeft, 50));
     next_ = new PictureButton(skin_, "key", QSizeF(40, 30), ">", this);
     next_->move(At(kLeft + 48, 50));
-    connect(previous_, &QAbstractButton::clicked, this, [this] { Show((company_ + kCompanies - 2) % kCompanies + 1); });
-    connect(next_, &QAbstractButton::clicked, this, [this] { Show(company_ % kCompanies + 1); });
+    connect(previous_, &QAbstractButton::clicked, this, [this] { Show(ToCompany((company_ + kCompanies - 2) % kCompanies + 1)); });
+    connect(next_, &QAbstractButton::clicked, this, [this] { Show(ToCompany(company_ % kCompanies + 1)); });
     double x = kLeft + 110;
     for (int window : kAnalysisWindows) {
         auto* button = new PictureButton(skin_, "plate", QSizeF(110, 30), QString("%1 periods").arg(window), this);
@@ -114,7 +114,7 @@ PictureButton* ShareAnalysisScreen::WindowButton(int window) const {
 
 bool ShareAnalysisScreen::MomentumBandShown() const { return !momentum_->isHidden(); }
 
-void ShareAnalysisScreen::Show(int company) {
+void ShareAnalysisScreen::Show(CompanyId company) {
     company_ = company;
     Draw();
 }

@@ -11,16 +11,16 @@ namespace tycorra {
 
 namespace {
 
-Quantity& SharesOf(State& s, int company, int seat) {
+Quantity& SharesOf(State& s, CompanyId company, Seat seat) {
     return s.holdings.Shares(seat, company);
 }
-Money& CostOf(State& s, int seat, int company) {
+Money& CostOf(State& s, Seat seat, CompanyId company) {
     return s.holdings.ShareCost(seat, company);
 }
-Quantity SharesOf(const State& s, int company, int seat) {
+Quantity SharesOf(const State& s, CompanyId company, Seat seat) {
     return s.holdings.Shares(seat, company);
 }
-Money CostOf(const State& s, int seat, int company) {
+Money CostOf(const State& s, Seat seat, CompanyId company) {
     return s.holdings.ShareCost(seat, company);
 }
 
@@ -56,7 +56,7 @@ std::string PanelPercent(Money value, Money cost) {
 
 Money TradeFee(Money amount) { return Dollars(DivideRoundEven(amount.Raw(), 100 * Money::kScale)); }
 
-OrderFigures OrderPanel(const State& state, int company, bool buy, Quantity quantity) {
+OrderFigures OrderPanel(const State& state, CompanyId company, bool buy, Quantity quantity) {
     OrderFigures f;
     if (quantity <= Quantity()) return f;
     const CompanyRecord& c = state.Company(company);
@@ -71,7 +71,7 @@ namespace {
 
 // The cost basis grows by the order amount (the fee is not part of it); the spread and the fee are lost at
 // once, since the shares are valued at the price the market buys at.
-void BookPurchase(Play& play, int seat, int company, Quantity quantity, const OrderFigures& order) {
+void BookPurchase(Play& play, Seat seat, CompanyId company, Quantity quantity, const OrderFigures& order) {
     State& s = play.state;
     PlayerRecord& p = s.Player(seat);
     SharesOf(s, company, seat) += quantity;
@@ -81,7 +81,7 @@ void BookPurchase(Play& play, int seat, int company, Quantity quantity, const Or
 }
 
 // The sold part of the cost basis leaves in proportion to the shares sold; returns the sale's gain.
-Money BookSale(Play& play, int seat, int company, Quantity quantity, const OrderFigures& order) {
+Money BookSale(Play& play, Seat seat, CompanyId company, Quantity quantity, const OrderFigures& order) {
     State& s = play.state;
     PlayerRecord& p = s.Player(seat);
     Quantity& shares = SharesOf(s, company, seat);
@@ -95,7 +95,7 @@ Money BookSale(Play& play, int seat, int company, Quantity quantity, const Order
     return order.total - soldCost;
 }
 
-std::optional<Refusal> CheckOrder(const State& state, int seat, int company, Quantity quantity) {
+std::optional<Refusal> CheckOrder(const State& state, Seat seat, CompanyId company, Quantity quantity) {
     if (auto refusal = CheckBusinessSeat(state, seat)) return refusal;
     if (auto refusal = CheckCompany(company)) return refusal;
     return CheckShareQuantity(quantity);
@@ -103,7 +103,7 @@ std::optional<Refusal> CheckOrder(const State& state, int seat, int company, Qua
 
 }  // namespace
 
-Outcome<ShareTrade> BuyShares(Play& play, int seat, int company, Quantity quantity) {
+Outcome<ShareTrade> BuyShares(Play& play, Seat seat, CompanyId company, Quantity quantity) {
     if (auto refusal = CheckOrder(play.state, seat, company, quantity)) return *refusal;
     const OrderFigures order = OrderPanel(play.state, company, true, quantity);
     if (order.total > play.Player(seat).Cash) return Refusal{"Total order amount is larger than your cash capital!"};
@@ -113,7 +113,7 @@ Outcome<ShareTrade> BuyShares(Play& play, int seat, int company, Quantity quanti
     return ShareTrade{order, Money()};
 }
 
-Outcome<ShareTrade> SellShares(Play& play, int seat, int company, Quantity quantity) {
+Outcome<ShareTrade> SellShares(Play& play, Seat seat, CompanyId company, Quantity quantity) {
     if (auto refusal = CheckOrder(play.state, seat, company, quantity)) return *refusal;
     if (quantity > SharesOf(play.state, company, seat))
         return Refusal{"\nYou are trying to sell more shares than you own!"};
@@ -124,7 +124,7 @@ Outcome<ShareTrade> SellShares(Play& play, int seat, int company, Quantity quant
     return ShareTrade{order, profit};
 }
 
-Quantity ComputerSaleQuantity(Play& play, int company, int willingness) {
+Quantity ComputerSaleQuantity(Play& play, CompanyId company, int willingness) {
     const Quantity holding = SharesOf(play.state, company, play.Game().CurrentPlayer);
     const double value = std::floor((holding * play.Company(company).SharePrice).ToDouble());
     struct Portion {
@@ -149,7 +149,7 @@ Quantity ComputerSaleQuantity(Play& play, int company, int willingness) {
     return Quantity::Whole(DivideFloor(part, 1000) * 1000);
 }
 
-HoldingFigures HoldingPanel(const State& state, int seat, int company) {
+HoldingFigures HoldingPanel(const State& state, Seat seat, CompanyId company) {
     const Quantity shares = SharesOf(state, company, seat);
     if (shares <= Quantity()) return {"0", "$0", "$0", "$0", "0.00%"};
     const Money value = shares * state.Company(company).SharePrice;
@@ -157,9 +157,9 @@ HoldingFigures HoldingPanel(const State& state, int seat, int company) {
     return {FormatAmount(shares), FormatDollars(value), FormatDollars(cost), FormatDollars(value - cost), PanelPercent(value, cost)};
 }
 
-Portfolio PortfolioOf(const State& state, int seat) {
+Portfolio PortfolioOf(const State& state, Seat seat) {
     Portfolio portfolio;
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         const Quantity shares = SharesOf(state, c, seat);
         if (shares <= Quantity()) continue;
         const Money price = state.Company(c).SharePrice;
