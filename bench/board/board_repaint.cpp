@@ -49,7 +49,7 @@ void NewGame(Program& program, bool humanFirst) {
     while (!program.Board()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     Play& play = program.GamePlay();
     PlayersForm form = DefaultPlayersForm(play.rnd);
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         SetParticipate(form, seat, true);
         SetComputer(form, seat, !(humanFirst && seat == 1));
         form.rows[static_cast<std::size_t>(seat)].name = std::string("Player ") + std::to_string(seat);
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     played.start();
     auto throws = [&play] {
         int n = 0;
-        for (int s = 1; s <= kSeats; ++s) n += play.Player(s).HistoryLength;
+        for (Seat s : AllSeats()) n += play.Player(s).HistoryLength;
         return n;
     };
     while (throws() < 60 && played.elapsed() < 60000) app.processEvents(QEventLoop::AllEvents, 10);

@@ -70,7 +70,7 @@ std::string GameSeries::Totals() const {
     std::ostringstream out;
     out << "total: " << Plural(static_cast<long>(results_.size()), "game", "games") << "\n";
     out << "winners:";
-    for (int s = 1; s <= kSeats; ++s) out << " seat " << s << " " << wins[static_cast<std::size_t>(s)] << ",";
+    for (Seat s : AllSeats()) out << " seat " << s << " " << wins[static_cast<std::size_t>(s)] << ",";
     out << " no winner " << noWinner << " (only computer players left " << computersLeft << ", undecided at the cap "
         << capped << ", crashed or broken " << crashes + violations << ")\n";
     out << "game length in throws: median " << Percentile(lengths, 50) << ", quartiles " << Percentile(lengths, 25)

@@ -61,12 +61,12 @@ std::string MarketReport(SimGame& game, long periods, long long sharesEach) {
     Play& play = game.play;
     State& s = play.state;
     int seats = 0;
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         if (!s.IsActive(seat) || s.Player(seat).Status == 0) continue;
         ++seats;
         if (sharesEach == 0) continue;
-        for (int c = 1; c <= kCompanies; ++c)
-            s.holdings.Shares(seat, c) = Money::FromWhole(sharesEach);
+        for (CompanyId c : AllCompanies())
+            s.holdings.Shares(seat, c) = Quantity::Whole(sharesEach);
     }
     RevalueShares(s);
 

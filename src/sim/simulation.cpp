@@ -89,11 +89,11 @@ public:
 
 private:
     void Remember() {
-        for (int c = 1; c <= kCompanies; ++c) owners_[static_cast<std::size_t>(c)] = play_.Company(c).Owner;
+        for (CompanyId c : AllCompanies()) owners_[static_cast<std::size_t>(c)] = play_.Company(c).Owner;
     }
 
     void CountEvents() {
-        for (int c = 1; c <= kCompanies; ++c) {
+        for (CompanyId c : AllCompanies()) {
             int before = owners_[static_cast<std::size_t>(c)], now = play_.Company(c).Owner;
             if (before != 0 && now != 0 && before != now) ++result_.takeOvers;
         }
@@ -121,7 +121,7 @@ Ending EndingOf(GameEnding ending) {
 
 int Participants(const Play& play) {
     int n = 0;
-    for (int s = 1; s <= kSeats; ++s) n += play.Player(s).StatusAtStart == kHuman || play.Player(s).StatusAtStart == kComputer;
+    for (Seat s : AllSeats()) n += play.Player(s).StatusAtStart == kHuman || play.Player(s).StatusAtStart == kComputer;
     return n;
 }
 
@@ -156,7 +156,7 @@ GameResult PlayGame(SimGame& game, const SimOptions& options) {
                 table.Wait(play, kComputerDriverDelayMs);
                 if (watch.TickClock()) break;
                 BeforeThrow before = Capture(play);
-                before.seat = 0;  // nobody throws in a business phase
+                before.seat = kNoSeat;  // nobody throws in a business phase
                 bool goOn = ComputerDeals(play);
                 ++result.businessPhases;
                 if (watch.Look(before, ", business phase")) break;
@@ -182,7 +182,7 @@ GameResult PlayGame(SimGame& game, const SimOptions& options) {
     if (table.gameOver && result.ending == Ending::TurnCap) result.ending = EndingOf(table.lastEnding);
     const bool decided = result.ending == Ending::Won || result.ending == Ending::LastPlayerStanding ||
                          result.ending == Ending::TimeUp;
-    result.winner = decided && table.lastWinner ? table.lastWinner->seat : 0;
+    result.winner = decided && table.lastWinner ? table.lastWinner->seat : kNoSeat;
     result.bankruptcies = Participants(play) - g.ActivePlayerCount;
     result.virtualMs = table.virtualMs;
     return result;
@@ -200,7 +200,7 @@ std::string EndScreens(const HeadlessTable& table) {
 
 std::string Summary(const Play& play) {
     std::ostringstream out;
-    for (int s = 1; s <= kSeats; ++s) {
+    for (Seat s : AllSeats()) {
         const PlayerRecord& p = play.Player(s);
         if (p.StatusAtStart == kOut || p.StatusAtStart == 0) continue;
         out << "seat " << s << " " << p.Name << (p.Status == kOut ? " (out)" : "") << ": square " << p.Position

@@ -51,7 +51,7 @@ const char* EndingName(Ending ending);
 
 struct GameResult {
     Ending ending = Ending::TurnCap;
-    int winner = 0;       // seat, 0 for none
+    Seat winner = kNoSeat;  // kNoSeat for none
     long throws = 0;      // throws pressed, prison turns included
     long businessPhases = 0;
     std::int64_t virtualMs = 0;  // how long the game would have lasted on screen

@@ -54,7 +54,7 @@ void StartGame(Program& program, int count, std::array<bool, kSeats + 1> compute
     Play& play = program.GamePlay();
     PlayersForm form = DefaultPlayersForm(play.rnd);
     const char* names[] = {"", "Victoria", "Barry", "Clubs", "Penny"};
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         PlayerRow& row = form.rows[static_cast<std::size_t>(seat)];
         SetParticipate(form, seat, seat <= count);
         if (seat > count) continue;

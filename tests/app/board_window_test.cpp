@@ -33,7 +33,7 @@ namespace {
 
 int Throws(const Play& play) {
     int total = 0;
-    for (int seat = 1; seat <= kSeats; ++seat) total += play.Player(seat).HistoryLength;
+    for (Seat seat : AllSeats()) total += play.Player(seat).HistoryLength;
     return total;
 }
 
@@ -62,7 +62,7 @@ private slots:
         BoardWindow* board = program->Board();
         QVERIFY(board->isVisible());
         QCOMPARE(play.Game().CurrentPlayer, 1);
-        play.Player(1).Position = 44;
+        play.Player(Seat{1}).Position = Square{44};
         const auto answers = testing::AnswerModalScreens();
         QTest::keyClick(board, Qt::Key_Space);
         const int moved = play.Game().Die1 + play.Game().Die2;
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(play.options.Sound, sound);
         QCOMPARE(menus->OpenMenu(), 1);
         // A press outside the menus closes them and goes no further.
-        QTest::mouseClick(menus, Qt::LeftButton, {}, board->SiteLabel(1).center());
+        QTest::mouseClick(menus, Qt::LeftButton, {}, board->SiteLabel(CompanyId{1}).center());
         QCOMPARE(menus->OpenMenu(), -1);
         QCOMPARE(play.ui.ChosenCompany, 0);
         // The options are stored when the board closes.
@@ -198,7 +198,7 @@ private slots:
         testing::StartGame(*program, 2, {false, false, true, false, false});
         BoardWindow* board = program->Board();
         board->StopTimers();
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(17).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{17}).center());
         QCOMPARE(program->GamePlay().ui.ChosenCompany, 17);
     }
 
@@ -212,7 +212,7 @@ private slots:
         QVERIFY(!play.Game().ExitRequested);
         // Only computer players left: Escape asks to exit.
         board->StopTimers();
-        play.Player(1).Status = kComputer;
+        play.Player(Seat{1}).Status = kComputer;
         QTest::keyClick(board, Qt::Key_Escape);
         QVERIFY(play.Game().ExitRequested);
         play.Game().ExitRequested = false;
@@ -276,8 +276,8 @@ private slots:
         board->StopTimers();
         // A human whose cash is at the currency's limit: the fortune of the throw cannot be added up.
         play.Game().GameType = GameType::UntilAllBankrupt;
-        play.Player(1).Cash = Money::FromRaw(std::numeric_limits<std::int64_t>::max() - 10);
-        play.Player(1).SitesValue = 1_usd;
+        play.Player(Seat{1}).Cash = Money::FromRaw(std::numeric_limits<std::int64_t>::max() - 10);
+        play.Player(Seat{1}).SitesValue = 1_usd;
         // A fixed stream: the market period before the fortune is added up draws no screen of its own (a
         // dividend notice would wait for an answer this test does not give).
         static_cast<SeededRandom&>(play.rnd).Reseed(1);
@@ -354,27 +354,27 @@ private slots:
         board->StopTimers();
         const BoardGeometry& geo = board->Geometry();
         const QRect cell = geo.OnBoard(SquareOnBoard(square));
-        const int company = CompanyOnSquare(square);
+        const int company = CompanyOnSquare(ToSquare(square));
         for (int count = 1; count <= 4; ++count) {
-            for (int seat = 1; seat <= kSeats; ++seat) {
+            for (Seat seat : AllSeats()) {
                 play.Player(seat).PrisonTurns = 0;
-                play.Player(seat).Position = static_cast<std::int16_t>(seat <= count ? square : 5);
+                play.Player(seat).Position = ToSquare(static_cast<std::int16_t>(seat <= count ? square : 5));
             }
             std::vector<QRect> tokens;
-            for (int seat = 1; seat <= count; ++seat) tokens.push_back(board->TokenRect(seat));
+            for (int seat = 1; seat <= count; ++seat) tokens.push_back(board->TokenRect(ToSeat(seat)));
             for (std::size_t i = 0; i < tokens.size(); ++i) {
                 const QRect& t = tokens[i];
                 QVERIFY2(cell.adjusted(-1, -1, 1, 1).contains(t), qPrintable(QString("token %1 of %2").arg(i + 1).arg(count)));
                 // Readable, and never over the site number and its owner's colour.
                 QVERIFY(t.width() >= geo.OnBoard(0, 0, 17, 17).width());
-                if (company != 0) QVERIFY(!t.intersects(board->SiteLabel(company)));
+                if (company != 0) QVERIFY(!t.intersects(board->SiteLabel(ToCompany(company))));
                 for (std::size_t j = 0; j < tokens.size(); ++j)
                     if (i != j) QVERIFY2(OverlapShare(t, tokens[j]) <= 0.3, qPrintable(QString("%1 over %2").arg(j).arg(i)));
             }
         }
         // In prison the token is hidden and the prison picture shows.
-        play.Player(3).PrisonTurns = 2;
-        QVERIFY(!board->TokenShown(3));
+        play.Player(Seat{3}).PrisonTurns = 2;
+        QVERIFY(!board->TokenShown(Seat{3}));
         QVERIFY(board->PrisonShown());
         if (square == 12) {
             testing::SaveScreenshot(*board, QString("board_tokens_%1").arg(testing::LayoutName(large)));
@@ -445,7 +445,7 @@ private slots:
         board->StopTimers();
         // Every company's row text fits the name's box, in every row of both lists.
         const QFontMetrics fm(board->MoverNameFont());
-        for (int c = 1; c <= kCompanies; ++c) {
+        for (CompanyId c : AllCompanies()) {
             const QString text = QString("%1 (%2)").arg(QString::fromStdString(play.Company(c).Name)).arg(c);
             for (bool gain : {true, false})
                 for (int row = 0; row < 3; ++row)
@@ -459,15 +459,15 @@ private slots:
         // A market with Quantum Computing and Copperfield Grocers among the movers, for a look.
         MarketRecord& m = play.state.market;
         m.HistoryCount = 331;
-        for (int c = 1; c <= kCompanies; ++c) {
+        for (CompanyId c : AllCompanies()) {
             m.PriceHistory[(331 - 30) % kMarketRing][static_cast<std::size_t>(c)] = 100;
             m.PriceHistory[(331 - 1) % kMarketRing][static_cast<std::size_t>(c)] = c == 25 ? 160 : c == 3 ? 150 : c == 7 ? 60 : 100;
         }
         board->Refresh();
         QCOMPARE(QString::fromStdString(board->ShownMovers().gainers[0]->name), QString("Quantum Computing (25)"));
-        for (int seat = 1; seat <= kSeats; ++seat) {
+        for (Seat seat : AllSeats()) {
             play.Player(seat).PrisonTurns = 0;
-            play.Player(seat).Position = 14;
+            play.Player(seat).Position = Square{14};
         }
         testing::SaveScreenshot(*board, QString("board_movers_%1").arg(testing::LayoutName(large)));
     }
@@ -478,11 +478,11 @@ private slots:
         testing::StartGame(*program, 2, {false, false, true, false, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        const Money cash = play.Player(1).Cash;
+        const Money cash = play.Player(Seat{1}).Cash;
         // The letters of a sequence, t and r among them, do not throw.
         QTest::keyClicks(board, "fortunefavor");
-        QCOMPARE(play.Player(1).HistoryLength, 0);
-        QCOMPARE(play.Player(1).Cash, cash + Money::FromWhole(10'000'000));
+        QCOMPARE(play.Player(Seat{1}).HistoryLength, 0);
+        QCOMPARE(play.Player(Seat{1}).Cash, cash + Money::FromWhole(10'000'000));
         // P pauses: the board's timers stand still until the box is closed.
         bool tickerStopped = false;
         QString title;
@@ -505,12 +505,12 @@ private slots:
         QTRY_VERIFY(program->Board());
         Play& play = program->GamePlay();
         PlayersForm form = DefaultPlayersForm(play.rnd);
-        SetParticipate(form, 1, true);
-        SetParticipate(form, 2, true);
-        SetComputer(form, 2, true);
+        SetParticipate(form, Seat{1}, true);
+        SetParticipate(form, Seat{2}, true);
+        SetComputer(form, Seat{2}, true);
         form.rows[1].name = "Victoria";
         form.rows[1].capital = "10000000";
-        ChooseToken(form, 1, 1);
+        ChooseToken(form, Seat{1}, 1);
         QVERIFY(!ValidatePlayers(form));
         ApplyPlayers(play, form);
         GameTypeForm type;

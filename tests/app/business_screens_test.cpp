@@ -86,7 +86,7 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        const int seat = play.state.game.CurrentPlayer;
+        const Seat seat = play.state.game.CurrentPlayer;
         auto* screen = Open(board, kStockExchangeButton, &BoardWindow::StockExchange);
         QVERIFY(screen);
         QVERIFY(screen->BuyOrder());
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(screen->SelectedCompany(), 3);
         QTest::keyClicks(screen->QuantityBox(), "1500");
         QCOMPARE(screen->QuantityBox()->text(), QString("1,500"));
-        const OrderFigures expected = OrderPanel(play.state, 3, true, Money::FromWhole(1500));
+        const OrderFigures expected = OrderPanel(play.state, CompanyId{3}, true, Quantity::Whole(1500));
         const auto shown = screen->OrderTexts();
         QCOMPARE(shown[0], QString::fromStdString(FormatDollars(expected.rate)));
         QCOMPARE(shown[2], QString::fromStdString(FormatDollars(expected.fee)));
@@ -108,7 +108,7 @@ private slots:
         QTest::qWait(50);
         const int scenes = board->RepaintsOfScene();
         QTest::mouseClick(screen->OrderButton(), Qt::LeftButton);
-        QCOMPARE(play.state.holdings.Shares(seat, 3), Money::FromWhole(1500));
+        QCOMPARE(play.state.holdings.Shares(seat, CompanyId{3}), Quantity::Whole(1500));
         QCOMPARE(play.Player(seat).Cash, cash - expected.total);
         QVERIFY(screen->QuantityBox()->text().isEmpty());
         QCOMPARE(screen->HoldingTexts()[0], QString("1,500"));
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(screen->PortfolioList()->item(0, 1)->text(), QString("1,500"));
         const Portfolio portfolio = PortfolioOf(play.state, seat);
         QCOMPARE(screen->PortfolioTotals()[0], QString::fromStdString(FormatDollars(portfolio.marketValue)));
-        QCOMPARE(screen->PieLabels(), QStringList{QString::fromStdString(play.Company(3).Name)});
+        QCOMPARE(screen->PieLabels(), QStringList{QString::fromStdString(play.Company(CompanyId{3}).Name)});
         // The holding's order button takes it back to the trading tab, quantity box emptied.
         QTest::keyClick(screen, Qt::Key_Up);  // stays on the only holding
         QCOMPARE(screen->SelectedCompany(), 3);
@@ -145,14 +145,14 @@ private slots:
         QVERIFY(screen->ChartShown());
         QTest::keyClick(screen, Qt::Key_PageDown);
         QCOMPARE(screen->SelectedCompany(), 7);
-        const ShareChart expected = ShareChartOf(play.state, 7, 30);
+        const ShareChart expected = ShareChartOf(play.state, CompanyId{7}, 30);
         QCOMPARE(screen->SharePrices().name, QString::fromStdString(expected.caption));
         QCOMPARE(screen->SharePrices().points, Points(expected.share));
         QVERIFY(!screen->SharePrices().points.isEmpty());
         QCOMPARE(screen->SharePrices().points.back().y(), expected.share.back().second);
-        QCOMPARE(expected.share.back().second, play.Company(7).SharePrice.ToDouble());  // the latest period
+        QCOMPARE(expected.share.back().second, play.Company(CompanyId{7}).SharePrice.ToDouble());  // the latest period
         screen->SetPeriods(100);
-        QCOMPARE(screen->SharePrices().points, Points(ShareChartOf(play.state, 7, 100).share));
+        QCOMPARE(screen->SharePrices().points, Points(ShareChartOf(play.state, CompanyId{7}, 100).share));
 
         // With the share's line switched off the index's cannot be.
         screen->ShowShare()->click();
@@ -167,7 +167,7 @@ private slots:
         program->Start();
         StartGame(*program);
         Play& play = program->GamePlay();
-        const int seat = play.state.game.CurrentPlayer;
+        const Seat seat = play.state.game.CurrentPlayer;
         auto* screen = Open(program->Board(), kStockExchangeButton, &BoardWindow::StockExchange);
         QVERIFY(screen);
         // Without holdings the portfolio selects no company and shows zero totals.
@@ -180,19 +180,19 @@ private slots:
 
         // The most shares the cash pays for is granted; one more is not.
         const Money cash = play.Player(seat).Cash;
-        const Money ask = play.Company(1).AskPrice;
+        const Money ask = play.Company(CompanyId{1}).AskPrice;
         long long most = static_cast<long long>(cash.ToDouble() / ask.ToDouble() / 1.01);
-        while (OrderPanel(play.state, 1, true, Money::FromWhole(most + 1)).total <= cash) ++most;
+        while (OrderPanel(play.state, CompanyId{1}, true, Quantity::Whole(most + 1)).total <= cash) ++most;
         QTest::keyClicks(screen->QuantityBox(), QString::number(most + 1));
         const QString text = RefusalOf([&] { QTest::keyClick(screen->QuantityBox(), Qt::Key_Return); });
         QCOMPARE(text, QString("Total order amount is larger than your cash capital!"));
         QCOMPARE(play.Player(seat).Cash, cash);
-        QCOMPARE(play.state.holdings.Shares(seat, 1), Money());
+        QCOMPARE(play.state.holdings.Shares(seat, CompanyId{1}), Quantity());
 
         screen->QuantityBox()->clear();
         QTest::keyClicks(screen->QuantityBox(), QString::number(most));
         QTest::keyClick(screen->QuantityBox(), Qt::Key_Return);
-        QCOMPARE(play.state.holdings.Shares(seat, 1), Money::FromWhole(most));
+        QCOMPARE(play.state.holdings.Shares(seat, CompanyId{1}), Quantity::Whole(most));
         QVERIFY(play.Player(seat).Cash >= Money());
 
         // Selling one share more than the holding is refused.
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(RefusalOf([&] { QTest::keyClick(screen->QuantityBox(), Qt::Key_Return); }),
                  QString("\nYou are trying to sell more shares than you own!"));
         QCOMPARE(play.Player(seat).Cash, afterBuy);
-        QCOMPARE(play.state.holdings.Shares(seat, 1), Money::FromWhole(most));
+        QCOMPARE(play.state.holdings.Shares(seat, CompanyId{1}), Quantity::Whole(most));
     }
 
     void bankLendsWithinTheLimitOnly() {
@@ -210,7 +210,7 @@ private slots:
         program->Start();
         StartGame(*program);
         Play& play = program->GamePlay();
-        const int seat = play.state.game.CurrentPlayer;
+        const Seat seat = play.state.game.CurrentPlayer;
         auto* bank = Open(program->Board(), kBankButton, &BoardWindow::Bank);
         QVERIFY(bank);
         const Money space = RemainingLoanSpace(play.state, seat);
@@ -263,7 +263,7 @@ private slots:
         program->Start();
         StartGame(*program);
         Play& play = program->GamePlay();
-        const int seat = play.state.game.CurrentPlayer;
+        const Seat seat = play.state.game.CurrentPlayer;
         auto* screen = Open(program->Board(), kBondsButton, &BoardWindow::Bonds);
         QVERIFY(screen);
         QCOMPARE(screen->LoanList()->rowCount(), 100);
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(screen->Figures().mid(0, 2), (QStringList{"10|", "|$10,000,000"}));
         QTest::mouseClick(screen->ActionButton(), Qt::LeftButton);
         QCOMPARE(play.Player(seat).Cash, cash - Money::FromWhole(10'000'000));
-        QCOMPARE(play.Player(seat).BondSeries, Money::FromWhole(10));
+        QCOMPARE(play.Player(seat).BondSeries, Quantity::Whole(10));
         QCOMPARE(SeriesHeld(play.state, seat), 10);
         QCOMPARE(int(play.state.bonds.At(9, 5)), seat);
         QCOMPARE(play.state.bonds.At(10, 5), std::uint8_t{0});
@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(RefusalOf([&] { QTest::mouseClick(screen->ActionButton(), Qt::LeftButton); }),
                  QString("You can't afford that many bonds!"));
         QCOMPARE(play.Player(seat).Cash, Money::FromWhole(9'999'999));
-        QCOMPARE(play.Player(seat).BondSeries, Money::FromWhole(10));
+        QCOMPARE(play.Player(seat).BondSeries, Quantity::Whole(10));
         QCOMPARE(play.state.bonds.At(10, 5), std::uint8_t{0});
         QTest::mouseClick(screen->ChooseButton(100, false), Qt::LeftButton);
         QCOMPARE(screen->ChosenCount(), 0);
@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(screen->ChosenCount(), 10);
         QTest::mouseClick(screen->ActionButton(), Qt::LeftButton);
         QCOMPARE(play.Player(seat).Cash, Money::FromWhole(19'999'999));
-        QCOMPARE(play.Player(seat).BondSeries, Money());
+        QCOMPARE(play.Player(seat).BondSeries, Quantity());
         QCOMPARE(screen->LoanList()->rowCount(), 0);
         QCOMPARE(screen->LoanShown(), -1);
         QCOMPARE(screen->Figures(), (QStringList{"0|", "|$0", "0|$0"}));
@@ -335,19 +335,19 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        const int seat = play.state.game.CurrentPlayer;
+        const Seat seat = play.state.game.CurrentPlayer;
         QCOMPARE(RefusalOf([&] { Press(board->Button(kBuildingsButton)); }),
                  QString("You can't build because you don't own any sites."));
         QVERIFY(!board->Buildings());
 
         const int first = FirstCompanyOf(1), last = LastCompanyOf(1);
-        for (int c = first; c <= last; ++c) play.Company(c).Owner = static_cast<std::int16_t>(seat);
+        for (int c = first; c <= last; ++c) play.Company(ToCompany(c)).Owner = seat;
         play.Player(seat).SitesOwned = static_cast<std::int16_t>(last - first + 1);
         play.Player(seat).Cash = Money::FromWhole(1'000'000'000);
         auto* screen = Open(board, kBuildingsButton, &BoardWindow::Buildings);
         QVERIFY(screen);
         QCOMPARE(screen->Company(), first);
-        QCOMPARE(screen->Heading(), QString::fromStdString(InfrastructureHeading(play.state, first)));
+        QCOMPARE(screen->Heading(), QString::fromStdString(InfrastructureHeading(play.state, ToCompany(first))));
 
         // Apartments wait for the infrastructure of every site in the group.
         screen->ShowTab(BuildingsScreen::kApartmentsTab);
@@ -361,7 +361,7 @@ private slots:
             QCOMPARE(screen->Company(), c);
             Money onSite;
             for (int row = 0; row < 3; ++row) {
-                onSite += ItemCost(play.state, c, screen->Items()[static_cast<std::size_t>(row)]);
+                onSite += ItemCost(play.state, ToCompany(c), screen->Items()[static_cast<std::size_t>(row)]);
                 QTest::mouseClick(screen->BuyButton(row), Qt::LeftButton);
                 QVERIFY(!screen->BuyButton(row)->isEnabled());
             }
@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(screen->Company(), first);
         QCOMPARE(screen->Figures()[2], QString("$0"));
         QCOMPARE(play.Player(seat).Cash, Money::FromWhole(1'000'000'000) - spent);
-        QVERIFY(CanBuildInGroup(play.state, first, seat));
+        QVERIFY(CanBuildInGroup(play.state, ToCompany(first), seat));
 
         // A shop or apartment goes up on the group and comes down again with the bank's fifth kept.
         screen->ShowTab(BuildingsScreen::kApartmentsTab);
@@ -414,14 +414,14 @@ private slots:
         program->Start();
         StartGame(*program);
         Play& play = program->GamePlay();
-        const int seat = play.state.game.CurrentPlayer;
-        QVERIFY(BuyShares(play, seat, 5, Money::FromWhole(2000)).Accepted());
-        QVERIFY(BuyShares(play, seat, 12, Money::FromWhole(800)).Accepted());
+        const Seat seat = play.state.game.CurrentPlayer;
+        QVERIFY(BuyShares(play, seat, CompanyId{5}, Quantity::Whole(2000)).Accepted());
+        QVERIFY(BuyShares(play, seat, CompanyId{12}, Quantity::Whole(800)).Accepted());
         QVERIFY(Borrow(play, seat, Money::FromWhole(1'000'000)).Accepted());
         BoardWindow* board = program->Board();
         auto* stock = Open(board, kStockExchangeButton, &BoardWindow::StockExchange);
         QVERIFY(stock);
-        stock->SelectCompany(5);
+        stock->SelectCompany(CompanyId{5});
         QTest::keyClicks(stock->QuantityBox(), "250");
         Save(stock, "stock_exchange_" + size);
         stock->ShowPortfolio(true);
@@ -455,12 +455,12 @@ private slots:
         Save(&bondConditions, "bonds_conditions_" + size);
 
         const int first = FirstCompanyOf(2), last = LastCompanyOf(2);
-        for (int c = first; c <= last; ++c) play.Company(c).Owner = static_cast<std::int16_t>(seat);
+        for (int c = first; c <= last; ++c) play.Company(ToCompany(c)).Owner = seat;
         play.Player(seat).SitesOwned = static_cast<std::int16_t>(last - first + 1);
         for (int c = first; c <= last; ++c)
-            for (int item = kFirstInfraItem; item < kItems; ++item) QVERIFY(Build(play, seat, c, item).Accepted());
-        QVERIFY(Build(play, seat, first, 0).Accepted());
-        QVERIFY(Build(play, seat, first, kFirstMainItem).Accepted());
+            for (int item = kFirstInfraItem; item < kItems; ++item) QVERIFY(Build(play, seat, ToCompany(c), item).Accepted());
+        QVERIFY(Build(play, seat, ToCompany(first), 0).Accepted());
+        QVERIFY(Build(play, seat, ToCompany(first), kFirstMainItem).Accepted());
         auto* buildings = Open(board, kBuildingsButton, &BoardWindow::Buildings);
         QVERIFY(buildings);
         Save(buildings, "buildings_" + size);

@@ -129,8 +129,8 @@ private slots:
         stock->ShowChart();
         std::vector<std::unique_ptr<QDialog>> screens;
         screens.emplace_back(stock);
-        screens.emplace_back(new CompanyInformationScreen(*program, 3));
-        screens.emplace_back(new ShareAnalysisScreen(*program, 5));
+        screens.emplace_back(new CompanyInformationScreen(*program, CompanyId{3}));
+        screens.emplace_back(new ShareAnalysisScreen(*program, CompanyId{5}));
         screens.emplace_back(new FortuneReportScreen(*program));
         for (const auto& screen : screens) {
             screen->show();

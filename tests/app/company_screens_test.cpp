@@ -41,10 +41,10 @@ void StartGame(Program& program) {
     program.Board()->StopTimers();
     Play& play = program.GamePlay();
     for (auto [seat, company] : {std::pair{1, 1}, {1, 3}, {2, 2}}) {
-        play.state.game.CurrentPlayer = static_cast<std::int16_t>(seat);
-        QVERIFY(BuySite(play, seat, company, "").Accepted());
+        play.state.game.CurrentPlayer = ToSeat(seat);
+        QVERIFY(BuySite(play, ToSeat(seat), ToCompany(company), "").Accepted());
     }
-    play.state.game.CurrentPlayer = 1;
+    play.state.game.CurrentPlayer = Seat{1};
 }
 
 CompaniesScreen* OpenCompanies(BoardWindow* board) {
@@ -107,16 +107,16 @@ private slots:
         QVERIFY(screen->TakeOverMode());
         QCOMPARE(screen->Company(), 2);
         QCOMPARE(screen->Bid(), kDefaultBid);
-        QCOMPARE(board->MarkedSites(), std::vector<int>{2});
+        QCOMPARE(board->MarkedSites(), std::vector<CompanyId>{CompanyId{2}});
         QCOMPARE(screen->Title(), QString("Company - Apply for take over"));
 
         // The slider at its top step recomputes every figure through the rules.
         screen->BidSlider()->setValue(6);
         QCOMPARE(screen->Bid(), 90);
-        const TakeOverFigures f = ComputeTakeOverFigures(play.state, 2, 90);
+        const TakeOverFigures f = ComputeTakeOverFigures(play.state, CompanyId{2}, 90);
         const auto rows = screen->Rows();
         QCOMPARE(rows.size(), 8);
-        QCOMPARE(rows[3].second, Dollars(CompanyValue(play.state, 2)));
+        QCOMPARE(rows[3].second, Dollars(CompanyValue(play.state, CompanyId{2})));
         QCOMPARE(rows[4].first, QString("Bid premium (2 x 90% = 180%)"));
         QCOMPARE(rows[4].second, Dollars(f.premium));
         QCOMPARE(rows[7].second, Dollars(f.total));
@@ -124,12 +124,12 @@ private slots:
 
         // The board says no (a draw of 92 or more): Victoria pays the denial cost, Barry keeps the company and
         // the screen stays for another try.
-        const Money cash = play.Player(1).Cash;
+        const Money cash = play.Player(Seat{1}).Cash;
         NextDrawBetween(play, 0.92f, 0.99f);
         const QString rejected = MessageOf([&] { screen->ActionButton()->click(); });
         QVERIFY2(rejected.contains("has been rejected by the board!"), qPrintable(rejected));
-        QCOMPARE(play.Player(1).Cash, cash - f.denialCost);
-        QCOMPARE(play.Company(2).Owner, 2);
+        QCOMPARE(play.Player(Seat{1}).Cash, cash - f.denialCost);
+        QCOMPARE(play.Company(CompanyId{2}).Owner, 2);
         QVERIFY(board->Companies());
 
         // The board says yes: the company changes hands for the total and the screen closes with its marker.
@@ -137,8 +137,8 @@ private slots:
         const QString accepted = MessageOf([&] { screen->ActionButton()->click(); });
         QVERIFY2(accepted.startsWith("Congratulations on a successful buy!"), qPrintable(accepted));
         QVERIFY(accepted.endsWith(Dollars(f.total)));
-        QCOMPARE(play.Company(2).Owner, 1);
-        QCOMPARE(play.Player(1).Cash, cash - f.denialCost - f.total);
+        QCOMPARE(play.Company(CompanyId{2}).Owner, 1);
+        QCOMPARE(play.Player(Seat{1}).Cash, cash - f.denialCost - f.total);
         QTRY_VERIFY(!board->Companies());
         QTRY_VERIFY(board->MarkedSites().empty());
     }
@@ -150,11 +150,11 @@ private slots:
         Play& play = program->GamePlay();
         CompaniesScreen* screen = OpenCompanies(program->Board());
         QVERIFY(screen);
-        play.Player(1).Cash = Money::FromWhole(1000);
+        play.Player(Seat{1}).Cash = Money::FromWhole(1000);
         const QString text = MessageOf([&] { screen->ActionButton()->click(); });
         QCOMPARE(text, QString("You can't afford to buy this company!"));
-        QCOMPARE(play.Company(2).Owner, 2);
-        QCOMPARE(play.Player(1).Cash, Money::FromWhole(1000));
+        QCOMPARE(play.Company(CompanyId{2}).Owner, 2);
+        QCOMPARE(play.Player(Seat{1}).Cash, Money::FromWhole(1000));
     }
 
     void saleAndTheForbiddenPanels() {
@@ -164,7 +164,7 @@ private slots:
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         // Barry owns one company of the group, and not the highest: he may only sell.
-        play.state.game.CurrentPlayer = 2;
+        play.state.game.CurrentPlayer = Seat{2};
         CompaniesScreen* screen = OpenCompanies(board);
         QVERIFY(screen);
         QVERIFY(!screen->TakeOverMode());
@@ -180,24 +180,24 @@ private slots:
         // The arrows wrap round the companies of the other players; a board click on his own site is ignored.
         screen->Arrow(1)->click();
         QCOMPARE(screen->Company(), 1);
-        screen->ChooseFromBoard(2);
+        screen->ChooseFromBoard(CompanyId{2});
         QCOMPARE(screen->Company(), 1);
-        screen->ChooseFromBoard(3);
+        screen->ChooseFromBoard(CompanyId{3});
         QCOMPARE(screen->Company(), 3);
-        QCOMPARE(board->MarkedSites(), std::vector<int>{3});
+        QCOMPARE(board->MarkedSites(), std::vector<CompanyId>{CompanyId{3}});
 
         screen->Tab(false)->click();
-        const SaleFigures f = ComputeSaleFigures(play.state, 2);
+        const SaleFigures f = ComputeSaleFigures(play.state, CompanyId{2});
         const auto rows = screen->Rows();
         QCOMPARE(rows.size(), 6);
         QCOMPARE(rows[4], qMakePair(QString("Selling fee (10% to the bank)"), Dollars(f.fee)));
         QCOMPARE(rows[5], qMakePair(QString("Sales revenue"), Dollars(f.revenue)));
-        const Money cash = play.Player(2).Cash;
+        const Money cash = play.Player(Seat{2}).Cash;
         const QString sold = MessageOf([&] { screen->ActionButton()->click(); });
-        QCOMPARE(sold, "You have sold the company " + QString::fromStdString(play.Company(2).Name) + " (2) for " +
+        QCOMPARE(sold, "You have sold the company " + QString::fromStdString(play.Company(CompanyId{2}).Name) + " (2) for " +
                            Dollars(f.revenue) + "in total.");
-        QCOMPARE(play.Company(2).Owner, 0);
-        QCOMPARE(play.Player(2).Cash, cash + f.revenue);
+        QCOMPARE(play.Company(CompanyId{2}).Owner, 0);
+        QCOMPARE(play.Player(Seat{2}).Cash, cash + f.revenue);
         QTRY_VERIFY(!board->Companies());
 
         // With nothing left to sell the sale tab refuses.
@@ -214,30 +214,30 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        QVERIFY(Build(play, 1, 1, kFirstInfraItem + 1).Accepted());
-        QVERIFY(BuyShares(play, 1, 1, Money::FromWhole(1000)).Accepted());
+        QVERIFY(Build(play, Seat{1}, CompanyId{1}, kFirstInfraItem + 1).Accepted());
+        QVERIFY(BuyShares(play, Seat{1}, CompanyId{1}, Quantity::Whole(1000)).Accepted());
 
         // A site click with no company screen open shows the company's information.
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(1).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{1}).center());
         CompanyInformationScreen* info = board->CompanyInformation();
         QVERIFY(info);
         QVERIFY(QTest::qWaitForWindowExposed(info));
         const State& state = play.state;
-        const CompanyRecord& c = state.Company(1);
+        const CompanyRecord& c = state.Company(CompanyId{1});
         QCOMPARE(info->Title(), QString::fromStdString(c.Name) + "  (1)");
         const auto rows = info->AboutRows();
         QCOMPARE(rows.size(), 10);
         const QString expected[] = {QString::fromStdString(c.Name), QString::fromStdString(CompanyTypeText(c)),
                                     QString::fromStdString(c.MainBuildingName), "Victoria", Dollars(c.SitePrice),
-                                    Dollars(InfraValue(state, 1)), Dollars(RealEstateValue(state, 1)),
-                                    Dollars(InformationTotalValue(state, 1)),
-                                    Dollars(MaxVisitorFeePerNight(state, 1)), Dollars(VisitorFeePerNight(state, 1))};
+                                    Dollars(InfraValue(state, CompanyId{1})), Dollars(RealEstateValue(state, CompanyId{1})),
+                                    Dollars(InformationTotalValue(state, CompanyId{1})),
+                                    Dollars(MaxVisitorFeePerNight(state, CompanyId{1})), Dollars(VisitorFeePerNight(state, CompanyId{1}))};
         for (int i = 0; i < 10; ++i) QCOMPARE(rows[i].second, expected[i]);
-        QVERIFY(InfraValue(state, 1) > Money());
+        QVERIFY(InfraValue(state, CompanyId{1}) > Money());
         QCOMPARE(info->Footnote(), QString::fromStdString(CommonBuildingsFootnote(c)));
-        if (VisitorFeePerNight(state, 1) > Money()) {
-            QCOMPARE(info->NightRows(), MaxNights(state, 1));
-            QCOMPARE(info->NightRow(1), QStringList({"2", Dollars(VisitorFeePerNight(state, 1) * 2)}));
+        if (VisitorFeePerNight(state, CompanyId{1}) > Money()) {
+            QCOMPARE(info->NightRows(), MaxNights(state, CompanyId{1}));
+            QCOMPARE(info->NightRow(1), QStringList({"2", Dollars(VisitorFeePerNight(state, CompanyId{1}) * 2)}));
         } else {
             QCOMPARE(info->NightsNote(), QString("No buildings -\nno visitor's fee!"));
         }
@@ -253,12 +253,12 @@ private slots:
 
         // Shareholders: Victoria's holding at market value and her profit; the chart is the rules' chart.
         info->TabButton(CompanyInformationScreen::kShareholdersTab)->click();
-        const std::vector<Shareholder> holders = Shareholders(state, 1);
+        const std::vector<Shareholder> holders = Shareholders(state, CompanyId{1});
         QCOMPARE(info->ShareholderRows(), 1);
         QCOMPARE(info->ShareholderRow(0),
                  QStringList({"Victoria", Dollars(holders[0].marketValue), Dollars(holders[0].profit)}));
         QVERIFY(info->Footnote().isEmpty());
-        const tycorra::ShareChart chart = ShareChartOf(state, 1, 100);
+        const tycorra::ShareChart chart = ShareChartOf(state, CompanyId{1}, 100);
         QCOMPARE(info->SharePrices().points, Points(chart.share));
         // The arrows wrap round all the companies; one without shareholders says so.
         info->Arrow(-1)->click();
@@ -279,12 +279,12 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(3).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{3}).center());
         CompanyInformationScreen* info = board->CompanyInformation();
         QVERIFY(info);
         bool okWhenBlank = true;
         testing::WhenShown<RenameCompanyDialog>([&](RenameCompanyDialog* dialog) {
-            QCOMPARE(dialog->NameBox()->selectedText(), QString::fromStdString(play.Company(3).Name));
+            QCOMPARE(dialog->NameBox()->selectedText(), QString::fromStdString(play.Company(CompanyId{3}).Name));
             QTest::keyClicks(dialog->NameBox(), "   ");
             okWhenBlank = dialog->OkButton()->isEnabled();
             dialog->NameBox()->setText("  Victoria Foods ");
@@ -292,7 +292,7 @@ private slots:
         });
         info->RenameButton()->click();
         QVERIFY(!okWhenBlank);
-        QCOMPARE(play.Company(3).Name, std::string("Victoria Foods"));
+        QCOMPARE(play.Company(CompanyId{3}).Name, std::string("Victoria Foods"));
         QCOMPARE(info->Title(), QString("Victoria Foods  (3)"));
         QCOMPARE(info->AboutRows()[0].second, QString("Victoria Foods"));
         Save(info, "company_information_about_800");
@@ -313,13 +313,13 @@ private slots:
             row[4] = static_cast<float>(200 + (period % 7) * 15);
         }
         // The board's index chart opens the analysis of the company chosen there.
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(4).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{4}).center());
         QTest::mouseClick(board, Qt::LeftButton, {}, board->Geometry().indexChart.center());
         ShareAnalysisScreen* analysis = board->ShareAnalysis();
         QVERIFY(analysis);
         QVERIFY(QTest::qWaitForWindowExposed(analysis));
         QCOMPARE(analysis->Company(), 4);
-        QCOMPARE(analysis->Title(), "Share analysis of " + QString::fromStdString(play.Company(4).Name) + " (4)");
+        QCOMPARE(analysis->Title(), "Share analysis of " + QString::fromStdString(play.Company(CompanyId{4}).Name) + " (4)");
         QCOMPARE(analysis->Window(), 100);
         QCOMPARE(analysis->Period(), 10);
         QVERIFY(analysis->Series(0).shown && analysis->Series(1).shown);
@@ -330,7 +330,7 @@ private slots:
         analysis->WindowButton(50)->click();
         QCOMPARE(analysis->Period(), 3);
         QVERIFY(analysis->MomentumBandShown());
-        const ShareAnalysis a = AnalyseShare(play.state, 4, 50, 3);
+        const ShareAnalysis a = AnalyseShare(play.state, CompanyId{4}, 50, 3);
         const ChartLine* lines[] = {&a.share, &a.index, &a.trend, &a.average, &a.sliding, &a.bollingerUpper, &a.momentum};
         for (int i = 0; i < ShareAnalysisScreen::kSeries; ++i) {
             const QList<QPointF> drawn = analysis->Series(i).points;
@@ -361,8 +361,8 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         // A single human at the table sees the text at once.
-        play.Player(2).Status = kComputer;
-        const Money cash = play.Player(1).Cash;
+        play.Player(Seat{2}).Status = kComputer;
+        const Money cash = play.Player(Seat{1}).Cash;
         int insiderCompany = 0;
         bool flagWhileOpen = false, analysisModal = false;
         int pressesOfTheInsiderScreen = 0;
@@ -396,8 +396,8 @@ private slots:
         QVERIFY(flagWhileOpen);
         QVERIFY(analysisModal);
         QVERIFY(!play.ui.InsiderTrading);
-        QCOMPARE(play.state.holdings.Shares(1, insiderCompany), Money::FromWhole(1000));
-        QVERIFY(play.Player(1).Cash < cash);
+        QCOMPARE(play.state.holdings.Shares(Seat{1}, ToCompany(insiderCompany)), Quantity::Whole(1000));
+        QVERIFY(play.Player(Seat{1}).Cash < cash);
     }
 
     void boardClicksMarkerAndInfrastructureIcons() {
@@ -406,20 +406,20 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        const int first = FirstCompanyOf(2), last = LastCompanyOf(2);
-        for (int c = first; c <= last; ++c) QVERIFY(BuySite(play, 1, c, "").Accepted());
+        const CompanyId first = FirstCompanyOf(2), last = LastCompanyOf(2);
+        for (int c = first; c <= last; ++c) QVERIFY(BuySite(play, Seat{1}, ToCompany(c), "").Accepted());
         // Building needs the whole infrastructure on every site of the group.
         for (int c = first; c <= last; ++c)
-            for (int e = 0; e < kInfrastructure; ++e) QVERIFY(Build(play, 1, c, kFirstInfraItem + e).Accepted());
+            for (int e = 0; e < kInfrastructure; ++e) QVERIFY(Build(play, Seat{1}, ToCompany(c), kFirstInfraItem + e).Accepted());
         board->grab();
-        for (int c = first; c <= last; ++c) QCOMPARE(board->InfraIconsPainted(c), kInfrastructure);
+        for (int c = first; c <= last; ++c) QCOMPARE(board->InfraIconsPainted(ToCompany(c)), kInfrastructure);
         // One apartment in the group and its infrastructure icons give way on every site, not only the first.
-        QVERIFY(Build(play, 1, first, 0).Accepted());
+        QVERIFY(Build(play, Seat{1}, ToCompany(first), 0).Accepted());
         board->grab();
-        for (int c = first; c <= last; ++c) QCOMPARE(board->InfraIconsPainted(c), 0);
+        for (int c = first; c <= last; ++c) QCOMPARE(board->InfraIconsPainted(ToCompany(c)), 0);
 
         // A company square tells its full name and owner when the pointer rests on it.
-        QCOMPARE(board->SiteTip(2), QString::fromStdString(play.Company(2).Name) + " (2)\nBarry");
+        QCOMPARE(board->SiteTip(CompanyId{2}), QString::fromStdString(play.Company(CompanyId{2}).Name) + " (2)\nBarry");
 
         // The buildings screen closes the company screens and takes only the player's own sites.
         QVERIFY(OpenCompanies(board));
@@ -428,10 +428,10 @@ private slots:
         QTest::mouseRelease(buildingsButton, Qt::LeftButton, {}, buildingsButton->rect().center());
         QVERIFY(board->Buildings());
         QTRY_VERIFY(!board->Companies());
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(2).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{2}).center());
         QVERIFY(board->Buildings()->Company() != 2);
         QCOMPARE(board->CompanyInformation(), nullptr);
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(first + 1).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(ToCompany(first + 1)).center());
         QCOMPARE(board->Buildings()->Company(), first + 1);
         // A group is chosen only when the player owns all of it, as its last company.
         QTest::mouseClick(board, Qt::LeftButton, {}, board->GroupPlate(1).center());
@@ -440,7 +440,7 @@ private slots:
         QCOMPARE(board->Buildings()->Company(), last);
         QCOMPARE(play.ui.ChosenCompany, last);
         // The chosen site blinks: lit and unlit in turn, every 450 ms.
-        QCOMPARE(board->MarkedSites(), std::vector<int>{last});
+        QCOMPARE(board->MarkedSites(), std::vector<CompanyId>{last});
         QTRY_VERIFY_WITH_TIMEOUT(board->MarkerLit(), 1000);
         QTRY_VERIFY_WITH_TIMEOUT(!board->MarkerLit(), 1000);
         board->Buildings()->close();
@@ -478,7 +478,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&rename));
         Save(&rename, "rename_company_" + size);
         rename.close();
-        program->Board()->OpenAnalysis(5);
+        program->Board()->OpenAnalysis(CompanyId{5});
         ShareAnalysisScreen* analysis = program->Board()->ShareAnalysis();
         QVERIFY(analysis);
         QVERIFY(QTest::qWaitForWindowExposed(analysis));

@@ -81,7 +81,7 @@ private slots:
         program_ = testing::MakeProgram(false);
         program_->Start();
         testing::StartGame(*program_, 2, {false, false, true, false, false});
-        GamePlay().Game().CurrentPlayer = 1;
+        GamePlay().Game().CurrentPlayer = Seat{1};
     }
 
     void keys_data() {
@@ -121,8 +121,8 @@ private slots:
         QTest::newRow("site purchase, naming") << After(purchase, {SitePurchaseSession::kYes})
                                                << Effects{0, kNothing, 0, kNothing, kNothing};
         auto visit = [](Play& play) {
-            play.Game().LandedCompany = 1;
-            play.Company(1).Owner = 2;
+            play.Game().LandedCompany = CompanyId{1};
+            play.Company(CompanyId{1}).Owner = Seat{2};
             return std::make_unique<VisitorFeeSession>(play);
         };
         QTest::newRow("visitor's fee") << SessionMaker(visit) << kClosingKeys;
@@ -179,8 +179,8 @@ private slots:
         QVERIFY(ok->isEnabled());
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(session.Closed());
-        QCOMPARE(play.Company(company).Owner, std::int16_t{1});
-        QCOMPARE(QString::fromStdString(play.Company(company).Name), QString("Acme Yachts"));
+        QCOMPARE(play.Company(ToCompany(company)).Owner, std::int16_t{1});
+        QCOMPARE(QString::fromStdString(play.Company(ToCompany(company)).Name), QString("Acme Yachts"));
     }
 
     // A race on screen: a car picked with the mouse, a stake typed, Drive clicked; every tick draws the cars
@@ -261,7 +261,7 @@ private slots:
     void bondDrawingNumbersBeforeWinners() {
         for (const bool hurry : {false, true}) {
             BondDrawingSession drawing(GamePlay());
-            const Money cash = GamePlay().Player(1).Cash;
+            const Money cash = GamePlay().Player(Seat{1}).Cash;
             EventScreenDialog dialog(*program_, drawing, program_->Board());
             std::vector<int> places;
             std::vector<int> durations;
@@ -277,7 +277,7 @@ private slots:
             QTRY_VERIFY(!places.empty());
             WaitForAnimation(dialog);
             QVERIFY(!drawing.Closed());
-            QCOMPARE(GamePlay().Player(1).Cash, cash);
+            QCOMPARE(GamePlay().Player(Seat{1}).Cash, cash);
             const std::vector<int> shown = dialog.Scene()->Shown();
             for (int place = 0; place < 10; ++place)
                 QCOMPARE(shown[static_cast<std::size_t>(place)], drawing.Result().numbers[static_cast<std::size_t>(place)]);
@@ -297,10 +297,10 @@ private slots:
     // The visitor's fee: the night icons light one by one, and the cost shows when the last is lit.
     void nightsLightOneByOne() {
         Play& play = GamePlay();
-        play.Game().LandedCompany = 2;
-        play.Company(2).Owner = 2;
-        play.Company(2).MainBuilding = 2;
-        play.Company(2).MainBuildingFee = 10'000_usd;
+        play.Game().LandedCompany = CompanyId{2};
+        play.Company(CompanyId{2}).Owner = Seat{2};
+        play.Company(CompanyId{2}).MainBuilding = 2;
+        play.Company(CompanyId{2}).MainBuildingFee = 10'000_usd;
         VisitorFeeSession visit(play);
         QVERIFY(visit.Nights() > 0);
         EventScreenDialog dialog(*program_, visit, program_->Board());
@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(lit, expected);
         QTest::keyClick(&dialog, Qt::Key_Space);
         QVERIFY(visit.Closed());
-        play.Company(2).MainBuilding = 0;
+        play.Company(CompanyId{2}).MainBuilding = 0;
     }
 };
 

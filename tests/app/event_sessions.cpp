@@ -84,9 +84,9 @@ SessionMaker After(SessionMaker make, std::vector<int> presses) {
 void LandOnFreeSite(Play& play) {
     // A player lands only when he walks, so never while a court case of an earlier screen holds him.
     play.Current().PrisonTurns = 0;
-    for (int c = 1; c <= kCompanies; ++c)
+    for (CompanyId c : AllCompanies())
         if (play.Company(c).Owner == 0 && SiteDeposit(play.Company(c).SitePrice) <= play.Current().Cash) {
-            play.Game().LandedCompany = static_cast<std::int16_t>(c);
+            play.Game().LandedCompany = ToCompany(c);
             return;
         }
 }
@@ -99,10 +99,10 @@ std::vector<std::pair<QString, SessionMaker>> EveryEventScreen() {
     };
     // The owner has built on the site, so the visitor stays some nights and the icons light.
     auto visit = [](Play& play) {
-        play.Game().LandedCompany = 1;
-        play.Company(1).Owner = 2;
-        play.Company(1).MainBuilding = 3;
-        play.Company(1).MainBuildingFee = 10'000_usd;
+        play.Game().LandedCompany = CompanyId{1};
+        play.Company(CompanyId{1}).Owner = Seat{2};
+        play.Company(CompanyId{1}).MainBuilding = 3;
+        play.Company(CompanyId{1}).MainBuildingFee = 10'000_usd;
         return std::make_unique<VisitorFeeSession>(play);
     };
     return {
@@ -115,8 +115,8 @@ std::vector<std::pair<QString, SessionMaker>> EveryEventScreen() {
         {"dividend", OneStep([](Play& p) { DividendSquare(p); })},
         // Both players hold shares of every company, so the dividend goes to a ledger of two.
         {"dividend, paid", OneStep([](Play& p) {
-             for (int c = 1; c <= kCompanies; ++c)
-                 for (int seat : {1, 2}) p.state.holdings.Shares(seat, c) = Money::FromWhole(1'500);
+             for (CompanyId c : AllCompanies())
+                 for (int seat : {1, 2}) p.state.holdings.Shares(ToSeat(seat), c) = Quantity::Whole(1'500);
              DividendSquare(p);
          })},
         {"insider", OneStep(InsiderSquare)},

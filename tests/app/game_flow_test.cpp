@@ -51,7 +51,7 @@ void StartGame(Program& program, int count, bool humanFirst, int gameType = 1, c
     play.options.DiceAnimation = false;
     play.options.TokenAnimation = 0;
     PlayersForm form = DefaultPlayersForm(play.rnd);
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         SetParticipate(form, seat, seat <= count);
         if (seat > count) continue;
         SetComputer(form, seat, !(humanFirst && seat == 1));
@@ -72,7 +72,7 @@ void StartGame(Program& program, int count, bool humanFirst, int gameType = 1, c
 
 int Throws(const Play& play) {
     int total = 0;
-    for (int seat = 1; seat <= kSeats; ++seat) total += play.Player(seat).HistoryLength;
+    for (Seat seat : AllSeats()) total += play.Player(seat).HistoryLength;
     return total;
 }
 
@@ -202,12 +202,12 @@ private slots:
         // The menus open at a human's turn: the first seat still playing is taken over by a human.
         board->StopTimers();
         int seat = 1;
-        while (!play.IsActive(seat)) ++seat;
-        play.Player(seat).Status = kHuman;
-        HandOver(play, seat);
+        while (!play.IsActive(ToSeat(seat))) ++seat;
+        play.Player(ToSeat(seat)).Status = kHuman;
+        HandOver(play, ToSeat(seat));
         QVERIFY(play.Game().Phase == TurnPhase::HumanToMove);
         std::int16_t owned = 0;
-        for (int c = 1; c <= kCompanies; ++c) owned += play.Company(c).Owner != 0;
+        for (CompanyId c : AllCompanies()) owned += play.Company(c).Owner != 0;
         QVERIFY(owned > 0);
 
         auto& rules = dynamic_cast<SeededRandom&>(play.rnd);
@@ -216,7 +216,7 @@ private slots:
         AnswerNoToSaving();
         WhenShown<PlayersScreen>([&](PlayersScreen* s) {
             menuShownWithScreens = program->Menu()->isVisible() && !board->isVisible();
-            QTest::keyClicks(s->Name(1), "Alice");
+            QTest::keyClicks(s->Name(Seat{1}), "Alice");
             WhenShown<GameTypeScreen>([](GameTypeScreen* t) { t->Ok()->click(); });
             s->Ok()->click();
         });
@@ -266,7 +266,7 @@ private slots:
         BoardWindow* board = program->Board();
         QVERIFY(board->ClockRunning());
         const int seconds = play.Game().ClockMinutes * 60 + play.Game().ClockSeconds;
-        const std::int32_t computerTurns = play.Player(2).HistoryLength;
+        const std::int32_t computerTurns = play.Player(Seat{2}).HistoryLength;
         QTemporaryDir folder;
         const QString damaged = folder.filePath("damaged.sav");
         {
@@ -277,7 +277,7 @@ private slots:
         QString error;
         AnswerNoToSaving();
         if (how == "escape") {
-            WhenShown<PlayersScreen>([](PlayersScreen* s) { QTest::keyClick(s->Name(1), Qt::Key_Escape); });
+            WhenShown<PlayersScreen>([](PlayersScreen* s) { QTest::keyClick(s->Name(Seat{1}), Qt::Key_Escape); });
         } else {
             WhenShown<QFileDialog>([&](QFileDialog* dialog) {
                 if (how == "cancel") {
@@ -296,14 +296,14 @@ private slots:
         QTRY_VERIFY(board->isVisible());
         QVERIFY(!program->Menu()->isVisible());
         if (how == "unreadable") QVERIFY2(!error.isEmpty(), "no message for the damaged file");
-        QCOMPARE(play.Player(1).Name, std::string("Victoria"));
+        QCOMPARE(play.Player(Seat{1}).Name, std::string("Victoria"));
         QVERIFY(board->TickerRunning());
         QVERIFY(board->ClockRunning());
         QTRY_VERIFY(play.Game().ClockMinutes * 60 + play.Game().ClockSeconds < seconds);
         // The human throws, and then the computer player's turn comes.
         const auto answers = testing::AnswerModalScreens();
         PressThrow(play);
-        QTRY_VERIFY_WITH_TIMEOUT(play.Player(2).HistoryLength > computerTurns, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(play.Player(Seat{2}).HistoryLength > computerTurns, 10000);
     }
 
     // Three computer players, one of them bankrupt: the report, back to the main menu, no hall of fame.
@@ -320,7 +320,7 @@ private slots:
         BoardWindow* board = program->Board();
         QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 30, 30000);
         board->StopTimers();
-        play.Player(3).Loans = 5'000'000'000_usd;
+        play.Player(Seat{3}).Loans = 5'000'000'000_usd;
         RecomputeFortune(play);
         int series = 0;
         bool drawn = false;
@@ -363,7 +363,7 @@ private slots:
         StartGame(*program, 2, true);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        play.Player(2).Cash = 2'000'000'000_usd;
+        play.Player(Seat{2}).Cash = 2'000'000'000_usd;
         RecomputeFortune(play);
         QTemporaryDir folder;
         EndOfGamePlayer player;
@@ -387,7 +387,7 @@ private slots:
             QCOMPARE(play.Game().GameType, GameType::UntilAllBankrupt);
             QCOMPARE(board->windowTitle(), QString("Tycorra II - Play until all competitors are bankrupt"));
             QVERIFY(!player.hallOfFameShown);
-            QTRY_VERIFY_WITH_TIMEOUT(play.Player(2).HistoryLength > 0, 10000);  // the computer player moves on
+            QTRY_VERIFY_WITH_TIMEOUT(play.Player(Seat{2}).HistoryLength > 0, 10000);  // the computer player moves on
             return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(!board->isVisible(), 10000);
@@ -425,10 +425,10 @@ private slots:
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         play.Game().HallOfFameGame = 2;
-        play.Player(1).Name = "Top Trader";
-        play.Player(1).Cash = 150'000'000_usd;
+        play.Player(Seat{1}).Name = "Top Trader";
+        play.Player(Seat{1}).Cash = 150'000'000_usd;
         RecomputeFortune(play);
-        const Money fortune = play.Player(1).Fortune;
+        const Money fortune = play.Player(Seat{1}).Fortune;
         EndOfGamePlayer player;
         player.picturePrefix = QString("hall_of_fame_game_") + testing::LayoutName(large);
         int ticksDuringTheWait = 0;

@@ -158,7 +158,7 @@ private slots:
             {"bond conditions", [&] { return new BondConditionsScreen(*program_, board); }, "bonds.htm#buying"},
             {"bank", [&] { return new BankScreen(*program_, board); }, "bank.htm"},
             {"bank conditions", [&] { return new BankConditionsScreen(*program_, board); }, "bank.htm#rating"},
-            {"company information", [&] { return new CompanyInformationScreen(*program_, 5, board); },
+            {"company information", [&] { return new CompanyInformationScreen(*program_, CompanyId{5}, board); },
              "companies.htm#information"},
         };
         for (const auto& [name, make, page] : screens) {

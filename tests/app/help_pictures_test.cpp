@@ -81,7 +81,7 @@ private slots:
         QVERIFY(SavePicture(program->Menu(), "main_menu", 480));
         PlayersScreen players(*program);
         players.show();
-        QTest::keyClicks(players.Name(1), "Victoria");
+        QTest::keyClicks(players.Name(Seat{1}), "Victoria");
         QVERIFY(SavePicture(&players, "players", 480));
         GameTypeScreen type(*program);
         type.show();
@@ -100,10 +100,10 @@ private slots:
         board->StopTimers();
         Play& play = program->GamePlay();
         for (auto [seat, company] : {std::pair{1, 2}, {1, 3}, {2, 9}, {3, 15}, {3, 22}, {2, 26}}) {
-            play.state.game.CurrentPlayer = static_cast<std::int16_t>(seat);
-            QVERIFY(BuySite(play, seat, company, "").Accepted());
+            play.state.game.CurrentPlayer = ToSeat(seat);
+            QVERIFY(BuySite(play, ToSeat(seat), ToCompany(company), "").Accepted());
         }
-        play.state.game.CurrentPlayer = 1;
+        play.state.game.CurrentPlayer = Seat{1};
         board->Refresh();
         QVERIFY(SavePicture(board, "board", 600));
 
@@ -112,7 +112,7 @@ private slots:
             {"buildings", [&] { return new BuildingsScreen(*program, board); }},
             {"bonds", [&] { return new BondsScreen(*program, board); }},
             {"bank", [&] { return new BankScreen(*program, board); }},
-            {"company_information", [&] { return new CompanyInformationScreen(*program, 9, board); }},
+            {"company_information", [&] { return new CompanyInformationScreen(*program, CompanyId{9}, board); }},
         };
         for (const auto& [name, make] : screens) {
             std::unique_ptr<QWidget> screen(make());

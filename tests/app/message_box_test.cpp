@@ -20,10 +20,10 @@ namespace {
 
 // Seat 1 a human, seat 2 a computer player; the turn is the given seat's.
 void TurnOf(Play& play, int seat) {
-    play.Player(1).Status = kHuman;
-    play.Player(2).Status = kComputer;
+    play.Player(Seat{1}).Status = kHuman;
+    play.Player(Seat{2}).Status = kComputer;
     play.Game().PlayerCount = 2;
-    play.Game().CurrentPlayer = static_cast<std::int16_t>(seat);
+    play.Game().CurrentPlayer = ToSeat(seat);
 }
 
 constexpr double kScale = 0.02;  // five seconds become 100 ms

@@ -228,8 +228,8 @@ private slots:
     void eventScreenAnswersItselfForAComputer() {
         auto program = testing::MakeProgram();
         Play& play = program->GamePlay();
-        play.Player(1).Status = kComputer;
-        play.Game().CurrentPlayer = 1;
+        play.Player(Seat{1}).Status = kComputer;
+        play.Game().CurrentPlayer = Seat{1};
         bool buttonsDisabled = false;
         WhenShown<EventScreenDialog>([&](EventScreenDialog* s) {
             buttonsDisabled = !s->Buttons()[0]->isEnabled() && !s->Buttons()[1]->isEnabled();
@@ -244,8 +244,8 @@ private slots:
     void eventScreenWaitsForAHumansClick() {
         auto program = testing::MakeProgram();
         Play& play = program->GamePlay();
-        play.Player(1).Status = kHuman;
-        play.Game().CurrentPlayer = 1;
+        play.Player(Seat{1}).Status = kHuman;
+        play.Game().CurrentPlayer = Seat{1};
         EventScreen bill = Bill();
         bill.computerDelayMs = 0;  // a human answers
         WhenShown<EventScreenDialog>([](EventScreenDialog* s) {

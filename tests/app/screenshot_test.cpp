@@ -53,7 +53,7 @@ private slots:
 
         PlayersScreen players(*program);
         players.show();
-        QTest::keyClicks(players.Name(1), "Victoria");
+        QTest::keyClicks(players.Name(Seat{1}), "Victoria");
         testing::SaveScreenshot(Compose(menu, &players), "players_" + suffix);
         players.hide();
 

@@ -79,20 +79,20 @@ private slots:
         WhenShown<PlayersScreen>([&](PlayersScreen* s) {
             playersSeen = true;
             // Seat 1: a human typed in with surrounding spaces, capital typed and reformatted.
-            QTest::keyClicks(s->Name(1), "  Alice  ");
-            QTest::keyClick(s->Name(1), Qt::Key_Return);
-            QCOMPARE(s->focusWidget(), s->Capital(1));
-            Retype(s->Capital(1), "25000000");
-            QCOMPARE(s->Capital(1)->text(), QString("25,000,000"));
-            QTest::mouseClick(s->TokenPicture(1, 4), Qt::LeftButton);
+            QTest::keyClicks(s->Name(Seat{1}), "  Alice  ");
+            QTest::keyClick(s->Name(Seat{1}), Qt::Key_Return);
+            QCOMPARE(s->focusWidget(), s->Capital(Seat{1}));
+            Retype(s->Capital(Seat{1}), "25000000");
+            QCOMPARE(s->Capital(Seat{1})->text(), QString("25,000,000"));
+            QTest::mouseClick(s->TokenPicture(Seat{1}, 4), Qt::LeftButton);
             // Seats 2 and 3 leave; seat 4 becomes a computer player with a name, capital and token of its own.
-            QTest::mouseClick(s->Participate(2), Qt::LeftButton);
-            QTest::mouseClick(s->Participate(3), Qt::LeftButton);
-            QTest::mouseClick(s->Computer(4), Qt::LeftButton);
-            QVERIFY(s->Participate(4)->isChecked());
-            QVERIFY(!s->Name(4)->text().isEmpty());
-            QCOMPARE(s->Capital(4)->text(), QString("20,000,000"));
-            QVERIFY(s->TokenPicture(4, 1)->isChecked());
+            QTest::mouseClick(s->Participate(Seat{2}), Qt::LeftButton);
+            QTest::mouseClick(s->Participate(Seat{3}), Qt::LeftButton);
+            QTest::mouseClick(s->Computer(Seat{4}), Qt::LeftButton);
+            QVERIFY(s->Participate(Seat{4})->isChecked());
+            QVERIFY(!s->Name(Seat{4})->text().isEmpty());
+            QCOMPARE(s->Capital(Seat{4})->text(), QString("20,000,000"));
+            QVERIFY(s->TokenPicture(Seat{4}, 1)->isChecked());
             WhenShown<GameTypeScreen>([&](GameTypeScreen* t) {
                 typeSeen = true;
                 QCOMPARE(t->Selected(), GameType::FirstToTycorra);
@@ -125,7 +125,7 @@ private slots:
         const std::array<int, 5> status = {0, kHuman, kOut, kOut, kComputer};
         const std::array<int, 5> colour = {0, 16711680, 65535, 255, 16777215};
         for (int seat = 1; seat <= 4; ++seat) {
-            const PlayerRecord& p = play.Player(seat);
+            const PlayerRecord& p = play.Player(ToSeat(seat));
             QCOMPARE(p.Status, status[seat]);
             QCOMPARE(p.StatusAtStart, status[seat]);
             QCOMPARE(p.Colour, colour[seat]);
@@ -133,14 +133,14 @@ private slots:
             const auto& history = play.state.history.Fortune[static_cast<std::size_t>(seat - 1)];
             QCOMPARE(history.at(0), status[seat] == kOut ? Money() : p.Fortune);
         }
-        const PlayerRecord& alice = play.Player(1);
+        const PlayerRecord& alice = play.Player(Seat{1});
         QCOMPARE(alice.Name, std::string("Alice"));
         QCOMPARE(alice.Token, 4);
         QCOMPARE(alice.Cash, Money::FromWhole(25'000'000));
         QCOMPARE(alice.Fortune, alice.Cash);
         QCOMPARE(alice.Salary, Money::FromWhole(2'000'000));
         QCOMPARE(alice.Position, 1);
-        const PlayerRecord& computer = play.Player(4);
+        const PlayerRecord& computer = play.Player(Seat{4});
         QCOMPARE(computer.Token, 1);
         QCOMPARE(computer.Cash, Money::FromWhole(20'000'000));
         QCOMPARE(computer.Fortune, computer.Cash);
@@ -168,7 +168,7 @@ private slots:
         answer.start(20);
         QTest::mouseClick(board->Button(0), Qt::LeftButton);
         QCOMPARE(alice.HistoryLength, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(play.Player(4).HistoryLength, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(play.Player(Seat{4}).HistoryLength, 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(play.Game().CurrentPlayer), 1, 10000);
     }
 
@@ -183,9 +183,9 @@ private slots:
         PlayersForm form = DefaultPlayersForm(names);
         form.rows[1].name = "Alice";
         form.rows[1].capital = "200000000";
-        SetComputer(form, 2, false);
+        SetComputer(form, Seat{2}, false);
         form.rows[2].name = "Bob";
-        SetParticipate(form, 3, false);
+        SetParticipate(form, Seat{3}, false);
         QVERIFY(!ValidatePlayers(form));
         ApplyPlayers(play, form);
         ApplyGameType(play, GameTypeForm{GameType::FirstToAmount, "100000000", "60"});
@@ -234,13 +234,13 @@ private slots:
         });
         WhenShown<PlayersScreen>([&](PlayersScreen* s) {
             QTest::mouseClick(s->HallOfFame(), Qt::LeftButton);
-            QVERIFY(!s->Participate(1)->isEnabled());
-            QVERIFY(!s->Capital(1)->isEnabled());
-            QVERIFY(s->Name(2)->isEnabled());
-            QVERIFY(!s->Name(3)->isEnabled());
-            QCOMPARE(s->Capital(2)->text(), QString("30,000,000"));
-            QTest::keyClicks(s->Name(1), "Bob");
-            QTest::keyClick(s->Name(1), Qt::Key_Return);
+            QVERIFY(!s->Participate(Seat{1})->isEnabled());
+            QVERIFY(!s->Capital(Seat{1})->isEnabled());
+            QVERIFY(s->Name(Seat{2})->isEnabled());
+            QVERIFY(!s->Name(Seat{3})->isEnabled());
+            QCOMPARE(s->Capital(Seat{2})->text(), QString("30,000,000"));
+            QTest::keyClicks(s->Name(Seat{1}), "Bob");
+            QTest::keyClick(s->Name(Seat{1}), Qt::Key_Return);
             QTest::mouseClick(s->Ok(), Qt::LeftButton);
         });
         QTest::mouseClick(program->Menu()->Button(MenuButton::NewGame), Qt::LeftButton);
@@ -252,18 +252,18 @@ private slots:
         QCOMPARE(g.ClockMinutes, 60);
         QCOMPARE(g.GameMinutes, 60);
         QCOMPARE(g.PlayerCount, 2);
-        QCOMPARE(program->GamePlay().Player(1).Cash, Money::FromWhole(30'000'000));
+        QCOMPARE(program->GamePlay().Player(Seat{1}).Cash, Money::FromWhole(30'000'000));
         QCOMPARE(program->Board()->windowTitle(), QString("Tycorra II - Richest after time"));
     }
 
     void escapeLeavesEitherScreenForTheMenu() {
         auto program = testing::MakeProgram();
         program->Start();
-        WhenShown<PlayersScreen>([](PlayersScreen* s) { QTest::keyClick(s->Name(1), Qt::Key_Escape); });
+        WhenShown<PlayersScreen>([](PlayersScreen* s) { QTest::keyClick(s->Name(Seat{1}), Qt::Key_Escape); });
         QVERIFY(!program->NewGameFromMenu());
 
         WhenShown<PlayersScreen>([](PlayersScreen* s) {
-            QTest::keyClicks(s->Name(1), "Eve");
+            QTest::keyClicks(s->Name(Seat{1}), "Eve");
             WhenShown<GameTypeScreen>([](GameTypeScreen* t) { QTest::keyClick(t, Qt::Key_Escape); });
             QTest::mouseClick(s->Ok(), Qt::LeftButton);
         });
@@ -293,19 +293,19 @@ private slots:
         auto program = testing::MakeProgram();
         PlayersScreen s(*program);
         s.show();
-        if (setup != 0) QTest::keyClicks(s.Name(1), "Alice");
-        if (setup == 1) Retype(s.Capital(1), "0");
+        if (setup != 0) QTest::keyClicks(s.Name(Seat{1}), "Alice");
+        if (setup == 1) Retype(s.Capital(Seat{1}), "0");
         if (setup == 2) {
-            QTest::mouseClick(s.Participate(2), Qt::LeftButton);
-            QTest::mouseClick(s.Participate(3), Qt::LeftButton);
+            QTest::mouseClick(s.Participate(Seat{2}), Qt::LeftButton);
+            QTest::mouseClick(s.Participate(Seat{3}), Qt::LeftButton);
         }
-        if (setup == 3) Retype(s.Capital(1), "100000001");
+        if (setup == 3) Retype(s.Capital(Seat{1}), "100000001");
         if (setup == 4) {
             // Leaving and joining again takes the token away.
-            QTest::mouseClick(s.Participate(1), Qt::LeftButton);
-            QTest::mouseClick(s.Participate(1), Qt::LeftButton);
-            QTest::keyClicks(s.Name(1), "Alice");
-            Retype(s.Capital(1), "20000000");
+            QTest::mouseClick(s.Participate(Seat{1}), Qt::LeftButton);
+            QTest::mouseClick(s.Participate(Seat{1}), Qt::LeftButton);
+            QTest::keyClicks(s.Name(Seat{1}), "Alice");
+            Retype(s.Capital(Seat{1}), "20000000");
         }
         QString shown;
         ExpectMessage(&shown);
@@ -320,23 +320,23 @@ private slots:
         auto program = testing::MakeProgram();
         PlayersScreen s(*program);
         s.show();
-        QTest::keyClicks(s.Name(1), "Alice");
-        Retype(s.Capital(1), "100000000");
+        QTest::keyClicks(s.Name(Seat{1}), "Alice");
+        Retype(s.Capital(Seat{1}), "100000000");
         QTest::mouseClick(s.Ok(), Qt::LeftButton);
         QCOMPARE(s.result(), static_cast<int>(QDialog::Accepted));
-        QCOMPARE(program->GamePlay().Player(1).Cash, Money::FromWhole(100'000'000));
+        QCOMPARE(program->GamePlay().Player(Seat{1}).Cash, Money::FromWhole(100'000'000));
     }
 
     void namesKeepToOneLine() {
         auto program = testing::MakeProgram();
         PlayersScreen s(*program);
         s.show();
-        s.Name(1)->setFocus();
-        s.Name(1)->insert(QString("Ann\tLee\x01"));
-        emit s.Name(1)->textEdited(s.Name(1)->text());
-        QCOMPARE(s.Name(1)->text(), QString("AnnLee"));
+        s.Name(Seat{1})->setFocus();
+        s.Name(Seat{1})->insert(QString("Ann\tLee\x01"));
+        emit s.Name(Seat{1})->textEdited(s.Name(Seat{1})->text());
+        QCOMPARE(s.Name(Seat{1})->text(), QString("AnnLee"));
         QTest::mouseClick(s.Ok(), Qt::LeftButton);
-        QCOMPARE(program->GamePlay().Player(1).Name, std::string("AnnLee"));
+        QCOMPARE(program->GamePlay().Player(Seat{1}).Name, std::string("AnnLee"));
     }
 
     void gameTypeRefusals_data() {

@@ -19,11 +19,11 @@ float Die(int pips) { return (static_cast<float>(pips) - 0.5f) / 6.0f; }
 // Player 1 at the given square with cash 20,000,000, a loan of 1,000,000, two bond series; rates 1.5,
 // 3 and 5 percent per lap.
 TestGame& Banker(TestGame& t, int square) {
-    PlayerRecord& p = t.play.Player(1);
-    p.Position = static_cast<std::int16_t>(square);
+    PlayerRecord& p = t.play.Player(Seat{1});
+    p.Position = ToSquare(static_cast<std::int16_t>(square));
     p.Cash = 20'000'000_usd;
     p.Loans = 1'000'000_usd;
-    p.BondSeries = 2_usd;
+    p.BondSeries = Quantity::Whole(2);
     p.Fortune = FortuneOf(p);
     return t;
 }
@@ -31,7 +31,7 @@ TestGame& Banker(TestGame& t, int square) {
 TEST(AccrueInterest, AddsThePartsOfTheSquaresMoved) {
     TestGame t;
     Banker(t, 3);
-    PlayerRecord& p = t.play.Player(1);
+    PlayerRecord& p = t.play.Player(Seat{1});
     p.AccruedCashInterest = 10_usd;
     AccrueInterest(t.play, 9);
     EXPECT_EQ(p.AccruedCashInterest, 10_usd + 60'000_usd);  // 20,000,000 x 1.5% x 9 / 45
@@ -42,7 +42,7 @@ TEST(AccrueInterest, AddsThePartsOfTheSquaresMoved) {
 TEST(SettleBankPass, FromSquare40WithThreeAndFour) {
     TestGame t;
     Banker(t, 40);
-    PlayerRecord& p = t.play.Player(1);
+    PlayerRecord& p = t.play.Player(Seat{1});
     const Money fortune = p.Fortune;
     t.play.Game().MoveTarget = 2;  // 40 + 7 - 45
     EXPECT_TRUE(SettleBankPass(t.play));
@@ -66,9 +66,9 @@ TEST(SettleBankPass, FromSquare40WithThreeAndFour) {
 
 TEST(SettleBankPass, MayorEarnsThirtyPercentMore) {
     TestGame t;
-    t.play.Game().Mayor = 1;
-    PlayerRecord& p = t.play.Player(1);
-    p.Position = 45;
+    t.play.Game().Mayor = Seat{1};
+    PlayerRecord& p = t.play.Player(Seat{1});
+    p.Position = Square{45};
     p.Cash = Money();
     p.Salary = 2'000'000_usd;
     t.play.Game().MoveTarget = 1;
@@ -79,8 +79,8 @@ TEST(SettleBankPass, MayorEarnsThirtyPercentMore) {
 
 TEST(SettleBankPass, LoanInterestBeyondTheCashIsBorrowed) {
     TestGame t;
-    PlayerRecord& p = t.play.Player(1);
-    p.Position = 45;
+    PlayerRecord& p = t.play.Player(Seat{1});
+    p.Position = Square{45};
     p.Cash = Money();
     p.Salary = Money();
     p.Loans = 1'000'000_usd;
@@ -97,10 +97,10 @@ TEST(SettleBankPass, LoanInterestBeyondTheCashIsBorrowed) {
 TEST(SettleBankPass, ThrowLogsTheLinesAfterTheWalkInTheirColour) {
     TestGame t;
     Banker(t, 40);
-    t.play.Company(1).Owner = 1;  // square 2 is the player's own site: nothing happens there
+    t.play.Company(CompanyId{1}).Owner = Seat{1};  // square 2 is the player's own site: nothing happens there
     t.ScriptAfterMarket({Die(3), Die(4)});
     PressThrow(t.play);
-    EXPECT_EQ(t.play.Player(1).Position, 2);
+    EXPECT_EQ(t.play.Player(Seat{1}).Position, 2);
     const LogLine& last = t.play.log.Lines().back();
     EXPECT_EQ(last.text.rfind("Player 1 has passed Tycorra Bank:\n   Salary: $2,000,000\n   Cash interest: $", 0), 0u);
     EXPECT_EQ(last.colour, kLogBankPass);
@@ -110,11 +110,11 @@ TEST(SettleBankPass, ThrowEndingOnSquare45DoesNotPass) {
     TestGame t;
     Banker(t, 40);
     t.ScriptAfterMarket({Die(2), Die(3), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});  // and the bond drawing's draws
-    const Money cash = t.play.Player(1).Cash;
+    const Money cash = t.play.Player(Seat{1}).Cash;
     PressThrow(t.play);
-    EXPECT_EQ(t.play.Player(1).Position, 45);
-    EXPECT_EQ(t.play.Player(1).Cash, cash);
-    EXPECT_GT(t.play.Player(1).AccruedCashInterest, Money());
+    EXPECT_EQ(t.play.Player(Seat{1}).Position, 45);
+    EXPECT_EQ(t.play.Player(Seat{1}).Cash, cash);
+    EXPECT_GT(t.play.Player(Seat{1}).AccruedCashInterest, Money());
 }
 
 TEST(SalaryNegotiation, OfferAndOutcomes) {
@@ -135,7 +135,7 @@ TEST(SalaryNegotiation, OfferAndOutcomes) {
         t.Script({c.draw});
         SalaryOutcome outcome = NegotiateSalary(t.play, c.chance);
         EXPECT_EQ(outcome.raised, c.raised) << c.chance << " " << c.draw;
-        EXPECT_EQ(t.play.Player(1).Salary, Money::FromWhole(c.salary));
+        EXPECT_EQ(t.play.Player(Seat{1}).Salary, Money::FromWhole(c.salary));
         if (c.raised)
             EXPECT_EQ(outcome.lines, (std::vector<std::string>{"You're having the salary raised!", "Increase in salary:",
                                                                std::to_string(100 - c.chance) + "%", "New salary:",
@@ -155,7 +155,7 @@ TEST(SalaryNegotiation, ComputerPicksItsChanceAndTheScreenAnswersItself) {
         t.Script({c.pick, 0});  // x = 1 always succeeds
         SalaryChangeSquare(t.play);
         EXPECT_EQ(t.script.Remaining(), 0u);
-        EXPECT_EQ(t.play.Player(1).Salary, Money::FromWhole(2'000'000LL * (200 - c.chance) / 100)) << c.chance;
+        EXPECT_EQ(t.play.Player(Seat{1}).Salary, Money::FromWhole(2'000'000LL * (200 - c.chance) / 100)) << c.chance;
         EXPECT_EQ(t.table.virtualMs, 1500 + 1000 + 4000);
         EXPECT_EQ(t.table.lastEventScreen.caption, "Salary negotiation!");
     }
@@ -171,7 +171,7 @@ TEST(SalaryNegotiation, HumanSetsTheSliderOnceAndNegotiatesOnce) {
     EXPECT_EQ(screen.View().lines, (std::vector<std::string>{"20% chance to a 80% increase in salary."}));
     t.Script({0.1f});  // x = 11: within 20
     screen.Press(SalaryNegotiationSession::kNegotiate);
-    EXPECT_EQ(t.play.Player(1).Salary, 3'600'000_usd);
+    EXPECT_EQ(t.play.Player(Seat{1}).Salary, 3'600'000_usd);
     EXPECT_EQ(screen.View().lines.front(), "You're having the salary raised!");
     screen.Press(SalaryNegotiationSession::kNegotiate);  // one attempt per visit
     screen.Press(1);
@@ -184,12 +184,12 @@ TEST(SalaryNegotiation, HumanSetsTheSliderOnceAndNegotiatesOnce) {
 
 TEST(SalaryNegotiation, LandingOnSquare28OpensTheScreen) {
     TestGame t;
-    t.play.Player(1).Position = 26;
+    t.play.Player(Seat{1}).Position = Square{26};
     t.ScriptAfterMarket({Die(1), Die(1), 0.5f, 0});  // 60 percent, and the attempt succeeds
     PressThrow(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
     EXPECT_EQ(t.table.lastEventForm, "frmL\xC3\xB6n\xC3\xA4ndring");
-    EXPECT_EQ(t.play.Player(1).Salary, 2'800'000_usd);
+    EXPECT_EQ(t.play.Player(Seat{1}).Salary, 2'800'000_usd);
 }
 
 }  // namespace

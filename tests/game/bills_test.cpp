@@ -39,7 +39,7 @@ TEST(Bills, AmountPerBuildingScaledByTheTablesWealth) {
         SCOPED_TRACE(c.costLine);
         TestGame game;
         SetEveryonesCash(game.play, c.average);
-        game.play.Player(1).BuildingCount = static_cast<std::int16_t>(c.buildings);
+        game.play.Player(Seat{1}).BuildingCount = static_cast<std::int16_t>(c.buildings);
         game.Script({c.draw});
         Bill bill = DrawBill(game.play, c.utility);
         EXPECT_EQ(bill.amount, Money::FromWhole(c.amount));
@@ -52,19 +52,19 @@ TEST(Bills, ABillWithoutBuildingsCostsNothingButStillMayReRate) {
     game.Script({DrawFor(7, 5, 15), 0.96f});
     BillSquare(game.play, Utility::Electricity);
     EXPECT_EQ(game.table.lastEventForm, "frmEl");
-    EXPECT_EQ(game.play.Player(1).Cash, Money::FromWhole(20'000'000));
-    EXPECT_EQ(game.play.Player(1).CreditRatio, 6);
+    EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(20'000'000));
+    EXPECT_EQ(game.play.Player(Seat{1}).CreditRatio, 6);
 }
 
 TEST(Bills, ABillLargerThanTheCashIsPaidWithALoan) {
     TestGame game;
     SetCash(game.play, 1, 1'000'000);
-    game.play.Player(1).BuildingCount = 20;
+    game.play.Player(Seat{1}).BuildingCount = 20;
     game.Script({DrawFor(30, 10, 30), 0.5f});
     BillSquare(game.play, Utility::Water);
     EXPECT_EQ(game.table.lastEventForm, "frmVatten");
-    EXPECT_EQ(game.play.Player(1).Cash, Money());
-    EXPECT_EQ(game.play.Player(1).Loans, Money::FromWhole(5'000'000));
+    EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money());
+    EXPECT_EQ(game.play.Player(Seat{1}).Loans, Money::FromWhole(5'000'000));
     EXPECT_TRUE(FortunesAdd(game.play));
 }
 
@@ -107,8 +107,8 @@ TEST(Vacation, TheTripIsPaidLikeAnExpense) {
     game.Script({0.2f, DrawFor(25, 20, 29), 0.61f});  // borrows 150,000 and loses a credit step (above 0.6)
     VacationSquare(game.play);
     EXPECT_EQ(game.table.lastEventForm, "frmSemester");
-    EXPECT_EQ(game.play.Player(1).Loans, Money::FromWhole(150'000));
-    EXPECT_EQ(game.play.Player(1).CreditRatio, 4);
+    EXPECT_EQ(game.play.Player(Seat{1}).Loans, Money::FromWhole(150'000));
+    EXPECT_EQ(game.play.Player(Seat{1}).CreditRatio, 4);
     EXPECT_TRUE(FortunesAdd(game.play));
 }
 
@@ -133,7 +133,7 @@ TEST(Robbery, TheRobberTakesAWholeDollarShareOfTheCash) {
         EXPECT_EQ(script.Remaining(), 0u);  // no loan, no re-rating draw
         EXPECT_EQ(game.table.lastEventForm, "frmR\xC3\xA5nad");
         EXPECT_EQ(LootSentence(Money::FromWhole(c.loot)), c.sentence);
-        EXPECT_EQ(game.play.Player(1).Cash, Money::FromWhole(c.cash - c.loot));
+        EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(c.cash - c.loot));
         EXPECT_TRUE(FortunesAdd(game.play));
     }
 }
@@ -145,7 +145,7 @@ TEST(Robbery, ShareOfAHugeCashDoesNotOverflow) {
 
 TEST(Mayor, ElectionAndReElection) {
     TestGame game({1, 2, 3});
-    game.play.Game().Mayor = 2;
+    game.play.Game().Mayor = Seat{2};
     EXPECT_EQ(ElectionSentence(game.play), "Player 1 has chosen to become the Mayor of Tycorra City!");
     game.Script({});
     MayorSquare(game.play);
@@ -154,7 +154,7 @@ TEST(Mayor, ElectionAndReElection) {
     EXPECT_EQ(ElectionSentence(game.play), "Player 1 has been re-elected to become the Mayor of Tycorra City!");
     MayorSquare(game.play);
     EXPECT_EQ(game.play.Game().Mayor, 1);
-    EXPECT_EQ(game.play.Player(1).Cash, Money::FromWhole(20'000'000));
+    EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(20'000'000));
 }
 
 }  // namespace

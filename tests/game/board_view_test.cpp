@@ -19,16 +19,16 @@ void SetPrices(State& s, int company, float before, float now) {
 TEST(Movers, GainersAndLosersOverTwentyNinePeriods) {
     TestGame t;
     State& s = t.play.state;
-    for (int c = 1; c <= kCompanies; ++c) SetPrices(s, c, 100, 100);  // unchanged: in neither list
+    for (CompanyId c : AllCompanies()) SetPrices(s, c, 100, 100);  // unchanged: in neither list
     SetPrices(s, 3, 100, 150);
     SetPrices(s, 9, 100, 120);
     SetPrices(s, 12, 100, 120);  // equal to 9: the later company comes first
     SetPrices(s, 20, 100, 50);
-    s.Company(3).SharePrice = Money::FromWhole(150);
+    s.Company(CompanyId{3}).SharePrice = Money::FromWhole(150);
     Movers m = ComputeMovers(s);
     ASSERT_TRUE(m.gainers[0] && m.gainers[1] && m.gainers[2]);
     EXPECT_EQ(m.gainers[0]->company, 3);
-    EXPECT_EQ(m.gainers[0]->name, s.Company(3).Name + " (3)");
+    EXPECT_EQ(m.gainers[0]->name, s.Company(CompanyId{3}).Name + " (3)");
     EXPECT_EQ(m.gainers[0]->change, "50.0");
     EXPECT_EQ(m.gainers[0]->price, "150");
     EXPECT_EQ(m.gainers[1]->company, 12);
@@ -68,11 +68,11 @@ TEST(IndexChange, LabelAtTheTenthOfAPercentBoundary) {
 
 TEST(Ticker, EntryText) {
     TestGame t;
-    CompanyRecord& c = t.play.Company(7);
+    CompanyRecord& c = t.play.Company(CompanyId{7});
     c.Name = "Bluewater Shipping";
     c.SharePrice = Money::FromWhole(200);
     c.PriceChange = Money::FromWhole(-3);
-    EXPECT_EQ(TickerEntry(t.play.state, 7), "Bluewater Shipping (7)  -1.50%");
+    EXPECT_EQ(TickerEntry(t.play.state, CompanyId{7}), "Bluewater Shipping (7)  -1.50%");
 }
 
 TEST(Panels, LayoutByPlayersLeft) {
@@ -102,7 +102,7 @@ TEST(Panels, LayoutByPlayersLeft) {
 TEST(Panels, FullAndCompactFigures) {
     PlayerRecord p;
     p.Cash = Money::FromWhole(1'234'567);
-    p.BondSeries = Money::FromWhole(3);
+    p.BondSeries = Quantity::Whole(3);
     p.Loans = Money::FromWhole(500);
     p.Fortune = Money::FromWhole(4'234'067);
     auto full = PanelFigures(p);
@@ -134,15 +134,15 @@ TEST(Keys, ThrowKeysHiddenSequencesAndEscape) {
         }
     }
     EXPECT_EQ(last, BoardKeyAction::HiddenCash);
-    Money cash = play.Player(1).Cash;
+    Money cash = play.Player(Seat{1}).Cash;
     ApplyHiddenSequence(play, last);
-    EXPECT_EQ(play.Player(1).Cash, cash + Money::FromWhole(10'000'000));
+    EXPECT_EQ(play.Player(Seat{1}).Cash, cash + Money::FromWhole(10'000'000));
     EXPECT_EQ(keys.Escape(play), BoardKeyAction::None);  // a human is still in the game
 
     play.Game().Phase = TurnPhase::Throwing;
     EXPECT_EQ(keys.Enter(play), BoardKeyAction::None);
     play.Game().Phase = TurnPhase::HumanToMove;
-    play.Game().CurrentPlayer = 2;  // a computer's turn
+    play.Game().CurrentPlayer = Seat{2};  // a computer's turn
     EXPECT_EQ(keys.Typed(play, ' '), BoardKeyAction::None);
 
     TestGame computers({1, 2});
@@ -197,18 +197,18 @@ TEST(Menus, ItemsChecksAndDisabledSound) {
 TEST(BusinessButtons, Refusals) {
     TestGame t({1, 2}, {1});
     Play& play = t.play;
-    play.Game().CurrentPlayer = 1;
-    for (int c = 1; c <= kCompanies; ++c) play.Company(c).Owner = 0;
-    play.Player(1).SitesOwned = 0;
+    play.Game().CurrentPlayer = Seat{1};
+    for (CompanyId c : AllCompanies()) play.Company(c).Owner = Seat{0};
+    play.Player(Seat{1}).SitesOwned = 0;
     EXPECT_FALSE(BusinessRefusal(play, 1));
     EXPECT_EQ(BusinessRefusal(play, 2).value_or(""), "You can't build because you don't own any sites.");
     EXPECT_EQ(BusinessRefusal(play, 5).value_or(""),
               "You don't own any companies that can be sold and there are no companies for sale.");
     // Another player's company is for sale: the companies screen opens.
-    play.Company(7).Owner = 2;
+    play.Company(CompanyId{7}).Owner = Seat{2};
     EXPECT_FALSE(BusinessRefusal(play, 5));
     // A human in prison does no business at all.
-    play.Player(1).PrisonTurns = 2;
+    play.Player(Seat{1}).PrisonTurns = 2;
     for (int b = 1; b <= 5; ++b) EXPECT_EQ(BusinessRefusal(play, b).value_or(""), "You can't do any business while in prison!");
 }
 

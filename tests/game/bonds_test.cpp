@@ -12,45 +12,45 @@ namespace {
 TEST(Bonds, BuyingWholeSeries) {
     TestGame game({1, 2}, {1});
     Play& play = game.play;
-    PlayerRecord& p = play.Player(1);
+    PlayerRecord& p = play.Player(Seat{1});
     SetCash(play, 1, 3'000'000_usd);
     const Money fortune = p.Fortune;
     // More than the cash covers: refused, nothing bought.
-    EXPECT_EQ(BuyBondSeries(play, 1, 7, {1, 2, 3, 4}).RefusalText(), "You can't afford that many bonds!");
-    EXPECT_EQ(SeriesHeld(play.state, 1), 0);
+    EXPECT_EQ(BuyBondSeries(play, Seat{1}, 7, {1, 2, 3, 4}).RefusalText(), "You can't afford that many bonds!");
+    EXPECT_EQ(SeriesHeld(play.state, Seat{1}), 0);
     // Exactly what the cash covers leaves no cash.
-    ASSERT_TRUE(BuyBondSeries(play, 1, 7, {1, 2, 3}).Accepted());
+    ASSERT_TRUE(BuyBondSeries(play, Seat{1}, 7, {1, 2, 3}).Accepted());
     EXPECT_EQ(p.Cash, Money());
-    EXPECT_EQ(p.BondSeries, 3_usd);
+    EXPECT_EQ(p.BondSeries, Quantity::Whole(3));
     EXPECT_EQ(p.Fortune, fortune);
     EXPECT_EQ(play.state.bonds.At(2, 7), 1);
     // A series already sold, or outside the loan, cannot be bought; nothing chosen does nothing.
     SetCash(play, 2, 5'000'000_usd);
-    EXPECT_EQ(BuyBondSeries(play, 2, 7, {4}).RefusalText(), kNotYourTurn);
-    play.Game().CurrentPlayer = 2;
-    EXPECT_TRUE(BuyBondSeries(play, 2, 7, {3, 4}).Refused());
-    EXPECT_TRUE(BuyBondSeries(play, 2, 7, {1000}).Refused());
-    EXPECT_TRUE(BuyBondSeries(play, 2, 100, {4}).Refused());
-    EXPECT_TRUE(BuyBondSeries(play, 2, 7, {}).Accepted());
+    EXPECT_EQ(BuyBondSeries(play, Seat{2}, 7, {4}).RefusalText(), kNotYourTurn);
+    play.Game().CurrentPlayer = Seat{2};
+    EXPECT_TRUE(BuyBondSeries(play, Seat{2}, 7, {3, 4}).Refused());
+    EXPECT_TRUE(BuyBondSeries(play, Seat{2}, 7, {1000}).Refused());
+    EXPECT_TRUE(BuyBondSeries(play, Seat{2}, 100, {4}).Refused());
+    EXPECT_TRUE(BuyBondSeries(play, Seat{2}, 7, {}).Accepted());
     EXPECT_EQ(play.state.bonds.At(4, 7), 0);
-    EXPECT_EQ(play.Player(2).Cash, 5'000'000_usd);
+    EXPECT_EQ(play.Player(Seat{2}).Cash, 5'000'000_usd);
 }
 
 TEST(Bonds, SellingReturnsFaceValue) {
     TestGame game({1, 2}, {1});
     Play& play = game.play;
     SetCash(play, 1, 5'000'000_usd);
-    ASSERT_TRUE(BuyBondSeries(play, 1, 0, {10, 11, 12}).Accepted());
+    ASSERT_TRUE(BuyBondSeries(play, Seat{1}, 0, {10, 11, 12}).Accepted());
     SetCash(play, 2, 1'000'000_usd);
-    play.Game().CurrentPlayer = 2;
-    ASSERT_TRUE(BuyBondSeries(play, 2, 0, {13}).Accepted());
-    play.Game().CurrentPlayer = 1;
+    play.Game().CurrentPlayer = Seat{2};
+    ASSERT_TRUE(BuyBondSeries(play, Seat{2}, 0, {13}).Accepted());
+    play.Game().CurrentPlayer = Seat{1};
     // Only the seller's own series among the chosen ones are sold.
-    ASSERT_TRUE(SellBondSeries(play, 1, 0, {10, 12, 13}).Accepted());
-    EXPECT_EQ(play.Player(1).Cash, 4'000'000_usd);
-    EXPECT_EQ(play.Player(1).BondSeries, 1_usd);
+    ASSERT_TRUE(SellBondSeries(play, Seat{1}, 0, {10, 12, 13}).Accepted());
+    EXPECT_EQ(play.Player(Seat{1}).Cash, 4'000'000_usd);
+    EXPECT_EQ(play.Player(Seat{1}).BondSeries, Quantity::Whole(1));
     EXPECT_EQ(play.state.bonds.At(13, 0), 2);
-    EXPECT_EQ(SeriesHeld(play.state, 1), 1);
+    EXPECT_EQ(SeriesHeld(play.state, Seat{1}), 1);
 }
 
 TEST(Bonds, ChoosingMoreWrapsAndSkipsOwnedSeries) {
@@ -76,16 +76,16 @@ TEST(Bonds, DrawingWinsCountEveryLoanAndRepeatedNumbers) {
     game.table.keepScreens = true;
     Play& play = game.play;
     for (int loan = 0; loan < kBondIssues; ++loan) play.state.bonds.At(234, loan) = 1;
-    play.Player(1).BondSeries = 100_usd;
+    play.Player(Seat{1}).BondSeries = Quantity::Whole(100);
     play.state.bonds.At(500, 0) = 2;
-    play.Player(2).BondSeries = 1_usd;
+    play.Player(Seat{2}).BondSeries = Quantity::Whole(1);
     RecomputeFortune(play);
-    const Money cash1 = play.Player(1).Cash, cash2 = play.Player(2).Cash, cash3 = play.Player(3).Cash;
+    const Money cash1 = play.Player(Seat{1}).Cash, cash2 = play.Player(Seat{2}).Cash, cash3 = play.Player(Seat{3}).Cash;
     game.Script({DrawFor(1234), DrawFor(1500), DrawFor(1999), DrawFor(1000), DrawFor(1500), DrawFor(1001),
                  DrawFor(1002), DrawFor(1003), DrawFor(1004), DrawFor(1005)});
-    play.Game().CurrentPlayer = 3;
-    play.Player(3).Status = kHuman;
-    play.Player(3).Position = 45;
+    play.Game().CurrentPlayer = Seat{3};
+    play.Player(Seat{3}).Status = kHuman;
+    play.Player(Seat{3}).Position = Square{45};
     LandingDispatch(play);
     EXPECT_EQ(game.script.Remaining(), 0u);
     ASSERT_EQ(game.table.screensShown.size(), 1u);
@@ -105,10 +105,10 @@ TEST(Bonds, DrawingWinsCountEveryLoanAndRepeatedNumbers) {
     EXPECT_EQ(s.lines, (std::vector<std::string>{
                            "Drawings apply to all bond loans. There are 1,000 prizes of $10,000,000 each!", "Winners",
                            "Player 1\t$1,000,000,000", "Player 2\t$20,000,000", "Player 3\tYou didn't win!"}));
-    EXPECT_EQ(play.Player(1).Cash, cash1 + 1'000'000'000_usd);
-    EXPECT_EQ(play.Player(2).Cash, cash2 + 20'000'000_usd);
-    EXPECT_EQ(play.Player(3).Cash, cash3);
-    for (int seat = 1; seat <= 3; ++seat) EXPECT_EQ(play.Player(seat).Fortune, FortuneOf(play.Player(seat)));
+    EXPECT_EQ(play.Player(Seat{1}).Cash, cash1 + 1'000'000'000_usd);
+    EXPECT_EQ(play.Player(Seat{2}).Cash, cash2 + 20'000'000_usd);
+    EXPECT_EQ(play.Player(Seat{3}).Cash, cash3);
+    for (int seat = 1; seat <= 3; ++seat) EXPECT_EQ(play.Player(ToSeat(seat)).Fortune, FortuneOf(play.Player(ToSeat(seat))));
 }
 
 TEST(Bonds, NobodyHoldsADrawnSeries) {
@@ -128,9 +128,9 @@ TEST(Bonds, SellTabListsTheLoansHeld) {
     s.bonds.At(999, 99) = 1;
     s.bonds.At(5, 3) = 1;
     s.bonds.At(6, 3) = 2;
-    EXPECT_EQ(LoansHeld(s, 1), (std::vector<int>{3, 99}));
-    EXPECT_EQ(SeriesHeldInLoan(s, 1, 99), 2);
-    EXPECT_EQ(LoansHeld(s, 3), std::vector<int>{});
+    EXPECT_EQ(LoansHeld(s, Seat{1}), (std::vector<int>{3, 99}));
+    EXPECT_EQ(SeriesHeldInLoan(s, Seat{1}, 99), 2);
+    EXPECT_EQ(LoansHeld(s, Seat{3}), std::vector<int>{});
 }
 
 }  // namespace

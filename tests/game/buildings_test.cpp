@@ -19,7 +19,7 @@ struct BuildingsGame : TestGame {
         g.SlotCost = {100'000_usd, 200'000_usd, 300'000_usd, 400'000_usd};
         g.SlotMax = {3, 2, 2, 1};
         g.InfraCost = {10'000_usd, 20'000_usd, 30'000_usd};
-        CompanyRecord& c = play.Company(kCompany);
+        CompanyRecord& c = play.Company(ToCompany(kCompany));
         c.MainLevels = 4;
         c.MainBuildingCost = 1'000'000_usd;
         c.MainBuildingFee = 5'000_usd;
@@ -32,31 +32,31 @@ TEST(Buildings, CostOfEachItem) {
     const std::int64_t expected[kItems] = {100'000,   200'000,   300'000, 400'000, 1'000'000, 3'000'000,
                                            5'000'000, 7'000'000, 10'000,  20'000,  30'000};
     for (int item = 0; item < kItems; ++item)
-        EXPECT_EQ(ItemCost(s, kCompany, item), Money::FromWhole(expected[item])) << "item " << item;
-    EXPECT_EQ(MainLevelName(s.Company(kCompany), 3), s.Company(kCompany).MainBuildingName + "  III");
+        EXPECT_EQ(ItemCost(s, ToCompany(kCompany), item), Money::FromWhole(expected[item])) << "item " << item;
+    EXPECT_EQ(MainLevelName(s.Company(ToCompany(kCompany)), 3), s.Company(ToCompany(kCompany)).MainBuildingName + "  III");
 }
 
 TEST(Buildings, BuildPaysFromCashOnlyAndKeepsTheFortune) {
     BuildingsGame game;
     Play& play = game.play;
-    PlayerRecord& p = play.Player(1);
+    PlayerRecord& p = play.Player(Seat{1});
     // Cash equal to the cost is enough and leaves nothing.
     SetCash(play, 1, 1'000'000_usd);
     const Money fortune = p.Fortune;
-    ASSERT_TRUE(Build(play, 1, kCompany, kFirstMainItem).Accepted());
+    ASSERT_TRUE(Build(play, Seat{1}, ToCompany(kCompany), kFirstMainItem).Accepted());
     EXPECT_EQ(p.Cash, Money());
     EXPECT_EQ(p.BuildingsValue, 1'000'000_usd);
     EXPECT_EQ(p.BuildingCount, 1);
     EXPECT_EQ(p.Fortune, fortune);
-    EXPECT_EQ(play.Company(kCompany).MainBuilding, 1);
+    EXPECT_EQ(play.Company(ToCompany(kCompany)).MainBuilding, 1);
     // One dollar short: refused, nothing changes, and no loan is taken.
     SetCash(play, 1, 2'999'999_usd);
-    auto refusal = Build(play, 1, kCompany, kFirstMainItem + 1);
+    auto refusal = Build(play, Seat{1}, ToCompany(kCompany), kFirstMainItem + 1);
     ASSERT_TRUE(refusal.Refused());
     EXPECT_EQ(refusal.RefusalText(), "The construction cost for this building exceeds your capital in cash.");
     EXPECT_EQ(p.Cash, 2'999'999_usd);
     EXPECT_EQ(p.Loans, Money());
-    EXPECT_EQ(play.Company(kCompany).MainBuilding, 1);
+    EXPECT_EQ(play.Company(ToCompany(kCompany)).MainBuilding, 1);
     EXPECT_EQ(p.BuildingCount, 1);
 }
 
@@ -64,7 +64,7 @@ TEST(Buildings, WhatMayBeBuiltAndSold) {
     BuildingsGame game;
     Play& play = game.play;
     State& s = play.state;
-    CompanyRecord& c = play.Company(kCompany);
+    CompanyRecord& c = play.Company(ToCompany(kCompany));
     c.MainBuilding = 2;
     s.Group(kGroup3).Built = {3, 0, 0, 0};
     struct Case {
@@ -80,13 +80,13 @@ TEST(Buildings, WhatMayBeBuiltAndSold) {
         {kFirstInfraItem, false, false},     // built, and infrastructure is never sold
     };
     for (const auto& k : cases) {
-        EXPECT_EQ(CanBuildItem(s, 1, kCompany, k.item), k.build) << "item " << k.item;
-        EXPECT_EQ(CanSellItem(s, 1, kCompany, k.item), k.sell) << "item " << k.item;
+        EXPECT_EQ(CanBuildItem(s, Seat{1}, ToCompany(kCompany), k.item), k.build) << "item " << k.item;
+        EXPECT_EQ(CanSellItem(s, Seat{1}, ToCompany(kCompany), k.item), k.sell) << "item " << k.item;
     }
     // Another player may not build on seat 1's site, and a level above MainLevels is never offered.
-    EXPECT_FALSE(CanBuildItem(s, 2, kCompany, kFirstMainItem + 2));
+    EXPECT_FALSE(CanBuildItem(s, Seat{2}, ToCompany(kCompany), kFirstMainItem + 2));
     c.MainLevels = 2;
-    EXPECT_FALSE(CanBuildItem(s, 1, kCompany, kFirstMainItem + 2));
+    EXPECT_FALSE(CanBuildItem(s, Seat{1}, ToCompany(kCompany), kFirstMainItem + 2));
 }
 
 TEST(Buildings, GroupBuildingsNeedTheWholeGroupWithInfrastructure) {
@@ -96,11 +96,11 @@ TEST(Buildings, GroupBuildingsNeedTheWholeGroupWithInfrastructure) {
     GiveCompany(play, 2, 8);
     SetCash(play, 1, 20'000'000_usd);
     // Infrastructure goes up on an own site while the rest of the group belongs to others.
-    EXPECT_TRUE(Build(play, 1, 7, kFirstInfraItem + 2).Accepted());
-    EXPECT_TRUE(play.Company(7).Infrastructure[2]);
-    EXPECT_EQ(play.Player(1).BuildingCount, 0);  // infrastructure is not a building
-    EXPECT_TRUE(Build(play, 1, 7, 0).Refused());
-    EXPECT_TRUE(Build(play, 1, 7, kFirstMainItem).Refused());
+    EXPECT_TRUE(Build(play, Seat{1}, CompanyId{7}, kFirstInfraItem + 2).Accepted());
+    EXPECT_TRUE(play.Company(CompanyId{7}).Infrastructure[2]);
+    EXPECT_EQ(play.Player(Seat{1}).BuildingCount, 0);  // infrastructure is not a building
+    EXPECT_TRUE(Build(play, Seat{1}, CompanyId{7}, 0).Refused());
+    EXPECT_TRUE(Build(play, Seat{1}, CompanyId{7}, kFirstMainItem).Refused());
     EXPECT_EQ(play.state.Group(kGroup3).Built[0], 0);
 }
 
@@ -113,34 +113,34 @@ TEST(Buildings, SaleLeavesTwentyPercentWithTheBank) {
     // Selling level 3 returns five times the level-1 cost less 20%.
     BuildingsGame game;
     Play& play = game.play;
-    PlayerRecord& p = play.Player(1);
+    PlayerRecord& p = play.Player(Seat{1});
     SetCash(play, 1, 9'000'000_usd);
-    for (int level = 0; level < 3; ++level) ASSERT_TRUE(Build(play, 1, kCompany, kFirstMainItem + level).Accepted());
+    for (int level = 0; level < 3; ++level) ASSERT_TRUE(Build(play, Seat{1}, ToCompany(kCompany), kFirstMainItem + level).Accepted());
     EXPECT_EQ(p.Cash, Money());
     const Money fortune = p.Fortune;
-    ASSERT_TRUE(SellBuilding(play, 1, kCompany, kFirstMainItem + 2).Accepted());
+    ASSERT_TRUE(SellBuilding(play, Seat{1}, ToCompany(kCompany), kFirstMainItem + 2).Accepted());
     EXPECT_EQ(p.Cash, 4'000'000_usd);
     EXPECT_EQ(p.Fortune, fortune - 1'000'000_usd);
     EXPECT_EQ(p.BuildingsValue, 4'000'000_usd);
     EXPECT_EQ(p.BuildingCount, 2);
-    EXPECT_EQ(play.Company(kCompany).MainBuilding, 2);
+    EXPECT_EQ(play.Company(ToCompany(kCompany)).MainBuilding, 2);
     // Level 1 cannot be sold while level 2 stands.
-    EXPECT_TRUE(SellBuilding(play, 1, kCompany, kFirstMainItem).Refused());
-    EXPECT_EQ(play.Company(kCompany).MainBuilding, 2);
+    EXPECT_TRUE(SellBuilding(play, Seat{1}, ToCompany(kCompany), kFirstMainItem).Refused());
+    EXPECT_EQ(play.Company(ToCompany(kCompany)).MainBuilding, 2);
 }
 
 TEST(Buildings, ValuationMatchesWhatWasPaid) {
     BuildingsGame game;
     Play& play = game.play;
-    PlayerRecord& p = play.Player(1);
-    p.BuildingsValue = BuildingsValueOf(play.state, 1);  // the infrastructure handed over by the fixture
+    PlayerRecord& p = play.Player(Seat{1});
+    p.BuildingsValue = BuildingsValueOf(play.state, Seat{1});  // the infrastructure handed over by the fixture
     EXPECT_EQ(p.BuildingsValue, 240'000_usd);
     SetCash(play, 1, 50'000'000_usd);
-    for (int item : {0, 0, 1, 3, kFirstMainItem, kFirstMainItem + 1}) ASSERT_TRUE(Build(play, 1, kCompany, item).Accepted());
-    ASSERT_TRUE(Build(play, 1, 9, kFirstMainItem).Accepted());
-    EXPECT_EQ(p.BuildingsValue, BuildingsValueOf(play.state, 1));
-    EXPECT_EQ(p.BuildingsValue, 240'000_usd + 800'000_usd + 4'000'000_usd + play.Company(9).MainBuildingCost);
-    EXPECT_EQ(BuildingsValueOf(play.state, 2), Money());
+    for (int item : {0, 0, 1, 3, kFirstMainItem, kFirstMainItem + 1}) ASSERT_TRUE(Build(play, Seat{1}, ToCompany(kCompany), item).Accepted());
+    ASSERT_TRUE(Build(play, Seat{1}, CompanyId{9}, kFirstMainItem).Accepted());
+    EXPECT_EQ(p.BuildingsValue, BuildingsValueOf(play.state, Seat{1}));
+    EXPECT_EQ(p.BuildingsValue, 240'000_usd + 800'000_usd + 4'000'000_usd + play.Company(CompanyId{9}).MainBuildingCost);
+    EXPECT_EQ(BuildingsValueOf(play.state, Seat{2}), Money());
 }
 
 TEST(Buildings, FeesAndBoardPictures) {
@@ -149,14 +149,14 @@ TEST(Buildings, FeesAndBoardPictures) {
     GroupRecord& g = play.state.Group(kGroup3);
     g.SlotFee = {1'000_usd, 2'000_usd, 3'000_usd, 4'000_usd};
     // Max: 3x1,000 + 2x2,000 + 2x3,000 + 1x4,000 + (1 + 3 + 5 + 7) x 5,000.
-    EXPECT_EQ(MaxVisitorFeePerNight(play.state, kCompany), 97'000_usd);
+    EXPECT_EQ(MaxVisitorFeePerNight(play.state, ToCompany(kCompany)), 97'000_usd);
 
     GroupPictures before = BoardPictures(play.state, kGroup3);
     EXPECT_EQ(before.infraIcon[1], (std::array<bool, kInfrastructure>{true, true, true}));
     EXPECT_EQ(before.mainPicture[1], 0);
     SetCash(play, 1, 20'000'000_usd);
-    ASSERT_TRUE(Build(play, 1, kCompany, kFirstMainItem).Accepted());
-    ASSERT_TRUE(Build(play, 1, kCompany, 2).Accepted());
+    ASSERT_TRUE(Build(play, Seat{1}, ToCompany(kCompany), kFirstMainItem).Accepted());
+    ASSERT_TRUE(Build(play, Seat{1}, ToCompany(kCompany), 2).Accepted());
     GroupPictures after = BoardPictures(play.state, kGroup3);
     EXPECT_EQ(after.mainPicture[1], 1 * 100 + 3 * 10 + 1);  // a service company's first level
     EXPECT_EQ(after.slotCount, (std::array<int, kSlots>{0, 0, 1, 0}));
@@ -169,25 +169,25 @@ TEST(Buildings, HeadingsSayWhyNothingCanBeBuilt) {
     GiveCompany(play, 1, 4);
     GiveCompany(play, 1, 5);
     GiveCompany(play, 2, 6);
-    EXPECT_EQ(MainBuildingsHeading(play.state, 1, 5), "You don't own all the companies within the group!");
-    play.Company(6).Owner = 1;
-    EXPECT_EQ(GroupBuildingsHeading(play.state, 1, 5), "You don't have the complete infrastructure!");
-    for (int c = 4; c <= 6; ++c) play.Company(c).Infrastructure = {true, true, true};
-    EXPECT_EQ(GroupBuildingsHeading(play.state, 1, 5), "Business group 4 - 6");
-    EXPECT_EQ(MainBuildingsHeading(play.state, 1, 5), play.Company(5).Name + " (5)");
+    EXPECT_EQ(MainBuildingsHeading(play.state, Seat{1}, CompanyId{5}), "You don't own all the companies within the group!");
+    play.Company(CompanyId{6}).Owner = Seat{1};
+    EXPECT_EQ(GroupBuildingsHeading(play.state, Seat{1}, CompanyId{5}), "You don't have the complete infrastructure!");
+    for (int c = 4; c <= 6; ++c) play.Company(ToCompany(c)).Infrastructure = {true, true, true};
+    EXPECT_EQ(GroupBuildingsHeading(play.state, Seat{1}, CompanyId{5}), "Business group 4 - 6");
+    EXPECT_EQ(MainBuildingsHeading(play.state, Seat{1}, CompanyId{5}), play.Company(CompanyId{5}).Name + " (5)");
 }
 
 TEST(Buildings, ScreenStepsThroughOwnCompanies) {
     TestGame game;
     Play& play = game.play;
-    EXPECT_EQ(FirstOwnedCompany(play.state, 1), 1);
+    EXPECT_EQ(FirstOwnedCompany(play.state, Seat{1}), 1);
     for (int c : {8, 9, 15, 27}) GiveCompany(play, 1, c);
     GiveCompany(play, 2, 10);
-    EXPECT_EQ(FirstOwnedCompany(play.state, 1), 8);
-    EXPECT_EQ(StepOwnedCompany(play.state, 1, 8, 1, false), 9);
-    EXPECT_EQ(StepOwnedCompany(play.state, 1, 8, 1, true), 15);  // the apartments tab leaves the group
-    EXPECT_EQ(StepOwnedCompany(play.state, 1, 27, 1, false), 8);
-    EXPECT_EQ(StepOwnedCompany(play.state, 1, 8, -1, false), 27);
+    EXPECT_EQ(FirstOwnedCompany(play.state, Seat{1}), 8);
+    EXPECT_EQ(StepOwnedCompany(play.state, Seat{1}, CompanyId{8}, 1, false), 9);
+    EXPECT_EQ(StepOwnedCompany(play.state, Seat{1}, CompanyId{8}, 1, true), 15);  // the apartments tab leaves the group
+    EXPECT_EQ(StepOwnedCompany(play.state, Seat{1}, CompanyId{27}, 1, false), 8);
+    EXPECT_EQ(StepOwnedCompany(play.state, Seat{1}, CompanyId{8}, -1, false), 27);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(HumanRace, AWinningBetPaysFourTimesTheStake) {
     EXPECT_EQ(race.View().lines.at(2), "Player 1 won \n$4,000,000");
     EXPECT_EQ(race.View().lines.at(3), "");
     EXPECT_EQ(race.View().animation.size(), race.Result().ticks.size());
-    EXPECT_EQ(game.play.Player(1).Cash, Money::FromWhole(23'000'000));
+    EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(23'000'000));
     EXPECT_TRUE(FortunesAdd(game.play));
     EXPECT_FALSE(race.Closed());
     race.Press(CarRaceSession::kOk);
@@ -100,8 +100,8 @@ TEST_F(HumanRace, ALosingBetCostsTheStake) {
     race.Press(CarRaceSession::CarButton(0, Winner() % 3 + 1));
     race.Press(CarRaceSession::kDrive);
     EXPECT_EQ(race.View().lines.at(2), "Player 1 lost \n$2,500,000");
-    EXPECT_EQ(game.play.Player(1).Cash, Money::FromWhole(17'500'000));
-    EXPECT_EQ(game.play.Player(1).Loans, Money());
+    EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(17'500'000));
+    EXPECT_EQ(game.play.Player(Seat{1}).Loans, Money());
 }
 
 TEST_F(HumanRace, PickingTheWinnerWithoutAStake) {
@@ -109,7 +109,7 @@ TEST_F(HumanRace, PickingTheWinnerWithoutAStake) {
     race.Press(CarRaceSession::CarButton(0, Winner()));
     race.Press(CarRaceSession::kDrive);
     EXPECT_EQ(race.View().lines.at(2), "Player 1 didn't bet anything!");
-    EXPECT_EQ(game.play.Player(1).Cash, Money::FromWhole(20'000'000));
+    EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(20'000'000));
 }
 
 TEST_F(HumanRace, StakesTheCashDoesNotCoverAreRefused) {
@@ -164,8 +164,8 @@ TEST(CarRace, ComputerPlayersBetAtOnceAndTheTimerRunsTheRace) {
     EXPECT_EQ(race.View().computerDelayMs, 2000);
     race.TimerFired();
     EXPECT_TRUE(race.Closed());
-    EXPECT_EQ(game.play.Player(1).Cash, Money::FromWhole(green ? 9'200'000 : 7'600'000));
-    EXPECT_EQ(game.play.Player(2).Cash, Money::FromWhole(150'000));
+    EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(green ? 9'200'000 : 7'600'000));
+    EXPECT_EQ(game.play.Player(Seat{2}).Cash, Money::FromWhole(150'000));
     EXPECT_TRUE(FortunesAdd(game.play));
 }
 

@@ -56,7 +56,7 @@ TEST(ChanceCards, EachCardsAmountAndTextAtScaleTen) {
         SCOPED_TRACE("card " + std::to_string(c.number));
         TestGame game;
         SetCash(game.play, 1, c.cash);
-        game.play.Player(1).BuildingCount = static_cast<std::int16_t>(c.buildings);
+        game.play.Player(Seat{1}).BuildingCount = static_cast<std::int16_t>(c.buildings);
         ScriptedRandom& script = game.Script(c.draws);
         ChanceCard card;
         ASSERT_TRUE(MakeChanceCard(game.play, c.number, 10, card));
@@ -81,7 +81,7 @@ TEST(ChanceCards, AverageCountsOnlyPlayersInTheGame) {
     SetCash(game.play, 1, 300'000'000);
     SetCash(game.play, 2, 30'000'000);
     SetCash(game.play, 3, 0);
-    game.play.Player(3).Status = kOut;
+    game.play.Player(Seat{3}).Status = kOut;
     game.play.Game().ActivePlayerCount = 2;
     EXPECT_DOUBLE_EQ(AverageFortune(game.play.state), 165'000'000.0);
 }
@@ -141,11 +141,11 @@ TEST(ChanceCards, BirthdayCollectsFromEveryCompetitorAndTheBank) {
     ChanceCard card{6, CardKind::EveryoneGives, Money::FromWhole(1'000'000), Money(), ""};
     game.Script({0.5f, 0.66f});  // seat 2 pays from cash; seat 3 borrows and loses a credit step
     ApplyChanceCard(game.play, card);
-    EXPECT_EQ(game.play.Player(1).Cash, Money::FromWhole(23'000'000));
-    EXPECT_EQ(game.play.Player(2).Cash, Money::FromWhole(19'000'000));
-    EXPECT_EQ(game.play.Player(3).Cash, Money());
-    EXPECT_EQ(game.play.Player(3).Loans, Money::FromWhole(600'000));
-    EXPECT_EQ(game.play.Player(3).CreditRatio, 4);
+    EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(23'000'000));
+    EXPECT_EQ(game.play.Player(Seat{2}).Cash, Money::FromWhole(19'000'000));
+    EXPECT_EQ(game.play.Player(Seat{3}).Cash, Money());
+    EXPECT_EQ(game.play.Player(Seat{3}).Loans, Money::FromWhole(600'000));
+    EXPECT_EQ(game.play.Player(Seat{3}).CreditRatio, 4);
     EXPECT_EQ(game.play.log.Lines().back().text, "Player 3\xC2\xB4s credit ratio has decreased to:  B");
     EXPECT_TRUE(FortunesAdd(game.play));
 }
@@ -155,9 +155,9 @@ TEST(ChanceCards, GenerousPlayerPaysEachCompetitor) {
     ChanceCard card{8, CardKind::GivesEach, Money::FromWhole(700'000), Money::FromWhole(1'400'000), ""};
     game.Script({0.1f});
     ApplyChanceCard(game.play, card);
-    EXPECT_EQ(game.play.Player(1).Cash, Money::FromWhole(18'600'000));
-    EXPECT_EQ(game.play.Player(2).Cash, Money::FromWhole(20'700'000));
-    EXPECT_EQ(game.play.Player(4).Cash, Money::FromWhole(20'700'000));
+    EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(18'600'000));
+    EXPECT_EQ(game.play.Player(Seat{2}).Cash, Money::FromWhole(20'700'000));
+    EXPECT_EQ(game.play.Player(Seat{4}).Cash, Money::FromWhole(20'700'000));
     EXPECT_TRUE(FortunesAdd(game.play));
 }
 
@@ -167,21 +167,21 @@ TEST(ChanceCards, APaymentLargerThanTheCashIsBorrowed) {
     ChanceCard card{13, CardKind::Pays, Money::FromWhole(750'000), Money(), ""};
     game.Script({0.2f});
     ApplyChanceCard(game.play, card);
-    EXPECT_EQ(game.play.Player(1).Cash, Money());
-    EXPECT_EQ(game.play.Player(1).Loans, Money::FromWhole(650'000));
-    EXPECT_EQ(game.play.Player(1).Fortune, Money::FromWhole(-650'000));
+    EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money());
+    EXPECT_EQ(game.play.Player(Seat{1}).Loans, Money::FromWhole(650'000));
+    EXPECT_EQ(game.play.Player(Seat{1}).Fortune, Money::FromWhole(-650'000));
     EXPECT_TRUE(FortunesAdd(game.play));
 }
 
 TEST(ChanceCards, SquareShowsTheCardAndPaysOnOk) {
     TestGame game;
-    game.play.Player(1).Position = 16;
+    game.play.Player(Seat{1}).Position = Square{16};
     game.Script({DrawFor(2, 1, 13), DrawFor(5, 1, 5)});
     auto before = game.table.virtualMs;
     ChanceCardSquare(game.play);
     EXPECT_EQ(game.table.lastEventForm, "frmChanskort");
     EXPECT_EQ(game.table.virtualMs - before, 4000);  // the computer's OK
-    EXPECT_EQ(game.play.Player(1).Cash, Money::FromWhole(20'500'000));
+    EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(20'500'000));
 }
 
 }  // namespace

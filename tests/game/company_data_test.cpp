@@ -49,14 +49,14 @@ TEST(CompanyData, MarkerCountsOnlyInsideALongerOrQuotedItem) {
             continue;
         }
         ASSERT_TRUE(r.ok) << c.marker << ": " << r.error;
-        EXPECT_EQ(s.Company(1).Name, "Alpha, Inc");
+        EXPECT_EQ(s.Company(CompanyId{1}).Name, "Alpha, Inc");
     }
 }
 
 TEST(CompanyData, ScalesValuesAsTheyAreRead) {
     State s;
     ASSERT_TRUE(ParseCompanyData(s, FileWith("a *EOC* b"), "company.txt", false).ok);
-    const CompanyRecord& c = s.Company(28);
+    const CompanyRecord& c = s.Company(CompanyId{28});
     EXPECT_EQ(c.SitePrice, Money::FromWhole(500'000));
     EXPECT_EQ(c.ExtraValue, Money::FromWhole(100'000));
     EXPECT_EQ(c.MainBuildingCost, Money::FromWhole(800'000));
@@ -82,11 +82,11 @@ TEST(CompanyData, LargeLayoutScalesSquaresOnceHalvesToEven) {
 
 TEST(CompanyData, UnquotedCommaMisreadsAndLeavesTheStateAlone) {
     State s;
-    s.Company(1).Name = "before";
+    s.Company(CompanyId{1}).Name = "before";
     CompanyDataResult r = ParseCompanyData(s, FileWith("a *EOC* b", "Alpha, Inc"), "company.txt", false);
     ASSERT_FALSE(r.ok);
     EXPECT_NE(r.error.find("company.txt, line 4"), std::string::npos) << r.error;
-    EXPECT_EQ(s.Company(1).Name, "before");
+    EXPECT_EQ(s.Company(CompanyId{1}).Name, "before");
 }
 
 TEST(CompanyData, TruncatedOrMissingFileIsRefused) {
@@ -130,7 +130,7 @@ TEST(CompanyData, ShippedFileFitsTheBoard) {
     State s;
     CompanyDataResult r = LoadCompanyData(s, ShippedFile(), false);
     ASSERT_TRUE(r.ok) << r.error;
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         EXPECT_FALSE(s.Company(c).Name.empty());
         EXPECT_GT(s.Company(c).SitePrice, Money());
     }

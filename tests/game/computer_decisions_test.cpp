@@ -25,7 +25,7 @@ TEST(ComputerBuyShares, BudgetFromTheLeadingDigitAndThreeSignificantDigits) {
     TestGame t({1, 2});
     GiveCompany(t.play, 1, 5);
     testing::SetCash(t.play, 1, M(12'345'678));  // eight digits: place 10,000,000, digit 1
-    CompanyRecord& c = t.play.Company(5);
+    CompanyRecord& c = t.play.Company(CompanyId{5});
     c.SharePrice = M(36);
     c.AskPrice = M(37);
     t.Script({0,       // seat 2 is not followed
@@ -36,8 +36,8 @@ TEST(ComputerBuyShares, BudgetFromTheLeadingDigitAndThreeSignificantDigits) {
     Computer_buy_shares(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
     // 4,500,000 / 37 = 121,621 shares, kept to three digits.
-    EXPECT_EQ(t.play.state.holdings.Shares(1, 5), M(121'000));
-    EXPECT_EQ(t.play.Player(1).Cash, M(12'345'678 - 4'477'000 - 44'770));
+    EXPECT_EQ(t.play.state.holdings.Shares(Seat{1}, CompanyId{5}), Quantity::Whole(121'000));
+    EXPECT_EQ(t.play.Player(Seat{1}).Cash, M(12'345'678 - 4'477'000 - 44'770));
     EXPECT_EQ(LastLog(t.play), "Player 1 purchased 121,000 shares in " + c.Name + " (5) for $4,477,000.");
 }
 
@@ -52,7 +52,7 @@ TEST(ComputerSellBonds, NeverWithTwoMillionOrLessInCash) {
     };
     for (const Case& c : cases) {
         TestGame t({1, 2});
-        ASSERT_TRUE(BuyBondSeries(t.play, 1, 5, {3, 4}).Accepted());
+        ASSERT_TRUE(BuyBondSeries(t.play, Seat{1}, 5, {3, 4}).Accepted());
         testing::SetCash(t.play, 1, c.cash);
         const std::size_t lines = t.play.log.Lines().size();
         t.Script({5.5f / 99,   // start at loan 5
@@ -60,9 +60,9 @@ TEST(ComputerSellBonds, NeverWithTwoMillionOrLessInCash) {
                   0.99f, 0.99f});  // the two offers
         Computer_sell_bonds(t.play);
         EXPECT_EQ(t.script.Remaining(), 0u);
-        EXPECT_EQ(t.play.Player(1).BondSeries, M(2 - c.sold));
-        EXPECT_EQ(SeriesHeld(t.play.state, 1), 2 - c.sold);
-        EXPECT_EQ(t.play.Player(1).Cash, c.cash + M(1'000'000) * c.sold);
+        EXPECT_EQ(t.play.Player(Seat{1}).BondSeries, Quantity::Whole(2 - c.sold));
+        EXPECT_EQ(SeriesHeld(t.play.state, Seat{1}), 2 - c.sold);
+        EXPECT_EQ(t.play.Player(Seat{1}).Cash, c.cash + M(1'000'000) * c.sold);
         EXPECT_EQ(t.play.log.Lines().size() - lines, c.log.empty() ? 0u : 1u);
         if (!c.log.empty()) {
             EXPECT_EQ(LastLog(t.play), c.log);
@@ -81,17 +81,17 @@ TEST(ComputerBuyBonds, FirstSeriesAtRandomIsNotReported) {
     Computer_buy_bonds(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
     EXPECT_EQ(t.play.state.bonds.At(500, 7), 1);
-    EXPECT_EQ(t.play.Player(1).BondSeries, M(1));
-    EXPECT_EQ(t.play.Player(1).Cash, M(2'000'000));
+    EXPECT_EQ(t.play.Player(Seat{1}).BondSeries, Quantity::Whole(1));
+    EXPECT_EQ(t.play.Player(Seat{1}).Cash, M(2'000'000));
     EXPECT_EQ(t.play.log.Lines().size(), lines);
 }
 
 TEST(ComputerBuyBonds, BuysTheNextSeriesOfItsLoanWhileCashAndDrawsAllow) {
     TestGame t({1, 2});
-    ASSERT_TRUE(BuyBondSeries(t.play, 1, 7, {500}).Accepted());
-    t.play.Game().CurrentPlayer = 2;
-    ASSERT_TRUE(BuyBondSeries(t.play, 2, 7, {501}).Accepted());  // somebody else's: skipped without a draw
-    t.play.Game().CurrentPlayer = 1;
+    ASSERT_TRUE(BuyBondSeries(t.play, Seat{1}, 7, {500}).Accepted());
+    t.play.Game().CurrentPlayer = Seat{2};
+    ASSERT_TRUE(BuyBondSeries(t.play, Seat{2}, 7, {501}).Accepted());  // somebody else's: skipped without a draw
+    t.play.Game().CurrentPlayer = Seat{1};
     testing::SetCash(t.play, 1, M(6'500'000));
     t.Script({0.3f,    // series 502: cash above 5,000,000 and a draw above 0.2
               0.5f,    // series 503: cash 5,500,000, still above 0.2
@@ -99,39 +99,39 @@ TEST(ComputerBuyBonds, BuysTheNextSeriesOfItsLoanWhileCashAndDrawsAllow) {
               0.39f});  // series 505: cash 3,500,000 and 0.39: buying stops
     Computer_buy_bonds(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(t.play.Player(1).BondSeries, M(4));
+    EXPECT_EQ(t.play.Player(Seat{1}).BondSeries, Quantity::Whole(4));
     EXPECT_EQ(LastLog(t.play), "Player 1 bought 3 bonds for $3,000,000.");
 }
 
 // Player "Chris" owns two companies of group 1 and applies for the third with the bid step 80.
 struct TakeOverCase : ::testing::Test {
     TakeOverCase() {
-        t.play.Player(1).Name = "Chris";
+        t.play.Player(Seat{1}).Name = "Chris";
         GiveCompany(t.play, 1, 1);
         GiveCompany(t.play, 1, 2);
         GiveCompany(t.play, 2, 3);
         testing::SetCash(t.play, 1, M(200'000'000));
-        figures = ComputeTakeOverFigures(t.play.state, 3, 80);
+        figures = ComputeTakeOverFigures(t.play.state, CompanyId{3}, 80);
     }
     TestGame t{{1, 2}};
     TakeOverFigures figures;
 };
 
 TEST_F(TakeOverCase, RejectedApplicationChargesTheForfeitAndNamesThePossessive) {
-    const Money cash1 = t.play.Player(1).Cash, cash2 = t.play.Player(2).Cash;
+    const Money cash1 = t.play.Player(Seat{1}).Cash, cash2 = t.play.Player(Seat{2}).Cash;
     t.Script({0.3f,     // bid step 80
               0.95f});  // the board: 96 is above 80
     Computer_take_over(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(t.play.Company(3).Owner, 2);
-    const std::string text = "Chris' application to take over " + t.play.Company(3).Name +
+    EXPECT_EQ(t.play.Company(CompanyId{3}).Owner, 2);
+    const std::string text = "Chris' application to take over " + t.play.Company(CompanyId{3}).Name +
                              " (3) has been rejected by the board! \r\nThe mediating fee of " + FormatDollars(figures.fee) +
                              " is charged by the bank, and a fee of " + FormatDollars(figures.denialCost - figures.fee) +
                              " will be paid by the company owner.";
     EXPECT_EQ(LastLog(t.play), text);
     EXPECT_EQ(t.table.lastMessage, text);
-    EXPECT_EQ(t.play.Player(1).Cash, cash1 - figures.denialCost);
-    EXPECT_EQ(t.play.Player(2).Cash, cash2 + figures.denialCost - figures.fee);
+    EXPECT_EQ(t.play.Player(Seat{1}).Cash, cash1 - figures.denialCost);
+    EXPECT_EQ(t.play.Player(Seat{2}).Cash, cash2 + figures.denialCost - figures.fee);
 }
 
 TEST_F(TakeOverCase, AcceptedApplicationBuysTheCompany) {
@@ -141,28 +141,28 @@ TEST_F(TakeOverCase, AcceptedApplicationBuysTheCompany) {
               0.5f, 0.5f});  // and the ask price's
     Computer_take_over(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(t.play.Company(3).Owner, 1);
-    const std::string text = "Chris has bought " + t.play.Company(3).Name + " (3) from Player 2 for " +
+    EXPECT_EQ(t.play.Company(CompanyId{3}).Owner, 1);
+    const std::string text = "Chris has bought " + t.play.Company(CompanyId{3}).Name + " (3) from Player 2 for " +
                              FormatDollars(figures.total) + ".";
     EXPECT_EQ(LastLog(t.play), text);
     EXPECT_EQ(t.table.lastMessage, "\n" + text);
-    EXPECT_TRUE(OwnsWholeGroup(t.play.state, 1, 1));
+    EXPECT_TRUE(OwnsWholeGroup(t.play.state, 1, Seat{1}));
 }
 
 TEST_F(TakeOverCase, TooDearForAQuarterOfTheFortuneIsNotTried) {
-    PlayerRecord& p = t.play.Player(1);
+    PlayerRecord& p = t.play.Player(Seat{1});
     p.Fortune = figures.total * 3;  // a quarter of it is below the total
     t.Script({0.3f});
     Computer_take_over(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(t.play.Company(3).Owner, 2);
+    EXPECT_EQ(t.play.Company(CompanyId{3}).Owner, 2);
 }
 
 TEST(ComputerFinance, BorrowsSmallAmountsWhateverTheRateButNeverWhileRaisingCash) {
     for (bool raising : {false, true}) {
         TestGame t({1, 2});
         testing::SetCash(t.play, 1, M(500'000));
-        PlayerRecord& p = t.play.Player(1);
+        PlayerRecord& p = t.play.Player(Seat{1});
         p.SitesValue = M(9'500'000);  // fortune 10,000,000 at "BB": headroom 5,500,000
         RecomputeFortune(t.play);
         t.play.state.economy.LoanInterest[static_cast<std::size_t>(t.play.state.economy.RateIndex)] = 15;
@@ -182,8 +182,8 @@ TEST(ComputerFinance, BorrowsSmallAmountsWhateverTheRateButNeverWhileRaisingCash
 
 TEST(ComputerFinance, LittleHeadroomAndBondsSellsBondsAndNeverBorrows) {
     TestGame t({1, 2});
-    ASSERT_TRUE(BuyBondSeries(t.play, 1, 0, {0}).Accepted());
-    PlayerRecord& p = t.play.Player(1);
+    ASSERT_TRUE(BuyBondSeries(t.play, Seat{1}, 0, {0}).Accepted());
+    PlayerRecord& p = t.play.Player(Seat{1});
     p.Cash = M(500'000);
     p.SitesValue = M(19'000'000);
     p.Loans = M(6'000'000);  // fortune 14,500,000 at "BB": headroom 7,975,000 - 6,000,000
@@ -196,18 +196,18 @@ TEST(ComputerFinance, LittleHeadroomAndBondsSellsBondsAndNeverBorrows) {
     Computer_finance(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
     EXPECT_EQ(p.Loans, M(6'000'000));
-    EXPECT_EQ(p.BondSeries, M(1));
+    EXPECT_EQ(p.BondSeries, Quantity::Whole(1));
 }
 
 // To pay for a take-over the player sells its lone company of a group; the text names the site price.
 TEST(ComputerFinance, SellsALoneCompanyForATakeOver) {
     TestGame t({1, 2});
-    t.play.Company(5).SitePrice = M(10'000'000);
+    t.play.Company(CompanyId{5}).SitePrice = M(10'000'000);
     GiveCompany(t.play, 1, 5);
-    t.play.Company(5).Infrastructure[0] = true;
-    t.play.Player(1).BuildingsValue = t.play.state.Group(2).InfraCost[0];
+    t.play.Company(CompanyId{5}).Infrastructure[0] = true;
+    t.play.Player(Seat{1}).BuildingsValue = t.play.state.Group(2).InfraCost[0];
     testing::SetCash(t.play, 1, M(1'000'000));
-    const Money proceeds = CompanyValue(t.play.state, 5).Times(0.9).Rounded();
+    const Money proceeds = CompanyValue(t.play.state, CompanyId{5}).Times(0.9).Rounded();
     t.Script({0, 0,     // groups 4 and 3 hold nothing of the player's
               0.7f,     // group 2: its lone company goes when the draw is above 0.6
               0.5f, 0.5f, 0.5f,         // the share price's reaction to the sale
@@ -216,9 +216,9 @@ TEST(ComputerFinance, SellsALoneCompanyForATakeOver) {
     Computer_finance(t.play);
     t.play.computer.SellCompanyMode = false;
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(t.play.Company(5).Owner, 0);
-    EXPECT_EQ(t.play.Player(1).Cash, M(1'000'000) + proceeds);
-    const std::string text = "Player 1 has sold " + t.play.Company(5).Name +
+    EXPECT_EQ(t.play.Company(CompanyId{5}).Owner, 0);
+    EXPECT_EQ(t.play.Player(Seat{1}).Cash, M(1'000'000) + proceeds);
+    const std::string text = "Player 1 has sold " + t.play.Company(CompanyId{5}).Name +
                              " (5) with accompanying infrastructure for $10,000,000.";
     EXPECT_EQ(LastLog(t.play), text);
     EXPECT_EQ(t.table.lastMessage, text);
@@ -228,12 +228,12 @@ TEST(ComputerFinance, SellsALoneCompanyForATakeOver) {
 TEST(ComputerSellBuildings, TopMainLevelWithTheBankCharge) {
     TestGame t({1, 2});
     testing::GiveBuildableGroup(t.play, 1, 1);
-    CompanyRecord& c = t.play.Company(1);
+    CompanyRecord& c = t.play.Company(CompanyId{1});
     ASSERT_GE(c.MainLevels, 2);
     c.MainBuilding = 2;
-    PlayerRecord& p = t.play.Player(1);
+    PlayerRecord& p = t.play.Player(Seat{1});
     p.BuildingCount = 2;
-    p.BuildingsValue = BuildingsValueOf(t.play.state, 1);
+    p.BuildingsValue = BuildingsValueOf(t.play.state, Seat{1});
     RecomputeFortune(t.play);
     const Money cash = p.Cash;
     const Money value = c.MainBuildingCost * 3;  // level 2 costs three times level 1
@@ -264,10 +264,10 @@ TEST(ComputerBuild, InfrastructureOnlyWithItsList) {
     }
     EXPECT_EQ(t.script.Remaining(), 0u);
     const Money cost = g.InfraCost[0] + g.InfraCost[2];
-    EXPECT_EQ(LastLog(t.play), "Player 1 has installed communications and electricity on " + t.play.Company(5).Name +
+    EXPECT_EQ(LastLog(t.play), "Player 1 has installed communications and electricity on " + t.play.Company(CompanyId{5}).Name +
                                    " (5) for " + FormatDollars(cost) + ".");
-    EXPECT_EQ(t.play.Player(1).Cash, M(10'000'000) - cost);
-    EXPECT_EQ(t.play.Company(5).Infrastructure, (std::array<bool, kInfrastructure>{true, false, true}));
+    EXPECT_EQ(t.play.Player(Seat{1}).Cash, M(10'000'000) - cost);
+    EXPECT_EQ(t.play.Company(CompanyId{5}).Infrastructure, (std::array<bool, kInfrastructure>{true, false, true}));
 }
 
 }  // namespace

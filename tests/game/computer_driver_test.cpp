@@ -42,7 +42,7 @@ Money M(long long dollars) { return Money::FromWhole(dollars); }
 // Gives the seat these figures; the site value makes up the rest of the fortune, so that the
 // recomputation of the fortune at the end of the phase keeps it.
 void SetFigures(Play& play, int seat, Money cash, Money loans, Money fortune) {
-    PlayerRecord& p = play.Player(seat);
+    PlayerRecord& p = play.Player(ToSeat(seat));
     p.Cash = cash;
     p.Loans = loans;
     p.SitesValue = Money();
@@ -56,9 +56,9 @@ struct DriverTest : ::testing::Test {
 
 TEST_F(DriverTest, PrisonerDoesNoBusinessButHisFortuneIsRecomputedAndHeThrows) {
     TestGame t({1, 2});
-    PlayerRecord& p = t.play.Player(1);
+    PlayerRecord& p = t.play.Player(Seat{1});
     p.PrisonTurns = 2;
-    p.Position = 10;
+    p.Position = Square{10};
     SetFigures(t.play, 1, M(30'000'000), M(0), M(90'000'000));
     p.Fortune = M(1);  // stale: the phase rebuilds it
     t.Script({});      // no draw at all: business would draw
@@ -90,10 +90,10 @@ TEST_F(DriverTest, PlayerThatSoldBuysNoSharesOrBondsThatTurn) {
     for (const Case& c : cases) {
         calls.clear();
         TestGame t({1, 2});
-        PlayerRecord& p = t.play.Player(1);
-        p.BondSeries = M(1);
+        PlayerRecord& p = t.play.Player(Seat{1});
+        p.BondSeries = Quantity::Whole(1);
         t.play.state.bonds.At(0, 0) = 1;
-        t.play.state.holdings.Shares(1, 1) = M(100);
+        t.play.state.holdings.Shares(Seat{1}, CompanyId{1}) = Quantity::Whole(100);
         p.BuildingCount = 5;
         // Gross 30,000,000 with loans of 20,000,000: strained by every test of the three sales.
         SetFigures(t.play, 1, M(1'000'000), M(20'000'000), M(10'000'000));
@@ -150,7 +150,7 @@ TEST_F(DriverTest, RepaymentsAreWholeThousandsAndKeepACashReserve) {
         const std::size_t logBefore = t.play.log.Lines().size();
         t.Script({0, 0, 0, c.draw, 0, 0, 0, 0, 0, 0});
         ComputerDeals(t.play, kRecorders);
-        const PlayerRecord& p = t.play.Player(1);
+        const PlayerRecord& p = t.play.Player(Seat{1});
         EXPECT_EQ(c.loans - p.Loans, c.repaid) << c.log;
         EXPECT_EQ(c.cash - p.Cash, c.repaid) << c.log;
         EXPECT_TRUE(c.repaid.IsWhole() && c.repaid.FloorWhole() % 1000 == 0);
@@ -186,7 +186,7 @@ TEST_F(DriverTest, TakeOverRulesTriedOncePerOpponentAndBankruptPlayersSkipped) {
     SetFigures(t.play, 1, M(20'000'000), M(0), M(100'000'000));
     SetFigures(t.play, 2, M(1'000'000), M(0), M(10'000'000));
     SetFigures(t.play, 4, M(1'000'000), M(0), M(10'000'000));
-    PlayerRecord& out = t.play.Player(3);
+    PlayerRecord& out = t.play.Player(Seat{3});
     out.Status = kOut;
     out.Fortune = M(-5);
     t.Script({0, 0, 0, 0,  // the sales and the repayment

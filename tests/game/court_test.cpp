@@ -38,7 +38,7 @@ TEST(Court, VerdictsOfAComputerPlayer) {
         SCOPED_TRACE(c.name);
         TestGame game;
         SetEveryonesCash(game.play, c.average);
-        game.play.Player(1).Position = 10;
+        game.play.Player(Seat{1}).Position = Square{10};
         ScriptedRandom& script = game.Script(c.draws);
         CourtSession court(game.play);
         EXPECT_EQ(court.View().lines.at(0), "Player 1 is accused of\ntax fraud!");
@@ -51,7 +51,7 @@ TEST(Court, VerdictsOfAComputerPlayer) {
         court.TimerFired();
         EXPECT_TRUE(court.Closed());
         EXPECT_EQ(script.Remaining(), 0u);
-        const PlayerRecord& p = game.play.Player(1);
+        const PlayerRecord& p = game.play.Player(Seat{1});
         EXPECT_EQ(p.PrisonTurns, c.prisonTurns);
         EXPECT_EQ(p.Cash, Money::FromWhole(c.average - c.paid));
         EXPECT_EQ(p.CreditRatio, c.creditRatio);
@@ -73,10 +73,10 @@ TEST(Court, AHumanChoosesAndOnlyThenMayPressOk) {
 
     game.Script({DrawFor(3, 2, 5), 0.5f});
     court.Press(CourtSession::kAccept);
-    EXPECT_EQ(game.play.Player(1).PrisonTurns, 3);
+    EXPECT_EQ(game.play.Player(Seat{1}).PrisonTurns, 3);
     EXPECT_FALSE(court.View().buttons[CourtSession::kAccept].visible);
     court.Press(CourtSession::kBribe);  // gone with the verdict: nothing is drawn or paid again
-    EXPECT_EQ(game.play.Player(1).Cash, Money::FromWhole(19'900'000));
+    EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(19'900'000));
     court.Press(CourtSession::kOk);
     EXPECT_TRUE(court.Closed());
 }
@@ -86,7 +86,7 @@ TEST(Court, AFineLargerThanTheCashIsBorrowedAndMayCostACreditStep) {
     SetCash(game.play, 1, 30'000);
     game.Script({DrawFor(1, 1, 6), 0.5f, DrawFor(2, 2, 5), 0.66f});
     CourtSquare(game.play);
-    const PlayerRecord& p = game.play.Player(1);
+    const PlayerRecord& p = game.play.Player(Seat{1});
     EXPECT_EQ(p.Loans, Money::FromWhole(70'000));
     EXPECT_EQ(p.CreditRatio, 4);
     EXPECT_EQ(p.PrisonTurns, 2);
@@ -94,15 +94,15 @@ TEST(Court, AFineLargerThanTheCashIsBorrowedAndMayCostACreditStep) {
 
 TEST(Court, PrisonTurnsRunOutOnTheCourtSquare) {
     TestGame game({1, 2});
-    game.play.Player(1).Position = 10;
+    game.play.Player(Seat{1}).Position = Square{10};
     game.Script({DrawFor(1, 1, 6), 0.5f, DrawFor(2, 2, 5), 0.5f});
     CourtSquare(game.play);
-    ASSERT_EQ(game.play.Player(1).PrisonTurns, 2);
+    ASSERT_EQ(game.play.Player(Seat{1}).PrisonTurns, 2);
     for (int turn = 1; turn <= 2; ++turn) {
-        game.play.Game().CurrentPlayer = 1;
+        game.play.Game().CurrentPlayer = Seat{1};
         ServePrisonTurn(game.play);
-        EXPECT_EQ(game.play.Player(1).PrisonTurns, 2 - turn);
-        EXPECT_EQ(game.play.Player(1).Position, 10);
+        EXPECT_EQ(game.play.Player(Seat{1}).PrisonTurns, 2 - turn);
+        EXPECT_EQ(game.play.Player(Seat{1}).Position, 10);
     }
 }
 

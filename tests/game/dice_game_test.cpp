@@ -46,7 +46,7 @@ TEST(DiceGame, AHumanStoppingAtTheseTotals) {
         dice.Press(DiceGameSession::kStop);
         EXPECT_TRUE(dice.Closed());
         EXPECT_EQ(script.Remaining(), 0u);
-        EXPECT_EQ(game.play.Player(1).Cash, Money::FromWhole(20'000'000 + c.change));
+        EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(20'000'000 + c.change));
         EXPECT_TRUE(FortunesAdd(game.play));
     }
 }
@@ -99,7 +99,7 @@ TEST(DiceGame, AComputerThrowsUpToItsLimitsAndStands) {
         DiceGameSquare(game.play);
         EXPECT_EQ(script.Remaining(), 0u);
         EXPECT_EQ(game.table.lastEventForm, "frmBaccarat");
-        EXPECT_EQ(game.play.Player(1).Cash, Money::FromWhole(20'000'000 + c.change));
+        EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(20'000'000 + c.change));
     }
 }
 
@@ -123,7 +123,7 @@ TEST(DiceGame, TheComputersTimerIntervals) {
     EXPECT_TRUE(dice.View().buttons[DiceGameSession::kStop].enabled);
     dice.TimerFired();
     EXPECT_TRUE(dice.Closed());
-    EXPECT_EQ(game.play.Player(1).Cash, Money::FromWhole(20'200'000));
+    EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(20'200'000));
 }
 
 TEST(DiceGame, ALossBeyondTheCashIsBorrowed) {
@@ -133,8 +133,8 @@ TEST(DiceGame, ALossBeyondTheCashIsBorrowed) {
     game.Script({Die(6), Die(6), Die(6), Die(6), 0.61f});
     for (int i = 0; i < 4; ++i) dice.Press(DiceGameSession::kThrow);
     dice.Press(DiceGameSession::kStop);
-    EXPECT_EQ(game.play.Player(1).Loans, Money::FromWhole(300'000));
-    EXPECT_EQ(game.play.Player(1).CreditRatio, 4);
+    EXPECT_EQ(game.play.Player(Seat{1}).Loans, Money::FromWhole(300'000));
+    EXPECT_EQ(game.play.Player(Seat{1}).CreditRatio, 4);
     EXPECT_TRUE(FortunesAdd(game.play));
 }
 
@@ -203,7 +203,7 @@ TEST(LuckCoin, PrizesOfTheLuckyCoin) {
         EXPECT_EQ(coin.View().lines.at(1), c.line);
         EXPECT_EQ(coin.View().animation.size(), c.won > 0 ? 18u : 17u);
         EXPECT_TRUE(coin.View().buttons[static_cast<std::size_t>(c.chosen)].selected);
-        EXPECT_EQ(game.play.Player(1).Cash, Money::FromWhole(c.average + c.won));
+        EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(c.average + c.won));
         coin.Press(c.chosen == 1 ? 2 : 1);  // the coins are locked once one is chosen
         EXPECT_EQ(coin.Chosen(), c.chosen);
         coin.Press(LuckCoinSession::kOk);

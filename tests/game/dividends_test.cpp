@@ -14,15 +14,15 @@ using testing::TestGame;
 float Pick(int company) { return (static_cast<float>(company) - 0.5f) / 28.0f; }
 float Die(int pips) { return (static_cast<float>(pips) - 0.5f) / 6.0f; }
 
-Money& Shares(TestGame& t, int company, int seat) {
-    return t.play.state.holdings.Shares(seat, company);
+Quantity& Shares(TestGame& t, int company, int seat) {
+    return t.play.state.holdings.Shares(ToSeat(seat), ToCompany(company));
 }
 Money& Cost(TestGame& t, int seat, int company) {
-    return t.play.state.holdings.ShareCost(seat, company);
+    return t.play.state.holdings.ShareCost(ToSeat(seat), ToCompany(company));
 }
 
 void Price(TestGame& t, int company, std::int64_t price, std::int64_t ask) {
-    CompanyRecord& c = t.play.Company(company);
+    CompanyRecord& c = t.play.Company(ToCompany(company));
     c.SharePrice = Money::FromWhole(price);
     c.AskPrice = Money::FromWhole(ask);
     for (auto& period : t.play.state.market.PriceHistory) period[static_cast<std::size_t>(company)] = static_cast<float>(price);
@@ -32,13 +32,13 @@ TEST(ReverseSplit, OneForFourCutsTheFractionAndScalesPrices) {
     TestGame t({1, 2});
     t.play.options.SetMessage(MessageSwitch::ShareSplit, true);
     Price(t, 2, 10, 11);
-    Shares(t, 2, 1) = 10_usd;
+    Shares(t, 2, 1) = 10_shares;
     Cost(t, 1, 2) = 100_usd;
     t.Script({0.9f, 0});  // B = 91: below 15 and above 80; factor Int(0 x 4 + 4) = 4
-    EXPECT_EQ(SplitOrReverseSplit(t.play, 2, false), ShareAction::ReverseSplit);
+    EXPECT_EQ(SplitOrReverseSplit(t.play, CompanyId{2}, false), ShareAction::ReverseSplit);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    const CompanyRecord& c = t.play.Company(2);
-    EXPECT_EQ(Shares(t, 2, 1), 2_usd);
+    const CompanyRecord& c = t.play.Company(CompanyId{2});
+    EXPECT_EQ(Shares(t, 2, 1), 2_shares);
     EXPECT_EQ(Cost(t, 1, 2), 100_usd);
     EXPECT_EQ(c.SharePrice, 40_usd);
     EXPECT_EQ(c.AskPrice, 44_usd);
@@ -55,12 +55,12 @@ TEST(ReverseSplit, OneForFourCutsTheFractionAndScalesPrices) {
 TEST(ReverseSplit, HoldingLostWholeTakesItsCostBasisAndSaysNothing) {
     TestGame t({1, 2});
     Price(t, 2, 10, 11);
-    Shares(t, 2, 1) = 3_usd;
+    Shares(t, 2, 1) = 3_shares;
     Cost(t, 1, 2) = 30_usd;
     const std::size_t logBefore = t.play.log.Lines().size();
     t.Script({0.9f, 0});
-    SplitOrReverseSplit(t.play, 2, false);
-    EXPECT_EQ(Shares(t, 2, 1), Money());
+    SplitOrReverseSplit(t.play, CompanyId{2}, false);
+    EXPECT_EQ(Shares(t, 2, 1), Quantity());
     EXPECT_EQ(Cost(t, 1, 2), Money());
     EXPECT_EQ(t.play.log.Lines().size(), logBefore);
 }
@@ -68,15 +68,15 @@ TEST(ReverseSplit, HoldingLostWholeTakesItsCostBasisAndSaysNothing) {
 TEST(Split, FiveForOneOfA1234Price) {
     TestGame t({1, 2});
     Price(t, 2, 1234, 1240);
-    Shares(t, 2, 2) = 7_usd;
+    Shares(t, 2, 2) = 7_shares;
     t.Script({0.95f, 0.5f});  // B = 96 above 90; factor Int(0.5 x 3 + 4) = 5
-    EXPECT_EQ(SplitOrReverseSplit(t.play, 2, false), ShareAction::Split);
-    const CompanyRecord& c = t.play.Company(2);
+    EXPECT_EQ(SplitOrReverseSplit(t.play, CompanyId{2}, false), ShareAction::Split);
+    const CompanyRecord& c = t.play.Company(CompanyId{2});
     EXPECT_EQ(c.SharePrice, 246_usd);
     EXPECT_EQ(c.AskPrice, 248_usd);
     EXPECT_EQ(c.LowPrice, 246_usd);
     EXPECT_EQ(c.HighPrice, 248_usd);
-    EXPECT_EQ(Shares(t, 2, 2), 35_usd);
+    EXPECT_EQ(Shares(t, 2, 2), 35_shares);
     EXPECT_FLOAT_EQ(t.play.state.market.PriceHistory[3][2], 1234.0f / 5);
     EXPECT_EQ(t.play.log.Lines().back().text,
               "Millbrook Dairy (2) has decided to do a split 5:1. This means every share has been divided into 5 new shares "
@@ -87,17 +87,17 @@ TEST(Split, FiveForOneOfA1234Price) {
 TEST(Split, SilentInTheWarmUpAndNoneBetweenTheBands) {
     TestGame t({1, 2});
     Price(t, 2, 1234, 1240);
-    Shares(t, 2, 1) = 7_usd;
+    Shares(t, 2, 1) = 7_shares;
     const std::size_t logBefore = t.play.log.Lines().size();
     t.Script({0.95f, 0.5f});
-    SplitOrReverseSplit(t.play, 2, true);
-    EXPECT_EQ(t.play.Company(2).SharePrice, 246_usd);
-    EXPECT_EQ(Shares(t, 2, 1), 7_usd);
+    SplitOrReverseSplit(t.play, CompanyId{2}, true);
+    EXPECT_EQ(t.play.Company(CompanyId{2}).SharePrice, 246_usd);
+    EXPECT_EQ(Shares(t, 2, 1), 7_shares);
     EXPECT_EQ(t.play.log.Lines().size(), logBefore);
 
     Price(t, 3, 50, 51);  // between the bands: neither
     t.Script({0.999f});
-    EXPECT_EQ(SplitOrReverseSplit(t.play, 3, false), ShareAction::None);
+    EXPECT_EQ(SplitOrReverseSplit(t.play, CompanyId{3}, false), ShareAction::None);
 }
 
 TEST(DividendSquare, NobodyHoldsSharesNoDividend) {
@@ -115,20 +115,20 @@ TEST(DividendSquare, NobodyHoldsSharesNoDividend) {
 TEST(DividendSquare, PaysTheHoldersOfTheCompanyFound) {
     TestGame t({1, 2, 3});
     Price(t, 9, 200, 202);
-    Shares(t, 9, 1) = 100_usd;
-    Shares(t, 9, 3) = 3_usd;
-    const Money cash = t.play.Player(3).Cash;
-    const Money fortune = t.play.Player(3).Fortune;
+    Shares(t, 9, 1) = 100_shares;
+    Shares(t, 9, 3) = 3_shares;
+    const Money cash = t.play.Player(Seat{3}).Cash;
+    const Money fortune = t.play.Player(Seat{3}).Fortune;
     // The first try finds company 4, which nobody holds; the second finds 9. Int(2 x 5) + Int(0 x 20 + 1) = 11.
     t.Script({Pick(4), Pick(9), 0});
     DividendNotice notice = DividendSquare(t.play);
     EXPECT_EQ(notice.perShare, 11_usd);
-    EXPECT_EQ(notice.text, t.play.Company(9).Name +
+    EXPECT_EQ(notice.text, t.play.Company(CompanyId{9}).Name +
                                " (9) has decided to offer a share dividend! Each shareholder is offered $11 per share.");
     EXPECT_EQ(notice.holderLines,
               (std::array<std::string, 4>{"Player 1 is offered: $1,100", "Player 3 is offered: $33", "", ""}));
-    EXPECT_EQ(t.play.Player(3).Cash, cash + 33_usd);
-    EXPECT_EQ(t.play.Player(3).Fortune, fortune + 33_usd);
+    EXPECT_EQ(t.play.Player(Seat{3}).Cash, cash + 33_usd);
+    EXPECT_EQ(t.play.Player(Seat{3}).Fortune, fortune + 33_usd);
     EXPECT_EQ(t.table.lastEventScreen.caption, "Share dividend!");
     EXPECT_EQ(t.table.lastEventScreen.openingSound, Sound::Dividend);
     EXPECT_EQ(t.table.lastEventScreen.computerDelayMs, 4000);
@@ -136,7 +136,7 @@ TEST(DividendSquare, PaysTheHoldersOfTheCompanyFound) {
 
 TEST(DividendSquare, LandingOnSquare22OpensIt) {
     TestGame t;
-    t.play.Player(1).Position = 20;
+    t.play.Player(Seat{1}).Position = Square{20};
     t.ScriptAfterMarket({Die(1), Die(1), 0, 0, 0, 0, 0, 0});
     PressThrow(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
@@ -152,11 +152,11 @@ TEST(RandomDividend, PaysEvenWithTheMessageSwitchOff) {
         TestGame t;
         t.play.options.SetMessage(MessageSwitch::ShareDividend, c.switchOn);
         Price(t, 6, 100, 101);
-        Shares(t, 6, 2) = 10_usd;
-        const Money cash = t.play.Player(2).Cash;
+        Shares(t, 6, 2) = 10_shares;
+        const Money cash = t.play.Player(Seat{2}).Cash;
         t.Script({0.998f, 0});  // Int(1 x 3) + Int(0 x 3 + 1) = 4 per share
-        EXPECT_TRUE(RandomDividend(t.play, 6));
-        EXPECT_EQ(t.play.Player(2).Cash, cash + 40_usd);
+        EXPECT_TRUE(RandomDividend(t.play, CompanyId{6}));
+        EXPECT_EQ(t.play.Player(Seat{2}).Cash, cash + 40_usd);
         EXPECT_EQ(t.table.eventScreensShown, c.screens);
     }
 }
@@ -164,7 +164,7 @@ TEST(RandomDividend, PaysEvenWithTheMessageSwitchOff) {
 TEST(RandomDividend, CompanyNobodyHoldsNeverPays) {
     TestGame t;
     t.Script({});
-    EXPECT_FALSE(RandomDividend(t.play, 6));
+    EXPECT_FALSE(RandomDividend(t.play, CompanyId{6}));
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST(UpdateEconomy, ConsumerStepRaisesRentsAndBlocksTheConstructionStep) {
     e.RateIndex = 1;
     GroupRecord& g = t.play.state.Group(1);
     g.SlotFee[0] = 12'345_usd;
-    t.play.Company(3).MainBuildingFee = 99_usd;
+    t.play.Company(CompanyId{3}).MainBuildingFee = 99_usd;
     // Gates: loan, cash, bond quiet; consumer 0.99 opens: k = 11, up (0.5 > 0.3), kept, size 11 + Int(0.1875 x 8) = 12;
     // the construction gate is drawn but closed by the consumer step; the site gate likewise.
     t.Script({0, 0, 0, 0.99f, 0.1f, 0.5f, 0, 0.1875f, 0.99f, 0.99f});
@@ -125,7 +125,7 @@ TEST(UpdateEconomy, ConsumerStepRaisesRentsAndBlocksTheConstructionStep) {
     EXPECT_EQ(e.ConstructionPriceIndex[1], 100);
     EXPECT_EQ(e.LastPriceChange, 12);
     EXPECT_EQ(g.SlotFee[0], 13'700_usd);
-    EXPECT_EQ(t.play.Company(3).MainBuildingFee, 110_usd);
+    EXPECT_EQ(t.play.Company(CompanyId{3}).MainBuildingFee, 110_usd);
     EXPECT_EQ(LogSince(t, logBefore),
               (std::vector<std::string>{"The real estate market takes an upturn!", "Rents have increased by 12%."}));
     EXPECT_EQ(t.table.lastMessage, "\nThe real estate market takes an upturn!\n\nRents have increased by 12%.");
@@ -137,11 +137,11 @@ TEST(UpdateEconomy, ConstructionStepRevaluesBuildings) {
     e.RateIndex = 1;
     e.ConstructionPriceIndex[0] = 300;
     State& s = t.play.state;
-    for (int c = 1; c <= 3; ++c) s.Company(c).Owner = 2;
-    s.Company(1).Infrastructure = {true, false, false};
-    s.Company(2).MainBuilding = 2;
+    for (int c = 1; c <= 3; ++c) s.Company(ToCompany(c)).Owner = Seat{2};
+    s.Company(CompanyId{1}).Infrastructure = {true, false, false};
+    s.Company(CompanyId{2}).MainBuilding = 2;
     s.Group(1).InfraCost[0] = 1'000'000_usd;
-    s.Company(2).MainBuildingCost = 400'000_usd;
+    s.Company(CompanyId{2}).MainBuildingCost = 400'000_usd;
     s.Group(1).SlotCost[1] = 200'000_usd;
     s.Group(1).Built[1] = 3;
     // Consumer gate closed; construction opens: k = 11, down (0.1 <= 0.3), kept, size 7 + Int(0 x 6) = 7.
@@ -151,8 +151,8 @@ TEST(UpdateEconomy, ConstructionStepRevaluesBuildings) {
     EXPECT_EQ(t.script.Remaining(), 0u);
     EXPECT_EQ(e.ConstructionPriceIndex[1], 279);
     // 930,000 infrastructure + (1 + 3) x 372,000 main building + 3 x 186,000 group buildings.
-    EXPECT_EQ(t.play.Player(2).BuildingsValue, 2'976'000_usd);
-    EXPECT_EQ(t.play.Player(1).BuildingsValue, Money());
+    EXPECT_EQ(t.play.Player(Seat{2}).BuildingsValue, 2'976'000_usd);
+    EXPECT_EQ(t.play.Player(Seat{1}).BuildingsValue, Money());
     EXPECT_EQ(LogSince(t, logBefore), (std::vector<std::string>{"The real estate market takes an downturn!",
                                                                 "Construction-costs have decreased by 7%."}));
 }
@@ -161,16 +161,16 @@ TEST(UpdateEconomy, SiteStepRevaluesTheOwnersSites) {
     TestGame t;
     State& s = t.play.state;
     s.economy.RateIndex = 1;
-    s.Company(4).Owner = 1;
-    s.Company(4).SitePrice = 1'000'000_usd;
-    s.Player(1).SitesValue = 1'000'000_usd;
+    s.Company(CompanyId{4}).Owner = Seat{1};
+    s.Company(CompanyId{4}).SitePrice = 1'000'000_usd;
+    s.Player(Seat{1}).SitesValue = 1'000'000_usd;
     // Consumer and construction gates closed; site opens: k = 1, up (0.5 > 0.25), kept, 17 + Int(0.25 x 12) = 20.
     t.Script({0, 0, 0, 0, 0, 0.99f, 0, 0.5f, 0, 0.25f});
     UpdateEconomy(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
     EXPECT_EQ(s.economy.SitePriceIndex[1], 120);
-    EXPECT_EQ(s.Company(4).SitePrice, 1'200'000_usd);
-    EXPECT_EQ(s.Player(1).SitesValue, 1'200'000_usd);
+    EXPECT_EQ(s.Company(CompanyId{4}).SitePrice, 1'200'000_usd);
+    EXPECT_EQ(s.Player(Seat{1}).SitesValue, 1'200'000_usd);
     EXPECT_EQ(t.play.log.Lines().back().text, "Site prices have increased by 20%.");
 }
 
@@ -192,7 +192,7 @@ TEST(PriceIndexSteps, IndexAboveAThousandInSlotZeroIsDividedByTen) {
 TEST(PriceIndexSteps, StepThatWouldOverflowAnAmountIsNotMade) {
     TestGame t;
     t.play.state.economy.RateIndex = 1;
-    t.play.Company(7).MainBuildingFee = Money::FromWhole(900'000'000'000'000);
+    t.play.Company(CompanyId{7}).MainBuildingFee = Money::FromWhole(900'000'000'000'000);
     const Money fee = t.play.state.Group(1).SlotFee[0];
     t.Script({0, 0.5f, 0, 0});  // k = 1, up, kept: at least +13%
     EXPECT_EQ(ChangeConsumerPrices(t.play), 0);

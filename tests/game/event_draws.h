@@ -14,7 +14,7 @@ inline float DrawFor(int value, int low, int high) {
 
 // Gives a player exactly this cash and nothing else, so that his fortune is the cash.
 inline void SetCash(Play& play, int seat, long long dollars) {
-    PlayerRecord& p = play.Player(seat);
+    PlayerRecord& p = play.Player(ToSeat(seat));
     p.Cash = Money::FromWhole(dollars);
     p.Loans = Money();
     RecomputeFortune(play);
@@ -22,12 +22,12 @@ inline void SetCash(Play& play, int seat, long long dollars) {
 
 // Every active player holds this cash, so the table's average fortune is the amount.
 inline void SetEveryonesCash(Play& play, long long dollars) {
-    for (int s = 1; s <= kSeats; ++s)
+    for (Seat s : AllSeats())
         if (play.IsActive(s)) SetCash(play, s, dollars);
 }
 
 inline bool FortunesAdd(const Play& play) {
-    for (int s = 1; s <= kSeats; ++s)
+    for (Seat s : AllSeats())
         if (play.IsActive(s) && play.Player(s).Fortune != FortuneOf(play.Player(s))) return false;
     return true;
 }

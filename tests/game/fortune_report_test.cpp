@@ -16,10 +16,10 @@ struct ReportGame : TestGame {
         auto& history = play.state.history.Fortune;
         history[0].assign(121, 20'000'000_usd);
         history[0][120] = seatOnePeak;
-        play.Player(1).HistoryLength = 120;
+        play.Player(Seat{1}).HistoryLength = 120;
         history[2].assign(31, 10'000'000_usd);
-        play.Player(3).HistoryLength = 30;
-        play.Player(3).Status = kOut;
+        play.Player(Seat{3}).HistoryLength = 30;
+        play.Player(Seat{3}).Status = kOut;
     }
 };
 

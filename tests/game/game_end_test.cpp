@@ -30,7 +30,7 @@ TEST(GameEnd, WinChecksAtTheirExactThresholds) {
         Play& play = game.play;
         play.Game().GameType = GameTypeOf(c.type);
         play.Game().TargetAmount = target;
-        play.Player(3).Fortune = c.fortune;
+        play.Player(Seat{3}).Fortune = c.fortune;
         EXPECT_EQ(Check_game_end(play), !c.won) << "type " << c.type << " " << c.fortune.ToPlainString();
         EXPECT_EQ(game.table.gameOver, c.won);
         if (c.won) {
@@ -45,7 +45,7 @@ TEST(GameEnd, PlayingOnAfterAWinMakesAnEndlessGame) {
         Play& play = game.play;
         play.Game().GameType = GameTypeOf(type);
         play.Game().TargetAmount = 50'000'000_usd;
-        play.Player(1).Fortune = type == 4 ? 100'000'000'000'000_usd : 1'000'000'000_usd;
+        play.Player(Seat{1}).Fortune = type == 4 ? 100'000'000'000'000_usd : 1'000'000'000_usd;
         game.table.continueAfterWin = true;
         const bool goesOn = Check_game_end(play);
         // A game of type 4 cannot be played on: its win ends it.
@@ -62,9 +62,9 @@ TEST(GameEnd, PlayingOnAfterAWinMakesAnEndlessGame) {
 TEST(GameEnd, NoBankruptcyWhileTheFortuneIsNotNegative) {
     TestGame game;
     Play& play = game.play;
-    play.Player(1).Fortune = Money();
-    play.Player(2).Cash = -5_usd;  // debts below the assets
-    play.Player(2).Fortune = 1_usd;
+    play.Player(Seat{1}).Fortune = Money();
+    play.Player(Seat{2}).Cash = -5_usd;  // debts below the assets
+    play.Player(Seat{2}).Fortune = 1_usd;
     EXPECT_TRUE(Check_game_end(play));
     EXPECT_EQ(game.table.messagesShown, 0);
     EXPECT_EQ(play.Game().ActivePlayerCount, 2);
@@ -75,17 +75,17 @@ TEST(GameEnd, NoBankruptcyWhileTheFortuneIsNotNegative) {
 struct BankruptcyGame : TestGame {
     BankruptcyGame() : TestGame({1, 2, 3}, {2}) {
         GiveCompany(play, 1, 5);
-        play.Company(5).Infrastructure = {true, true, false};
-        play.Company(5).SharePrice = 1'000_usd;
-        play.Company(5).AskPrice = 1'010_usd;
-        play.state.holdings.Shares(1, 7) = 100_usd;
-        play.state.holdings.ShareCost(1, 7) = 50'000_usd;
+        play.Company(CompanyId{5}).Infrastructure = {true, true, false};
+        play.Company(CompanyId{5}).SharePrice = 1'000_usd;
+        play.Company(CompanyId{5}).AskPrice = 1'010_usd;
+        play.state.holdings.Shares(Seat{1}, CompanyId{7}) = 100_shares;
+        play.state.holdings.ShareCost(Seat{1}, CompanyId{7}) = 50'000_usd;
         play.state.bonds.At(123, 45) = 1;
-        play.Player(1).BondSeries = 1_usd;
-        play.Player(1).PrisonTurns = 2;
-        play.Game().Mayor = 1;
-        play.Game().CurrentPlayer = 1;
-        play.Player(1).Loans = 500'000'000_usd;
+        play.Player(Seat{1}).BondSeries = Quantity::Whole(1);
+        play.Player(Seat{1}).PrisonTurns = 2;
+        play.Game().Mayor = Seat{1};
+        play.Game().CurrentPlayer = Seat{1};
+        play.Player(Seat{1}).Loans = 500'000'000_usd;
         RecomputeFortune(play);
     }
 };
@@ -111,7 +111,7 @@ TEST(GameEnd, BankruptCurrentPlayerIsLiquidatedAndHandsTheTurnOn) {
     EXPECT_EQ(g.Mayor, 0);
     EXPECT_EQ(g.Phase, TurnPhase::HumanToMove);  // the human's board is enabled
 
-    const PlayerRecord& p = play.Player(1);
+    const PlayerRecord& p = play.Player(Seat{1});
     EXPECT_EQ(p.Status, kOut);
     EXPECT_EQ(p.Name, "Player 1");
     EXPECT_EQ(p.Position, 0);
@@ -121,11 +121,11 @@ TEST(GameEnd, BankruptCurrentPlayerIsLiquidatedAndHandsTheTurnOn) {
     EXPECT_EQ(p.Salary, Money());
     EXPECT_EQ(p.SitesOwned, 0);
     EXPECT_EQ(p.CreditRatio, 0);
-    EXPECT_EQ(p.BondSeries, Money());
-    EXPECT_EQ(SeriesHeld(play.state, 1), 0);
-    EXPECT_EQ(play.state.holdings.Shares(1, 7), Money());
-    EXPECT_EQ(play.state.holdings.ShareCost(1, 7), Money());
-    const CompanyRecord& c = play.Company(5);
+    EXPECT_EQ(p.BondSeries, Quantity());
+    EXPECT_EQ(SeriesHeld(play.state, Seat{1}), 0);
+    EXPECT_EQ(play.state.holdings.Shares(Seat{1}, CompanyId{7}), Quantity());
+    EXPECT_EQ(play.state.holdings.ShareCost(Seat{1}, CompanyId{7}), Money());
+    const CompanyRecord& c = play.Company(CompanyId{5});
     EXPECT_EQ(c.Owner, 0);
     EXPECT_EQ(c.Infrastructure, (std::array<bool, kInfrastructure>{}));
     EXPECT_EQ(c.SharePrice, 926_usd);
@@ -134,11 +134,11 @@ TEST(GameEnd, BankruptCurrentPlayerIsLiquidatedAndHandsTheTurnOn) {
 TEST(GameEnd, ABankruptOpponentLeavesTheTurnWhereItIs) {
     BankruptcyGame game;
     Play& play = game.play;
-    play.Game().CurrentPlayer = 3;
+    play.Game().CurrentPlayer = Seat{3};
     game.Script({0.5f, 0.0f, 0.0f});
     EXPECT_TRUE(Check_game_end(play));
     EXPECT_EQ(play.Game().CurrentPlayer, 3);
-    EXPECT_EQ(play.Player(1).Status, kOut);
+    EXPECT_EQ(play.Player(Seat{1}).Status, kOut);
 }
 
 TEST(GameEnd, PlayerCountShrinksOnlyWithTheHighestSeat) {
@@ -154,8 +154,8 @@ TEST(GameEnd, PlayerCountShrinksOnlyWithTheHighestSeat) {
     for (const auto& c : cases) {
         TestGame game({1, 2, 3, 4}, {1});
         Play& play = game.play;
-        play.Game().CurrentPlayer = static_cast<std::int16_t>(c.current);
-        play.Player(c.bankrupt).Fortune = -1_usd;
+        play.Game().CurrentPlayer = ToSeat(c.current);
+        play.Player(ToSeat(c.bankrupt)).Fortune = -1_usd;
         game.Script({});
         Check_game_end(play);
         EXPECT_EQ(play.Game().PlayerCount, c.playerCount) << c.bankrupt;
@@ -167,15 +167,15 @@ TEST(GameEnd, PlayerCountShrinksOnlyWithTheHighestSeat) {
 TEST(GameEnd, TwoBankruptAtOnceGoOneByOneLowestFirst) {
     TestGame game({1, 2, 3, 4}, {4});
     Play& play = game.play;
-    play.Game().CurrentPlayer = 4;
-    play.Player(3).Fortune = -1_usd;
-    play.Player(2).Fortune = -1_usd;
+    play.Game().CurrentPlayer = Seat{4};
+    play.Player(Seat{3}).Fortune = -1_usd;
+    play.Player(Seat{2}).Fortune = -1_usd;
     game.Script({});
     EXPECT_TRUE(Check_game_end(play));
-    EXPECT_EQ(play.Player(2).Status, kOut);
-    EXPECT_EQ(play.Player(3).Status, kComputer);
+    EXPECT_EQ(play.Player(Seat{2}).Status, kOut);
+    EXPECT_EQ(play.Player(Seat{3}).Status, kComputer);
     EXPECT_TRUE(Check_game_end(play));
-    EXPECT_EQ(play.Player(3).Status, kOut);
+    EXPECT_EQ(play.Player(Seat{3}).Status, kOut);
     EXPECT_EQ(game.table.messagesShown, 4);
 }
 
@@ -184,7 +184,7 @@ TEST(GameEnd, LastPlayerStandingWinsWithoutLiquidation) {
     Play& play = game.play;
     game.table.continueAfterWin = true;  // the winner screen of a last player standing has no continue button
     GiveCompany(play, 2, 5);
-    play.Player(2).Loans = 900'000'000_usd;
+    play.Player(Seat{2}).Loans = 900'000'000_usd;
     RecomputeFortune(play);
     game.Script({});
     EXPECT_FALSE(Check_game_end(play));
@@ -192,19 +192,19 @@ TEST(GameEnd, LastPlayerStandingWinsWithoutLiquidation) {
     EXPECT_EQ(game.table.lastEnding, GameEnding::LastPlayerStanding);
     EXPECT_EQ(game.table.messagesShown, 2);
     EXPECT_EQ(play.Game().ActivePlayerCount, 1);
-    EXPECT_EQ(play.Player(2).Status, kComputer);  // not liquidated
-    EXPECT_EQ(play.Company(5).Owner, 2);
+    EXPECT_EQ(play.Player(Seat{2}).Status, kComputer);  // not liquidated
+    EXPECT_EQ(play.Company(CompanyId{5}).Owner, 2);
 }
 
 TEST(GameEnd, NoHumanLeftEndsTheGame) {
     TestGame game({1, 2, 3}, {1});
     Play& play = game.play;
     game.table.continueAfterWin = true;  // the report offers no way to play on
-    play.Game().CurrentPlayer = 2;
-    play.Player(1).Fortune = -1_usd;
+    play.Game().CurrentPlayer = Seat{2};
+    play.Player(Seat{1}).Fortune = -1_usd;
     game.Script({});
     EXPECT_FALSE(Check_game_end(play));
-    EXPECT_EQ(play.Player(1).Status, kOut);
+    EXPECT_EQ(play.Player(Seat{1}).Status, kOut);
     EXPECT_TRUE(game.table.gameOver);
     EXPECT_EQ(game.table.lastEnding, GameEnding::OnlyComputersLeft);
 }
@@ -213,16 +213,16 @@ TEST(GameEnd, NoHumanLeftEndsTheGame) {
 TEST(GameEnd, BankruptThrowerHandsTheTurnOnInTheThrow) {
     TestGame game({1, 2, 3}, {3});
     Play& play = game.play;
-    play.Game().CurrentPlayer = 1;
-    play.Player(1).Loans = 900'000'000_usd;
+    play.Game().CurrentPlayer = Seat{1};
+    play.Player(Seat{1}).Loans = 900'000'000_usd;
     RecomputeFortune(play);
     game.table.computerDriverArmed = false;
     PressThrow(play);
-    EXPECT_EQ(play.Player(1).Status, kOut);
+    EXPECT_EQ(play.Player(Seat{1}).Status, kOut);
     EXPECT_EQ(play.Game().CurrentPlayer, 2);
     EXPECT_TRUE(game.table.computerDriverArmed);
     EXPECT_EQ(play.Game().Phase, TurnPhase::ComputerAfterHuman);
-    EXPECT_EQ(play.Player(1).Position, 0);
+    EXPECT_EQ(play.Player(Seat{1}).Position, 0);
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ TEST(TurnFlow, HandOverDrawsTheNewPlayersPointer) {
     for (const Case& c : cases) {
         TestGame t({1, 2}, c.humans);
         t.play.options.TokenCursor = true;
-        t.play.Player(1).PrisonTurns = static_cast<std::int16_t>(c.prisonTurns);
-        t.play.Game().CurrentPlayer = 1;
+        t.play.Player(Seat{1}).PrisonTurns = static_cast<std::int16_t>(c.prisonTurns);
+        t.play.Game().CurrentPlayer = Seat{1};
         std::vector<int> pointerDrawnFor;
         t.table.onRedraw = [&](Redraw what) {
             if (what == Redraw::Cursor) pointerDrawnFor.push_back(t.play.Game().CurrentPlayer);
@@ -79,14 +79,14 @@ TEST(TurnFlow, PhaseAfterTheThrowSaysWhatMayHappen) {
     EXPECT_FALSE(TurnIdle(g));
     // The end of a computer player's throw handing over to another computer player.
     g.Phase = TurnPhase::Throwing;
-    t.play.Player(1).Status = kComputer;
-    HandOver(t.play, 1);
+    t.play.Player(Seat{1}).Status = kComputer;
+    HandOver(t.play, Seat{1});
     EXPECT_EQ(g.Phase, TurnPhase::ComputerToMove);
     EXPECT_TRUE(TurnIdle(g));
     // Once the time is up a computer player does not move: the clock ends the game.
     g.GameType = GameType::RichestAfterTime;
     g.TimeUp = true;
-    HandOver(t.play, 2);
+    HandOver(t.play, Seat{2});
     EXPECT_EQ(g.Phase, TurnPhase::WaitingForClock);
     EXPECT_FALSE(ComputerMayAct(g));
 }
@@ -100,9 +100,9 @@ struct TimedGame : TestGame {
         g.GameMinutes = 5;
         g.ClockMinutes = 0;
         g.ClockSeconds = 1;
-        play.Player(1).Fortune = 30'000'000_usd;
-        play.Player(2).Fortune = 50'000'000_usd;
-        play.Player(3).Fortune = 40'000'000_usd;
+        play.Player(Seat{1}).Fortune = 30'000'000_usd;
+        play.Player(Seat{2}).Fortune = 50'000'000_usd;
+        play.Player(Seat{3}).Fortune = 40'000'000_usd;
     }
 };
 
@@ -126,9 +126,9 @@ TEST(TimedGameEnd, PlayingOnDropsTheClockAndMovesTheCurrentPlayerAgain) {
     for (int current : {1, 2}) {
         TimedGame t;
         GameRecord& g = t.play.Game();
-        g.CurrentPlayer = static_cast<std::int16_t>(current);
+        g.CurrentPlayer = ToSeat(current);
         g.Phase = TurnPhase::Throwing;  // the end of a computer player's throw
-        HandOver(t.play, current);
+        HandOver(t.play, ToSeat(current));
         t.table.computerDriverArmed = false;
         t.table.continueAfterWin = true;
         EXPECT_FALSE(ClockSecond(t.play));  // the clock stops for good
@@ -170,7 +170,7 @@ TEST(WinnerButtons, EndSaveAndContinue) {
         TestGame t({1, 2, 3}, {1});
         Play& play = t.play;
         play.Game().GameType = GameType::FirstToTycorra;
-        play.Player(3).Fortune = 1'200'000'000_usd;  // a computer player became Tycorra first
+        play.Player(Seat{3}).Fortune = 1'200'000'000_usd;  // a computer player became Tycorra first
         t.table.winnerAnswer = c.choice;
         EXPECT_EQ(Check_game_end(play), c.playsOn);
         EXPECT_EQ(t.table.saveDialogs, c.saveDialogs);
@@ -184,8 +184,8 @@ TEST(WinnerButtons, EndSaveAndContinue) {
 
 TEST(WinnerButtons, NoListWithoutAPlace) {
     TestGame t({1, 2}, {1});
-    t.play.Player(2).Fortune = -1_usd;
-    t.play.Player(1).Fortune = 10'000'000_usd;  // below the third place
+    t.play.Player(Seat{2}).Fortune = -1_usd;
+    t.play.Player(Seat{1}).Fortune = 10'000'000_usd;  // below the third place
     EXPECT_FALSE(Check_game_end(t.play));
     EXPECT_TRUE(t.table.gameOver);
     EXPECT_EQ(t.table.lastEnding, GameEnding::LastPlayerStanding);
@@ -198,8 +198,8 @@ TEST(WinnerButtons, NoListWithoutAPlace) {
 TEST(OnlyComputersLeft, TheReportEndsTheGameWithoutAWinner) {
     TestGame t({1, 2, 3}, {1});
     Play& play = t.play;
-    play.Player(1).Loans = 900'000'000_usd;
-    play.Player(2).Cash = 5'000'000'000_usd;
+    play.Player(Seat{1}).Loans = 900'000'000_usd;
+    play.Player(Seat{2}).Cash = 5'000'000'000_usd;
     RecomputeFortune(play);
     t.Script({});
     EXPECT_FALSE(Check_game_end(play));
@@ -221,9 +221,9 @@ TEST(GameOverSubmission, FollowsTheWinnerScreenOfAnEligibleGame) {
         g.GameMinutes = 60;
         g.VersusComputer = true;
         g.HallOfFameGame = eligible ? 2 : 0;
-        t.play.Player(1).Name = "Top Trader";
-        t.play.Player(1).Fortune = 150'000'000_usd;
-        t.play.Player(2).Fortune = 200'000'000_usd;
+        t.play.Player(Seat{1}).Name = "Top Trader";
+        t.play.Player(Seat{1}).Fortune = 150'000'000_usd;
+        t.play.Player(Seat{2}).Fortune = 200'000'000_usd;
         std::string sentBody;
         t.table.post = [&](const std::string&, const std::string& path, const std::string& body) {
             EXPECT_EQ(path, "/tycorra2/reghof%2Easp");

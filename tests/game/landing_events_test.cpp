@@ -27,13 +27,13 @@ TEST(LandingEvents, EachEventSquareOpensItsScreen) {
         for (const SquareCase& c : kSquares) {
             SCOPED_TRACE(std::to_string(c.square) + (human ? " human" : " computer"));
             TestGame game = human ? TestGame({1, 2, 3}, {1, 3}) : TestGame({1, 2, 3});
-            game.play.Player(1).Position = static_cast<std::int16_t>(c.square);
-            game.play.Player(1).BuildingCount = 5;
+            game.play.Player(Seat{1}).Position = ToSquare(static_cast<std::int16_t>(c.square));
+            game.play.Player(Seat{1}).BuildingCount = 5;
             int shown = game.table.eventScreensShown;
             LandingDispatch(game.play);
             EXPECT_EQ(game.table.eventScreensShown, shown + 1);
             EXPECT_EQ(game.table.lastEventForm, c.form);
-            EXPECT_EQ(game.play.Player(1).Position, c.square);
+            EXPECT_EQ(game.play.Player(Seat{1}).Position, c.square);
             EXPECT_TRUE(FortunesAdd(game.play));
         }
     }

@@ -24,7 +24,7 @@ void Append(std::vector<float>& to, std::initializer_list<float> draws) { to.ins
 // A calm market: every company last moved by 0 and the market rose, so one pattern of draws moves each
 // company up by 1 (small up move of size Int(0 x ... + 1)) with an ask of price + 1.
 void Calm(TestGame& t) {
-    for (int c = 1; c <= kCompanies; ++c) t.play.Company(c).PriceChange = Money();
+    for (CompanyId c : AllCompanies()) t.play.Company(c).PriceChange = Money();
     MarketRecord& m = t.play.state.market;
     m.PriceHistory[static_cast<std::size_t>((m.HistoryCount - 1) % kMarketRing)][0] = 2.0f;
 }
@@ -36,7 +36,7 @@ constexpr std::initializer_list<float> kUpByOne = {0, 0.5f, 0, 0.5f, 0, 0, 0, 0}
 
 std::vector<Money> Prices(const TestGame& t) {
     std::vector<Money> prices;
-    for (int c = 1; c <= kCompanies; ++c) prices.push_back(t.play.Company(c).SharePrice);
+    for (CompanyId c : AllCompanies()) prices.push_back(t.play.Company(c).SharePrice);
     return prices;
 }
 
@@ -53,18 +53,18 @@ TEST(InitMarket, StartPricesFromTheDraws) {
     UseScript(t, draws);
     InitMarket(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    const CompanyRecord& first = t.play.Company(1);
+    const CompanyRecord& first = t.play.Company(CompanyId{1});
     EXPECT_EQ(first.SharePrice, 17_usd);
     EXPECT_EQ(first.AskPrice, 18_usd);
     EXPECT_EQ(first.HighPrice, 17_usd);
     EXPECT_EQ(first.LowPrice, 17_usd);
-    EXPECT_EQ(t.play.Company(2).SharePrice, 10_usd);
-    EXPECT_EQ(t.play.Company(2).AskPrice, 11_usd);
-    EXPECT_EQ(t.play.Company(28).SharePrice, 681_usd);
-    EXPECT_EQ(t.play.Company(28).AskPrice, 683_usd);
+    EXPECT_EQ(t.play.Company(CompanyId{2}).SharePrice, 10_usd);
+    EXPECT_EQ(t.play.Company(CompanyId{2}).AskPrice, 11_usd);
+    EXPECT_EQ(t.play.Company(CompanyId{28}).SharePrice, 681_usd);
+    EXPECT_EQ(t.play.Company(CompanyId{28}).AskPrice, 683_usd);
     EXPECT_EQ(t.play.state.news.Capacity, 30);
     EXPECT_EQ(t.play.state.market.IndexHistory[299], 100_usd);
-    EXPECT_EQ(t.play.Company(5).Recommendation, (std::array<std::int16_t, 3>{2, 2, 2}));
+    EXPECT_EQ(t.play.Company(CompanyId{5}).Recommendation, (std::array<std::int16_t, 3>{2, 2, 2}));
 }
 
 TEST(MarketMode, WindowsAndPlainDraws) {
@@ -115,14 +115,14 @@ TEST(UpdateSharePrices, CalmPeriodMovesPricesRingAndIndex) {
     const Money lastIndex = m.IndexHistory[static_cast<std::size_t>((n - 1) % kMarketRing)];
     std::vector<Money> before = Prices(t);
     std::vector<float> draws = QuietStart();
-    for (int c = 1; c <= kCompanies; ++c) Append(draws, kUpByOne);
+    for (CompanyId c : AllCompanies()) Append(draws, kUpByOne);
     UseScript(t, draws);
     PeriodEvents events = UpdateSharePrices(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
     EXPECT_FALSE(events.crash);
 
     std::int64_t sumBefore = 0, sumAfter = 0;
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         const CompanyRecord& co = t.play.Company(c);
         Money old = before[static_cast<std::size_t>(c - 1)];
         EXPECT_EQ(co.SharePrice, old + 1_usd) << c;
@@ -144,7 +144,7 @@ TEST(UpdateSharePrices, CalmPeriodMovesPricesRingAndIndex) {
 // A pending item for company 5 whose delay runs out in this period.
 NewsItem Pending(int effect, int probability) {
     NewsItem item;
-    item.Stock = 5;
+    item.Stock = CompanyId{5};
     item.EffectPercent = static_cast<std::int16_t>(effect);
     item.Probability = static_cast<std::int16_t>(probability);
     item.Delay = 1;
@@ -155,19 +155,19 @@ NewsItem Pending(int effect, int probability) {
 TEST(UpdateSharePrices, NewsThatComesTrueIsPublishedAndMovesThePrice) {
     TestGame t;
     Calm(t);
-    t.play.Company(5).SharePrice = 200_usd;
+    t.play.Company(CompanyId{5}).SharePrice = 200_usd;
     t.play.state.news.Queue[1] = Pending(10, 50);
     t.play.state.news.Queue[2] = Pending(5, 50);  // the same company, the same period: effects add
     std::vector<float> draws = QuietStart();
     Append(draws, {0.3f, 0.4f});  // k = 31 and 41, both at or below 50: both come true
-    for (int c = 1; c <= kCompanies; ++c) Append(draws, kUpByOne);
+    for (CompanyId c : AllCompanies()) Append(draws, kUpByOne);
     UseScript(t, draws);
     const std::size_t logBefore = t.play.log.Lines().size();
     UpdateSharePrices(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
     // 200 + the move of 1 + Round(200 x 10%) + Round(200 x 5%).
-    EXPECT_EQ(t.play.Company(5).SharePrice, 231_usd);
-    EXPECT_EQ(t.play.Company(5).PriceChange, 31_usd);
+    EXPECT_EQ(t.play.Company(CompanyId{5}).SharePrice, 231_usd);
+    EXPECT_EQ(t.play.Company(CompanyId{5}).PriceChange, 31_usd);
     EXPECT_EQ(t.play.state.news.Queue[1].Delay, 0);
     ASSERT_EQ(t.play.log.Lines().size(), logBefore + 2);
     const LogLine& telegram = t.play.log.Lines()[logBefore];
@@ -180,12 +180,12 @@ TEST(UpdateSharePrices, NewsThatComesTrueIsPublishedAndMovesThePrice) {
 TEST(UpdateSharePrices, NewsBeforeASplitIsScaledWithThePrice) {
     TestGame t;
     Calm(t);
-    t.play.Company(5).SharePrice = 1200_usd;
-    t.play.Company(5).AskPrice = 1201_usd;
+    t.play.Company(CompanyId{5}).SharePrice = 1200_usd;
+    t.play.Company(CompanyId{5}).AskPrice = 1201_usd;
     t.play.state.news.Queue[1] = Pending(20, 100);
     std::vector<float> draws = QuietStart();
     Append(draws, {0.3f});  // comes true: 240 to add
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         if (c == 5) Append(draws, {0.95f, 0.7f});  // B = 96 above 90 at a price above 1,000: split 6:1
         Append(draws, c == 5 ? std::initializer_list<float>{0.5f, 0, 0.5f, 0, 0, 0, 0} : kUpByOne);
     }
@@ -194,7 +194,7 @@ TEST(UpdateSharePrices, NewsBeforeASplitIsScaledWithThePrice) {
     EXPECT_EQ(t.script.Remaining(), 0u);
     EXPECT_EQ(events.splits, 1);
     // 1,200 / 6 + the move of 1 + 240 / 6.
-    EXPECT_EQ(t.play.Company(5).SharePrice, 241_usd);
+    EXPECT_EQ(t.play.Company(CompanyId{5}).SharePrice, 241_usd);
 }
 
 TEST(UpdateSharePrices, NewsThatFailsVanishesSilently) {
@@ -206,13 +206,13 @@ TEST(UpdateSharePrices, NewsThatFailsVanishesSilently) {
     t.play.state.news.Queue[4].Delay = 2;  // not yet
     std::vector<float> draws = QuietStart();
     Append(draws, {0.6f});  // k = 61 above 50
-    for (int c = 1; c <= kCompanies; ++c) Append(draws, kUpByOne);
+    for (CompanyId c : AllCompanies()) Append(draws, kUpByOne);
     UseScript(t, draws);
     const std::size_t logBefore = t.play.log.Lines().size();
-    const Money price = t.play.Company(5).SharePrice;
+    const Money price = t.play.Company(CompanyId{5}).SharePrice;
     UpdateSharePrices(t.play);
     EXPECT_EQ(t.play.log.Lines().size(), logBefore);
-    EXPECT_EQ(t.play.Company(5).SharePrice, price + 1_usd);
+    EXPECT_EQ(t.play.Company(CompanyId{5}).SharePrice, price + 1_usd);
     EXPECT_EQ(t.play.state.news.Queue[3].Delay, 0);
     EXPECT_EQ(t.play.state.news.Queue[4].Delay, 1);
 }
@@ -220,13 +220,13 @@ TEST(UpdateSharePrices, NewsThatFailsVanishesSilently) {
 TEST(UpdateSharePrices, MoveBelowOneIsCancelledWhole) {
     TestGame t;
     Calm(t);
-    CompanyRecord& c5 = t.play.Company(5);
+    CompanyRecord& c5 = t.play.Company(CompanyId{5});
     c5.SharePrice = 5_usd;
     c5.AskPrice = 6_usd;
     t.play.state.news.Queue[1] = Pending(-120, 100);  // adjustment Round(5 x -120%) = -6
     std::vector<float> draws = QuietStart();
     Append(draws, {0.5f});
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         if (c == 5)
             Append(draws, {0, 0.5f, 0, 0.5f, 0, 0, 0});  // falls by 1 + 6 from 5: cancelled, no spread drawn
         else
@@ -243,23 +243,23 @@ TEST(UpdateSharePrices, MoveBelowOneIsCancelledWhole) {
 TEST(UpdateSharePrices, CrashLowersEveryCompanyAndSaysSoOnce) {
     TestGame t;
     Calm(t);
-    t.play.Player(1).Fortune = Money::FromWhole(2'000'000'000);
-    t.play.Company(1).SharePrice = 1_usd;
+    t.play.Player(Seat{1}).Fortune = Money::FromWhole(2'000'000'000);
+    t.play.Company(CompanyId{1}).SharePrice = 1_usd;
     std::vector<Money> before = Prices(t);
     // Player 1 fails three tests and passes the fourth (u > 0.999); player 2 is still tested.
     std::vector<float> draws = {0, 0, 0, 0.9995f, 0, 0, 0, 0, 0, 0, 0, 0};
-    for (int c = 1; c <= kCompanies; ++c) Append(draws, {0, 0.5f, 0, 0.5f, 0, 0, 0, /*crash*/ 0, /*spread*/ 0});
+    for (CompanyId c : AllCompanies()) Append(draws, {0, 0.5f, 0, 0.5f, 0, 0, 0, /*crash*/ 0, /*spread*/ 0});
     UseScript(t, draws);
     const std::size_t logBefore = t.play.log.Lines().size();
     PeriodEvents events = UpdateSharePrices(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
     EXPECT_TRUE(events.crash);
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         std::int64_t p = before[static_cast<std::size_t>(c - 1)].FloorWhole();
         std::int64_t fall = static_cast<std::int64_t>(std::nearbyint(p * 0.25));
         EXPECT_EQ(t.play.Company(c).SharePrice, Money::FromWhole(p - fall)) << c;
     }
-    EXPECT_EQ(t.play.Company(1).SharePrice, 1_usd);  // Round(0.25) + Round(0) = 0
+    EXPECT_EQ(t.play.Company(CompanyId{1}).SharePrice, 1_usd);  // Round(0.25) + Round(0) = 0
     ASSERT_EQ(t.play.log.Lines().size(), logBefore + 1);
     EXPECT_EQ(t.play.log.Lines().back().text, "\n             !BLACK MONDAY!\n          Stock market plunges!!\n");
     EXPECT_EQ(t.table.messagesShown, 1);
@@ -269,20 +269,20 @@ TEST(UpdateSharePrices, CrashLowersEveryCompanyAndSaysSoOnce) {
 TEST(UpdateSharePrices, SharesValueFollowsThePricesOfPlayersInTheGame) {
     TestGame t({1, 2, 3});
     Calm(t);
-    t.play.Player(3).Status = kOut;
-    t.play.state.holdings.Shares(1, 2) = 10_usd;
-    t.play.state.holdings.Shares(3, 2) = 10_usd;
-    t.play.Player(3).SharesValue = 5_usd;
+    t.play.Player(Seat{3}).Status = kOut;
+    t.play.state.holdings.Shares(Seat{1}, CompanyId{2}) = 10_shares;
+    t.play.state.holdings.Shares(Seat{3}, CompanyId{2}) = 10_shares;
+    t.play.Player(Seat{3}).SharesValue = 5_usd;
     std::vector<float> draws = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         if (c == 2) Append(draws, {/*dividend*/ 0});
         Append(draws, kUpByOne);
     }
     UseScript(t, draws);
     UpdateSharePrices(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(t.play.Player(1).SharesValue, t.play.Company(2).SharePrice * 10_usd);
-    EXPECT_EQ(t.play.Player(3).SharesValue, Money());
+    EXPECT_EQ(t.play.Player(Seat{1}).SharesValue, t.play.Company(CompanyId{2}).SharePrice * 10_shares);
+    EXPECT_EQ(t.play.Player(Seat{3}).SharesValue, Money());
 }
 
 TEST(UpdateSharePrices, IndexIsRebasedWhenSlotZeroPassesAThousand) {
@@ -293,7 +293,7 @@ TEST(UpdateSharePrices, IndexIsRebasedWhenSlotZeroPassesAThousand) {
     m.IndexHistory[299] = 2000_usd;
     m.IndexHistory[5] = 55_usd;
     std::vector<float> draws = QuietStart();
-    for (int c = 1; c <= kCompanies; ++c) Append(draws, kUpByOne);
+    for (CompanyId c : AllCompanies()) Append(draws, kUpByOne);
     UseScript(t, draws);
     UpdateSharePrices(t.play);
     EXPECT_EQ(m.IndexHistory[299], 200_usd);
@@ -305,7 +305,7 @@ TEST(UpdateSharePrices, IndexIsRebasedWhenSlotZeroPassesAThousand) {
 
 TEST(WarmUpMarket, LeavesAFullSilentHistory) {
     TestGame t;
-    t.play.state.holdings.Shares(1, 4) = 7_usd;
+    t.play.state.holdings.Shares(Seat{1}, CompanyId{4}) = 7_shares;
     const std::size_t logBefore = t.play.log.Lines().size();
     for (std::uint64_t seed : {1u, 2u, 3u}) {
         t.seeded.Reseed(seed);
@@ -317,14 +317,14 @@ TEST(WarmUpMarket, LeavesAFullSilentHistory) {
         const Money latest = m.IndexHistory[299];
         EXPECT_GT(latest, Money());
         EXPECT_LE(latest, 1000_usd);
-        for (int c = 1; c <= kCompanies; ++c) {
+        for (CompanyId c : AllCompanies()) {
             const CompanyRecord& co = t.play.Company(c);
             EXPECT_GE(co.SharePrice, 1_usd);
             EXPECT_GT(co.AskPrice, co.SharePrice);
             EXPECT_EQ(m.PriceHistory[299][static_cast<std::size_t>(c)], static_cast<float>(co.SharePrice.ToDouble()));
         }
     }
-    EXPECT_EQ(t.play.state.holdings.Shares(1, 4), 7_usd);
+    EXPECT_EQ(t.play.state.holdings.Shares(Seat{1}, CompanyId{4}), 7_shares);
     EXPECT_EQ(t.play.log.Lines().size(), logBefore);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/money.h"
+#include "core/quantity.h"
 
 namespace tycorra {
 namespace {
@@ -32,15 +33,15 @@ TEST(Money, RoundsHalvesToEven) {
     } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.4999, 2}};
     for (const auto& c : cases) EXPECT_EQ(Money::FromDouble(c.value).RoundedWhole(), c.whole) << c.value;
     EXPECT_EQ(Money::FromDouble(-2.5).FloorWhole(), -3);
-    // A product of two amounts keeps four decimals, halves to even.
-    EXPECT_EQ((Money::FromRaw(5) * Money::FromRaw(5'000)).Raw(), 2);  // 0.0005 x 0.5 = 0.00025 -> 0.0002
+    // A quantity times a price keeps four decimals, halves to even.
+    EXPECT_EQ((Quantity::FromFixed(Money::FromRaw(5)) * Money::FromRaw(5'000)).Raw(), 2);  // 0.0005 x 0.5 = 0.00025 -> 0.0002
 }
 
 TEST(Money, OverflowIsDetectedNotWrapped) {
     Money huge = Money::FromRaw(INT64_MAX - 1);
     EXPECT_THROW(huge + Money::FromWhole(1), MoneyOverflow);
     EXPECT_THROW(-huge - Money::FromWhole(1), MoneyOverflow);
-    EXPECT_THROW(huge * Money::FromWhole(2), MoneyOverflow);
+    EXPECT_THROW(huge * 2_shares, MoneyOverflow);
     EXPECT_THROW(Money::FromWhole(INT64_MAX / 1000), MoneyOverflow);
     EXPECT_THROW(Money::FromDouble(1e300), MoneyOverflow);
 }

@@ -90,11 +90,11 @@ TEST(InsiderNews, CompanyEventTexts) {
 
 TEST(InsiderNews, TycorraBankUpgradesWithACourseAndItsEffectMayVanish) {
     TestGame t;
-    t.play.Company(1).SharePrice = 100_usd;
+    t.play.Company(CompanyId{1}).SharePrice = 100_usd;
     // One step up (u > 0.3), E = 6, course +Int(0.5 x 6 / 3) = +1: 107; the zero draw 0.9 > 0.8 clears E.
     t.Script({Company(1), Kind(37), 0.5f, 0, 0.6f, 0.5f, 0.9f, 0, 0, 0});
     const NewsItem& item = Generate(t);
-    EXPECT_EQ(t.play.Company(1).Recommendation[1], 3);
+    EXPECT_EQ(t.play.Company(CompanyId{1}).Recommendation[1], 3);
     EXPECT_EQ(item.EffectPercent, 0);
     EXPECT_EQ(item.Delay, 4);
     EXPECT_EQ(item.Probability, 50);
@@ -108,20 +108,20 @@ TEST(InsiderNews, TycorraBankUpgradesWithACourseAndItsEffectMayVanish) {
 TEST(InsiderNews, AnalystsAtTheEndsRepeatAndNextToThemMoveOneStep) {
     {
         TestGame t;
-        t.play.Company(1).Recommendation[0] = 4;  // 'Strong Buy' picked for an upgrade
+        t.play.Company(CompanyId{1}).Recommendation[0] = 4;  // 'Strong Buy' picked for an upgrade
         t.Script({Company(1), Kind(33), 0.8f, 0, 0, 0, 0, 0});
         const NewsItem& item = Generate(t);
-        EXPECT_EQ(t.play.Company(1).Recommendation[0], 4);
+        EXPECT_EQ(t.play.Company(CompanyId{1}).Recommendation[0], 4);
         EXPECT_EQ(item.EffectPercent, 5);
         EXPECT_EQ(item.InsiderText, "EQ Investment Group will soon repeat its recommendation 'Strong Buy' for Harbour Bakeries (1)...");
         EXPECT_EQ(item.TelegramText, "Harbour Bakeries (1): EQ Investment Group repeats its recommendation 'Strong Buy'.");
     }
     {
         TestGame t;
-        t.play.Company(1).Recommendation[2] = 1;  // 'Decrease' goes down one step whatever the draw
+        t.play.Company(CompanyId{1}).Recommendation[2] = 1;  // 'Decrease' goes down one step whatever the draw
         t.Script({Company(1), Kind(67), 0, 0, 0, 0, 0, 0});
         const NewsItem& item = Generate(t);
-        EXPECT_EQ(t.play.Company(1).Recommendation[2], 0);
+        EXPECT_EQ(t.play.Company(CompanyId{1}).Recommendation[2], 0);
         EXPECT_EQ(item.EffectPercent, -5);
         EXPECT_EQ(item.InsiderText,
                   "Freeman Brothers Share Analysis will soon downgrade its recommendation for Harbour Bakeries (1) from "
@@ -131,17 +131,17 @@ TEST(InsiderNews, AnalystsAtTheEndsRepeatAndNextToThemMoveOneStep) {
     }
     {
         TestGame t;
-        t.play.Company(1).Recommendation[0] = 0;  // 'Sell' picked for a downgrade repeats at the bottom
+        t.play.Company(CompanyId{1}).Recommendation[0] = 0;  // 'Sell' picked for a downgrade repeats at the bottom
         t.Script({Company(1), Kind(63), 0, 0, 0, 0, 0, 0});
         Generate(t);
-        EXPECT_EQ(t.play.Company(1).Recommendation[0], 0);
+        EXPECT_EQ(t.play.Company(CompanyId{1}).Recommendation[0], 0);
     }
     {
         TestGame t;
-        t.play.Company(1).Recommendation[0] = 3;  // 'Buy' always rises one step
+        t.play.Company(CompanyId{1}).Recommendation[0] = 3;  // 'Buy' always rises one step
         t.Script({Company(1), Kind(34), 0, 0, 0, 0, 0, 0, 0});
         Generate(t);
-        EXPECT_EQ(t.play.Company(1).Recommendation[0], 4);
+        EXPECT_EQ(t.play.Company(CompanyId{1}).Recommendation[0], 4);
     }
 }
 

@@ -9,16 +9,16 @@ namespace {
 // A state where seat 1 holds 1000 shares of each given company, the price being the company's number x 10.
 State Holding(const std::vector<int>& companies) {
     State state;
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         state.Company(c).Name = "Company " + std::to_string(c);
         state.Company(c).SharePrice = Money::FromWhole(c * 10);
     }
-    for (int c : companies) state.holdings.Shares(1, c) = Money::FromWhole(1000);
+    for (int c : companies) state.holdings.Shares(Seat{1}, ToCompany(c)) = Quantity::Whole(1000);
     return state;
 }
 
 TEST(PortfolioSlices, LargestFirstAsFractionsOfTheWhole) {
-    const auto slices = PortfolioSlices(Holding({2, 7, 3}), 1);
+    const auto slices = PortfolioSlices(Holding({2, 7, 3}), Seat{1});
     ASSERT_EQ(slices.size(), 3u);
     EXPECT_EQ(slices[0].label, "Company 7");
     EXPECT_EQ(slices[0].value, Money::FromWhole(70'000));
@@ -28,7 +28,7 @@ TEST(PortfolioSlices, LargestFirstAsFractionsOfTheWhole) {
 }
 
 TEST(PortfolioSlices, FifthSliceGathersEverythingAfterTheFourthLargest) {
-    const auto slices = PortfolioSlices(Holding({1, 2, 3, 4, 5, 6, 7}), 1);
+    const auto slices = PortfolioSlices(Holding({1, 2, 3, 4, 5, 6, 7}), Seat{1});
     ASSERT_EQ(slices.size(), 5u);
     EXPECT_EQ(slices[3].label, "Company 4");
     EXPECT_EQ(slices[4].label, "Other holdings");
@@ -39,14 +39,14 @@ TEST(PortfolioSlices, FifthSliceGathersEverythingAfterTheFourthLargest) {
 }
 
 TEST(PortfolioSlices, ExactlyFiveHoldingsAreAllNamed) {
-    const auto slices = PortfolioSlices(Holding({1, 2, 3, 4, 5}), 1);
+    const auto slices = PortfolioSlices(Holding({1, 2, 3, 4, 5}), Seat{1});
     ASSERT_EQ(slices.size(), 5u);
     EXPECT_EQ(slices[4].label, "Company 1");
 }
 
 TEST(PortfolioSlices, NoHoldingsNoSlices) {
-    EXPECT_TRUE(PortfolioSlices(Holding({}), 1).empty());
-    EXPECT_TRUE(PortfolioSlices(Holding({4}), 2).empty());
+    EXPECT_TRUE(PortfolioSlices(Holding({}), Seat{1}).empty());
+    EXPECT_TRUE(PortfolioSlices(Holding({4}), Seat{2}).empty());
 }
 
 }  // namespace

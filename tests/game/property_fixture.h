@@ -17,14 +17,14 @@ namespace tycorra::testing {
 
 // The seat owns the company as if it had bought it; the fortune is rebuilt from the components.
 inline void GiveCompany(Play& play, int seat, int company) {
-    play.Company(company).Owner = static_cast<std::int16_t>(seat);
-    play.Player(seat).SitesOwned += 1;
-    play.Player(seat).SitesValue += play.Company(company).SitePrice;
+    play.Company(ToCompany(company)).Owner = ToSeat(seat);
+    play.Player(ToSeat(seat)).SitesOwned += 1;
+    play.Player(ToSeat(seat)).SitesValue += play.Company(ToCompany(company)).SitePrice;
     RecomputeFortune(play);
 }
 
 inline void SetCash(Play& play, int seat, Money cash) {
-    play.Player(seat).Cash = cash;
+    play.Player(ToSeat(seat)).Cash = cash;
     RecomputeFortune(play);
 }
 
@@ -32,7 +32,7 @@ inline void SetCash(Play& play, int seat, Money cash) {
 inline void GiveBuildableGroup(Play& play, int seat, int group) {
     for (int c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c) {
         GiveCompany(play, seat, c);
-        play.Company(c).Infrastructure = {true, true, true};
+        play.Company(ToCompany(c)).Infrastructure = {true, true, true};
     }
 }
 

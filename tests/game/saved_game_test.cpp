@@ -60,7 +60,7 @@ void Throws(Play& play, int n) {
 
 TEST(SavedGame, ItemsAreWrittenOnePerLineWithTheirSpaces) {
     TestGame game({1, 3});
-    PlayerRecord& p = game.play.Player(1);
+    PlayerRecord& p = game.play.Player(Seat{1});
     p.Cash = Money::FromRaw(12'345'678);  // 1234.5678
     p.Loans = Money::FromWhole(0);
     p.AccruedLoanInterest = -Money::FromRaw(125'000);  // -12.5
@@ -75,7 +75,7 @@ TEST(SavedGame, ItemsAreWrittenOnePerLineWithTheirSpaces) {
     EXPECT_EQ(Line(lines, SeatLine(1, 18)), " 0 ");
     EXPECT_EQ(Line(lines, SeatLine(1, kName)), "Player 1");  // a text: no quotes, no spaces added
     EXPECT_EQ(Line(lines, SeatLine(2, 0)), " 3 ");           // seat 2 does not take part
-    EXPECT_EQ(Line(lines, kBlockC + 2), game.play.Company(1).Name);
+    EXPECT_EQ(Line(lines, kBlockC + 2), game.play.Company(CompanyId{1}).Name);
     // Block I alone holds 100,000 lines; Block J starts after it with seat 1's history.
     EXPECT_EQ(Line(lines, kBlockJ), " 200 ");  // 20,000,000 in units of 100,000
 }
@@ -84,13 +84,13 @@ TEST(SavedGame, RoundTripOfAPlayedGameIsByteIdentical) {
     TestGame game({1, 2, 3, 4}, {1});
     Throws(game.play, 1500);
     State& s = game.play.state;
-    s.Player(1).Name = "\xC3\x85sa \xC3\x96" "berg";  // "Åsa Öberg": Latin letters are written as one byte each
-    s.Player(2).Name = "Smith, John";
-    s.Company(5).Name = "Caf\xC3\xA9 \xE2\x82\xAC";     // "Café €": the euro sign is in the code page too
-    s.holdings.Shares(2, 3) = Money::FromWhole(1500);
-    s.holdings.ShareCost(2, 3) = Money::FromRaw(123'456'789);
+    s.Player(Seat{1}).Name = "\xC3\x85sa \xC3\x96" "berg";  // "Åsa Öberg": Latin letters are written as one byte each
+    s.Player(Seat{2}).Name = "Smith, John";
+    s.Company(CompanyId{5}).Name = "Caf\xC3\xA9 \xE2\x82\xAC";     // "Café €": the euro sign is in the code page too
+    s.holdings.Shares(Seat{2}, CompanyId{3}) = Quantity::Whole(1500);
+    s.holdings.ShareCost(Seat{2}, CompanyId{3}) = Money::FromRaw(123'456'789);
     s.bonds.At(999, 99) = 4;
-    s.news.Queue[7] = {12, -15, 40, 3, "insider, with a comma", "telegram"};
+    s.news.Queue[7] = {CompanyId{12}, -15, 40, 3, "insider, with a comma", "telegram"};
     s.market.PriceHistory[17][0] = 1.0123456f;
     s.economy.LoanInterest[s.economy.RateIndex] = 17.3333f;
 
@@ -98,31 +98,31 @@ TEST(SavedGame, RoundTripOfAPlayedGameIsByteIdentical) {
     State read = Prepared();
     ASSERT_FALSE(ReadGame(first, read));
     EXPECT_EQ(WriteGame(read), first);
-    EXPECT_EQ(read.Player(1).Name, s.Player(1).Name);
-    EXPECT_EQ(read.Player(2).Name, "Smith, John");
-    EXPECT_EQ(read.Company(5).Name, s.Company(5).Name);
+    EXPECT_EQ(read.Player(Seat{1}).Name, s.Player(Seat{1}).Name);
+    EXPECT_EQ(read.Player(Seat{2}).Name, "Smith, John");
+    EXPECT_EQ(read.Company(CompanyId{5}).Name, s.Company(CompanyId{5}).Name);
     EXPECT_EQ(read.news.Queue[7].InsiderText, "insider, with a comma");
     EXPECT_EQ(read.bonds.At(999, 99), 4);
-    EXPECT_EQ(read.holdings.ShareCost(2, 3), s.holdings.ShareCost(2, 3));
+    EXPECT_EQ(read.holdings.ShareCost(Seat{2}, CompanyId{3}), s.holdings.ShareCost(Seat{2}, CompanyId{3}));
     // One byte per character on disk.
     EXPECT_NE(first.find("\xC5sa \xD6" "berg\r\n"), std::string::npos);
 }
 
 TEST(SavedGame, CharactersOutsideTheCodePageAreWrittenAsQuestionMarks) {
     TestGame game;
-    game.play.Player(1).Name = "Li \xE7\x8E\x8B";  // "Li 王"
-    EXPECT_FALSE(FitsCodePage(game.play.Player(1).Name));
+    game.play.Player(Seat{1}).Name = "Li \xE7\x8E\x8B";  // "Li 王"
+    EXPECT_FALSE(FitsCodePage(game.play.Player(Seat{1}).Name));
     State read = Prepared();
     ASSERT_FALSE(ReadGame(WriteGame(game.play.state), read));
-    EXPECT_EQ(read.Player(1).Name, "Li ?");
+    EXPECT_EQ(read.Player(Seat{1}).Name, "Li ?");
 }
 
 TEST(SavedGame, ALineBreakInsideATextCannotShiftTheItems) {
     TestGame game;
-    game.play.Company(3).Name = "Two\r\nlines";
+    game.play.Company(CompanyId{3}).Name = "Two\r\nlines";
     State read = Prepared();
     ASSERT_FALSE(ReadGame(WriteGame(game.play.state), read));
-    EXPECT_EQ(read.Company(3).Name, "Two  lines");
+    EXPECT_EQ(read.Company(CompanyId{3}).Name, "Two  lines");
 }
 
 TEST(SavedGame, ReaderAcceptsTheExponentFormAndKeepsTheLastCopyOfCompanyItems) {
@@ -136,14 +136,14 @@ TEST(SavedGame, ReaderAcceptsTheExponentFormAndKeepsTheLastCopyOfCompanyItems) {
     ASSERT_FALSE(ReadGame(Join(lines), read));
     EXPECT_EQ(read.market.AverageBefore, Money::FromWhole(1500));
     EXPECT_EQ(read.history.Fortune[0][0], Money::FromWhole(20'000'000));
-    EXPECT_TRUE(read.Company(1).Infrastructure[0]);
-    EXPECT_FALSE(read.Company(1).Infrastructure[1]);
+    EXPECT_TRUE(read.Company(CompanyId{1}).Infrastructure[0]);
+    EXPECT_FALSE(read.Company(CompanyId{1}).Infrastructure[1]);
 }
 
 TEST(SavedGame, HistoryIsKeptInUnitsOf100000) {
     TestGame game;
     auto& history = game.play.state.history.Fortune[0];
-    game.play.Player(1).HistoryLength = 3;
+    game.play.Player(Seat{1}).HistoryLength = 3;
     history = {Money::FromWhole(123'456'789), Money::FromWhole(50'000), Money::FromWhole(150'000), -Money::FromWhole(249'999)};
     State read = Prepared();
     ASSERT_FALSE(ReadGame(WriteGame(game.play.state), read));
@@ -183,17 +183,17 @@ protected:
 TEST_F(CashCheck, EditedCashIsLostWithTheHallOfFameStanding) {
     State read = Prepared();
     ASSERT_FALSE(ReadGame(Join(EditedFile(3)), read));
-    EXPECT_EQ(read.Player(1).Cash, Money::FromWhole(20'000'000));
-    EXPECT_EQ(read.Player(2).Cash, Money());
+    EXPECT_EQ(read.Player(Seat{1}).Cash, Money::FromWhole(20'000'000));
+    EXPECT_EQ(read.Player(Seat{2}).Cash, Money());
     EXPECT_FALSE(read.game.VersusComputer);
     // The check no longer applies to the seats after the first failure.
-    EXPECT_EQ(read.Player(3).Cash, Money::FromWhole(26'000'000));
+    EXPECT_EQ(read.Player(Seat{3}).Cash, Money::FromWhole(26'000'000));
 }
 
 TEST_F(CashCheck, AppliesOnlyToTimedGamesOfAnHourAgainstTheComputer) {
     State read = Prepared();
     ASSERT_FALSE(ReadGame(Join(EditedFile(4)), read));
-    EXPECT_EQ(read.Player(2).Cash, Money::FromWhole(25'000'000));
+    EXPECT_EQ(read.Player(Seat{2}).Cash, Money::FromWhole(25'000'000));
     EXPECT_TRUE(read.game.VersusComputer);
 }
 
@@ -205,7 +205,7 @@ TEST_F(CashCheck, WriterAndReaderMustShareTheConstants) {
     other.cashCheckFactor = 11;
     State read = Prepared();
     ASSERT_FALSE(ReadGame(WriteGame(game.play.state, other), read));
-    EXPECT_EQ(read.Player(1).Cash, Money());
+    EXPECT_EQ(read.Player(Seat{1}).Cash, Money());
     EXPECT_EQ(CashCheckValue(Money::FromWhole(2'500'000), SavedGameSettings{}), 14);  // 2.5 units, halves to even
     EXPECT_EQ(CashCheckValue(Money::FromWhole(3'500'000), SavedGameSettings{}), 28);
 }
@@ -237,7 +237,7 @@ class DamagedFile : public ::testing::TestWithParam<Damage> {};
 TEST_P(DamagedFile, IsRefusedAtItsFirstBadLineAndChangesNothing) {
     const Damage& d = GetParam();
     TestGame game({1, 2, 4});
-    game.play.Player(4).HistoryLength = 2;
+    game.play.Player(Seat{4}).HistoryLength = 2;
     game.play.state.history.Fortune[3].resize(3);
     std::vector<std::string> lines = Lines(WriteGame(game.play.state));
     if (d.cut != 0) lines.resize(static_cast<std::size_t>(std::max(d.cut, 0)));

@@ -106,22 +106,22 @@ TEST(PlayersScreen, DefaultsAndComputerNames) {
 TEST(PlayersScreen, RowBehaviour) {
     ScriptedRandom r{0.9f};
     PlayersForm f = DefaultPlayersForm(r);  // seat 2 Barry Broker, seat 3 Uncle Bill
-    SetComputer(f, 4, true);
+    SetComputer(f, Seat{4}, true);
     EXPECT_TRUE(f.rows[4].participate);
     EXPECT_EQ(f.rows[4].name, "Mr Tycorra");
     EXPECT_EQ(f.rows[4].capital, "20000000");
     EXPECT_EQ(f.rows[4].token, 4);
 
     // Taking a computer seat's token moves that seat to the lowest free token.
-    ChooseToken(f, 1, 3);
+    ChooseToken(f, Seat{1}, 3);
     EXPECT_EQ(f.rows[1].token, 3);
     EXPECT_EQ(f.rows[3].token, 1);
 
-    SetParticipate(f, 4, false);
+    SetParticipate(f, Seat{4}, false);
     EXPECT_TRUE(f.rows[4].name.empty() && f.rows[4].capital.empty() && f.rows[4].token == 0 && !f.rows[4].computer);
 
     f.rows[1].name = "Mr Tycorra";
-    SetComputer(f, 4, true);  // all three names used
+    SetComputer(f, Seat{4}, true);  // all three names used
     EXPECT_EQ(f.rows[4].name, "Mr Clubs");
 }
 
@@ -152,9 +152,9 @@ TEST(NewGame, InitialStateOfSeatsOneAndFour) {
     EXPECT_EQ(g.CurrentPlayer, 1);
     EXPECT_TRUE(g.VersusComputer);
     EXPECT_EQ(g.FilePath, kUntitled);
-    EXPECT_EQ(t.play.Player(2).Status, kOut);
-    EXPECT_EQ(t.play.Player(3).Status, kOut);
-    const PlayerRecord& p = t.play.Player(4);
+    EXPECT_EQ(t.play.Player(Seat{2}).Status, kOut);
+    EXPECT_EQ(t.play.Player(Seat{3}).Status, kOut);
+    const PlayerRecord& p = t.play.Player(Seat{4});
     EXPECT_EQ(p.Status, kComputer);
     EXPECT_EQ(p.StatusAtStart, kComputer);
     EXPECT_EQ(p.Colour, 16777215);

@@ -12,7 +12,7 @@ namespace {
 template <class Price>
 State Market(int periods, Price price) {
     State state;
-    state.Company(5).Name = "Harbour";
+    state.Company(CompanyId{5}).Name = "Harbour";
     state.market.HistoryCount = periods;
     for (int period = 0; period < periods; ++period) {
         auto& row = state.market.PriceHistory[static_cast<std::size_t>(period % kMarketRing)];
@@ -25,7 +25,7 @@ State Market(int periods, Price price) {
 TEST(ShareAnalysis, StraightRiseAcrossTheRingWrap) {
     // 340 periods: the 50-period window runs from 290 to 339, across the ring's end (slots 290..299, 0..39).
     const State state = Market(kMarketRing + 40, [](int p) { return 100 + 2 * p; });
-    const ShareAnalysis a = AnalyseShare(state, 5, 50, 3);
+    const ShareAnalysis a = AnalyseShare(state, CompanyId{5}, 50, 3);
     EXPECT_EQ(a.title, "Share analysis of Harbour (5)");
     ASSERT_EQ(a.share.size(), 50u);
     EXPECT_EQ(a.share.front(), std::make_pair(290, 680.0));
@@ -46,7 +46,7 @@ TEST(ShareAnalysis, StraightRiseAcrossTheRingWrap) {
 TEST(ShareAnalysis, BandAndMomentumOfAnUnevenSeries) {
     const double prices[] = {10, 20, 10, 40};
     const State state = Market(4, [&](int p) { return prices[p]; });
-    const ShareAnalysis a = AnalyseShare(state, 5, 50, 2);
+    const ShareAnalysis a = AnalyseShare(state, CompanyId{5}, 50, 2);
     ASSERT_EQ(a.share.size(), 4u);
     ASSERT_EQ(a.sliding.size(), 3u);
     EXPECT_DOUBLE_EQ(a.sliding[2].second, 25.0);
@@ -61,11 +61,11 @@ TEST(ShareAnalysis, BandAndMomentumOfAnUnevenSeries) {
 
 TEST(ShareAnalysis, PeriodLongerThanTheWindowLeavesItsIndicatorsEmpty) {
     const State state = Market(5, [](int p) { return 50 + p; });
-    const ShareAnalysis a = AnalyseShare(state, 5, 50, 10);
+    const ShareAnalysis a = AnalyseShare(state, CompanyId{5}, 50, 10);
     EXPECT_EQ(a.share.size(), 5u);
     EXPECT_TRUE(a.sliding.empty());
     EXPECT_TRUE(a.momentum.empty());
-    EXPECT_TRUE(AnalyseShare(Market(0, [](int) { return 1; }), 5, 50, 3).share.empty());
+    EXPECT_TRUE(AnalyseShare(Market(0, [](int) { return 1; }), CompanyId{5}, 50, 3).share.empty());
 }
 
 TEST(ShareAnalysis, WindowsSetThePeriodAndTheBoxRefusesLessThanOne) {
@@ -84,7 +84,7 @@ TEST(ShareAnalysis, WindowsSetThePeriodAndTheBoxRefusesLessThanOne) {
     }
     EXPECT_EQ(*ReadAnalysisPeriod("0").message, "Period must be greater than 1.");
     const State state = Market(4, [](int) { return 1; });
-    const auto captions = AnalysisCaptions(AnalyseShare(state, 5, 50, 7), 7);
+    const auto captions = AnalysisCaptions(AnalyseShare(state, CompanyId{5}, 50, 7), 7);
     EXPECT_EQ(captions[0], "Harbour  ");
     EXPECT_EQ(captions[6], "  Momentum (7)");
 }

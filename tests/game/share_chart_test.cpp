@@ -9,7 +9,7 @@ namespace {
 // A market of `periods` periods where company 2 costs 100 + period and the index rises 10% a period.
 State Market(int periods) {
     State state;
-    state.Company(2).Name = "Millbrook";
+    state.Company(CompanyId{2}).Name = "Millbrook";
     state.market.HistoryCount = periods;
     for (int period = 0; period < periods; ++period) {
         auto& row = state.market.PriceHistory[static_cast<std::size_t>(period % kMarketRing)];
@@ -21,7 +21,7 @@ State Market(int periods) {
 
 TEST(ShareChart, LastPeriodsWithTheIndexFromTheStartPrice) {
     const State state = Market(50);
-    const ShareChart chart = ShareChartOf(state, 2, 30);
+    const ShareChart chart = ShareChartOf(state, CompanyId{2}, 30);
     EXPECT_EQ(chart.caption, "  Millbrook  ");
     ASSERT_EQ(chart.share.size(), 30u);
     EXPECT_EQ(chart.share.front(), std::make_pair(20, 120.0));
@@ -32,9 +32,9 @@ TEST(ShareChart, LastPeriodsWithTheIndexFromTheStartPrice) {
 
 TEST(ShareChart, FewerPeriodsThanAskedAndTheRingWraps) {
     const State young = Market(7);
-    EXPECT_EQ(ShareChartOf(young, 2, 30).share.size(), 7u);
+    EXPECT_EQ(ShareChartOf(young, CompanyId{2}, 30).share.size(), 7u);
     const State old = Market(kMarketRing + 40);
-    const ShareChart chart = ShareChartOf(old, 2, 100);
+    const ShareChart chart = ShareChartOf(old, CompanyId{2}, 100);
     ASSERT_EQ(chart.share.size(), 100u);
     EXPECT_EQ(chart.share.back().first, kMarketRing + 39);
     EXPECT_DOUBLE_EQ(chart.share.back().second, 100.0 + kMarketRing + 39);
@@ -42,10 +42,10 @@ TEST(ShareChart, FewerPeriodsThanAskedAndTheRingWraps) {
 
 TEST(ShareChart, NoCompanyOrNoHistoryIsEmpty) {
     const State state = Market(10);
-    EXPECT_EQ(ShareChartOf(state, 29, 30).caption, "     -----     ");
-    EXPECT_TRUE(ShareChartOf(state, 29, 30).share.empty());
+    EXPECT_EQ(ShareChartOf(state, CompanyId{29}, 30).caption, "     -----     ");
+    EXPECT_TRUE(ShareChartOf(state, CompanyId{29}, 30).share.empty());
     const State fresh = Market(0);
-    EXPECT_TRUE(ShareChartOf(fresh, 2, 30).index.empty());
+    EXPECT_TRUE(ShareChartOf(fresh, CompanyId{2}, 30).index.empty());
 }
 
 }  // namespace

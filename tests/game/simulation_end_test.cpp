@@ -23,7 +23,7 @@ TEST(Simulation, StopsWhenTheGameHasEnded) {
     options.check = true;
     SimGame game(options);
     ASSERT_FALSE(SetUpGame(game.play, options));
-    game.play.Player(2).Loans = 900'000'000_usd;
+    game.play.Player(Seat{2}).Loans = 900'000'000_usd;
     RecomputeFortune(game.play);
     GameResult result = PlayGame(game, options);
     EXPECT_EQ(result.ending, Ending::LastPlayerStanding) << result.problem;
@@ -42,12 +42,12 @@ TEST(Simulation, ChecksCatchOwnershipThatDisagrees) {
 
     game.play.state.bonds.At(999, 99) = 2;
     EXPECT_EQ(*CheckInvariants(game.play, before), "Player.BondSeries[2] 0 differs from the 1 series of Bonds.Owner");
-    game.play.Player(2).BondSeries = 1_usd;
-    game.play.Company(28).Owner = 1;
+    game.play.Player(Seat{2}).BondSeries = Quantity::Whole(1);
+    game.play.Company(CompanyId{28}).Owner = Seat{1};
     EXPECT_EQ(*CheckInvariants(game.play, before),
               "Player.SitesOwned[1] 0 differs from the 1 companies whose Company.Owner it is");
-    game.play.Player(1).SitesOwned = 1;
-    game.play.state.holdings.Shares(2, 3) = -1_usd;
+    game.play.Player(Seat{1}).SitesOwned = 1;
+    game.play.state.holdings.Shares(Seat{2}, CompanyId{3}) = -1_shares;
     EXPECT_EQ(*CheckInvariants(game.play, before), "Holdings.Shares[3, 2] is negative");
 }
 

@@ -23,24 +23,24 @@ TEST(SitePurchase, EightyPercentRule) {
     for (const auto& c : cases) {
         TestGame game({1, 2}, {1});
         Play& play = game.play;
-        play.Company(5).SitePrice = 1'234'567_usd;
+        play.Company(CompanyId{5}).SitePrice = 1'234'567_usd;
         SetCash(play, 1, Money::FromWhole(c.cash));
         SetCash(play, 2, Money::FromWhole(c.cash));
-        EXPECT_EQ(SiteDeposit(play.Company(5).SitePrice), 987'653_usd);
+        EXPECT_EQ(SiteDeposit(play.Company(CompanyId{5}).SitePrice), 987'653_usd);
         // A computer player that passes the deposit test draws for its decision; one that fails draws nothing.
         game.Script({0.99f, 0.5f, 0.5f, 0.5f});
-        play.Player(2).Fortune = 4'000'000_usd;
-        ComputerBuysSite(play, 2, 5);
+        play.Player(Seat{2}).Fortune = 4'000'000_usd;
+        ComputerBuysSite(play, Seat{2}, CompanyId{5});
         EXPECT_EQ(game.script.Used() > 0, c.computerConsiders) << c.cash;
 
         game.Script({0.5f, 0.5f, 0.1f, 0.9f});
-        auto refusal = BuySite(play, 1, 5, "Harbour");
+        auto refusal = BuySite(play, Seat{1}, CompanyId{5}, "Harbour");
         EXPECT_EQ(refusal.Accepted(), c.humanMayBuy) << c.cash;
         if (refusal.Refused()) {
             EXPECT_EQ(refusal.RefusalText(),
                       "Player 1 doesn't have enough cash for the deposit and can't buy the site and its company!");
-            EXPECT_EQ(play.Company(5).Owner, 0);
-            EXPECT_EQ(play.Player(1).Cash, Money::FromWhole(c.cash));
+            EXPECT_EQ(play.Company(CompanyId{5}).Owner, 0);
+            EXPECT_EQ(play.Player(Seat{1}).Cash, Money::FromWhole(c.cash));
         }
     }
 }
@@ -48,17 +48,17 @@ TEST(SitePurchase, EightyPercentRule) {
 TEST(SitePurchase, BorrowsTheRestRenamesAndLiftsTheShare) {
     TestGame game({1, 2}, {1});
     Play& play = game.play;
-    CompanyRecord& c = play.Company(5);
+    CompanyRecord& c = play.Company(CompanyId{5});
     c.SitePrice = 1'234'567_usd;
     c.SharePrice = 200_usd;
     c.AskPrice = 205_usd;
     SetCash(play, 1, 1'000'000_usd);
-    const Money fortune = play.Player(1).Fortune;
+    const Money fortune = play.Player(Seat{1}).Fortune;
     // No re-rating (0.5 is not above 0.65); the rise is Int(6) + Int(0.5 x 4 + 1) = 9; the ask moves by 9 - 1.
     game.Script({0.5f, 0.5f, 0.1f, 0.9f});
-    ASSERT_TRUE(BuySite(play, 1, 5, "  Acme\nWorks\t ").Accepted());
+    ASSERT_TRUE(BuySite(play, Seat{1}, CompanyId{5}, "  Acme\nWorks\t ").Accepted());
     EXPECT_EQ(game.script.Remaining(), 0u);
-    const PlayerRecord& p = play.Player(1);
+    const PlayerRecord& p = play.Player(Seat{1});
     EXPECT_EQ(c.Name, "AcmeWorks");
     EXPECT_EQ(c.Owner, 1);
     EXPECT_EQ(p.Cash, Money());
@@ -70,7 +70,7 @@ TEST(SitePurchase, BorrowsTheRestRenamesAndLiftsTheShare) {
     EXPECT_EQ(c.SharePrice, 209_usd);
     EXPECT_EQ(c.AskPrice, 213_usd);
     // A site with an owner is not for sale again.
-    EXPECT_TRUE(BuySite(play, 2, 5, "").Refused());
+    EXPECT_TRUE(BuySite(play, Seat{2}, CompanyId{5}, "").Refused());
 }
 
 // The computer's purchase: rules a to d, the expensive groups, and the pull of completing a group.
@@ -105,10 +105,10 @@ TEST(SitePurchase, ComputerDecision) {
         TestGame game({1, 2});
         Play& play = game.play;
         for (int owned : c.owned) GiveCompany(play, 1, owned);
-        play.Player(1).Cash = Money::FromWhole(c.cash);
-        play.Player(1).Fortune = Money::FromWhole(c.fortune);
+        play.Player(Seat{1}).Cash = Money::FromWhole(c.cash);
+        play.Player(Seat{1}).Fortune = Money::FromWhole(c.fortune);
         game.Script(c.draws);
-        EXPECT_EQ(ComputerBuysSite(play, 1, c.company), c.buys) << c.name;
+        EXPECT_EQ(ComputerBuysSite(play, Seat{1}, ToCompany(c.company)), c.buys) << c.name;
         EXPECT_EQ(game.script.Remaining(), 0u) << c.name;
     }
 }
@@ -125,14 +125,14 @@ TEST(VisitorFee, FeePerNightFromGroupAndMainBuildings) {
     for (const auto& c : cases) {
         TestGame game;
         Play& play = game.play;
-        CompanyRecord& company = play.Company(8);
+        CompanyRecord& company = play.Company(CompanyId{8});
         company.MainLevels = 4;
         company.MainBuildingFee = 1'000_usd;
         company.MainBuilding = static_cast<std::int16_t>(c.mainLevels);
-        GroupRecord& g = play.state.Group(GroupOf(8));
+        GroupRecord& g = play.state.Group(GroupOf(CompanyId{8}));
         g.SlotFee = {100_usd, 200_usd, 300_usd, 400_usd};
         g.Built = c.built;
-        EXPECT_EQ(VisitorFeePerNight(play.state, 8), Money::FromWhole(c.fee)) << c.mainLevels;
+        EXPECT_EQ(VisitorFeePerNight(play.state, CompanyId{8}), Money::FromWhole(c.fee)) << c.mainLevels;
     }
 }
 
@@ -158,9 +158,9 @@ TEST(VisitorFee, NightsByFeeClass) {
     for (const auto& c : cases) {
         TestGame game;
         Play& play = game.play;
-        play.Company(8).MainBuilding = static_cast<std::int16_t>(c.mainLevels);
-        play.state.Group(GroupOf(8)).Built = {static_cast<std::int16_t>(c.groupBuilding ? 1 : 0), 0, 0, 0};
-        ASSERT_EQ(FeeClass(play.state, 8), c.feeClass);
+        play.Company(CompanyId{8}).MainBuilding = static_cast<std::int16_t>(c.mainLevels);
+        play.state.Group(GroupOf(CompanyId{8})).Built = {static_cast<std::int16_t>(c.groupBuilding ? 1 : 0), 0, 0, 0};
+        ASSERT_EQ(FeeClass(play.state, CompanyId{8}), c.feeClass);
         game.Script(c.draws);
         EXPECT_EQ(DrawNights(play, c.feeClass), c.nights) << "class " << c.feeClass;
         EXPECT_EQ(game.script.Remaining(), 0u);
@@ -182,20 +182,20 @@ TEST(VisitorFee, PaymentAndShareRise) {
         TestGame game;
         Play& play = game.play;
         GiveCompany(play, 2, 8);
-        play.Company(8).SharePrice = 1'000_usd;
-        play.Company(8).AskPrice = 1'010_usd;
+        play.Company(CompanyId{8}).SharePrice = 1'000_usd;
+        play.Company(CompanyId{8}).AskPrice = 1'010_usd;
         SetCash(play, 1, Money::FromWhole(c.amount));
-        const Money ownerCash = play.Player(2).Cash;
-        const Money ownerFortune = play.Player(2).Fortune;
-        const Money visitorFortune = play.Player(1).Fortune;
+        const Money ownerCash = play.Player(Seat{2}).Cash;
+        const Money ownerFortune = play.Player(Seat{2}).Fortune;
+        const Money visitorFortune = play.Player(Seat{1}).Fortune;
         game.Script({0.5f, 0.55f, 0.0f, 0.0f});
-        PayVisitorFee(play, 1, 8, 1, Money::FromWhole(c.amount));
+        PayVisitorFee(play, Seat{1}, CompanyId{8}, 1, Money::FromWhole(c.amount));
         EXPECT_EQ(game.script.Remaining(), 0u);
-        EXPECT_EQ(play.Company(8).SharePrice, Money::FromWhole(1'000 + c.rise)) << c.amount;
-        EXPECT_EQ(play.Player(1).Cash, Money());
-        EXPECT_EQ(play.Player(1).Fortune, visitorFortune - Money::FromWhole(c.amount));
-        EXPECT_EQ(play.Player(2).Cash, ownerCash + Money::FromWhole(c.amount));
-        EXPECT_EQ(play.Player(2).Fortune, ownerFortune + Money::FromWhole(c.amount));
+        EXPECT_EQ(play.Company(CompanyId{8}).SharePrice, Money::FromWhole(1'000 + c.rise)) << c.amount;
+        EXPECT_EQ(play.Player(Seat{1}).Cash, Money());
+        EXPECT_EQ(play.Player(Seat{1}).Fortune, visitorFortune - Money::FromWhole(c.amount));
+        EXPECT_EQ(play.Player(Seat{2}).Cash, ownerCash + Money::FromWhole(c.amount));
+        EXPECT_EQ(play.Player(Seat{2}).Fortune, ownerFortune + Money::FromWhole(c.amount));
     }
 }
 
@@ -203,13 +203,13 @@ TEST(VisitorFee, AVisitorShortOfCashBorrowsAndMayBeDowngraded) {
     TestGame game;
     Play& play = game.play;
     GiveCompany(play, 2, 8);
-    play.Company(8).SharePrice = 200_usd;
+    play.Company(CompanyId{8}).SharePrice = 200_usd;
     SetCash(play, 1, 100_usd);
     game.Script({0.51f, 0.5f, 0.0f, 0.0f});
-    PayVisitorFee(play, 1, 8, 3, 1'000_usd);
-    EXPECT_EQ(play.Player(1).Cash, Money());
-    EXPECT_EQ(play.Player(1).Loans, 2'900_usd);
-    EXPECT_EQ(play.Player(1).CreditRatio, 4);
+    PayVisitorFee(play, Seat{1}, CompanyId{8}, 3, 1'000_usd);
+    EXPECT_EQ(play.Player(Seat{1}).Cash, Money());
+    EXPECT_EQ(play.Player(Seat{1}).Loans, 2'900_usd);
+    EXPECT_EQ(play.Player(Seat{1}).CreditRatio, 4);
     EXPECT_EQ(play.log.Lines().back().text, "Player 1\xC2\xB4s credit ratio has decreased to:  B");
 }
 
@@ -219,13 +219,13 @@ TEST(VisitorFee, ScreenOfALanding) {
     game.table.keepScreens = true;
     Play& play = game.play;
     GiveCompany(play, 2, 8);
-    CompanyRecord& c = play.Company(8);
+    CompanyRecord& c = play.Company(CompanyId{8});
     c.MainLevels = 4;
     c.MainBuilding = 2;
     c.MainBuildingFee = 1'000_usd;
     c.SharePrice = 200_usd;
-    play.Game().CurrentPlayer = 1;
-    play.Player(1).Position = static_cast<std::int16_t>(SquareOfCompany(8));
+    play.Game().CurrentPlayer = Seat{1};
+    play.Player(Seat{1}).Position = ToSquare(static_cast<std::int16_t>(SquareOfCompany(CompanyId{8})));
     // Class 2: 0.5 is not above 0.95, 0.41 is above 0.4: two nights of 4,000.
     game.Script({0.95f, 0.41f, 0.5f, 0.5f, 0.0f, 0.0f});
     LandingDispatch(play);
@@ -244,7 +244,7 @@ TEST(VisitorFee, ScreenOfALanding) {
     EXPECT_EQ(s.openingSound, Sound::Fee);
     EXPECT_EQ(s.computerDelayMs, 0);  // seat 1 is a human here
     EXPECT_EQ(play.Game().LandedCompany, 8);
-    EXPECT_EQ(play.Player(1).Cash, 20'000'000_usd - 8'000_usd);
+    EXPECT_EQ(play.Player(Seat{1}).Cash, 20'000'000_usd - 8'000_usd);
     EXPECT_EQ(game.script.Remaining(), 0u);
 }
 
@@ -253,23 +253,23 @@ TEST(VisitorFee, NoBuildingsNoFee) {
     game.table.keepScreens = true;
     Play& play = game.play;
     GiveCompany(play, 2, 8);
-    play.Game().CurrentPlayer = 1;
-    play.Game().LandedCompany = 8;
+    play.Game().CurrentPlayer = Seat{1};
+    play.Game().LandedCompany = CompanyId{8};
     game.Script({});
     ChargeVisitor(play);
     ASSERT_EQ(game.table.screensShown.size(), 1u);
     EXPECT_EQ(game.table.screensShown.front().lines.back(), "No buildings -\nno visitor's fee!");
-    EXPECT_EQ(play.Player(1).Cash, 20'000'000_usd);
+    EXPECT_EQ(play.Player(Seat{1}).Cash, 20'000'000_usd);
 }
 
 // A human answers Yes, then types a name with a line break into the name box.
 TEST(SitePurchase, HumanScreensAndTypedName) {
     TestGame game({1, 2}, {1});
     Play& play = game.play;
-    CompanyRecord& c = play.Company(2);
+    CompanyRecord& c = play.Company(CompanyId{2});
     c.SitePrice = 700'000_usd;
-    play.Game().CurrentPlayer = 1;
-    play.Game().LandedCompany = 2;
+    play.Game().CurrentPlayer = Seat{1};
+    play.Game().LandedCompany = CompanyId{2};
     const std::string oldName = c.Name;
     game.Script({});
     SitePurchaseSession session(play);
@@ -308,31 +308,31 @@ TEST(SitePurchase, HumanScreensAndTypedName) {
 TEST(SitePurchase, HumanMaySayNo) {
     TestGame game({1, 2}, {1});
     Play& play = game.play;
-    play.Game().CurrentPlayer = 1;
-    play.Game().LandedCompany = 2;
+    play.Game().CurrentPlayer = Seat{1};
+    play.Game().LandedCompany = CompanyId{2};
     game.Script({});
     SitePurchaseSession session(play);
     session.Press(SitePurchaseSession::kNo);
     EXPECT_TRUE(session.Closed());
-    EXPECT_EQ(play.Company(2).Owner, 0);
+    EXPECT_EQ(play.Company(CompanyId{2}).Owner, 0);
 }
 
 TEST(SitePurchase, ComputerScreenTellsItsChoice) {
     TestGame game;
     game.table.keepScreens = true;
     Play& play = game.play;
-    play.Game().CurrentPlayer = 1;
-    play.Game().LandedCompany = 1;
+    play.Game().CurrentPlayer = Seat{1};
+    play.Game().LandedCompany = CompanyId{1};
     // Rule a (cash 20,000,000, fortune 20,000,000 is not above 20,000,000) fails; b holds: own 0 < 9 buys.
     game.Script({0.1f, 0.5f, 0.5f, 0.5f, 0.5f});
     OfferSite(play);
     ASSERT_EQ(game.table.screensShown.size(), 1u);
     EXPECT_EQ(game.table.screensShown.front().lines.back(), "Player 1 has bought the site with its company!");
     EXPECT_EQ(game.table.screensShown.front().computerDelayMs, 4000);
-    EXPECT_EQ(play.Company(1).Owner, 1);
+    EXPECT_EQ(play.Company(CompanyId{1}).Owner, 1);
 
-    play.Game().LandedCompany = 2;
-    play.Player(1).Cash = 100_usd;
+    play.Game().LandedCompany = CompanyId{2};
+    play.Player(Seat{1}).Cash = 100_usd;
     game.Script({});
     OfferSite(play);
     EXPECT_EQ(game.table.screensShown.back().lines.back(),

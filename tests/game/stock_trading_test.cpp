@@ -13,16 +13,16 @@ namespace {
 
 using testing::TestGame;
 
-Money& Shares(TestGame& t, int company, int seat) {
-    return t.play.state.holdings.Shares(seat, company);
+Quantity& Shares(TestGame& t, int company, int seat) {
+    return t.play.state.holdings.Shares(ToSeat(seat), ToCompany(company));
 }
 Money& Cost(TestGame& t, int seat, int company) {
-    return t.play.state.holdings.ShareCost(seat, company);
+    return t.play.state.holdings.ShareCost(ToSeat(seat), ToCompany(company));
 }
 
 void Price(TestGame& t, int company, std::int64_t price, std::int64_t ask) {
-    t.play.Company(company).SharePrice = Money::FromWhole(price);
-    t.play.Company(company).AskPrice = Money::FromWhole(ask);
+    t.play.Company(ToCompany(company)).SharePrice = Money::FromWhole(price);
+    t.play.Company(ToCompany(company)).AskPrice = Money::FromWhole(ask);
 }
 
 TEST(TradeFee, RoundsHalvesToEven) {
@@ -35,15 +35,15 @@ TEST(TradeFee, RoundsHalvesToEven) {
 TEST(OrderPanel, BuyAtTheAskSellAtThePrice) {
     TestGame t;
     Price(t, 4, 100, 101);
-    OrderFigures buy = OrderPanel(t.play.state, 4, true, 10_usd);
+    OrderFigures buy = OrderPanel(t.play.state, CompanyId{4}, true, 10_shares);
     EXPECT_EQ(buy.rate, 101_usd);
     EXPECT_EQ(buy.amount, 1'010_usd);
     EXPECT_EQ(buy.fee, 10_usd);
     EXPECT_EQ(buy.total, 1'020_usd);
-    OrderFigures sell = OrderPanel(t.play.state, 4, false, 10_usd);
+    OrderFigures sell = OrderPanel(t.play.state, CompanyId{4}, false, 10_shares);
     EXPECT_EQ(sell.rate, 100_usd);
     EXPECT_EQ(sell.total, 990_usd);
-    OrderFigures none = OrderPanel(t.play.state, 4, true, Money());
+    OrderFigures none = OrderPanel(t.play.state, CompanyId{4}, true, Quantity());
     EXPECT_EQ(none.total, Money());
     EXPECT_EQ(none.rate, Money());
 }
@@ -51,15 +51,15 @@ TEST(OrderPanel, BuyAtTheAskSellAtThePrice) {
 TEST(BuyShares, ExactlyTheCashSucceedsOneMoreShareIsRefused) {
     TestGame t;
     Price(t, 4, 100, 101);
-    PlayerRecord& p = t.play.Player(1);
+    PlayerRecord& p = t.play.Player(Seat{1});
     p.Cash = 1'020_usd;  // 10 shares at 101 plus the fee of 10
     p.Fortune = FortuneOf(p);
-    EXPECT_EQ(BuyShares(t.play, 1, 4, 11_usd).RefusalText(), "Total order amount is larger than your cash capital!");
-    EXPECT_EQ(Shares(t, 4, 1), Money());
+    EXPECT_EQ(BuyShares(t.play, Seat{1}, CompanyId{4}, 11_shares).RefusalText(), "Total order amount is larger than your cash capital!");
+    EXPECT_EQ(Shares(t, 4, 1), Quantity());
     EXPECT_EQ(p.Cash, 1'020_usd);
-    EXPECT_TRUE(BuyShares(t.play, 1, 4, 10_usd).Accepted());
+    EXPECT_TRUE(BuyShares(t.play, Seat{1}, CompanyId{4}, 10_shares).Accepted());
     EXPECT_EQ(p.Cash, Money());
-    EXPECT_EQ(Shares(t, 4, 1), 10_usd);
+    EXPECT_EQ(Shares(t, 4, 1), 10_shares);
     EXPECT_EQ(Cost(t, 1, 4), 1'010_usd);
     EXPECT_EQ(p.SharesValue, 1'000_usd);
     EXPECT_EQ(p.Fortune, FortuneOf(p));  // the spread and the fee are lost at once
@@ -69,55 +69,55 @@ TEST(BuyShares, ExactlyTheCashSucceedsOneMoreShareIsRefused) {
 TEST(SellShares, CostBasisLeavesInProportion) {
     TestGame t;
     Price(t, 4, 100, 101);
-    Shares(t, 4, 1) = 2_usd;
+    Shares(t, 4, 1) = 2_shares;
     Cost(t, 1, 4) = 1'001_usd;
-    PlayerRecord& p = t.play.Player(1);
+    PlayerRecord& p = t.play.Player(Seat{1});
     p.SharesValue = 200_usd;
     p.Fortune = FortuneOf(p);
     const Money cash = p.Cash;
-    EXPECT_EQ(SellShares(t.play, 1, 4, 3_usd).RefusalText(), "\nYou are trying to sell more shares than you own!");
-    EXPECT_EQ(Shares(t, 4, 1), 2_usd);
-    EXPECT_TRUE(SellShares(t.play, 1, 4, 1_usd).Accepted());
+    EXPECT_EQ(SellShares(t.play, Seat{1}, CompanyId{4}, 3_shares).RefusalText(), "\nYou are trying to sell more shares than you own!");
+    EXPECT_EQ(Shares(t, 4, 1), 2_shares);
+    EXPECT_TRUE(SellShares(t.play, Seat{1}, CompanyId{4}, 1_shares).Accepted());
     EXPECT_EQ(Cost(t, 1, 4), 501_usd);  // 1001 - Round(500.5)
     EXPECT_EQ(p.Cash, cash + 99_usd);   // 100 less the fee of 1
     EXPECT_EQ(p.Fortune, FortuneOf(p));
-    EXPECT_TRUE(SellShares(t.play, 1, 4, 1_usd).Accepted());
-    EXPECT_EQ(Shares(t, 4, 1), Money());
+    EXPECT_TRUE(SellShares(t.play, Seat{1}, CompanyId{4}, 1_shares).Accepted());
+    EXPECT_EQ(Shares(t, 4, 1), Quantity());
     EXPECT_EQ(Cost(t, 1, 4), Money());
-    EXPECT_TRUE(SellShares(t.play, 1, 4, Money()).Accepted());  // a quantity of 0 does nothing
+    EXPECT_TRUE(SellShares(t.play, Seat{1}, CompanyId{4}, Quantity()).Accepted());  // a quantity of 0 does nothing
 }
 
 TEST(HoldingPanel, FiguresAndTheZeroForms) {
     TestGame t;
     Price(t, 4, 15, 16);
-    EXPECT_EQ(HoldingPanel(t.play.state, 1, 4).percent, "0.00%");
-    EXPECT_EQ(HoldingPanel(t.play.state, 1, 4).marketValue, "$0");
-    Shares(t, 4, 1) = 100_usd;
+    EXPECT_EQ(HoldingPanel(t.play.state, Seat{1}, CompanyId{4}).percent, "0.00%");
+    EXPECT_EQ(HoldingPanel(t.play.state, Seat{1}, CompanyId{4}).marketValue, "$0");
+    Shares(t, 4, 1) = 100_shares;
     Cost(t, 1, 4) = 1'000_usd;
-    HoldingFigures f = HoldingPanel(t.play.state, 1, 4);
+    HoldingFigures f = HoldingPanel(t.play.state, Seat{1}, CompanyId{4});
     EXPECT_EQ(f.quantity, "100");
     EXPECT_EQ(f.marketValue, "$1,500");
     EXPECT_EQ(f.purchasingAmount, "$1,000");
     EXPECT_EQ(f.profit, "$500");
     EXPECT_EQ(f.percent, "50%");
     Price(t, 4, 10, 11);
-    EXPECT_EQ(HoldingPanel(t.play.state, 1, 4).percent, "0%");
+    EXPECT_EQ(HoldingPanel(t.play.state, Seat{1}, CompanyId{4}).percent, "0%");
     // Shares held with no cost basis (after splits of a gift): the zero form, not a division by 0.
     Cost(t, 1, 4) = Money();
-    EXPECT_EQ(HoldingPanel(t.play.state, 1, 4).percent, "0%");
-    EXPECT_EQ(HoldingPanel(t.play.state, 1, 4).profit, "$1,000");
+    EXPECT_EQ(HoldingPanel(t.play.state, Seat{1}, CompanyId{4}).percent, "0%");
+    EXPECT_EQ(HoldingPanel(t.play.state, Seat{1}, CompanyId{4}).profit, "$1,000");
 }
 
 TEST(Portfolio, RowsTotalsAndAZeroCostBasis) {
     TestGame t;
-    EXPECT_TRUE(PortfolioOf(t.play.state, 1).rows.empty());
-    EXPECT_EQ(PortfolioOf(t.play.state, 1).percent, "0.00%");
+    EXPECT_TRUE(PortfolioOf(t.play.state, Seat{1}).rows.empty());
+    EXPECT_EQ(PortfolioOf(t.play.state, Seat{1}).percent, "0.00%");
     Price(t, 2, 30, 31);
     Price(t, 5, 10, 11);
-    Shares(t, 2, 1) = 10_usd;
+    Shares(t, 2, 1) = 10_shares;
     Cost(t, 1, 2) = 200_usd;
-    Shares(t, 5, 1) = 4_usd;
-    Portfolio p = PortfolioOf(t.play.state, 1);
+    Shares(t, 5, 1) = 4_shares;
+    Portfolio p = PortfolioOf(t.play.state, Seat{1});
     ASSERT_EQ(p.rows.size(), 2u);
     EXPECT_EQ(p.rows[0].company, 2);
     EXPECT_EQ(p.rows[0].paid, 20_usd);
@@ -147,10 +147,10 @@ TEST(ComputerSaleQuantity, SmallHoldingsWholeLargeOnesInPart) {
     for (const Case& c : cases) {
         TestGame t;
         Price(t, 7, c.price, c.price + 1);
-        Shares(t, 7, 1) = Money::FromWhole(c.shares);
+        Shares(t, 7, 1) = Quantity::Whole(c.shares);
         t.script = ScriptedRandom(c.draws);
         t.rnd.target = &t.script;
-        EXPECT_EQ(ComputerSaleQuantity(t.play, 7, c.willingness), Money::FromWhole(c.sold)) << c.shares << " " << c.willingness;
+        EXPECT_EQ(ComputerSaleQuantity(t.play, CompanyId{7}, c.willingness), Quantity::Whole(c.sold)) << c.shares << " " << c.willingness;
         EXPECT_EQ(t.script.Remaining(), 0u);
     }
 }
@@ -179,7 +179,7 @@ TEST(InsiderBudget, LeadingDigitTimesAShare) {
 // News for company 3 in queue slot 1.
 void News(TestGame& t, int effect, int probability) {
     NewsItem& item = t.play.state.news.Queue[1];
-    item.Stock = 3;
+    item.Stock = CompanyId{3};
     item.EffectPercent = static_cast<std::int16_t>(effect);
     item.Probability = static_cast<std::int16_t>(probability);
     item.Delay = 4;
@@ -189,14 +189,14 @@ TEST(InsiderTrade, BuysOnGoodNewsKeepingThreeLeadingDigits) {
     TestGame t;
     Price(t, 3, 80, 81);
     News(t, 5, 90);
-    PlayerRecord& p = t.play.Player(1);
+    PlayerRecord& p = t.play.Player(Seat{1});
     p.Cash = 50'000'000_usd;
     p.Fortune = FortuneOf(p);
     // B = 0.1: not strong; normal by E + 1 > 4. Budget 10,000,000 x 0.2 x 5; 123,456 shares at 81 become 123,000.
     t.Script({0.1f, 0.5f, 0, 0.5f, 0.99f, 0});
     ComputerInsiderTrade(t.play, 1);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(Shares(t, 3, 1), 123'000_usd);
+    EXPECT_EQ(Shares(t, 3, 1), 123'000_shares);
     EXPECT_EQ(Cost(t, 1, 3), 9'963'000_usd);
     EXPECT_EQ(p.Cash, 50'000'000_usd - 9'963'000_usd - 99'630_usd);
     EXPECT_EQ(p.Fortune, FortuneOf(p));
@@ -210,20 +210,20 @@ TEST(InsiderTrade, NeverBuysWithEightHundredThousand) {
     TestGame t;
     Price(t, 3, 80, 81);
     News(t, 20, 100);
-    t.play.Player(1).Cash = 800'000_usd;
+    t.play.Player(Seat{1}).Cash = 800'000_usd;
     t.Script({0.99f, 0.99f, 0.99f, 0.999f});  // a strong purchase, the largest share
     ComputerInsiderTrade(t.play, 1);
-    EXPECT_EQ(Shares(t, 3, 1), Money());
-    EXPECT_EQ(t.play.Player(1).Cash, 800'000_usd);
+    EXPECT_EQ(Shares(t, 3, 1), Quantity());
+    EXPECT_EQ(t.play.Player(Seat{1}).Cash, 800'000_usd);
 }
 
 TEST(InsiderTrade, SellsOnBadNewsAndReportsTheLoss) {
     TestGame t;
     Price(t, 3, 80, 81);
     News(t, -5, 90);
-    Shares(t, 3, 1) = 1'000_usd;
+    Shares(t, 3, 1) = 1'000_shares;
     Cost(t, 1, 3) = 100'000_usd;
-    PlayerRecord& p = t.play.Player(1);
+    PlayerRecord& p = t.play.Player(Seat{1});
     p.SharesValue = 80'000_usd;
     p.Fortune = FortuneOf(p);
     t.play.options.SetMessage(MessageSwitch::SellShares, false);
@@ -231,7 +231,7 @@ TEST(InsiderTrade, SellsOnBadNewsAndReportsTheLoss) {
     t.Script({0, 0, 0, 0.5f});
     ComputerInsiderTrade(t.play, 1);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(Shares(t, 3, 1), Money());
+    EXPECT_EQ(Shares(t, 3, 1), Quantity());
     EXPECT_EQ(Cost(t, 1, 3), Money());
     EXPECT_EQ(p.Fortune, FortuneOf(p));
     EXPECT_EQ(t.play.log.Lines().back().text,
@@ -270,7 +270,7 @@ TEST(InsiderScreen, WhoSeesTheText) {
     }
     {
         TestGame t({1, 2}, {2});  // a computer's turn: its opponents see only the notice; it trades (here: no budget)
-        t.play.Player(1).Cash = Money();
+        t.play.Player(Seat{1}).Cash = Money();
         t.Script({0.05f, 0.1f, 0, 0, 0, 0, 0, /*trade*/ 0.99f, 0.5f, 0.5f, 0});
         InsiderSquare(t.play);
         EXPECT_EQ(t.script.Remaining(), 0u);
@@ -283,8 +283,8 @@ TEST(InsiderScreen, WhoSeesTheText) {
 
 TEST(InsiderScreen, LandingOnSquare11GivesAComputerItsTrade) {
     TestGame t;
-    t.play.Player(1).Position = 9;
-    t.play.Player(1).Cash = 20'000'000_usd;
+    t.play.Player(Seat{1}).Position = Square{9};
+    t.play.Player(Seat{1}).Cash = 20'000'000_usd;
     const float die = 0.5f / 6.0f;
     // Dice 1 + 1; a strong annual report for company 1; a strong purchase (E - 2 > 3) with 0.2 of 20,000,000,
     // halved once: 2,000,000.
@@ -295,7 +295,7 @@ TEST(InsiderScreen, LandingOnSquare11GivesAComputerItsTrade) {
     EXPECT_EQ(t.table.lastEventForm, "frmInsider");
     const std::string& last = t.play.log.Lines().back().text;
     EXPECT_EQ(last.rfind("Player 1 was given insider information and purchased ", 0), 0u) << last;
-    EXPECT_GT(t.play.state.holdings.Shares(1, 1), Money());
+    EXPECT_GT(t.play.state.holdings.Shares(Seat{1}, CompanyId{1}), Quantity());
 }
 
 }  // namespace

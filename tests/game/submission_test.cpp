@@ -64,8 +64,8 @@ protected:
         g.GameType = GameType::RichestAfterTime;
         g.GameMinutes = 60;
         g.HallOfFameGame = 2;
-        game.play.Player(1).Name = "Top Trader";
-        game.play.Player(1).Fortune = Money::FromRaw(1'234'567'895'000);  // 123,456,789.5
+        game.play.Player(Seat{1}).Name = "Top Trader";
+        game.play.Player(Seat{1}).Fortune = Money::FromRaw(1'234'567'895'000);  // 123,456,789.5
         settings.installationId = "ID";
         game.table.answerQuestion = [this](const MessageRequest& r) {
             questions.push_back(r);
@@ -91,7 +91,7 @@ protected:
 TEST_F(Submission, SendsNameFortuneAndCodeAndReportsSuccess) {
     ASSERT_TRUE(OffersSubmission(game.play.state));
     Run();
-    const std::string code = VerificationCode(game.play.Player(1).Fortune, settings);
+    const std::string code = VerificationCode(game.play.Player(Seat{1}).Fortune, settings);
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0].yesCaption, "Send");
     EXPECT_EQ(questions[0].noCaption, "Cancel");
@@ -112,7 +112,7 @@ TEST_F(Submission, FailureAsksForAnEmail) {
     EXPECT_EQ(game.table.lastMessage,
               "The registration failed. To register your result, please send the following information by e-mail to us:\n"
               "* Your player name: Top Trader\n* Your fortune: $123,456,790\n* Your code: " +
-                  VerificationCode(game.play.Player(1).Fortune, settings) + "\nSend to:  halloffame@tycorra.example");
+                  VerificationCode(game.play.Player(Seat{1}).Fortune, settings) + "\nSend to:  halloffame@tycorra.example");
 }
 
 TEST_F(Submission, CancelSendsNothing) {
@@ -123,11 +123,11 @@ TEST_F(Submission, CancelSendsNothing) {
 }
 
 TEST_F(Submission, OnlyAFortuneAboveOneHundredMillionInAHallOfFameGameIsOffered) {
-    game.play.Player(1).Fortune = Money::FromWhole(100'000'000);
+    game.play.Player(Seat{1}).Fortune = Money::FromWhole(100'000'000);
     EXPECT_FALSE(OffersSubmission(game.play.state));
     Run();
     EXPECT_TRUE(questions.empty());
-    game.play.Player(1).Fortune = Money::FromWhole(100'000'001);
+    game.play.Player(Seat{1}).Fortune = Money::FromWhole(100'000'001);
     EXPECT_TRUE(OffersSubmission(game.play.state));
     game.play.Game().HallOfFameGame = 0;
     EXPECT_FALSE(OffersSubmission(game.play.state));

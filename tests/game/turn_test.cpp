@@ -16,7 +16,7 @@ float Die(int pips) { return (static_cast<float>(pips) - 0.5f) / 6.0f; }
 // Every site belongs to the seat, so a landing on a company square draws nothing: the owner's own site
 // does nothing, and a visitor pays no fee on a site without buildings.
 void GiveAllSitesTo(TestGame& t, int seat) {
-    for (int c = 1; c <= kCompanies; ++c) t.play.Company(c).Owner = static_cast<std::int16_t>(seat);
+    for (CompanyId c : AllCompanies()) t.play.Company(c).Owner = ToSeat(seat);
 }
 
 TEST(Walk, AroundTheBankAndOntoItsSquares) {
@@ -30,13 +30,13 @@ TEST(Walk, AroundTheBankAndOntoItsSquares) {
     for (const auto& c : cases) {
         TestGame t({1, 2});
         t.play.options.TokenAnimation = 2;
-        t.play.Player(1).Position = static_cast<std::int16_t>(c.from);
-        t.play.Player(2).Position = 20;  // nobody else on the way
+        t.play.Player(Seat{1}).Position = ToSquare(static_cast<std::int16_t>(c.from));
+        t.play.Player(Seat{2}).Position = Square{20};  // nobody else on the way
         GiveAllSitesTo(t, 1);
         t.ScriptAfterMarket({Die(c.die1), Die(c.die2)});
         if (c.to == 45) t.script.Add({0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f});  // the bond drawing
         PressThrow(t.play);
-        EXPECT_EQ(t.play.Player(1).Position, c.to) << c.from << "+" << c.die1 << "+" << c.die2;
+        EXPECT_EQ(t.play.Player(Seat{1}).Position, c.to) << c.from << "+" << c.die1 << "+" << c.die2;
         EXPECT_EQ(t.play.Game().Die1, c.die1);
         EXPECT_EQ(t.play.Game().Die2, c.die2);
         EXPECT_EQ(t.script.Remaining(), 0u);
@@ -54,11 +54,11 @@ TEST(Walk, StepsOneSquareAtATimeOrOneStepWithoutAnimation) {
         t.play.options.Sound = false;  // no short waits
         t.play.options.DiceAnimation = false;
         t.play.options.TokenAnimation = static_cast<std::int16_t>(c.animation);
-        t.play.Player(1).Position = 44;
+        t.play.Player(Seat{1}).Position = Square{44};
         GiveAllSitesTo(t, 1);
         t.ScriptAfterMarket({Die(3), Die(4)});
         PressThrow(t.play);
-        EXPECT_EQ(t.play.Player(1).Position, 6);
+        EXPECT_EQ(t.play.Player(Seat{1}).Position, 6);
         EXPECT_EQ(t.table.virtualMs, c.walkMs) << "animation " << c.animation;
     }
 }
@@ -66,10 +66,10 @@ TEST(Walk, StepsOneSquareAtATimeOrOneStepWithoutAnimation) {
 TEST(Walk, UnanimatedStepToSquareOneStartsFromSquareZero) {
     TestGame t({1, 2});
     t.play.options.TokenAnimation = 0;
-    t.play.Player(1).Position = 43;
+    t.play.Player(Seat{1}).Position = Square{43};
     t.ScriptAfterMarket({Die(1), Die(2)});
     PressThrow(t.play);
-    EXPECT_EQ(t.play.Player(1).Position, 1);
+    EXPECT_EQ(t.play.Player(Seat{1}).Position, 1);
 }
 
 TEST(TurnOrder, SkipsSeatsThatAreOut) {
@@ -79,12 +79,12 @@ TEST(TurnOrder, SkipsSeatsThatAreOut) {
         int current, next;
     } cases[] = {{1, 2}, {2, 4}, {4, 1}};
     for (const auto& c : cases) {
-        t.play.Game().CurrentPlayer = static_cast<std::int16_t>(c.current);
+        t.play.Game().CurrentPlayer = ToSeat(c.current);
         EXPECT_EQ(NextPlayer(t.play.state), c.next);
     }
     // A whole round of throws visits 1, 2, 4 and back to 1.
     std::vector<int> order;
-    t.play.Game().CurrentPlayer = 1;
+    t.play.Game().CurrentPlayer = Seat{1};
     for (int i = 0; i < 4; ++i) {
         order.push_back(t.play.Game().CurrentPlayer);
         PressThrow(t.play);
@@ -96,7 +96,7 @@ TEST(Throw, DoesNothingUnlessTheButtonIsArmed) {
     TestGame t({1, 2});
     t.Script({});
     ThrowAction(t.play);
-    EXPECT_EQ(t.play.Player(1).HistoryLength, 0);
+    EXPECT_EQ(t.play.Player(Seat{1}).HistoryLength, 0);
     EXPECT_EQ(t.play.Game().CurrentPlayer, 1);
 }
 
@@ -108,10 +108,10 @@ TEST(Throw, KeepsOneFortuneEntryPerTurn) {
     PressThrow(t.play);
     PressThrow(t.play);
     PressThrow(t.play);
-    EXPECT_EQ(t.play.Player(1).HistoryLength, 2);
-    EXPECT_EQ(t.play.Player(2).HistoryLength, 1);
+    EXPECT_EQ(t.play.Player(Seat{1}).HistoryLength, 2);
+    EXPECT_EQ(t.play.Player(Seat{2}).HistoryLength, 1);
     EXPECT_EQ(t.play.state.history.Fortune[0].size(), 3u);
-    EXPECT_EQ(t.play.state.history.Fortune[0][2], t.play.Player(1).Fortune);
+    EXPECT_EQ(t.play.state.history.Fortune[0][2], t.play.Player(Seat{1}).Fortune);
     EXPECT_EQ(t.play.state.economy.RateIndex, 3);
 }
 
@@ -132,11 +132,11 @@ TEST(Prison, NoticeTexts) {
 
 TEST(Prison, HumanSentencedToTwoTurnsIsToldAndServesThem) {
     TestGame t({1, 2}, {1});
-    PlayerRecord& human = t.play.Player(1);
+    PlayerRecord& human = t.play.Player(Seat{1});
     human.PrisonTurns = 2;
-    human.Position = 10;
-    t.play.Game().CurrentPlayer = 2;
-    t.play.Player(2).Position = 20;
+    human.Position = Square{10};
+    t.play.Game().CurrentPlayer = Seat{2};
+    t.play.Player(Seat{2}).Position = Square{20};
 
     // Seat 2 throws onto the share dividend square, where nobody holds shares (six tries); the turn passes
     // to the human in prison, who is told and serves one turn at once.
@@ -160,12 +160,12 @@ TEST(Prison, HumanSentencedToTwoTurnsIsToldAndServesThem) {
 
 TEST(Prison, ComputerPrisonerIsServedSilently) {
     TestGame t({1, 2});
-    t.play.Player(1).PrisonTurns = 1;
+    t.play.Player(Seat{1}).PrisonTurns = 1;
     t.ScriptAfterMarket({});
     PressThrow(t.play);
     EXPECT_EQ(t.table.messagesShown, 0);
-    EXPECT_EQ(t.play.Player(1).PrisonTurns, 0);
-    EXPECT_EQ(t.play.Player(1).Position, 10);
+    EXPECT_EQ(t.play.Player(Seat{1}).PrisonTurns, 0);
+    EXPECT_EQ(t.play.Player(Seat{1}).Position, 10);
     EXPECT_EQ(t.play.Game().CurrentPlayer, 2);
     EXPECT_TRUE(t.table.computerDriverArmed);
 }
@@ -188,21 +188,21 @@ TEST(HandOver, HumanGetsTheBoardComputerGetsItsDriver) {
 
 TEST(Landing, TableCoversEverySquare) {
     int companies = 0;
-    for (int q = 1; q <= kSquares; ++q) companies += SquareEventOf(q) == SquareEvent::Company;
+    for (int q = 1; q <= kSquares; ++q) companies += SquareEventOf(ToSquare(q)) == SquareEvent::Company;
     EXPECT_EQ(companies, kCompanies);
-    EXPECT_EQ(SquareEventOf(1), SquareEvent::Mayor);
-    EXPECT_EQ(SquareEventOf(10), SquareEvent::Court);
-    EXPECT_EQ(SquareEventOf(45), SquareEvent::BondDrawing);
-    EXPECT_EQ(CompanyOnSquare(12), 7);
-    EXPECT_EQ(CompanyOnSquare(44), 28);
-    for (int c = 1; c <= kCompanies; ++c) EXPECT_EQ(CompanyOnSquare(SquareOfCompany(c)), c);
+    EXPECT_EQ(SquareEventOf(Square{1}), SquareEvent::Mayor);
+    EXPECT_EQ(SquareEventOf(Square{10}), SquareEvent::Court);
+    EXPECT_EQ(SquareEventOf(Square{45}), SquareEvent::BondDrawing);
+    EXPECT_EQ(CompanyOnSquare(Square{12}), 7);
+    EXPECT_EQ(CompanyOnSquare(Square{44}), 28);
+    for (CompanyId c : AllCompanies()) EXPECT_EQ(CompanyOnSquare(SquareOfCompany(c)), c);
 }
 
 TEST(Groups, GroupOfEveryCompany) {
     struct Case {
         int company, group;
     } cases[] = {{0, 0}, {1, 1}, {3, 1}, {4, 2}, {10, 3}, {11, 4}, {14, 4}, {17, 5}, {20, 6}, {24, 7}, {28, 8}, {29, 0}};
-    for (const auto& c : cases) EXPECT_EQ(GroupOf(c.company), c.group) << c.company;
+    for (const auto& c : cases) EXPECT_EQ(GroupOf(ToCompany(c.company)), c.group) << c.company;
 }
 
 }  // namespace

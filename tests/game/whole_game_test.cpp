@@ -32,7 +32,7 @@ TEST(WholeGame, TimedGameEndsByItsClockWithTheRichestAhead) {
     EXPECT_LT(r.virtualMs, 660'000);
     EXPECT_TRUE(game.play.Game().TimeUp);
     ASSERT_NE(r.winner, 0);
-    for (int s = 1; s <= kSeats; ++s) EXPECT_LE(game.play.Player(s).Fortune, game.play.Player(r.winner).Fortune);
+    for (Seat s : AllSeats()) EXPECT_LE(game.play.Player(s).Fortune, game.play.Player(r.winner).Fortune);
 }
 
 TEST(WholeGame, BankruptcyAmongComputerPlayersEndsTheGameWithoutAWinner) {
@@ -43,7 +43,7 @@ TEST(WholeGame, BankruptcyAmongComputerPlayersEndsTheGameWithoutAWinner) {
     EXPECT_EQ(r.winner, 0);
     EXPECT_EQ(r.bankruptcies, 1);
     int out = 0;
-    for (int s = 1; s <= kSeats; ++s) out += game.play.Player(s).Status == kOut;
+    for (Seat s : AllSeats()) out += game.play.Player(s).Status == kOut;
     EXPECT_EQ(out, 1);
     EXPECT_EQ(game.play.Game().ActivePlayerCount, 3);
     // Every throw followed a business phase; the last phase may have found the bankruptcy itself.

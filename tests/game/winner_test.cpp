@@ -44,8 +44,8 @@ TEST_P(Winner, IsChosenByTheGameType) {
         g.GameMinutes = 60;
         g.HallOfFameGame = 2;
     }
-    for (int s = 1; s <= 4; ++s) game.play.Player(s).Fortune = Money::FromWhole(c.fortunes[static_cast<std::size_t>(s - 1)]);
-    if (c.outSeat != 0) game.play.Player(c.outSeat).Status = kOut;
+    for (int s = 1; s <= 4; ++s) game.play.Player(ToSeat(s)).Fortune = Money::FromWhole(c.fortunes[static_cast<std::size_t>(s - 1)]);
+    if (c.outSeat != 0) game.play.Player(ToSeat(c.outSeat)).Status = kOut;
 
     WinnerScreen w = DetermineWinner(game.play.state);
     ASSERT_EQ(w.seat, c.seat);
@@ -143,8 +143,8 @@ TEST(HallOfFame, UnreadableFortuneTakesItsDefault) {
 
 TEST(Winner, EndEntersTheWinnerAndContinueMarksTheGame) {
     TestGame game({1, 2});
-    game.play.Player(2).Fortune = Money::FromWhole(150'000'000);
-    game.play.Player(1).Status = kOut;
+    game.play.Player(Seat{2}).Fortune = Money::FromWhole(150'000'000);
+    game.play.Player(Seat{1}).Status = kOut;
     MemoryStore store;
     Titles titles = ChooseContinue(game.play);
     EXPECT_TRUE(game.play.Game().ContinueAfterWin);

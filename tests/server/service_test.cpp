@@ -51,8 +51,8 @@ protected:
         g.GameType = GameType::RichestAfterTime;
         g.GameMinutes = 60;
         g.HallOfFameGame = 2;
-        game.play.Player(1).Name = "Top <i>Tr</i>";
-        game.play.Player(1).Fortune = Money::FromRaw(1'234'567'895'000);
+        game.play.Player(Seat{1}).Name = "Top <i>Tr</i>";
+        game.play.Player(Seat{1}).Fortune = Money::FromRaw(1'234'567'895'000);
         game.table.answerQuestion = [](const MessageRequest&) { return true; };  // "Send"
         settings.host = "127.0.0.1";
         settings.installationId = "4F2A9C01";

@@ -83,7 +83,7 @@ BankScreen::BankScreen(Program& program, QWidget* parent)
     ShowAmortize(false);
 }
 
-int BankScreen::Seat() const { return program_.GamePlay().state.game.CurrentPlayer; }
+tycorra::Seat BankScreen::Seat() const { return program_.GamePlay().state.game.CurrentPlayer; }
 
 void BankScreen::ShowAmortize(bool amortize) {
     amortize_ = amortize;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "presentation/skinned_dialog.h"
+#include "core/ids.h"
 
 class QLabel;
 class QLineEdit;
@@ -37,7 +38,7 @@ private:
         QLabel* caption;
         QLabel* figure;
     };
-    int Seat() const;
+    tycorra::Seat Seat() const;
     void ShowFigures();
     void PrefillAmortize();
 

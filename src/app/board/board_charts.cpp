@@ -126,7 +126,7 @@ QColor SeatColour(const PlayerRecord& p) {
 
 std::vector<BoardChart::Series> FortuneSeries(const State& state) {
     std::vector<BoardChart::Series> out;
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         const PlayerRecord& p = state.Player(seat);
         // A seat that has gone out keeps its line: its history stays.
         if (p.StatusAtStart != kHuman && p.StatusAtStart != kComputer) continue;

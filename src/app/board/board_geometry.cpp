@@ -173,7 +173,7 @@ QRectF SquareOnBoard(int q) {
 }
 
 QRectF BandOnBoard(int q) {
-    if (CompanyOnSquare(q) == 0) return {};
+    if (CompanyOnSquare(ToSquare(q)) == 0) return {};
     const QRectF r = SquareOnBoard(q);
     if (q <= 11) return QRectF(r.left(), r.top(), r.width(), kBand);              // bottom row: band on top
     if (q <= 22) return QRectF(r.right() - kBand, r.top(), kBand, r.height());    // left row and square 12
@@ -183,7 +183,7 @@ QRectF BandOnBoard(int q) {
 
 // A site's owner label (30 x 14) sits at the square's outer edge, its icon row (30 x 12) by the band. On the
 // left and right rows the label stands upright, so that the tokens find room between the two.
-QRectF SiteLabelOnBoard(int company) {
+QRectF SiteLabelOnBoard(CompanyId company) {
     const int q = SquareOfCompany(company);
     const QRectF r = SquareOnBoard(q);
     if (q == 12) return QRectF(10, 460, 30, 14);
@@ -194,7 +194,7 @@ QRectF SiteLabelOnBoard(int company) {
     return QRectF(r.center().x() - 15, r.bottom() - 17, 30, 14);
 }
 
-QRectF SiteIconsOnBoard(int company) {
+QRectF SiteIconsOnBoard(CompanyId company) {
     const int q = SquareOfCompany(company);
     const QRectF r = SquareOnBoard(q);
     if (q == 12) return QRectF(10, 428, 30, 12);
@@ -207,7 +207,7 @@ QRectF SiteIconsOnBoard(int company) {
 
 QRectF TokenZoneOnBoard(int q) {
     const QRectF square = SquareOnBoard(q);
-    const int company = CompanyOnSquare(q);
+    const CompanyId company = CompanyOnSquare(ToSquare(q));
     if (company == 0) return square.adjusted(2, 2, -2, -2);
     // Off the band...
     const QRectF band = BandOnBoard(q);

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <array>
 #include <vector>
+#include "core/ids.h"
 
 namespace tycorra::app {
 
@@ -60,8 +61,8 @@ QRectF SquareOnBoard(int square);
 // The group band along a company square's inner edge, where its name is written; empty on event squares.
 QRectF BandOnBoard(int square);
 // The owner label of a site (30 x 14) and the row of its building and infrastructure icons (30 x 12).
-QRectF SiteLabelOnBoard(int company);
-QRectF SiteIconsOnBoard(int company);
+QRectF SiteLabelOnBoard(CompanyId company);
+QRectF SiteIconsOnBoard(CompanyId company);
 // Where tokens may stand on a square: the square without its band and the strip of its owner label.
 QRectF TokenZoneOnBoard(int square);
 // Places for count tokens of at most maxSize in a zone: the largest size at which they stay inside the

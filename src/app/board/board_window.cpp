@@ -155,7 +155,7 @@ QRect BoardWindow::CloseBox() const {
 
 QRect BoardWindow::MinimiseBox() const { return CloseBox().translated(-geo_.Px(22), 0); }
 
-QRect BoardWindow::SiteLabel(int company) const { return geo_.OnBoard(SiteLabelOnBoard(company)); }
+QRect BoardWindow::SiteLabel(CompanyId company) const { return geo_.OnBoard(SiteLabelOnBoard(company)); }
 
 QRect BoardWindow::GroupPlate(int group) const {
     const QPoint at = kPlates[static_cast<std::size_t>(group)];
@@ -168,9 +168,9 @@ QRect BoardWindow::CupArea() const {
 
 std::vector<BoardWindow::PanelBox> BoardWindow::PanelBoxes() const {
     const State& s = program_.GamePlay().state;
-    std::vector<int> seats;
+    std::vector<Seat> seats;
     std::vector<bool> fullForm;
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         const PlayerRecord& p = s.Player(seat);
         if (p.Status == 0 || !s.IsActive(seat)) continue;
         seats.push_back(seat);
@@ -192,7 +192,7 @@ QRect BoardWindow::InfoButton(const PanelBox& box) const {
     return QRect(box.rect.right() - geo_.Px(5) - size, box.rect.top() + geo_.Px(4), size, size);
 }
 
-QRect BoardWindow::TokenRect(int seat) const {
+QRect BoardWindow::TokenRect(Seat seat) const {
     const Play& play = program_.GamePlay();
     const State& s = play.state;
     const int q = std::clamp<int>(s.Player(seat).Position, 1, kSquares);
@@ -205,7 +205,7 @@ QRect BoardWindow::TokenRect(int seat) const {
         return QRect(centre.x() - size / 2, centre.y() - size / 2, size, size);
     }
     int index = 0, count = 0;
-    for (int other = 1; other <= kSeats; ++other) {
+    for (Seat other : AllSeats()) {
         if (!TokenShown(other) || s.Player(other).Position != q) continue;
         if (step_.isActive() && other == s.game.CurrentPlayer) continue;
         if (other < seat) ++index;
@@ -215,7 +215,7 @@ QRect BoardWindow::TokenRect(int seat) const {
     return geo_.OnBoard(spots[static_cast<std::size_t>(index)]);
 }
 
-bool BoardWindow::TokenShown(int seat) const {
+bool BoardWindow::TokenShown(Seat seat) const {
     const State& s = program_.GamePlay().state;
     const PlayerRecord& p = s.Player(seat);
     return p.Status != 0 && s.IsActive(seat) && p.Position >= 1 && p.PrisonTurns == 0;
@@ -223,21 +223,21 @@ bool BoardWindow::TokenShown(int seat) const {
 
 bool BoardWindow::PrisonShown() const {
     const State& s = program_.GamePlay().state;
-    for (int seat = 1; seat <= kSeats; ++seat)
+    for (Seat seat : AllSeats())
         if (s.Player(seat).Status != 0 && s.IsActive(seat) && s.Player(seat).PrisonTurns > 0) return true;
     return false;
 }
 
-int BoardWindow::SiteAt(QPoint at) const {
-    for (int c = 1; c <= kCompanies; ++c)
+CompanyId BoardWindow::SiteAt(QPoint at) const {
+    for (CompanyId c : AllCompanies())
         if (SiteLabel(c).contains(at)) return c;
     // A token standing on a company square chooses that company too.
     const State& s = program_.GamePlay().state;
-    for (int seat = 1; seat <= kSeats; ++seat)
+    for (Seat seat : AllSeats())
         if (TokenShown(seat) && TokenRect(seat).contains(at)) {
-            if (int c = CompanyOnSquare(s.Player(seat).Position); c != 0) return c;
+            if (CompanyId c = CompanyOnSquare(s.Player(seat).Position); c != kNoCompany) return c;
         }
-    return 0;
+    return kNoCompany;
 }
 
 // --- Start of play and redrawing ---------------------------------------------------------------
@@ -557,7 +557,7 @@ void BoardWindow::WalkToken(Play& play, int intervalMs) {
 
 // --- Ticker ------------------------------------------------------------------------------------
 
-BoardWindow::TickerItem BoardWindow::MakeTickerItem(int company) const {
+BoardWindow::TickerItem BoardWindow::MakeTickerItem(CompanyId company) const {
     const State& s = program_.GamePlay().state;
     const std::string entry = TickerEntry(s, company);
     // "name (n)  change%": the name part and the change are drawn in their own colours.
@@ -572,7 +572,7 @@ BoardWindow::TickerItem BoardWindow::MakeTickerItem(int company) const {
 
 void BoardWindow::ResetTicker() {
     tickerItems_.clear();
-    for (int c = 1; c <= kCompanies; ++c) tickerItems_.push_back(MakeTickerItem(c));
+    for (CompanyId c : AllCompanies()) tickerItems_.push_back(MakeTickerItem(c));
     tickerShift_ = 0;
 }
 
@@ -583,7 +583,7 @@ void BoardWindow::TickTicker() {
     if (tickerShift_ >= first.width + tickerGap_) {
         // The entry has left on the left: it comes back after the last one with the newest figures.
         tickerShift_ -= first.width + tickerGap_;
-        const int company = first.company;
+        const CompanyId company = first.company;
         tickerItems_.pop_front();
         tickerItems_.push_back(MakeTickerItem(company));
     }
@@ -729,9 +729,9 @@ void BoardWindow::PaintSites(QPainter& p) const {
     upright.setFamily("DejaVu Sans Condensed");
     upright.setPixelSize(number.pixelSize() - 1);
     p.setFont(number);
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         const CompanyRecord& company = play.Company(c);
-        const int owner = std::clamp<int>(company.Owner, 0, kSeats);
+        const Seat owner = company.Owner;
         const QRect label = SiteLabel(c);
         const QString picture = QString("lotowner/lot%1%2").arg(owner).arg(GroupOf(c));
         p.setPen(colours::Ink);
@@ -777,7 +777,7 @@ void BoardWindow::PaintSites(QPainter& p) const {
 
 // The company's name on its group band, as much of it as the band holds, read along the band: level on
 // the top and bottom rows, upwards on the left row and downwards on the right one.
-void BoardWindow::PaintSquareName(QPainter& p, int company) const {
+void BoardWindow::PaintSquareName(QPainter& p, CompanyId company) const {
     const int square = SquareOfCompany(company);
     const QRectF band = geo_.OnBoard(BandOnBoard(square));
     const bool upright = band.height() > band.width();
@@ -998,7 +998,7 @@ void BoardWindow::PaintTokens(QPainter& p) const {
     const int current = play.Game().CurrentPlayer;
     // The current player's token is brought to the front.
     for (int pass = 0; pass < 2; ++pass)
-        for (int seat = 1; seat <= kSeats; ++seat) {
+        for (Seat seat : AllSeats()) {
             if ((seat == current) != (pass == 1) || !TokenShown(seat)) continue;
             const PlayerRecord& player = play.Player(seat);
             const QRect r = TokenRect(seat);
@@ -1147,11 +1147,11 @@ void BoardWindow::mousePressEvent(QMouseEvent* event) {
     }
     if (geo_.indexChart.contains(at)) {
         // The share analysis takes the chosen company, a number 1..28.
-        if (play.ui.ChosenCompany < 1 || play.ui.ChosenCompany > kCompanies) play.ui.ChosenCompany = 1;
+        if (play.ui.ChosenCompany < 1 || play.ui.ChosenCompany > kCompanies) play.ui.ChosenCompany = kFirstCompany;
         OpenAnalysis(play.ui.ChosenCompany);
         return;
     }
-    if (int company = SiteAt(at); company != 0) {
+    if (CompanyId company = SiteAt(at); company != 0) {
         ChooseSite(company);
         return;
     }
@@ -1176,7 +1176,7 @@ void BoardWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void BoardWindow::UpdateCursor() {
     const Play& play = program_.GamePlay();
-    const int seat = play.Game().CurrentPlayer;
+    const Seat seat = play.Game().CurrentPlayer;
     const bool overBoard = geo_.board.contains(mapFromGlobal(QCursor::pos()));
     if (!play.options.TokenCursor || seat < 1 || seat > kSeats || !overBoard) {
         unsetCursor();
@@ -1192,15 +1192,15 @@ void BoardWindow::UpdateCursor() {
 // A site goes to the open screen: the buildings screen takes only the player's own, the companies screen only
 // one that fits its mode, and any other site is ignored there without a sound. With neither open the
 // company information takes it, opening when it is not open yet.
-void BoardWindow::ChooseSite(int company) {
+void BoardWindow::ChooseSite(CompanyId company) {
     Play& play = program_.GamePlay();
-    const int seat = play.Game().CurrentPlayer;
+    const Seat seat = play.Game().CurrentPlayer;
     const bool buildings = buildings_ && buildings_->isVisible();
     const bool companies = companies_ && companies_->isVisible();
     if (buildings && play.Company(company).Owner != seat) return;
     if (!buildings && companies && !FitsCompaniesMode(play.state, seat, company, companies_->TakeOverMode())) return;
     program_.Sound(Sound::Click);
-    play.ui.ChosenCompany = static_cast<std::int16_t>(company);
+    play.ui.ChosenCompany = company;
     if (buildings)
         buildings_->SelectCompany(company);
     else if (companies)
@@ -1215,8 +1215,8 @@ void BoardWindow::ChooseGroup(int group) {
     Play& play = program_.GamePlay();
     if (!buildings_ || !buildings_->isVisible() || !OwnsWholeGroup(play.state, group, play.Game().CurrentPlayer)) return;
     program_.Sound(Sound::Click);
-    const int last = LastCompanyOf(group);
-    play.ui.ChosenCompany = static_cast<std::int16_t>(last);
+    const CompanyId last = LastCompanyOf(group);
+    play.ui.ChosenCompany = last;
     buildings_->SelectCompany(last);
     MarkSite(last);
 }
@@ -1274,7 +1274,7 @@ void BoardWindow::TradeOnInsiderInformation() {
     play.ui.InsiderTrading = false;
 }
 
-void BoardWindow::OpenAnalysis(int company) {
+void BoardWindow::OpenAnalysis(CompanyId company) {
     const bool insider = program_.GamePlay().ui.InsiderTrading;
     if (analysis_) analysis_->close();
     analysis_ = new ShareAnalysisScreen(program_, company, this);
@@ -1288,7 +1288,7 @@ void BoardWindow::OpenAnalysis(int company) {
     analysis_->activateWindow();
 }
 
-void BoardWindow::OpenInformation(int company) {
+void BoardWindow::OpenInformation(CompanyId company) {
     if (!information_) {
         information_ = new CompanyInformationScreen(program_, company, this);
         information_->CentreOn(BoardArea());
@@ -1301,14 +1301,14 @@ void BoardWindow::OpenInformation(int company) {
     MarkSite(company);
 }
 
-void BoardWindow::MarkSite(int company) {
+void BoardWindow::MarkSite(CompanyId company) {
     Play& play = program_.GamePlay();
-    if (company != 0) play.ui.ShownCompany = static_cast<std::int16_t>(company);
+    if (company != 0) play.ui.ShownCompany = company;
     if (!marker_.isActive()) marker_.start();
     TickMarker();
 }
 
-QString BoardWindow::SiteTip(int company) const {
+QString BoardWindow::SiteTip(CompanyId company) const {
     const State& state = program_.GamePlay().state;
     return QString("%1 (%2)\n%3").arg(QString::fromStdString(state.Company(company).Name)).arg(company)
         .arg(QString::fromStdString(OwnerText(state, company)));
@@ -1317,7 +1317,7 @@ QString BoardWindow::SiteTip(int company) const {
 bool BoardWindow::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip && program_.GamePlay().Game().GameType != GameType::None) {
         auto* help = static_cast<QHelpEvent*>(event);
-        if (int company = SiteAt(help->pos()); company != 0)
+        if (CompanyId company = SiteAt(help->pos()); company != 0)
             QToolTip::showText(help->globalPos(), SiteTip(company), this);
         else
             QToolTip::hideText();
@@ -1326,16 +1326,16 @@ bool BoardWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-std::vector<int> BoardWindow::MarkedSites() const {
+std::vector<CompanyId> BoardWindow::MarkedSites() const {
     const Play& play = program_.GamePlay();
     const auto open = [](const auto& screen) { return screen && screen->isVisible(); };
-    int shown = 0;
+    CompanyId shown = kNoCompany;
     if (open(buildings_)) {
         shown = buildings_->Company();
         // The group-buildings page marks every site of the player in the group.
         if (buildings_->TabShown() == BuildingsScreen::kApartmentsTab) {
-            std::vector<int> sites;
-            for (int c = FirstCompanyOf(GroupOf(shown)); c <= LastCompanyOf(GroupOf(shown)); ++c)
+            std::vector<CompanyId> sites;
+            for (CompanyId c = FirstCompanyOf(GroupOf(shown)); c <= LastCompanyOf(GroupOf(shown)); ++c)
                 if (play.Company(c).Owner == play.Game().CurrentPlayer) sites.push_back(c);
             return sites;
         }
@@ -1359,7 +1359,7 @@ void BoardWindow::TickMarker() {
 void BoardWindow::PaintMarker(QPainter& p) const {
     if (!markerLit_) return;
     p.setRenderHint(QPainter::Antialiasing);
-    for (int c : MarkedSites()) {
+    for (CompanyId c : MarkedSites()) {
         const QRect label = SiteLabel(c).adjusted(-2, -2, 2, 2);
         p.setPen(QPen(colours::GoldLight, 2));
         p.setBrush(QColor(0xF6, 0xDC, 0x8C, 90));

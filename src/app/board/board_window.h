@@ -80,13 +80,13 @@ public:
     // The insider's stock exchange: modal on the insider company, with Ui.InsiderTrading set while it is open.
     void TradeOnInsiderInformation();
     // The share analysis of a company: modal while trading on insider information, beside the board otherwise.
-    void OpenAnalysis(int company);
+    void OpenAnalysis(CompanyId company);
     // The sites that blink while the buildings, companies or company information screen shows them.
-    std::vector<int> MarkedSites() const;
+    std::vector<CompanyId> MarkedSites() const;
     bool MarkerLit() const { return markerLit_; }
-    QString SiteTip(int company) const;
+    QString SiteTip(CompanyId company) const;
     // How many infrastructure icons the last picture of the board showed on a site.
-    int InfraIconsPainted(int company) const { return infraIconsPainted_[static_cast<std::size_t>(company)]; }
+    int InfraIconsPainted(CompanyId company) const { return infraIconsPainted_[static_cast<std::size_t>(company)]; }
 
     // The board picture on the screen; message boxes are centred over it.
     QRect BoardArea() const;
@@ -114,8 +114,8 @@ public:
     std::array<MarketRow, 6> MarketRows() const;
     int TickerShift() const { return tickerShift_; }
     // Where a seat's token is drawn, in window pixels.
-    QRect TokenRect(int seat) const;
-    bool TokenShown(int seat) const;
+    QRect TokenRect(Seat seat) const;
+    bool TokenShown(Seat seat) const;
     bool PrisonShown() const;
     int StepsOfLastWalk() const { return walkSteps_; }
     bool ComputerDriverArmed() const { return computerDriver_.isActive(); }
@@ -127,7 +127,7 @@ public:
     QRect CloseBox() const;
     // The player panels as laid out now, in seat order, with the info button that unfolds a compact one.
     struct PanelBox {
-        int seat;
+        Seat seat;
         QRect rect;
         bool compactByLayout;
         bool unfolded;
@@ -136,7 +136,7 @@ public:
     std::vector<PanelBox> PanelBoxes() const;
     QRect InfoButton(const PanelBox& box) const;
     // The rectangle of a site's owner label in window pixels.
-    QRect SiteLabel(int company) const;
+    QRect SiteLabel(CompanyId company) const;
     QRect GroupPlate(int group) const;
     // Marks everything for redrawing, as after a change of the state (the benchmark uses it).
     void Invalidate();
@@ -160,7 +160,7 @@ private:
     void PaintChart(QPainter& p, const QRect& box, const QString& title, const BoardChart& chart) const;
     int ChartTitleHeight() const;
     void PaintSites(QPainter& p) const;
-    void PaintSquareName(QPainter& p, int company) const;
+    void PaintSquareName(QPainter& p, CompanyId company) const;
     void PaintPlates(QPainter& p) const;
     void PaintPanel(QPainter& p, const PanelBox& box) const;
     void PaintMarket(QPainter& p) const;
@@ -187,11 +187,11 @@ private:
     void ButtonReleased(int button, bool armed);
     template <class Screen>
     void ShowBeside(QPointer<Screen>& screen);
-    void ChooseSite(int company);
+    void ChooseSite(CompanyId company);
     void ChooseGroup(int group);
     void OpenCompanies();
-    void OpenInformation(int company);
-    void MarkSite(int company);
+    void OpenInformation(CompanyId company);
+    void MarkSite(CompanyId company);
     void TickMarker();
     void PaintMarker(QPainter& p) const;
     // The save question before a new or opened game replaces this one; true to go on, with the board's
@@ -203,7 +203,7 @@ private:
     // The running timers of the board stop (pause, minimising, the exit question) and start again.
     void HoldTimers();
     QRect CupArea() const;
-    int SiteAt(QPoint at) const;
+    CompanyId SiteAt(QPoint at) const;
 
     Program& program_;
     BoardGeometry geo_;
@@ -235,13 +235,13 @@ private:
 
     // Stock ticker: the entries in the order they pass, the first one shifted left by tickerShift_.
     struct TickerItem {
-        int company;
+        CompanyId company = kNoCompany;
         QString name;
         QString change;
         int trend;  // 1 risen, -1 fallen, 0 unchanged
         int width;
     };
-    TickerItem MakeTickerItem(int company) const;
+    TickerItem MakeTickerItem(CompanyId company) const;
     std::deque<TickerItem> tickerItems_;
     int tickerShift_ = 0;
     int tickerGap_ = 0;

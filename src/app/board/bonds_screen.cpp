@@ -100,9 +100,9 @@ BondsScreen::BondsScreen(Program& program, QWidget* parent)
     ShowSell(false);
 }
 
-int BondsScreen::Seat() const { return program_.GamePlay().state.game.CurrentPlayer; }
+tycorra::Seat BondsScreen::Seat() const { return program_.GamePlay().state.game.CurrentPlayer; }
 
-int BondsScreen::Seller() const { return sell_ ? Seat() : 0; }
+tycorra::Seat BondsScreen::Seller() const { return sell_ ? Seat() : kNoSeat; }
 
 PictureButton* BondsScreen::ChooseButton(int count, bool choose) const {
     for (int i = 0; i < 3; ++i)
@@ -158,7 +158,7 @@ void BondsScreen::ShowSeries() {
     for (std::size_t i = 0; i < seriesRows_.size(); ++i) {
         const int s = seriesRows_[i];
         const int row = static_cast<int>(i);
-        const int owner = state.bonds.At(s, loan_);
+        const tycorra::Seat owner = ToSeat(state.bonds.At(s, loan_));
         SetCell(seriesList_, row, 0, SeriesText(loan_, s), colours::Ink, false);
         // A series the player cannot choose here shows its owner instead of a check box.
         if (owner == Seller())
@@ -206,8 +206,8 @@ void BondsScreen::ShowFigures() {
             const int held = SeriesHeldInLoan(state, Seat(), loan_);
             shown.push_back({"Loan no. " + QString::number(100 + loan_), Count(held), Dollars(kBondSeriesPrice * held)});
         }
-        const Money total = state.Player(Seat()).BondSeries;
-        shown.push_back({"Your bond holdings: Total", Text(FormatAmount(total)), Dollars(kBondSeriesPrice * total.RoundedWhole())});
+        const Quantity total = state.Player(Seat()).BondSeries;
+        shown.push_back({"Your bond holdings: Total", Text(FormatAmount(total)), Dollars(total * kBondSeriesPrice)});
     } else {
         const double rate = state.economy.BondInterest[static_cast<std::size_t>(state.economy.RateIndex)];
         shown.push_back({"Current bond interest:", {}, Text(FormatFixed(rate, 2)) + "%"});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "presentation/skinned_dialog.h"
+#include "core/ids.h"
 
 class QLabel;
 class QTableWidget;
@@ -47,9 +48,9 @@ private:
         QLabel* count;
         QLabel* amount;
     };
-    int Seat() const;
+    tycorra::Seat Seat() const;
     // Whose series may be chosen on the open tab: the bank's (0) when buying, the player's when selling.
-    int Seller() const;
+    tycorra::Seat Seller() const;
     void ShowLoans();
     void ShowSeries();
     void ShowFigures();

@@ -96,7 +96,7 @@ BuildingsScreen::BuildingsScreen(Program& program, QWidget* parent)
     ShowTab(kInfrastructureTab);
 }
 
-int BuildingsScreen::Seat() const { return program_.GamePlay().state.game.CurrentPlayer; }
+tycorra::Seat BuildingsScreen::Seat() const { return program_.GamePlay().state.game.CurrentPlayer; }
 
 void BuildingsScreen::ShowTab(Tab tab) {
     tab_ = tab;
@@ -110,7 +110,7 @@ void BuildingsScreen::ShowTab(Tab tab) {
     ShowRows();
 }
 
-void BuildingsScreen::SelectCompany(int company) {
+void BuildingsScreen::SelectCompany(CompanyId company) {
     company_ = company;
     construction_ = Money();
     ShowRows();

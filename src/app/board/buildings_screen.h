@@ -6,6 +6,7 @@
 
 #include "core/money.h"
 #include "presentation/skinned_dialog.h"
+#include "core/ids.h"
 
 class QLabel;
 
@@ -21,7 +22,7 @@ public:
 
     BuildingsScreen(Program& program, QWidget* parent = nullptr);
 
-    int Company() const { return company_; }
+    CompanyId Company() const { return company_; }
     Tab TabShown() const { return tab_; }
     QString Heading() const;
     // The rows of the open tab: the item each one builds or sells, and its texts left to right.
@@ -35,7 +36,7 @@ public:
 
     void ShowTab(Tab tab);
     // Another company starts the running construction cost afresh.
-    void SelectCompany(int company);
+    void SelectCompany(CompanyId company);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -50,7 +51,7 @@ private:
         PictureButton* buy;
         PictureButton* sell;
     };
-    int Seat() const;
+    tycorra::Seat Seat() const;
     void Step(int direction);
     void BuyItem(int row);
     void SellItem(int row);
@@ -58,7 +59,7 @@ private:
 
     Program& program_;
     Tab tab_ = kInfrastructureTab;
-    int company_ = 1;
+    CompanyId company_ = kFirstCompany;
     Money construction_;  // purchases minus sales for the company since it was selected
     std::vector<int> items_;
     std::vector<PictureButton*> tabs_;

@@ -55,6 +55,11 @@ std::optional<Money> BoxAmount(const QLineEdit* box) {
     return std::nullopt;
 }
 
+std::optional<Quantity> BoxQuantity(const QLineEdit* box) {
+    if (const auto amount = BoxAmount(box)) return Quantity::FromFixed(*amount);
+    return std::nullopt;
+}
+
 QTableWidget* AddList(SkinnedDialog& dialog, const Skin& skin, QRectF rect, const QStringList& headers) {
     auto* list = new QTableWidget(0, static_cast<int>(headers.size()), &dialog);
     list->setHorizontalHeaderLabels(headers);

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "core/money.h"
+#include "core/quantity.h"
 
 namespace tycorra::app {
 
@@ -24,6 +25,8 @@ QLabel* AddFigure(SkinnedDialog& dialog, const Skin& skin, QRectF rect, Qt::Alig
 QLineEdit* AddAmountBox(SkinnedDialog& dialog, const Skin& skin, QRectF rect, int maxLength);
 // The number an amount box shows; 0 when empty. Nothing when it is too large for money.
 std::optional<Money> BoxAmount(const QLineEdit* box);
+// The number of shares a box shows, read as BoxAmount reads an amount.
+std::optional<Quantity> BoxQuantity(const QLineEdit* box);
 // A list with the given column headers and no editing; whole rows are selected.
 QTableWidget* AddList(SkinnedDialog& dialog, const Skin& skin, QRectF rect, const QStringList& headers);
 // A cell's text, right-aligned for figures.

@@ -162,7 +162,7 @@ CompaniesScreen::CompaniesScreen(Program& program, QWidget* parent)
     ShowMode(takeOverMode_);
 }
 
-int CompaniesScreen::Seat() const { return program_.GamePlay().state.game.CurrentPlayer; }
+tycorra::Seat CompaniesScreen::Seat() const { return program_.GamePlay().state.game.CurrentPlayer; }
 
 int CompaniesScreen::Bid() const { return kBidSteps[static_cast<std::size_t>(slider_->value())]; }
 
@@ -183,11 +183,11 @@ void CompaniesScreen::ShowMode(bool takeOverMode) {
              : StepCompany(play.state, Seat(), company_, 1, takeOverMode));
 }
 
-void CompaniesScreen::ChooseFromBoard(int company) {
+void CompaniesScreen::ChooseFromBoard(CompanyId company) {
     if (FitsCompaniesMode(program_.GamePlay().state, Seat(), company, takeOverMode_)) Show(company);
 }
 
-void CompaniesScreen::Show(int company) {
+void CompaniesScreen::Show(CompanyId company) {
     company_ = company;
     emit MarkSite(company_);
     ShowFigures();
@@ -195,7 +195,7 @@ void CompaniesScreen::Show(int company) {
 
 void CompaniesScreen::ShowFigures() {
     const State& state = program_.GamePlay().state;
-    const int c = company_;
+    const CompanyId c = company_;
     const bool allowed = takeOverMode_ ? CanTakeOver(state, c, Seat()) : CanSellCompany(state, c, Seat());
     heading_->setText(QString("%1  (%2)").arg(Text(state.Company(c).Name)).arg(c));
     std::vector<std::pair<QString, QString>> shown = {{"Company name", Text(state.Company(c).Name)},
@@ -260,7 +260,7 @@ void CompaniesScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 void CompaniesScreen::closeEvent(QCloseEvent* event) {
-    emit MarkSite(0);
+    emit MarkSite(kNoCompany);
     SkinnedDialog::closeEvent(event);
 }
 

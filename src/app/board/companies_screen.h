@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "presentation/skinned_dialog.h"
+#include "core/ids.h"
 
 class QLabel;
 class QSlider;
@@ -22,7 +23,7 @@ public:
     CompaniesScreen(Program& program, QWidget* parent = nullptr);
 
     bool TakeOverMode() const { return takeOverMode_; }
-    int Company() const { return company_; }
+    CompanyId Company() const { return company_; }
     int Bid() const;
     QSlider* BidSlider() const { return slider_; }
     PictureButton* ActionButton() const { return action_; }
@@ -37,15 +38,15 @@ public:
     // A tab: refused with a message when no company fits its mode.
     void ShowMode(bool takeOverMode);
     // A company chosen on the board: shown only when it fits the mode.
-    void ChooseFromBoard(int company);
+    void ChooseFromBoard(CompanyId company);
     // The apply or sell button.
     void Transact();
 
 signals:
     // The information button: the company shown, for the company information screen.
-    void InformationAsked(int company);
+    void InformationAsked(CompanyId company);
     // The site to mark on the board; 0 when the screen closes.
-    void MarkSite(int company);
+    void MarkSite(CompanyId company);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -56,13 +57,13 @@ private:
         QLabel* caption;
         QLabel* figure;
     };
-    int Seat() const;
-    void Show(int company);
+    tycorra::Seat Seat() const;
+    void Show(CompanyId company);
     void ShowFigures();
 
     Program& program_;
     bool takeOverMode_ = true;
-    int company_ = 0;
+    CompanyId company_ = kNoCompany;
     PictureButton* takeOverTab_;
     PictureButton* saleTab_;
     PictureButton* previous_;

@@ -48,7 +48,7 @@ QStringList RowOf(const QTableWidget* list, int row) {
 }
 }  // namespace
 
-CompanyInformationScreen::CompanyInformationScreen(Program& program, int company, QWidget* parent)
+CompanyInformationScreen::CompanyInformationScreen(Program& program, CompanyId company, QWidget* parent)
     : SkinnedDialog(program.Look(), "", QSizeF(kWidth, kHeight), parent), program_(program), company_(company) {
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -67,8 +67,8 @@ CompanyInformationScreen::CompanyInformationScreen(Program& program, int company
     previous_->move(At(kLeft, 92));
     next_ = new PictureButton(skin_, "key", QSizeF(40, 30), ">", this);
     next_->move(At(kLeft + 48, 92));
-    connect(previous_, &QAbstractButton::clicked, this, [this] { Show((company_ + kCompanies - 2) % kCompanies + 1); });
-    connect(next_, &QAbstractButton::clicked, this, [this] { Show(company_ % kCompanies + 1); });
+    connect(previous_, &QAbstractButton::clicked, this, [this] { Show(ToCompany((company_ + kCompanies - 2) % kCompanies + 1)); });
+    connect(next_, &QAbstractButton::clicked, this, [this] { Show(ToCompany(company_ % kCompanies + 1)); });
     AddCaption(*this, skin_, "Choose company", QRectF(kLeft + 100, 92, 200, 30));
 
     // About the company: the rows, the fee for each number of nights, the footnote.
@@ -147,12 +147,12 @@ void CompanyInformationScreen::ShowTab(Tab tab) {
     Show(company_);
 }
 
-void CompanyInformationScreen::Show(int company) {
+void CompanyInformationScreen::Show(CompanyId company) {
     company_ = company;
     const Play& play = program_.GamePlay();
     const CompanyRecord& c = play.Company(company);
     SetTitle(QString("%1  (%2)").arg(Text(c.Name)).arg(company));
-    const int owner = c.Owner;
+    const Seat owner = c.Owner;
     rename_->setEnabled(owner != 0 && play.Player(owner).Status == kHuman);
     footnote_->setText(Text(CommonBuildingsFootnote(c)));
     switch (tab_) {
@@ -276,7 +276,7 @@ const PlottedLine& CompanyInformationScreen::SharePrices() const { return chart_
 
 // --- Renaming --------------------------------------------------------------------------------------
 
-RenameCompanyDialog::RenameCompanyDialog(Program& program, int company, QWidget* parent)
+RenameCompanyDialog::RenameCompanyDialog(Program& program, CompanyId company, QWidget* parent)
     : SkinnedDialog(program.Look(), "Changing the company's name", QSizeF(440, 220), parent),
       program_(program),
       company_(company) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "presentation/skinned_dialog.h"
+#include "core/ids.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,9 +24,9 @@ class CompanyInformationScreen : public SkinnedDialog {
 public:
     enum Tab { kAboutTab, kAssetsTab, kShareholdersTab };
 
-    CompanyInformationScreen(Program& program, int company, QWidget* parent = nullptr);
+    CompanyInformationScreen(Program& program, CompanyId company, QWidget* parent = nullptr);
 
-    int Company() const { return company_; }
+    CompanyId Company() const { return company_; }
     Tab TabShown() const { return tab_; }
     PictureButton* TabButton(Tab tab) const { return tabs_[static_cast<std::size_t>(tab)]; }
     PictureButton* Arrow(int direction) const { return direction < 0 ? previous_ : next_; }
@@ -46,7 +47,7 @@ public:
     const PlottedLine& SharePrices() const;
 
     void ShowTab(Tab tab);
-    void Show(int company);
+    void Show(CompanyId company);
     void SetPeriods(int periods);
     // The rename dialog over this screen; the name and heading follow a change.
     void Rename();
@@ -64,7 +65,7 @@ private:
     void ShowShareholders();
 
     Program& program_;
-    int company_;
+    CompanyId company_ = kNoCompany;
     Tab tab_ = kAboutTab;
     int periods_ = 100;
     std::vector<PictureButton*> tabs_;
@@ -89,7 +90,7 @@ private:
 class RenameCompanyDialog : public SkinnedDialog {
     Q_OBJECT
 public:
-    RenameCompanyDialog(Program& program, int company, QWidget* parent = nullptr);
+    RenameCompanyDialog(Program& program, CompanyId company, QWidget* parent = nullptr);
 
     QLineEdit* NameBox() const { return box_; }
     PictureButton* OkButton() const { return ok_; }
@@ -101,7 +102,7 @@ private:
     void Store();
 
     Program& program_;
-    int company_;
+    CompanyId company_ = kNoCompany;
     QLineEdit* box_;
     PictureButton* ok_;
 };

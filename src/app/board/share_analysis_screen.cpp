@@ -29,7 +29,7 @@ constexpr bool kShownAtOpening[ShareAnalysisScreen::kSeries] = {true, true, fals
 constexpr int kBollingerUpper = 5;
 }  // namespace
 
-ShareAnalysisScreen::ShareAnalysisScreen(Program& program, int company, QWidget* parent)
+ShareAnalysisScreen::ShareAnalysisScreen(Program& program, CompanyId company, QWidget* parent)
     : SkinnedDialog(program.Look(), "", QSizeF(kWidth, kHeight), parent), program_(program), company_(company) {
     setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(FieldStyle(skin_));
@@ -39,8 +39,8 @@ ShareAnalysisScreen::ShareAnalysisScreen(Program& program, int company, QWidget*
     previous_->move(At(kLeft, 50));
     next_ = new PictureButton(skin_, "key", QSizeF(40, 30), ">", this);
     next_->move(At(kLeft + 48, 50));
-    connect(previous_, &QAbstractButton::clicked, this, [this] { Show((company_ + kCompanies - 2) % kCompanies + 1); });
-    connect(next_, &QAbstractButton::clicked, this, [this] { Show(company_ % kCompanies + 1); });
+    connect(previous_, &QAbstractButton::clicked, this, [this] { Show(ToCompany((company_ + kCompanies - 2) % kCompanies + 1)); });
+    connect(next_, &QAbstractButton::clicked, this, [this] { Show(ToCompany(company_ % kCompanies + 1)); });
     double x = kLeft + 110;
     for (int window : kAnalysisWindows) {
         auto* button = new PictureButton(skin_, "plate", QSizeF(110, 30), QString("%1 periods").arg(window), this);
@@ -100,7 +100,7 @@ const PlottedLine& ShareAnalysisScreen::Series(int series) const {
 
 const PlottedLine& ShareAnalysisScreen::BollingerLower() const { return prices_->Lines().lines.back(); }
 
-void ShareAnalysisScreen::Show(int company) {
+void ShareAnalysisScreen::Show(CompanyId company) {
     company_ = company;
     Draw();
 }

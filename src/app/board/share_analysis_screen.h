@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "presentation/skinned_dialog.h"
+#include "core/ids.h"
 
 class QLineEdit;
 
@@ -23,9 +24,9 @@ public:
     static constexpr int kSeries = 7;  // share, index, trend, average, sliding average, Bollinger band, momentum
     static constexpr int kMomentum = 6;
 
-    ShareAnalysisScreen(Program& program, int company, QWidget* parent = nullptr);
+    ShareAnalysisScreen(Program& program, CompanyId company, QWidget* parent = nullptr);
 
-    int Company() const { return company_; }
+    CompanyId Company() const { return company_; }
     int Window() const { return window_; }
     int Period() const { return period_; }
     // A series as last drawn; the Bollinger band's lower line goes with series 5.
@@ -37,7 +38,7 @@ public:
     QLineEdit* PeriodBox() const { return periodBox_; }
     bool MomentumBandShown() const;
 
-    void Show(int company);
+    void Show(CompanyId company);
     void SetWindow(int window);
     // The period box left: a period below 1 is refused with a message and becomes 1.
     void PeriodLeft();
@@ -51,7 +52,7 @@ private:
     void Arrange();
 
     Program& program_;
-    int company_;
+    CompanyId company_ = kNoCompany;
     int window_ = 100;
     int period_ = 10;
     std::array<BrassCheck*, kSeries> switches_{};

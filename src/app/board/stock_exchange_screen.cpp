@@ -28,7 +28,6 @@ constexpr double kLeft = 24, kListTop = 92, kListWidth = kWidth - 48;
 constexpr double kListHeight = 24 + 7 * 24 + 4;  // the header and seven rows
 constexpr double kPanelTop = kListTop + kListHeight + 16;
 constexpr int kPageStep = 6;
-constexpr int kNoCompany = 29;
 
 const QColor kRisen(32, 32, 255);
 const QColor kFallen(255, 32, 32);
@@ -40,7 +39,7 @@ QColor SignColour(Money change) {
 }
 
 // "Share": the number, padded with two spaces below 10, and the name.
-QString ShareName(const State& state, int company) {
+QString ShareName(const State& state, CompanyId company) {
     return QString("%1 %2").arg(company < 10 ? "  " + QString::number(company) : QString::number(company),
                                 QString::fromStdString(state.Company(company).Name));
 }
@@ -81,7 +80,7 @@ StockExchangeScreen::StockExchangeScreen(Program& program, QWidget* parent)
     ShowPortfolio(false);
 }
 
-int StockExchangeScreen::Seat() const { return program_.GamePlay().state.game.CurrentPlayer; }
+tycorra::Seat StockExchangeScreen::Seat() const { return program_.GamePlay().state.game.CurrentPlayer; }
 
 void StockExchangeScreen::BuildTrading() {
     const Skin& skin = skin_;
@@ -90,7 +89,7 @@ void StockExchangeScreen::BuildTrading() {
     shares_->setRowCount(kCompanies);
     const std::array<double, 8> widths{196, 66, 64, 76, 76, 76, 76, 76};
     for (int c = 0; c < 8; ++c) shares_->setColumnWidth(c, skin.Px(widths[static_cast<std::size_t>(c)]));
-    connect(shares_, &QTableWidget::cellClicked, this, [this](int row, int) { SelectCompany(row + 1); });
+    connect(shares_, &QTableWidget::cellClicked, this, [this](int row, int) { SelectCompany(ToCompany(row + 1)); });
     tradingWidgets_.push_back(shares_);
 
     // The order panel on the left.
@@ -197,7 +196,7 @@ void StockExchangeScreen::ShowChart() {
     ShowPriceChart();
 }
 
-void StockExchangeScreen::SelectCompany(int company) {
+void StockExchangeScreen::SelectCompany(CompanyId company) {
     company_ = company;
     if (portfolio_) {
         const auto at = std::find(portfolioCompanies_.begin(), portfolioCompanies_.end(), company);
@@ -269,7 +268,7 @@ void StockExchangeScreen::SetBuy(bool buy) {
 
 void StockExchangeScreen::ShowShareList() {
     const State& state = program_.GamePlay().state;
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         const CompanyRecord& company = state.Company(c);
         const QColor colour = SignColour(company.PriceChange);
         const int row = c - 1;
@@ -284,8 +283,8 @@ void StockExchangeScreen::ShowShareList() {
         SetCell(shares_, row, 6, Text(FormatAmount(company.LowPrice)), colour);
         // One mark in the player's colour for each player holding the share.
         QString marks;
-        for (int seat = 1; seat <= kSeats; ++seat)
-            if (state.holdings.Shares(seat, c) > Money())
+        for (tycorra::Seat seat : AllSeats())
+            if (state.holdings.Shares(seat, c) > Quantity())
                 marks += QString("<span style='color:%1'>&#9679;</span>").arg(SeatColour(state.Player(seat)).name());
         auto* holders = new QLabel(marks);
         holders->setTextFormat(Qt::RichText);
@@ -296,9 +295,9 @@ void StockExchangeScreen::ShowShareList() {
 }
 
 void StockExchangeScreen::ShowOrderPanel() {
-    const auto quantity = BoxAmount(quantity_);
+    const auto quantity = BoxQuantity(quantity_);
     const tycorra::OrderFigures figures =
-        OrderPanel(program_.GamePlay().state, company_, buy_, quantity.value_or(Money()));
+        OrderPanel(program_.GamePlay().state, company_, buy_, quantity.value_or(Quantity()));
     const std::array<Money, 4> shown{figures.rate, figures.amount, figures.fee, figures.total};
     for (std::size_t i = 0; i < shown.size(); ++i) orderTexts_[i]->setText(Text(FormatDollars(shown[i])));
 }
@@ -355,7 +354,7 @@ void StockExchangeScreen::ShowPortfolioTab() {
 void StockExchangeScreen::PlaceOrder() {
     if (portfolio_ || chart_ || company_ < 1 || company_ > kCompanies) return;
     Play& play = program_.GamePlay();
-    const auto quantity = BoxAmount(quantity_);
+    const auto quantity = BoxQuantity(quantity_);
     if (!quantity) {
         ShowMessage(play, kAmountTooLarge);
         return;
@@ -381,7 +380,7 @@ void StockExchangeScreen::MoveSelection(int by) {
         SelectCompany(portfolioCompanies_[static_cast<std::size_t>(row)]);
         return;
     }
-    SelectCompany(std::clamp(company_ + by, 1, kCompanies));
+    SelectCompany(ToCompany(std::clamp(company_ + by, 1, kCompanies)));
 }
 
 void StockExchangeScreen::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "presentation/skinned_dialog.h"
+#include "core/ids.h"
 
 class QLabel;
 class QLineEdit;
@@ -48,7 +49,7 @@ public:
     // The pie's slices as labelled.
     QStringList PieLabels() const;
 
-    void SelectCompany(int company);
+    void SelectCompany(CompanyId company);
     void SetBuy(bool buy);
     void ShowPortfolio(bool portfolio);
     // The price chart of the selected share, on a tab of its own beside the trading tab.
@@ -58,13 +59,13 @@ public:
 
 signals:
     // The analysis button: the share analysis of the selected company.
-    void AnalysisAsked(int company);
+    void AnalysisAsked(CompanyId company);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    int Seat() const;
+    tycorra::Seat Seat() const;
     void BuildTrading();
     void BuildPortfolio();
     void BuildChart();
@@ -76,9 +77,9 @@ private:
     void MoveSelection(int by);
 
     Program& program_;
-    int company_ = 1;
+    CompanyId company_ = kFirstCompany;
     PictureButton* analysis_ = nullptr;
-    int tradingCompany_ = 1;
+    CompanyId tradingCompany_ = kFirstCompany;
     bool buy_ = true;
     bool portfolio_ = false;
     bool chart_ = false;
@@ -102,7 +103,7 @@ private:
     PictureButton* order_;
     std::array<QLabel*, 5> holding_{};
     QTableWidget* holdings_;
-    std::vector<int> portfolioCompanies_;
+    std::vector<CompanyId> portfolioCompanies_;
     std::array<QLabel*, 4> totals_{};
     ChartPanel* pie_;
 };

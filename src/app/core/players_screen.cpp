@@ -30,7 +30,7 @@ QString OneLine(const QString& text) {
     return kept;
 }
 
-QPixmap SeatDisc(const Skin& skin, int seat) {
+QPixmap SeatDisc(const Skin& skin, Seat seat) {
     const int d = skin.Px(26);
     QPixmap pixmap(d, d);
     pixmap.fill(Qt::transparent);
@@ -102,7 +102,7 @@ PlayersScreen::PlayersScreen(Program& program, QWidget* parent)
     header("Token", kTokenX, kTokenStep * 5, Qt::AlignHCenter);
     header("Company\ncolor", kColourX - 18, 64, Qt::AlignHCenter);
 
-    for (int seat = 1; seat <= kSeats; ++seat) BuildRow(seat, kRowTop + kRowStep * (seat - 1));
+    for (Seat seat : AllSeats()) BuildRow(seat, kRowTop + kRowStep * (seat - 1));
 
     // A brass rule under the rows.
     auto* rule = new QLabel(this);
@@ -130,7 +130,7 @@ PlayersScreen::PlayersScreen(Program& program, QWidget* parent)
     Show();
 }
 
-void PlayersScreen::BuildRow(int seat, double top) {
+void PlayersScreen::BuildRow(Seat seat, double top) {
     const Skin& skin = program_.Look();
     RowWidgets& row = rows_[static_cast<std::size_t>(seat)];
     row.participate = new BrassCheck(skin, "", this);
@@ -188,7 +188,7 @@ void PlayersScreen::BuildRow(int seat, double top) {
 
 void PlayersScreen::Show() {
     showing_ = true;
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         const PlayerRow& r = form_.rows[static_cast<std::size_t>(seat)];
         RowWidgets& w = rows_[static_cast<std::size_t>(seat)];
         w.participate->setChecked(r.participate);
@@ -209,7 +209,7 @@ void PlayersScreen::Show() {
     showing_ = false;
 }
 
-void PlayersScreen::NameTyped(int seat, const QString& text) {
+void PlayersScreen::NameTyped(Seat seat, const QString& text) {
     QLineEdit* edit = Name(seat);
     const QString kept = OneLine(text);
     if (kept != text) {
@@ -220,7 +220,7 @@ void PlayersScreen::NameTyped(int seat, const QString& text) {
     form_.rows[static_cast<std::size_t>(seat)].name = kept.toStdString();
 }
 
-void PlayersScreen::CapitalTyped(int seat) {
+void PlayersScreen::CapitalTyped(Seat seat) {
     QLineEdit* edit = Capital(seat);
     auto [text, caret] = ReformatWhileTyping(edit->text().toStdString(), edit->cursorPosition());
     edit->setText(QString::fromStdString(text));
@@ -230,7 +230,7 @@ void PlayersScreen::CapitalTyped(int seat) {
 
 void PlayersScreen::FocusNextField(QWidget* from) {
     std::vector<QWidget*> fields;
-    for (int seat = 1; seat <= kSeats; ++seat) fields.insert(fields.end(), {Name(seat), Capital(seat)});
+    for (Seat seat : AllSeats()) fields.insert(fields.end(), {Name(seat), Capital(seat)});
     auto it = std::find(fields.begin(), fields.end(), from);
     for (++it; it != fields.end(); ++it) {
         if ((*it)->isEnabled()) {

@@ -40,11 +40,11 @@ public:
 
     const PlayersForm& Form() const { return form_; }
 
-    BrassCheck* Participate(int seat) const { return Row(seat).participate; }
-    BrassCheck* Computer(int seat) const { return Row(seat).computer; }
-    QLineEdit* Name(int seat) const { return Row(seat).name; }
-    QLineEdit* Capital(int seat) const { return Row(seat).capital; }
-    TokenButton* TokenPicture(int seat, int token) const { return Row(seat).tokens[static_cast<std::size_t>(token - 1)]; }
+    BrassCheck* Participate(Seat seat) const { return Row(seat).participate; }
+    BrassCheck* Computer(Seat seat) const { return Row(seat).computer; }
+    QLineEdit* Name(Seat seat) const { return Row(seat).name; }
+    QLineEdit* Capital(Seat seat) const { return Row(seat).capital; }
+    TokenButton* TokenPicture(Seat seat, int token) const { return Row(seat).tokens[static_cast<std::size_t>(token - 1)]; }
     BrassCheck* HallOfFame() const { return hallOfFame_; }
     PictureButton* Ok() const { return ok_; }
 
@@ -61,13 +61,13 @@ private:
         std::array<TokenButton*, 5> tokens{};
         QLabel* colour = nullptr;
     };
-    const RowWidgets& Row(int seat) const { return rows_[static_cast<std::size_t>(seat)]; }
+    const RowWidgets& Row(Seat seat) const { return rows_[static_cast<std::size_t>(seat)]; }
 
-    void BuildRow(int seat, double top);
+    void BuildRow(Seat seat, double top);
     // Draws the form into the widgets.
     void Show();
-    void NameTyped(int seat, const QString& text);
-    void CapitalTyped(int seat);
+    void NameTyped(Seat seat, const QString& text);
+    void CapitalTyped(Seat seat);
     void FocusNextField(QWidget* from);
     void PressOk();
 

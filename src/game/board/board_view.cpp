@@ -73,7 +73,7 @@ double RoundTo(double value, int decimals) {
     return std::nearbyint(value * scale) / scale;
 }
 
-MoverRow MakeMoverRow(const State& state, int company, float ratio) {
+MoverRow MakeMoverRow(const State& state, CompanyId company, float ratio) {
     const CompanyRecord& c = state.Company(company);
     return {company, c.Name + " (" + std::to_string(company) + ")", FormatFixed(RoundTo(100.0 * ratio - 100.0, 1), 1),
             c.SharePrice.ToPlainString()};
@@ -86,8 +86,8 @@ std::array<std::optional<MoverRow>, 3> PickMovers(const State& state, const std:
     std::array<std::optional<MoverRow>, 3> rows;
     std::array<bool, kCompanies + 1> picked{};
     for (auto& row : rows) {
-        int best = 0;
-        for (int c = 1; c <= kCompanies; ++c)
+        CompanyId best = kNoCompany;
+        for (CompanyId c : AllCompanies())
             if (!picked[static_cast<std::size_t>(c)] &&
                 (best == 0 || better(ratio[static_cast<std::size_t>(c)], ratio[static_cast<std::size_t>(best)])))
                 best = c;
@@ -129,7 +129,7 @@ std::optional<IndexChangeLabel> ComputeIndexChange(const MarketRecord& market) {
 
 // --- Stock ticker ------------------------------------------------------------------------------
 
-std::string TickerEntry(const State& state, int company) {
+std::string TickerEntry(const State& state, CompanyId company) {
     const CompanyRecord& c = state.Company(company);
     double change = c.SharePrice == Money() ? 0.0 : c.PriceChange.ToDouble() / c.SharePrice.ToDouble() * 100.0;
     return c.Name + " (" + std::to_string(company) + ")  " + FormatFixed(change, 2) + "%";
@@ -153,10 +153,10 @@ std::vector<PanelFigure> PanelFigures(const PlayerRecord& p) {
 std::vector<PanelPlace> LayoutPanels(State& state) {
     std::vector<PanelPlace> places;
     int remaining = 0;
-    for (int s = 1; s <= kSeats; ++s) remaining += state.IsActive(s) && state.Player(s).Status != 0;
+    for (Seat s : AllSeats()) remaining += state.IsActive(s) && state.Player(s).Status != 0;
     int top = 0;
     bool first = true;
-    for (int s = 1; s <= kSeats; ++s) {
+    for (Seat s : AllSeats()) {
         PlayerRecord& p = state.Player(s);
         if (!state.IsActive(s) || p.Status == 0) continue;
         bool compact = remaining >= 4 || (remaining == 3 && !first);
@@ -236,7 +236,7 @@ bool ThrowKeyAllowed(const Play& play) {
 }
 
 bool NoHumanLeft(const State& state) {
-    for (int s = 1; s <= kSeats; ++s)
+    for (Seat s : AllSeats())
         if (state.Player(s).Status == kHuman) return false;
     return true;
 }
@@ -272,7 +272,7 @@ std::optional<std::string> BusinessRefusal(const Play& play, int button) {
     if (button == static_cast<int>(Button::Buildings) && p.SitesOwned == 0)
         return "You can't build because you don't own any sites.";
     if (button == static_cast<int>(Button::Companies)) {
-        for (int c = 1; c <= kCompanies; ++c)
+        for (CompanyId c : AllCompanies())
             if (play.Company(c).Owner != 0) return std::nullopt;
         return "You don't own any companies that can be sold and there are no companies for sale.";
     }

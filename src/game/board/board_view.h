@@ -16,7 +16,7 @@ namespace tycorra {
 // --- Movers lists and index change -------------------------------------------------------------
 
 struct MoverRow {
-    int company = 0;
+    CompanyId company = kNoCompany;
     std::string name;    // company name followed by " (" + number + ")"
     std::string change;  // percent over 29 periods, "#0.0"
     std::string price;   // current share price, plain number
@@ -48,7 +48,7 @@ std::string ShortCompanyName(const std::string& name, int maxChars);
 // --- Stock ticker ------------------------------------------------------------------------------
 
 // One company's ticker entry: "name (n)  change%".
-std::string TickerEntry(const State& state, int company);
+std::string TickerEntry(const State& state, CompanyId company);
 constexpr char kTickerSeparator[] = "   *   ";
 
 // --- Player panels -----------------------------------------------------------------------------
@@ -63,7 +63,7 @@ struct PanelFigure {
 std::vector<PanelFigure> PanelFigures(const PlayerRecord& player);
 
 struct PanelPlace {
-    int seat = 0;
+    Seat seat = kNoSeat;
     int top = 0;  // in compact-panel heights from the top of the panel column
     bool compact = false;
 };

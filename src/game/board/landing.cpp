@@ -17,7 +17,7 @@
 
 namespace tycorra {
 
-SquareEvent SquareEventOf(int square) {
+SquareEvent SquareEventOf(Square square) {
     if (CompanyOnSquare(square) != 0) return SquareEvent::Company;
     switch (square) {
         case 1: return SquareEvent::Mayor;
@@ -41,13 +41,13 @@ SquareEvent SquareEventOf(int square) {
 }
 
 void LandingDispatch(Play& play) {
-    int seat = play.Game().CurrentPlayer;
-    int square = play.Player(seat).Position;
+    Seat seat = play.Game().CurrentPlayer;
+    const Square square = play.Player(seat).Position;
     switch (SquareEventOf(square)) {
         case SquareEvent::Company: {
-            const int company = CompanyOnSquare(square);
-            play.Game().LandedCompany = static_cast<std::int16_t>(company);
-            const int owner = play.Company(company).Owner;
+            const CompanyId company = CompanyOnSquare(square);
+            play.Game().LandedCompany = company;
+            const Seat owner = play.Company(company).Owner;
             if (owner == 0)
                 OfferSite(play);
             else if (owner != seat)

@@ -23,7 +23,7 @@ enum class SquareEvent {
     BondDrawing,
 };
 
-SquareEvent SquareEventOf(int square);
+SquareEvent SquareEventOf(Square square);
 
 // Opens the event of the current player's square. Company squares: the visitor's fee on another
 // player's site, the purchase offer on a free one, nothing on the player's own.

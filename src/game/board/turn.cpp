@@ -14,14 +14,14 @@ namespace tycorra {
 
 namespace {
 
-constexpr int kPrisonSquare = 10;
+constexpr Square kPrisonSquare = static_cast<Square>(10);
 
 // The short pauses of the throw only happen with the sound on and no exit pending.
 void ShortWait(Play& play, int ms) {
     if (play.options.Sound && !play.Game().ExitRequested) play.table.Wait(play, ms);
 }
 
-void RecordFortune(Play& play, int seat) {
+void RecordFortune(Play& play, Seat seat) {
     PlayerRecord& p = play.Player(seat);
     auto& history = play.state.history.Fortune[static_cast<std::size_t>(seat - 1)];
     auto index = static_cast<std::size_t>(p.HistoryLength);
@@ -35,7 +35,7 @@ void PrisonNotice(Play& play) {
     PressThrow(play);
 }
 
-bool HumanInPrison(const Play& play, int seat) {
+bool HumanInPrison(const Play& play, Seat seat) {
     return play.Player(seat).Status == kHuman && play.Player(seat).PrisonTurns >= 1;
 }
 
@@ -61,7 +61,7 @@ void ThrowAndMove(Play& play) {
     int interval = StepIntervalMs(play.options.TokenAnimation);
     if (play.options.TokenAnimation == 0 || g.ExitRequested) {
         interval = StepIntervalMs(0);
-        p.Position = static_cast<std::int16_t>(g.MoveTarget - 1);
+        p.Position = ToSquare(g.MoveTarget - 1);
     }
     play.table.WalkToken(play, interval);
     ShortWait(play, 200);
@@ -70,14 +70,14 @@ void ThrowAndMove(Play& play) {
 
 }  // namespace
 
-void HandOver(Play& play, int next) {
+void HandOver(Play& play, Seat next) {
     GameRecord& g = play.Game();
     // The clock may end the game before a computer player's turn when a computer has just thrown or play
     // starts; after a human's throw or a bankruptcy the computer player's turn comes first.
     const bool afterComputersThrow =
         g.Phase == TurnPhase::NoGame || (g.Phase == TurnPhase::Throwing && play.IsComputer(g.CurrentPlayer));
     // The new player first: the panels and the pointer token are drawn for him.
-    g.CurrentPlayer = static_cast<std::int16_t>(next);
+    g.CurrentPlayer = next;
     play.table.Redraw(play, Redraw::Panels);
     play.table.Redraw(play, Redraw::Cursor);
     if (play.IsComputer(next)) {
@@ -110,11 +110,11 @@ std::string PrisonNoticeText(int prisonTurns) {
     return text + "You have " + std::to_string(prisonTurns - 1) + " more turns in prison.";
 }
 
-int NextPlayer(const State& state) {
-    int seat = state.game.CurrentPlayer;
+Seat NextPlayer(const State& state) {
+    Seat seat = state.game.CurrentPlayer;
     for (int i = 0; i < state.game.PlayerCount; ++i) {
         // A bankrupt highest seat may lie above PlayerCount: the order then starts again at seat 1.
-        seat = seat >= state.game.PlayerCount ? 1 : seat + 1;
+        seat = seat >= state.game.PlayerCount ? kFirstSeat : ToSeat(seat + 1);
         if (state.IsActive(seat)) return seat;
     }
     return state.game.CurrentPlayer;
@@ -135,7 +135,7 @@ void ThrowAction(Play& play) {
     play.table.SetBoardEnabled(play, false);
     play.table.Redraw(play, Redraw::Cursor);
 
-    const int seat = g.CurrentPlayer;
+    const Seat seat = g.CurrentPlayer;
     PlayerRecord& p = play.Player(seat);
     RecordFortune(play, seat);
     p.HistoryLength += 1;
@@ -170,7 +170,7 @@ void ThrowAction(Play& play) {
     if (!Check_game_end(play)) return;
 
     play.table.Redraw(play, Redraw::Movers);
-    const int next = NextPlayer(play.state);
+    const Seat next = NextPlayer(play.state);
     RecordFortune(play, seat);
     play.table.Redraw(play, Redraw::FortuneChart);
     HandOver(play, next);
@@ -180,7 +180,7 @@ void ThrowAction(Play& play) {
 bool StepToken(Play& play) {
     GameRecord& g = play.Game();
     PlayerRecord& p = play.Current();
-    p.Position = static_cast<std::int16_t>(p.Position % kSquares + 1);
+    p.Position = ToSquare(p.Position % kSquares + 1);
     bool arrived = p.Position == g.MoveTarget;
     if (play.options.Sound && play.options.TokenSound) play.table.PlaySound(play, arrived ? Sound::TokenArrives : Sound::TokenStep);
     play.table.Redraw(play, Redraw::Tokens);
@@ -189,14 +189,14 @@ bool StepToken(Play& play) {
 
 void ServePrisonTurn(Play& play) {
     GameRecord& g = play.Game();
-    const int seat = g.CurrentPlayer;
+    const Seat seat = g.CurrentPlayer;
     PlayerRecord& p = play.Player(seat);
     p.PrisonTurns -= 1;
     if (p.PrisonTurns == 0) {
         p.Position = kPrisonSquare;
         play.table.Redraw(play, Redraw::Tokens);
     }
-    const int next = NextPlayer(play.state);
+    const Seat next = NextPlayer(play.state);
     play.table.Redraw(play, Redraw::Movers);
     HandOver(play, next);
     RecordFortune(play, seat);

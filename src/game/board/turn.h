@@ -16,10 +16,10 @@ bool StepToken(Play& play);
 // One turn spent in prison instead of the throw, walk and event.
 void ServePrisonTurn(Play& play);
 // The seat that plays after Game.CurrentPlayer, skipping seats that are out.
-int NextPlayer(const State& state);
+Seat NextPlayer(const State& state);
 // The end of a throw, a prison turn or a bankruptcy: `next` becomes the current player, and then the
 // board is drawn for him; a human's board is enabled, a computer player's driver armed.
-void HandOver(Play& play, int next);
+void HandOver(Play& play, Seat next);
 // The text of the notice for a human whose turn starts in prison.
 std::string PrisonNoticeText(int prisonTurns);
 // Start of play on the board: the log, the clock and the hand-over to the current player.

@@ -13,14 +13,14 @@ namespace tycorra {
 namespace {
 
 // The first series from..to of a loan that the owner (0 for the bank) holds, -1 when none.
-int NextSeriesOf(const State& state, int loan, int owner, int from, int to = kBondSerials - 1) {
+int NextSeriesOf(const State& state, int loan, Seat owner, int from, int to = kBondSerials - 1) {
     if (from > to) return -1;
     const std::uint8_t* row = &state.bonds.Owner[static_cast<std::size_t>(loan) * kBondSerials];
     const void* at = std::memchr(row + from, owner, static_cast<std::size_t>(to - from + 1));
     return at == nullptr ? -1 : static_cast<int>(static_cast<const std::uint8_t*>(at) - row);
 }
 
-int FirstSeriesOf(const State& state, int loan, int owner) { return NextSeriesOf(state, loan, owner, 0); }
+int FirstSeriesOf(const State& state, int loan, Seat owner) { return NextSeriesOf(state, loan, owner, 0); }
 
 std::string BondCount(int count) {
     return FormatAmount(static_cast<long long>(count)) + (count < 2 ? " bond for " : " bonds for ") +
@@ -30,7 +30,7 @@ std::string BondCount(int count) {
 // A bond purchase of the computer player: buys one series when the cash allows another.
 struct BondBuyer {
     Play& play;
-    int seat;
+    Seat seat;
     int count = 0;
     bool stopped = false;
     bool freeSeen = false;
@@ -52,8 +52,8 @@ struct BondBuyer {
 
     // Buys free series one by one while the cash and a draw allow it; false once buying has stopped.
     bool BuyFrom(int loan, int from, int to) {
-        for (int series = NextSeriesOf(play.state, loan, 0, from, to); series >= 0;
-             series = NextSeriesOf(play.state, loan, 0, series + 1, to)) {
+        for (int series = NextSeriesOf(play.state, loan, kNoSeat, from, to); series >= 0;
+             series = NextSeriesOf(play.state, loan, kNoSeat, series + 1, to)) {
             freeSeen = true;
             float d = play.Draw();
             Money cash = Cash();
@@ -74,7 +74,7 @@ struct BondBuyer {
         for (int loan = 0; loan < kBondIssues; ++loan) {
             int first = FirstSeriesOf(play.state, loan, seat);
             if (!freeSeen) {
-                int firstFree = FirstSeriesOf(play.state, loan, 0);
+                int firstFree = FirstSeriesOf(play.state, loan, kNoSeat);
                 freeSeen = firstFree >= 0 && (first < 0 || firstFree < first);
             }
             if (first < 0) continue;
@@ -87,9 +87,9 @@ struct BondBuyer {
 }  // namespace
 
 void Computer_buy_bonds(Play& play) {
-    const int seat = play.Game().CurrentPlayer;
+    const Seat seat = play.Game().CurrentPlayer;
     BondBuyer buyer{play, seat};
-    if (play.Player(seat).BondSeries <= Money()) buyer.BuyRandomFirst();
+    if (play.Player(seat).BondSeries <= Quantity()) buyer.BuyRandomFirst();
     buyer.BuyAdjacent();
     if (buyer.count == 0 && !buyer.stopped && buyer.freeSeen) {
         buyer.BuyRandomFirst();
@@ -100,7 +100,7 @@ void Computer_buy_bonds(Play& play) {
 }
 
 void Computer_sell_bonds(Play& play) {
-    const int seat = play.Game().CurrentPlayer;
+    const Seat seat = play.Game().CurrentPlayer;
     int sold = 0;
     // One pass: from a loan drawn at random up or down the loans, offering the player's series one by
     // one; the pass ends with the loan in which the first offer was refused.

@@ -51,9 +51,9 @@ struct Counts {
     bool Any() const { return apartments + shops > 0; }
 };
 
-void InstallInfrastructure(Play& play, int seat) {
+void InstallInfrastructure(Play& play, Seat seat) {
     PlayerRecord& p = play.Player(seat);
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         CompanyRecord& company = play.Company(c);
         if (company.Owner != seat) continue;
         const int group = GroupOf(c);
@@ -79,10 +79,10 @@ void InstallInfrastructure(Play& play, int seat) {
 }
 
 // Group buildings, once per group, slots in the order 0, 2, 1, 3.
-void BuildGroupBuildings(Play& play, int seat) {
+void BuildGroupBuildings(Play& play, Seat seat) {
     PlayerRecord& p = play.Player(seat);
     int lastGroup = 0;
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         if (play.Company(c).Owner != seat) continue;
         const int group = GroupOf(c);
         if (group == lastGroup) continue;
@@ -112,9 +112,9 @@ void BuildGroupBuildings(Play& play, int seat) {
 }
 
 // At most one new main-building level per company, raising cash first when it is short.
-void BuildMainBuildings(Play& play, int seat) {
+void BuildMainBuildings(Play& play, Seat seat) {
     PlayerRecord& p = play.Player(seat);
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         CompanyRecord& company = play.Company(c);
         if (company.Owner != seat) continue;
         float d = play.Draw();
@@ -124,7 +124,7 @@ void BuildMainBuildings(Play& play, int seat) {
         if (!(company.MainBuilding < company.MainLevels && level <= kMaxMainLevels && Above(further, 0.4))) continue;
         const Money cost = MainLevelCost(company, level);
         if (Above(play.Draw(), 0.1) && p.Cash < cost) Computer_finance(play);
-        if (Above(play.Draw(), 0.9) && p.Cash < cost && p.BondSeries > Money()) Computer_sell_bonds(play);
+        if (Above(play.Draw(), 0.9) && p.Cash < cost && p.BondSeries > Quantity()) Computer_sell_bonds(play);
         if (Above(play.Draw(), 0.95) && p.Cash < cost && HasShares(play.state, seat)) Computer_sell_shares(play);
         if (!(cost < p.Cash) || !CanBuildInGroup(play.state, c, seat) || Build(play, seat, c, kFirstMainItem + level - 1).Refused()) continue;
         ReportComputerDeal(play,
@@ -134,10 +134,10 @@ void BuildMainBuildings(Play& play, int seat) {
     }
 }
 
-void SellGroupBuildings(Play& play, int seat) {
+void SellGroupBuildings(Play& play, Seat seat) {
     PlayerRecord& p = play.Player(seat);
     int lastGroup = 0;
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         if (play.Company(c).Owner != seat) continue;
         const int group = GroupOf(c);
         if (group == lastGroup) continue;
@@ -171,9 +171,9 @@ void SellGroupBuildings(Play& play, int seat) {
 }
 
 // Only the top level of a main building is ever sold, one level per company.
-void SellMainBuildings(Play& play, int seat) {
+void SellMainBuildings(Play& play, Seat seat) {
     PlayerRecord& p = play.Player(seat);
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         CompanyRecord& company = play.Company(c);
         if (company.Owner != seat) continue;
         if (!Above(play.Draw(), 0.1)) continue;
@@ -195,7 +195,7 @@ void SellMainBuildings(Play& play, int seat) {
 }  // namespace
 
 void Computer_build(Play& play) {
-    const int seat = play.Game().CurrentPlayer;
+    const Seat seat = play.Game().CurrentPlayer;
     InstallInfrastructure(play, seat);
     if (play.computer.InfraTarget) return;
     BuildGroupBuildings(play, seat);
@@ -203,7 +203,7 @@ void Computer_build(Play& play) {
 }
 
 void Computer_sell_buildings(Play& play) {
-    const int seat = play.Game().CurrentPlayer;
+    const Seat seat = play.Game().CurrentPlayer;
     SellGroupBuildings(play, seat);
     SellMainBuildings(play, seat);
 }

@@ -37,7 +37,7 @@ private:
 // A whole number 0..count-1 drawn as Int(draw x count).
 int DrawIndex(Play& play, std::size_t count);
 // "Name (number)" of a company, as the deal texts show it.
-std::string CompanyLabel(const Play& play, int company);
+std::string CompanyLabel(const Play& play, CompanyId company);
 
 // A computer player's deal: the log line, and when the switch is on the panels are refreshed and the
 // message box shows the same words after a leading line feed (or the separate box text when given).

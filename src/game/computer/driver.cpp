@@ -33,7 +33,7 @@ struct Marks {
 struct Phase {
     Play& play;
     const ComputerRoutines& r;
-    int seat;
+    Seat seat;
     Marks marks;
 
     PlayerRecord& P() { return play.Player(seat); }
@@ -55,7 +55,7 @@ struct Phase {
 void Phase::SellBonds() {
     float d = play.Draw();
     PlayerRecord& p = P();
-    bool bonds = p.BondSeries > Money();
+    bool bonds = p.BondSeries > Quantity();
     if (Above(d, 0.7) && bonds && Gross(p) * 0.3 < D(p.Loans)) {
         marks.strained = true;
         r.SellBonds(play);
@@ -160,7 +160,7 @@ int TakeOverRule(const PlayerRecord& p, const PlayerRecord& j, float d) {
 // Take-overs: one try per opponent still in the game.
 void Phase::TakeOvers() {
     if (P().SitesOwned <= 0) return;
-    for (int j = 1; j <= play.Game().PlayerCount; ++j) {
+    for (Seat j : SeatsUpTo(play.Game().PlayerCount)) {
         if (j == seat || !play.IsActive(j)) continue;
         float d = play.Draw();
         int rule = TakeOverRule(P(), play.Player(j), d);
@@ -174,8 +174,8 @@ void Phase::TakeOvers() {
 void Phase::CompleteGroups() {
     if (P().SitesOwned <= 0) return;
     bool othersOwn = false;
-    for (int c = 1; c <= kCompanies && !othersOwn; ++c) {
-        int owner = play.Company(c).Owner;
+    for (CompanyId c = kFirstCompany; c <= kCompanies && !othersOwn; ++c) {
+        Seat owner = play.Company(c).Owner;
         othersOwn = owner != 0 && owner != seat;
     }
     if (!othersOwn) return;
@@ -278,7 +278,7 @@ void Phase::Build() {
     }
 
     if (!(Above(d, 0.4) && p.SitesOwned > 0 && p.Cash > kMillion && p.Fortune > Dollars(10'000'000))) return;
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         const CompanyRecord& company = play.Company(c);
         if (company.Owner != seat || OwnsWholeGroup(play.state, GroupOf(c), seat)) continue;
         bool lacks = !company.Infrastructure[0] || !company.Infrastructure[1] || !company.Infrastructure[2];
@@ -307,13 +307,13 @@ void Phase::LateDeals() {
 
     d = play.Draw();
     int sitesOwned = 0;
-    for (int s = 1; s <= kSeats; ++s) sitesOwned += play.Player(s).SitesOwned;
+    for (Seat s : AllSeats()) sitesOwned += play.Player(s).SitesOwned;
     if (!(Above(d, 0.9) && sitesOwned < 29 && p.Fortune > Dollars(60'000'000) && D(p.Fortune) * 0.1 > D(p.Cash))) return;
     float d2 = play.Draw();
     rate = LoanRate(play);
     if (((rate < 4 && Above(d2, 0.75)) || (rate < 6 && Above(d2, 0.93))) && Gross(p) * 0.3 > D(p.Loans))
         r.Finance(play);
-    else if (Above(d2, 0.8) && p.BondSeries > Money())
+    else if (Above(d2, 0.8) && p.BondSeries > Quantity())
         r.SellBonds(play);
     else if (Above(d2, 0.9) && HasOwnShares())
         r.SellShares(play);

@@ -29,15 +29,15 @@ std::string ApostropheS(const std::string& name) {
 // passes a test (0 when none does).
 struct GroupView {
     int notOwned = 0;
-    int first = 0;
+    CompanyId first = kNoCompany;
 };
 
 template <typename Test>
-std::array<GroupView, kGroups + 1> ViewGroups(const Play& play, int seat, Test test) {
+std::array<GroupView, kGroups + 1> ViewGroups(const Play& play, Seat seat, Test test) {
     std::array<GroupView, kGroups + 1> view{};
     for (int g = 1; g <= kGroups; ++g) {
         GroupView& v = view[static_cast<std::size_t>(g)];
-        for (int c = FirstCompanyOf(g); c <= LastCompanyOf(g); ++c) {
+        for (CompanyId c = FirstCompanyOf(g); c <= LastCompanyOf(g); ++c) {
             if (play.Company(c).Owner != seat) ++v.notOwned;
             if (v.first == 0 && test(c)) v.first = c;
         }
@@ -69,11 +69,11 @@ Money ChooseLoan(Play& play, const PlayerRecord& p, Money headroom) {
 }
 
 // First resort of Computer_finance: sell securities when the credit is nearly used up, else perhaps borrow.
-void RaiseOrBorrow(Play& play, int seat) {
+void RaiseOrBorrow(Play& play, Seat seat) {
     PlayerRecord& p = play.Player(seat);
     const double degree = play.state.tables.MaxDebtDegree[static_cast<std::size_t>(p.CreditRatio)];
     const Money headroom = Money::FromDouble(degree * D(p.Fortune) - D(p.Loans)).Rounded();
-    if (headroom < Dollars(3'000'000) && p.BondSeries > Money()) {
+    if (headroom < Dollars(3'000'000) && p.BondSeries > Quantity()) {
         if (Above(play.Draw(), 0.1)) Computer_sell_bonds(play);
     } else if (headroom < Dollars(2'500'000) && HasShares(play.state, seat)) {
         if (Above(play.Draw(), 0.2)) Computer_sell_shares(play);
@@ -90,8 +90,8 @@ void RaiseOrBorrow(Play& play, int seat) {
 
 // The company Computer_finance would sell: preferably the single company the player holds in a group,
 // the higher groups first; 0 when there is none to sell.
-int CompanyToSell(Play& play, int seat) {
-    const auto view = ViewGroups(play, seat, [&](int c) { return CanSellCompany(play.state, c, seat); });
+CompanyId CompanyToSell(Play& play, Seat seat) {
+    const auto view = ViewGroups(play, seat, [&](CompanyId c) { return CanSellCompany(play.state, c, seat); });
     // The draw a lower group must pass before its lone company is given up.
     auto chance = [](int g) { return g == 4 ? 0.2 : g == 3 ? 0.4 : g == 2 ? 0.6 : g == 1 ? 0.8 : -1.0; };
     for (int g = kGroups; g >= 1; --g) {
@@ -100,7 +100,8 @@ int CompanyToSell(Play& play, int seat) {
         if (chance(g) >= 0 && !Above(play.Draw(), chance(g))) continue;
         if (lone) return v.first;
     }
-    int widest = 0, widestNotOwned = 0;
+    CompanyId widest = kNoCompany;
+    int widestNotOwned = 0;
     for (int g = kGroups; g >= 1; --g) {
         const GroupView& v = view[static_cast<std::size_t>(g)];
         if (v.first == 0) continue;
@@ -110,14 +111,14 @@ int CompanyToSell(Play& play, int seat) {
             widestNotOwned = v.notOwned;
         }
     }
-    return play.computer.SellCompanyMode ? 0 : widest;
+    return play.computer.SellCompanyMode ? kNoCompany : widest;
 }
 
 // Second resort of Computer_finance: sell a company. Returns false when a sale for a take-over was turned down (the routine
 // then ends).
-bool SellACompany(Play& play, int seat) {
+bool SellACompany(Play& play, Seat seat) {
     PlayerRecord& p = play.Player(seat);
-    const int c = CompanyToSell(play, seat);
+    const CompanyId c = CompanyToSell(play, seat);
     if (c == 0) return true;
     const Money value = CompanyValue(play.state, c);
     const SaleFigures figures = ComputeSaleFigures(play.state, c);
@@ -133,10 +134,10 @@ bool SellACompany(Play& play, int seat) {
 }
 
 // Computer_finance's last resorts, each with two draws of its own.
-void LastResorts(Play& play, int seat) {
+void LastResorts(Play& play, Seat seat) {
     PlayerRecord& p = play.Player(seat);
     float r = play.Draw(), r2 = play.Draw();
-    if ((p.Cash < Dollars(2'500'000) && Gross(p) * 0.3 < D(p.Loans) && p.BondSeries > Money() && Above(r, 0.75)) ||
+    if ((p.Cash < Dollars(2'500'000) && Gross(p) * 0.3 < D(p.Loans) && p.BondSeries > Quantity() && Above(r, 0.75)) ||
         Above(r2, 0.97))
         Computer_sell_bonds(play);
     r = play.Draw(), r2 = play.Draw();
@@ -152,7 +153,7 @@ void LastResorts(Play& play, int seat) {
 }  // namespace
 
 void Computer_finance(Play& play) {
-    const int seat = play.Game().CurrentPlayer;
+    const Seat seat = play.Game().CurrentPlayer;
     PlayerRecord& p = play.Player(seat);
     if (!play.computer.SellCompanyMode) RaiseOrBorrow(play, seat);
     bool sell = play.computer.SellCompanyMode;
@@ -169,8 +170,8 @@ namespace {
 
 // The company a take-over aims at: preferably the one that completes a group, else one of the group
 // the player is closest to completing.
-int TakeOverTarget(Play& play, int seat, int& notOwned) {
-    const auto view = ViewGroups(play, seat, [&](int c) { return CanTakeOver(play.state, c, seat); });
+CompanyId TakeOverTarget(Play& play, Seat seat, int& notOwned) {
+    const auto view = ViewGroups(play, seat, [&](CompanyId c) { return CanTakeOver(play.state, c, seat); });
     auto chance = [](int g) { return g == 4 ? 0.2 : g == 5 ? 0.4 : g == 6 ? 0.6 : g == 7 ? 0.8 : -1.0; };
     for (int g = 1; g <= kGroups; ++g) {
         const GroupView& v = view[static_cast<std::size_t>(g)];
@@ -181,7 +182,7 @@ int TakeOverTarget(Play& play, int seat, int& notOwned) {
             return v.first;
         }
     }
-    int target = 0;
+    CompanyId target = kNoCompany;
     notOwned = 0;
     for (int g = 1; g <= kGroups; ++g) {
         const GroupView& v = view[static_cast<std::size_t>(g)];
@@ -221,10 +222,10 @@ int DrawBid(Play& play) {
 }
 
 // Raises the cash for a hunted company; true when it now covers the price.
-bool RaiseCashForHunt(Play& play, int seat, Money total) {
+bool RaiseCashForHunt(Play& play, Seat seat, Money total) {
     PlayerRecord& p = play.Player(seat);
     auto bonds = [&] {
-        if (p.BondSeries > Money()) Computer_sell_bonds(play);
+        if (p.BondSeries > Quantity()) Computer_sell_bonds(play);
     };
     auto shares = [&] {
         if (HasShares(play.state, seat)) Computer_sell_shares(play);
@@ -245,10 +246,10 @@ bool RaiseCashForHunt(Play& play, int seat, Money total) {
 }  // namespace
 
 void Computer_take_over(Play& play) {
-    const int seat = play.Game().CurrentPlayer;
+    const Seat seat = play.Game().CurrentPlayer;
     PlayerRecord& p = play.Player(seat);
     int n = 0;
-    const int target = TakeOverTarget(play, seat, n);
+    const CompanyId target = TakeOverTarget(play, seat, n);
     if (target == 0) return;
     const bool hunt = play.computer.GroupHunt;
     if (hunt && !HuntGoesOn(play, play.Company(target), n, p.SitesOwned)) return;
@@ -271,7 +272,7 @@ void Computer_take_over(Play& play) {
     } else {
         if (p.Cash - Dollars(2'000'000) < f.total) {
             float d = play.Draw();
-            if (Above(d, 0.2) && p.BondSeries > Money())
+            if (Above(d, 0.2) && p.BondSeries > Quantity())
                 Computer_sell_bonds(play);
             else if (Above(d, 0.3) && HasShares(play.state, seat))
                 Computer_sell_shares(play);

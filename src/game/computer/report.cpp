@@ -8,7 +8,7 @@ int DrawIndex(Play& play, std::size_t count) {
     return static_cast<int>(std::floor(play.Draw() * static_cast<double>(count)));
 }
 
-std::string CompanyLabel(const Play& play, int company) {
+std::string CompanyLabel(const Play& play, CompanyId company) {
     return play.Company(company).Name + " (" + std::to_string(company) + ")";
 }
 

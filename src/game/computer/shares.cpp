@@ -17,11 +17,11 @@ namespace {
 // The candidates of a share purchase and the one the player likes best: the company whose group is
 // developed the most (the later one of equals).
 struct Candidates {
-    std::vector<int> list;
-    int best = 0;
+    std::vector<CompanyId> list;
+    CompanyId best = kNoCompany;
     int bestLevel = 0;
 
-    void Add(const State& state, int c, bool trackBest) {
+    void Add(const State& state, CompanyId c, bool trackBest) {
         list.push_back(c);
         if (!trackBest) return;
         int level = GroupBuildingCount(state, c);
@@ -32,7 +32,7 @@ struct Candidates {
     }
 };
 
-bool Holds(const State& state, int seat, int c) { return seat != 0 && state.holdings.Shares(seat, c) > Money(); }
+bool Holds(const State& state, Seat seat, CompanyId c) { return seat != kNoSeat && state.holdings.Shares(seat, c) > Quantity(); }
 
 // The leading digit of the cash and its place: cash written as a plain decimal number has L characters,
 // M = 10^(L - 1) and D = Int(Cash / M). A fractional part adds characters, so D may be 0.
@@ -62,12 +62,12 @@ long long ThreeDigits(long long n) {
 
 void Computer_buy_shares(Play& play) {
     State& state = play.state;
-    const int seat = play.Game().CurrentPlayer;
+    const Seat seat = play.Game().CurrentPlayer;
     PlayerRecord& p = play.Player(seat);
 
     // Whom to follow: a player with shares, chosen by chance; looking stops sooner at a human.
-    int followed = 0;
-    for (int i = 1; i <= play.Game().PlayerCount; ++i) {
+    Seat followed = kNoSeat;
+    for (Seat i : SeatsUpTo(play.Game().PlayerCount)) {
         if (i == seat || !play.IsActive(i)) continue;
         if (!(Above(play.Draw(), 0.75) && HasShares(state, i))) continue;
         followed = i;
@@ -86,7 +86,7 @@ void Computer_buy_shares(Play& play) {
         momentumRan = true;
         int now = count == 0 ? kMarketRing - 1 : (count - 1) % kMarketRing;
         int then = count - 10 < 0 ? count + 291 : (count - 10) % kMarketRing;
-        for (int c = 1; c <= kCompanies; ++c) {
+        for (CompanyId c : AllCompanies()) {
             float q = state.market.PriceHistory[static_cast<std::size_t>(now)][static_cast<std::size_t>(c)] /
                       state.market.PriceHistory[static_cast<std::size_t>(then)][static_cast<std::size_t>(c)];
             // Each clause that is looked at makes its draw, whether or not the price clause holds.
@@ -99,14 +99,14 @@ void Computer_buy_shares(Play& play) {
     if (cand.list.empty()) {
         float f = play.Draw();
         if (Above(f, 0.3) && follow && p.Fortune.ToDouble() * 1.2 < play.Player(followed).Fortune.ToDouble()) {
-            for (int c = 1; c <= kCompanies; ++c)
+            for (CompanyId c : AllCompanies())
                 if (play.Company(c).Owner != seat && Holds(state, followed, c)) cand.Add(state, c, true);
         } else if (Above(f, 0.2)) {
-            for (int c = 1; c <= kCompanies; ++c)
+            for (CompanyId c : AllCompanies())
                 if (play.Company(c).Owner == seat && (!follow || Holds(state, followed, c))) cand.Add(state, c, true);
         } else {
             forceRandom = true;
-            for (int c = 1; c <= kCompanies; ++c)
+            for (CompanyId c : AllCompanies())
                 if (play.Company(c).Owner == 0 && (!follow || Holds(state, followed, c))) cand.Add(state, c, false);
         }
     }
@@ -115,7 +115,7 @@ void Computer_buy_shares(Play& play) {
     d = play.Draw();
     bool pickAtRandom = forceRandom || Above(d, 0.9);
     if (Above(play.Draw(), 0.4) && momentumRan) pickAtRandom = true;
-    int best = cand.best;
+    CompanyId best = cand.best;
     if (pickAtRandom) best = cand.list[static_cast<std::size_t>(DrawIndex(play, cand.list.size()))];
     if (best == 0) return;
 
@@ -123,7 +123,7 @@ void Computer_buy_shares(Play& play) {
     Money budget = ShareBudget(play, p.Cash);
     if (budget <= Money() || company.AskPrice <= Money()) return;
     long long n = ThreeDigits(static_cast<long long>(std::floor(budget.ToDouble() / company.AskPrice.ToDouble())));
-    Money quantity = Money::FromWhole(n);
+    const Quantity quantity = Quantity::Whole(n);
     if (n <= 0 || (quantity * company.AskPrice).Floored() <= Money()) return;
     const auto purchase = BuyShares(play, seat, best, quantity);
     if (purchase.Refused()) return;
@@ -135,18 +135,18 @@ void Computer_buy_shares(Play& play) {
 
 void Computer_sell_shares(Play& play) {
     State& state = play.state;
-    const int seat = play.Game().CurrentPlayer;
+    const Seat seat = play.Game().CurrentPlayer;
     PlayerRecord& p = play.Player(seat);
 
     // The weakest holding starts as a company drawn at random, measured against company 1's group.
-    int weak = DrawIndex(play, kCompanies) + 1;
-    int weakLevel = GroupBuildingCount(state, 1);
-    std::vector<int> held;
-    int best = 0;
+    CompanyId weak = ToCompany(DrawIndex(play, kCompanies) + 1);
+    int weakLevel = GroupBuildingCount(state, kFirstCompany);
+    std::vector<CompanyId> held;
+    CompanyId best = kNoCompany;
     double bestGain = 0;
-    for (int c = 1; c <= kCompanies; ++c) {
-        Money shares = state.holdings.Shares(seat, c);
-        if (shares <= Money()) continue;
+    for (CompanyId c : AllCompanies()) {
+        Quantity shares = state.holdings.Shares(seat, c);
+        if (shares <= Quantity()) continue;
         held.push_back(c);
         double value = static_cast<double>((shares * play.Company(c).SharePrice).FloorWhole());
         double paid = static_cast<double>(state.holdings.ShareCost(seat, c).FloorWhole());
@@ -170,8 +170,8 @@ void Computer_sell_shares(Play& play) {
     else if (Above(d, 0.5))
         best = weak;
     if (best == 0) return;
-    Money quantity = ComputerSaleQuantity(play, best, 0);
-    if (quantity <= Money()) return;
+    Quantity quantity = ComputerSaleQuantity(play, best, 0);
+    if (quantity <= Quantity()) return;
     const auto sale = SellShares(play, seat, best, quantity);
     if (sale.Refused()) return;
     const Money profit = sale->profit;

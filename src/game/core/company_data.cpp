@@ -130,7 +130,7 @@ private:
 };
 
 bool ReadCompanies(Reader& r, State& s) {
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         CompanyRecord& co = s.Company(c);
         long long kind = 0, levels = 0;
         Money fee;

@@ -20,6 +20,7 @@ std::string FormatAmount(long long whole) {
 }
 
 std::string FormatAmount(Money amount) { return FormatAmount(static_cast<long long>(amount.RoundedWhole())); }
+std::string FormatAmount(Quantity quantity) { return FormatAmount(quantity.Fixed()); }
 
 std::string FormatDollars(Money amount) {
     std::string s = FormatAmount(amount);

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "core/money.h"
+#include "core/quantity.h"
 
 namespace tycorra {
 
 // "###,###,###,###,##0": whole dollars (halves to even) with thousands separators.
 std::string FormatAmount(Money amount);
 std::string FormatAmount(long long whole);
+std::string FormatAmount(Quantity quantity);
 // "$###,###,###,###,##0": the same with a dollar sign after any minus sign.
 std::string FormatDollars(Money amount);
 // "##0.00" followed by "%".

@@ -55,11 +55,11 @@ inline Square ToSquare(int n) {
 
 // The array index of a seat 1..4 or a company 1..28 (element 0 of the state's arrays is unused); throws for
 // any other number.
-inline std::size_t SeatIndex(int seat) {
+inline std::size_t SeatIndex(Seat seat) {
     if (seat < 1 || seat > kSeats) ThrowBadNumber("seat", seat);
     return static_cast<std::size_t>(seat);
 }
-inline std::size_t CompanyIndex(int company) {
+inline std::size_t CompanyIndex(CompanyId company) {
     if (company < 1 || company > kCompanies) ThrowBadNumber("company", company);
     return static_cast<std::size_t>(company);
 }
@@ -86,5 +86,7 @@ private:
 
 constexpr IdRange<Seat> AllSeats() { return {kFirstSeat, kLastSeat}; }
 constexpr IdRange<CompanyId> AllCompanies() { return {kFirstCompany, kLastCompany}; }
+// Seats 1..count: the seats of a game that has count of them (none for 0).
+inline IdRange<Seat> SeatsUpTo(int count) { return {kFirstSeat, ToSeat(count)}; }
 
 }  // namespace tycorra

@@ -15,7 +15,7 @@ namespace tycorra {
 BeforeThrow Capture(const Play& play) {
     BeforeThrow b;
     b.seat = play.Game().CurrentPlayer;
-    for (int s = 1; s <= kSeats; ++s) b.historyLength[static_cast<std::size_t>(s)] = play.Player(s).HistoryLength;
+    for (Seat s : AllSeats()) b.historyLength[static_cast<std::size_t>(s)] = play.Player(s).HistoryLength;
     return b;
 }
 
@@ -28,14 +28,14 @@ std::string SeatText(int s) { return "[" + std::to_string(s) + "]"; }
 // Nothing anybody holds is ever negative, and buildings stay within what the sites allow.
 std::optional<std::string> CheckHoldings(const Play& play) {
     const State& state = play.state;
-    for (int s = 1; s <= kSeats; ++s) {
+    for (Seat s : AllSeats()) {
         const PlayerRecord& p = state.Player(s);
         if (p.SitesOwned < 0) return "Player.SitesOwned" + SeatText(s) + " is negative";
         if (p.BuildingCount < 0) return "Player.BuildingCount" + SeatText(s) + " is negative";
-        if (p.BondSeries < Money()) return "Player.BondSeries" + SeatText(s) + " is negative";
+        if (p.BondSeries < Quantity()) return "Player.BondSeries" + SeatText(s) + " is negative";
         if (p.Loans < Money()) return "Player.Loans" + SeatText(s) + " is negative";
-        for (int c = 1; c <= kCompanies; ++c)
-            if (state.holdings.Shares(s, c) < Money())
+        for (CompanyId c : AllCompanies())
+            if (state.holdings.Shares(s, c) < Quantity())
                 return "Holdings.Shares[" + std::to_string(c) + ", " + std::to_string(s) + "] is negative";
     }
     for (int g = 1; g <= kGroups; ++g)
@@ -46,7 +46,7 @@ std::optional<std::string> CheckHoldings(const Play& play) {
                 return "Group.Built[" + std::to_string(slot) + ", " + std::to_string(g) + "] is " +
                        std::to_string(built);
         }
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         const int levels = state.Company(c).MainBuilding;
         if (levels < 0 || levels > state.Company(c).MainLevels)
             return "Company.MainBuilding[" + std::to_string(c) + "] is " + std::to_string(levels);
@@ -71,17 +71,17 @@ std::optional<std::string> CheckOwnership(const Play& play) {
     for (std::size_t owner = kSeats + 1; owner < series.size(); ++owner)
         if (series[owner] != 0) return "Bonds.Owner holds seat " + std::to_string(owner);
     std::vector<int> sites(kSeats + 1, 0);
-    for (int c = 1; c <= kCompanies; ++c) {
-        int owner = state.Company(c).Owner;
+    for (CompanyId c : AllCompanies()) {
+        Seat owner = state.Company(c).Owner;
         if (owner < 0 || owner > kSeats) return "Company.Owner[" + std::to_string(c) + "] is " + std::to_string(owner);
         ++sites[static_cast<std::size_t>(owner)];
         if (owner != 0 && !state.IsActive(owner))
             return "Company.Owner[" + std::to_string(c) + "] is seat " + std::to_string(owner) + ", which is out";
     }
-    for (int s = 1; s <= kSeats; ++s) {
+    for (Seat s : AllSeats()) {
         const PlayerRecord& p = state.Player(s);
-        if (Money::FromWhole(series[static_cast<std::size_t>(s)]) != p.BondSeries)
-            return "Player.BondSeries" + SeatText(s) + " " + p.BondSeries.ToPlainString() + " differs from the " +
+        if (Quantity::Whole(series[static_cast<std::size_t>(s)]) != p.BondSeries)
+            return "Player.BondSeries" + SeatText(s) + " " + p.BondSeries.Fixed().ToPlainString() + " differs from the " +
                    std::to_string(series[static_cast<std::size_t>(s)]) + " series of Bonds.Owner";
         if (sites[static_cast<std::size_t>(s)] != p.SitesOwned)
             return "Player.SitesOwned" + SeatText(s) + " " + std::to_string(p.SitesOwned) + " differs from the " +
@@ -108,7 +108,7 @@ private:
     double limit_ = kLargestPlayableAmount.ToDouble();
 };
 
-std::optional<std::string> CheckPlayerAmounts(const State& state, int s, const AmountLimit& limit) {
+std::optional<std::string> CheckPlayerAmounts(const State& state, Seat s, const AmountLimit& limit) {
     const PlayerRecord& p = state.Player(s);
     const std::string seat = SeatText(s);
     const std::pair<Money, const char*> fields[] = {
@@ -116,7 +116,7 @@ std::optional<std::string> CheckPlayerAmounts(const State& state, int s, const A
         {p.SitesValue, "Player.SitesValue"},
         {p.BuildingsValue, "Player.BuildingsValue"},
         {p.SharesValue, "Player.SharesValue"},
-        {p.BondSeries, "Player.BondSeries"},
+        {p.BondSeries.Fixed(), "Player.BondSeries"},
         {p.AccruedLoanInterest, "Player.AccruedLoanInterest"},
         {p.AccruedCashInterest, "Player.AccruedCashInterest"},
         {p.AccruedBondInterest, "Player.AccruedBondInterest"},
@@ -130,11 +130,11 @@ std::optional<std::string> CheckPlayerAmounts(const State& state, int s, const A
                           p.SharesValue.ToDouble() + p.BondSeries.ToDouble() + p.Loans.ToDouble();
     if (auto v = limit.CheckSum(wealth, "The wealth of seat " + std::to_string(s))) return v;
     double market = 0;
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         const CompanyRecord& co = state.Company(c);
-        const Money shares = state.holdings.Shares(s, c);
+        const Quantity shares = state.holdings.Shares(s, c);
         const Money cost = state.holdings.ShareCost(s, c);
-        if (auto v = limit.Check(shares, "Holdings.Shares[" + std::to_string(c) + ", " + std::to_string(s) + "]")) return v;
+        if (auto v = limit.Check(shares.Fixed(), "Holdings.Shares[" + std::to_string(c) + ", " + std::to_string(s) + "]")) return v;
         if (auto v = limit.Check(cost, "Holdings.ShareCost[" + std::to_string(s) + ", " + std::to_string(c) + "]")) return v;
         const double price = std::max({co.SharePrice.ToDouble(), co.AskPrice.ToDouble(), co.HighPrice.ToDouble()});
         market += shares.ToDouble() * price + std::fabs(cost.ToDouble());
@@ -147,7 +147,7 @@ std::optional<std::string> CheckPlayerAmounts(const State& state, int s, const A
 
 std::optional<std::string> CheckBoardAmounts(const State& state, const AmountLimit& limit) {
     double board = 0;
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         const CompanyRecord& co = state.Company(c);
         const std::string company = "[" + std::to_string(c) + "]";
         const std::pair<Money, const char*> fields[] = {
@@ -192,7 +192,7 @@ std::optional<std::string> CheckMarketAmounts(const State& state, const AmountLi
 
 std::optional<std::string> CheckAmountsPlayable(const State& state) {
     const AmountLimit limit;
-    for (int s = 1; s <= kSeats; ++s)
+    for (Seat s : AllSeats())
         if (auto v = CheckPlayerAmounts(state, s, limit)) return v;
     if (auto v = CheckBoardAmounts(state, limit)) return v;
     return CheckMarketAmounts(state, limit);
@@ -205,7 +205,7 @@ std::optional<std::string> CheckGameState(const Play& play, bool gameOver) {
     const GameRecord& g = play.Game();
     if (g.CurrentPlayer < 1 || g.CurrentPlayer > g.PlayerCount || !play.IsActive(g.CurrentPlayer))
         return "Game.CurrentPlayer " + std::to_string(g.CurrentPlayer) + " is not a seat in the game";
-    for (int s = 1; s <= kSeats; ++s) {
+    for (Seat s : AllSeats()) {
         if (!play.IsActive(s)) continue;
         const PlayerRecord& p = play.Player(s);
         std::string seat = "[" + std::to_string(s) + "]";
@@ -216,7 +216,7 @@ std::optional<std::string> CheckGameState(const Play& play, bool gameOver) {
         if (p.PrisonTurns > 0 && p.Position != 10)
             return "Player" + seat + " is in prison on square " + std::to_string(p.Position);
         Money sites;
-        for (int c = 1; c <= kCompanies; ++c)
+        for (CompanyId c : AllCompanies())
             if (play.Company(c).Owner == s) sites += play.Company(c).SitePrice;
         if (p.SitesValue != sites)
             return "Player.SitesValue" + seat + " " + p.SitesValue.ToPlainString() + " differs from the price of the sites " +
@@ -239,7 +239,7 @@ std::optional<std::string> CheckInvariants(const Play& play, const BeforeThrow& 
     if (gameOver) return std::nullopt;
     // The player who threw gained exactly one history entry (more when a human prisoner's notice threw
     // again for him), every other seat none.
-    for (int s = 1; s <= kSeats; ++s) {
+    for (Seat s : AllSeats()) {
         int grown = play.Player(s).HistoryLength - before.historyLength[static_cast<std::size_t>(s)];
         if (s == before.seat ? grown < 1 : grown < 0)
             return "Player.HistoryLength[" + std::to_string(s) + "] grew by " + std::to_string(grown);

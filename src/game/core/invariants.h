@@ -12,7 +12,7 @@ namespace tycorra {
 
 // What the checks compare against: the state just before a throw.
 struct BeforeThrow {
-    int seat = 0;
+    Seat seat = kNoSeat;
     std::array<std::int32_t, kSeats + 1> historyLength{};
 };
 

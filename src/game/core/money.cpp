@@ -1,5 +1,7 @@
 #include "core/money.h"
 
+#include "core/quantity.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -128,8 +130,8 @@ Money Money::operator-() const {
     return Money(-raw_);
 }
 
-Money Money::operator*(Money other) const {
-    return Money(Narrow(DivideHalfEven(static_cast<Wide>(raw_) * other.raw_, kScale)));
+Money operator*(Quantity quantity, Money price) {
+    return Money::FromRaw(Narrow(DivideHalfEven(static_cast<Wide>(quantity.Fixed().Raw()) * price.Raw(), Money::kScale)));
 }
 
 Money Money::operator*(std::int64_t factor) const { return Money(CheckedMul(raw_, factor)); }

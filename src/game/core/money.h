@@ -1,7 +1,8 @@
 #pragma once
 // Money: the game's currency, a signed 64-bit fixed-point number with four decimals.
-// Sums and comparisons are exact; products and conversions round halves to even; any result that
-// does not fit raises MoneyOverflow instead of wrapping, so a runaway fortune can never turn negative.
+// Sums and comparisons are exact; products and conversions round halves to even; any result that does not
+// fit raises MoneyOverflow instead of wrapping, so a runaway fortune can never turn negative. Two amounts
+// never multiply: a quantity of shares times a price does (core/quantity.h).
 
 #include <compare>
 #include <cstdint>
@@ -44,8 +45,6 @@ public:
     Money operator-() const;
     Money& operator+=(Money other) { return *this = *this + other; }
     Money& operator-=(Money other) { return *this = *this - other; }
-    // Product of two amounts (a share count times a price), rounded to four decimals.
-    Money operator*(Money other) const;
     Money operator*(std::int64_t factor) const;
     // An amount times a plain number, rounded to four decimals halves to even.
     Money Times(double factor) const { return FromDouble(ToDouble() * factor); }

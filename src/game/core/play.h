@@ -52,13 +52,13 @@ struct Play {
 
     GameRecord& Game() { return state.game; }
     const GameRecord& Game() const { return state.game; }
-    PlayerRecord& Player(int seat) { return state.Player(seat); }
-    const PlayerRecord& Player(int seat) const { return state.Player(seat); }
-    CompanyRecord& Company(int c) { return state.Company(c); }
-    const CompanyRecord& Company(int c) const { return state.Company(c); }
+    PlayerRecord& Player(Seat seat) { return state.Player(seat); }
+    const PlayerRecord& Player(Seat seat) const { return state.Player(seat); }
+    CompanyRecord& Company(CompanyId c) { return state.Company(c); }
+    const CompanyRecord& Company(CompanyId c) const { return state.Company(c); }
     PlayerRecord& Current() { return state.Player(state.game.CurrentPlayer); }
-    bool IsActive(int seat) const { return state.IsActive(seat); }
-    bool IsComputer(int seat) const { return state.Player(seat).Status == kComputer; }
+    bool IsActive(Seat seat) const { return state.IsActive(seat); }
+    bool IsComputer(Seat seat) const { return state.Player(seat).Status == kComputer; }
     float Draw() { return rnd.Draw(); }
 };
 

@@ -34,7 +34,8 @@ std::int64_t DivideHalfEven(std::int64_t n, std::int64_t d) {
 
 // A seat 1..4 whose player has left the game. Nobody (0) is not, and neither is a number the reader has not
 // taken yet: the checks are evaluated by the writer too, and by the reader after its first error.
-bool SeatOutOfGame(const State& s, int seat) { return seat >= 1 && seat <= kSeats && s.Player(seat).Status == kOut; }
+// Takes any number a saved game may hold where a seat belongs: only a seat of the table can be out of the game.
+bool SeatOutOfGame(const State& s, int seat) { return seat >= 1 && seat <= kSeats && s.Player(ToSeat(seat)).Status == kOut; }
 
 std::string_view Trim(std::string_view s) {
     std::size_t b = s.find_first_not_of(" \t");
@@ -66,6 +67,7 @@ public:
         out += "\r\n";
     }
     void RoundedAmount(const Money& m, const char*) { Whole(m.RoundedWhole()); }
+    void Count(const Quantity& q, const char* what) { Amount(q.Fixed(), Sign::NonNegative, what); }
     void Scaled(const float& v, double scale, const char*) { Rounded(static_cast<double>(v) * scale); }
     void History(const std::vector<Money>& fortunes, std::int32_t length) {
         for (std::int32_t e = 0; e <= length; ++e) {
@@ -73,7 +75,7 @@ public:
             Whole(i < fortunes.size() ? DivideHalfEven(fortunes[i].Raw(), kHistoryUnit * Money::kScale) : 0);
         }
     }
-    void CashCheck(const State& s, int seat) { Whole(CashCheckValue(s.Player(seat).Cash, settings_)); }
+    void CashCheck(const State& s, Seat seat) { Whole(CashCheckValue(s.Player(seat).Cash, settings_)); }
     void NewsCapacity(const NewsRecord& news) { Whole(news.Capacity); }
     const NewsItem& NewsSlot(const NewsRecord& news, int slot) {
         static const NewsItem kFree{};
@@ -139,6 +141,12 @@ public:
         if (!Next(what)) return;
         text = FromCodePage(std::string(line_));
     }
+    // A quantity is kept in the currency's column, never negative.
+    void Count(Quantity& q, const char* what) {
+        Money fixed = q.Fixed();
+        Amount(fixed, Sign::NonNegative, what);
+        q = Quantity::FromFixed(fixed);
+    }
     void RoundedAmount(Money& m, const char* what) {
         Money read;
         if (!Next(what)) return;
@@ -171,7 +179,7 @@ public:
         }
         fortunes = std::move(read);
     }
-    void CashCheck(State& s, int seat) {
+    void CashCheck(State& s, Seat seat) {
         Money value;
         if (!Next("the cash check")) return;
         if (!Number(line_, value)) return Bad("the cash check", "a whole number");
@@ -286,7 +294,7 @@ private:
 
 // Block B: one seat's record with its holdings, and the company items it carries.
 template <class Io, class St>
-void PlayerBlock(Io& io, St& s, int seat) {
+void PlayerBlock(Io& io, St& s, Seat seat) {
     auto& p = s.Player(seat);
     io.Int(p.Status, kHuman, kOut, "Player.Status");
     io.Require(p.Status == kOut || seat <= s.game.PlayerCount, io.Line(), "a seat above Game.PlayerCount takes part");
@@ -303,7 +311,7 @@ void PlayerBlock(Io& io, St& s, int seat) {
     io.Int(p.BuildingCount, 0, kInt16Max, "Player.BuildingCount");
     io.Amount(p.BuildingsValue, Sign::NonNegative, "Player.BuildingsValue");
     io.Amount(p.SharesValue, Sign::NonNegative, "Player.SharesValue");
-    io.Amount(p.BondSeries, Sign::NonNegative, "Player.BondSeries");
+    io.Count(p.BondSeries, "Player.BondSeries");
     io.Int(p.CreditRatio, 0, 10, "Player.CreditRatio");
     io.Amount(p.AccruedLoanInterest, Sign::Any, "Player.AccruedLoanInterest");
     io.Amount(p.AccruedCashInterest, Sign::Any, "Player.AccruedCashInterest");
@@ -312,9 +320,9 @@ void PlayerBlock(Io& io, St& s, int seat) {
     io.Amount(p.Fortune, Sign::Any, "Player.Fortune");
     io.Amount(p.Salary, Sign::Any, "Player.Salary");
     io.Int(p.HistoryLength, 0, kInt32Max - 1, "Player.HistoryLength");
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (CompanyId c : AllCompanies()) {
         auto& company = s.Company(c);
-        io.Amount(s.holdings.Shares(seat, c), Sign::NonNegative, "Holdings.Shares");
+        io.Count(s.holdings.Shares(seat, c), "Holdings.Shares");
         io.Amount(s.holdings.ShareCost(seat, c), Sign::Any, "Holdings.ShareCost");
         // Written once per seat with the same values; the last copy read is the one kept.
         for (std::size_t k = 0; k < kInfrastructure; ++k) {
@@ -326,7 +334,7 @@ void PlayerBlock(Io& io, St& s, int seat) {
 
 // Block C: one company.
 template <class Io, class St>
-void CompanyBlock(Io& io, St& s, int c) {
+void CompanyBlock(Io& io, St& s, CompanyId c) {
     auto& co = s.Company(c);
     io.Int(co.MainBuilding, 0, 100, "Company.MainBuilding");
     int mainBuildingLine = io.Line();
@@ -384,16 +392,16 @@ void Blocks(Io& io, St& s) {
                "the player counts do not fit together");
     io.Flag(g.VersusComputer, "Game.VersusComputer");
     // Block B.
-    for (int seat = 1; seat <= kSeats; ++seat) PlayerBlock(io, s, seat);
+    for (Seat seat : AllSeats()) PlayerBlock(io, s, seat);
     io.Require(!SeatOutOfGame(s, g.PlayerCount), playerCountLine, "Game.PlayerCount is a seat out of the game");
     io.Require(g.CurrentPlayer <= g.PlayerCount && !SeatOutOfGame(s, g.CurrentPlayer), currentPlayerLine,
                "Game.CurrentPlayer is not a seat in the game");
     io.Require(!SeatOutOfGame(s, g.Mayor), mayorLine, "Game.Mayor is not a seat in the game");
     // Block C, D.
-    for (int c = 1; c <= kCompanies; ++c) CompanyBlock(io, s, c);
+    for (CompanyId c : AllCompanies()) CompanyBlock(io, s, c);
     for (std::size_t gi = 0; gi < kGroups; ++gi) GroupBlock(io, s, gi);
     // Block E.
-    for (int seat = 1; seat <= kSeats; ++seat) io.CashCheck(s, seat);
+    for (Seat seat : AllSeats()) io.CashCheck(s, seat);
     // Block F, G, H.
     io.RoundedAmount(s.market.AverageBefore, "Market.AverageBefore");
     io.RoundedAmount(s.market.AverageAfter, "Market.AverageAfter");
@@ -413,7 +421,7 @@ void Blocks(Io& io, St& s) {
         }
     }
     // Block J.
-    for (int seat = 1; seat <= kSeats; ++seat)
+    for (Seat seat : AllSeats())
         io.History(s.history.Fortune[static_cast<std::size_t>(seat - 1)], s.Player(seat).HistoryLength);
     // Block K, L.
     auto& e = s.economy;

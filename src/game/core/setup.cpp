@@ -25,12 +25,12 @@ std::string Trim(const std::string& s) {
 }
 
 bool TokenTaken(const PlayersForm& form, int token, int exceptSeat) {
-    for (int s = 1; s <= kSeats; ++s)
+    for (Seat s : AllSeats())
         if (s != exceptSeat && form.rows[static_cast<std::size_t>(s)].token == token) return true;
     return false;
 }
 
-int LowestFreeToken(const PlayersForm& form, int seat) {
+int LowestFreeToken(const PlayersForm& form, Seat seat) {
     for (int t = 1; t <= 5; ++t)
         if (!TokenTaken(form, t, seat)) return t;
     return 0;
@@ -133,7 +133,7 @@ void SetHallOfFame(PlayersForm& form, bool on, RandomSource& rnd) {
     }
     form.hallOfFame = true;
     float u = rnd.Draw();
-    for (int s = 1; s <= kSeats; ++s) {
+    for (Seat s : AllSeats()) {
         PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
         r.participate = s <= 2;
         r.computer = s == 2;
@@ -148,10 +148,10 @@ void SetHallOfFame(PlayersForm& form, bool on, RandomSource& rnd) {
     }
     form.rows[2].name = Above(u, 0.75) ? "Barry Broker" : Above(u, 0.5) ? "Uncle Bill" : Above(u, 0.25) ? "Mr Clubs" : "Mr Tycorra";
     form.rows[2].token = 2;
-    if (form.rows[1].token == 2) form.rows[1].token = LowestFreeToken(form, 1);
+    if (form.rows[1].token == 2) form.rows[1].token = LowestFreeToken(form, kFirstSeat);
 }
 
-void SetParticipate(PlayersForm& form, int seat, bool on) {
+void SetParticipate(PlayersForm& form, Seat seat, bool on) {
     PlayerRow& r = form.rows[static_cast<std::size_t>(seat)];
     r.participate = on;
     if (on) return;
@@ -161,7 +161,7 @@ void SetParticipate(PlayersForm& form, int seat, bool on) {
     r.computer = false;
 }
 
-void SetComputer(PlayersForm& form, int seat, bool on) {
+void SetComputer(PlayersForm& form, Seat seat, bool on) {
     PlayerRow& r = form.rows[static_cast<std::size_t>(seat)];
     r.computer = on;
     if (!on) return;
@@ -181,9 +181,9 @@ void SetComputer(PlayersForm& form, int seat, bool on) {
     if (r.token == 0) r.token = LowestFreeToken(form, seat);
 }
 
-void ChooseToken(PlayersForm& form, int seat, int token) {
+void ChooseToken(PlayersForm& form, Seat seat, int token) {
     form.rows[static_cast<std::size_t>(seat)].token = token;
-    for (int s = 1; s <= kSeats; ++s) {
+    for (Seat s : AllSeats()) {
         PlayerRow& other = form.rows[static_cast<std::size_t>(s)];
         if (s == seat || other.token != token) continue;
         other.token = 0;
@@ -194,7 +194,7 @@ void ChooseToken(PlayersForm& form, int seat, int token) {
 std::optional<SetupRefusal> ValidatePlayers(const PlayersForm& form) {
     int participants = 0;
     bool anyComputer = false;
-    for (int s = 1; s <= kSeats; ++s) {
+    for (Seat s : AllSeats()) {
         const PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
         if (!r.participate) continue;
         ++participants;
@@ -203,15 +203,15 @@ std::optional<SetupRefusal> ValidatePlayers(const PlayersForm& form) {
         if (CapitalIsZero(r.capital))
             return SetupRefusal{"Please enter starting capital for player.\n", s, PlayersField::Capital};
     }
-    if (participants < 2) return SetupRefusal{"At least 2 players must participate in the game.\n", 0, PlayersField::None};
-    for (int s = 1; s <= kSeats && anyComputer; ++s) {
+    if (participants < 2) return SetupRefusal{"At least 2 players must participate in the game.\n", kNoSeat, PlayersField::None};
+    for (Seat s = kFirstSeat; s <= kSeats && anyComputer; ++s) {
         const PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
         if (r.participate && *ReadTypedAmount(r.capital) > kMaxCapitalVersusComputer)
             return SetupRefusal{"When playing against one or more computer players, the starting capital must not exceed " +
                                     FormatDollars(kMaxCapitalVersusComputer) + ".",
                                 s, PlayersField::Capital};
     }
-    for (int s = 1; s <= kSeats; ++s) {
+    for (Seat s : AllSeats()) {
         const PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
         if (r.participate && r.token == 0)
             return SetupRefusal{"Please choose token for " + CleanName(r.name) + ".", s, PlayersField::Token};
@@ -221,10 +221,10 @@ std::optional<SetupRefusal> ValidatePlayers(const PlayersForm& form) {
 
 void ApplyPlayers(Play& play, const PlayersForm& form) {
     GameRecord& g = play.Game();
-    g.CurrentPlayer = 0;
+    g.CurrentPlayer = kNoSeat;
     g.ActivePlayerCount = 0;
     g.VersusComputer = false;
-    for (int s = 1; s <= kSeats; ++s) {
+    for (Seat s : AllSeats()) {
         const PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
         PlayerRecord& p = play.Player(s);
         p.Status = r.participate ? (r.computer ? kComputer : kHuman) : kOut;
@@ -236,18 +236,18 @@ void ApplyPlayers(Play& play, const PlayersForm& form) {
         p.Name = CleanName(r.name);
         OpenAccount(p, ReadTypedAmount(r.capital).value_or(Money()));
         p.Salary = Money::FromWhole(2'000'000);
-        p.Position = 1;
-        if (g.CurrentPlayer == 0) g.CurrentPlayer = static_cast<std::int16_t>(s);
+        p.Position = kFirstSquare;
+        if (g.CurrentPlayer == 0) g.CurrentPlayer = s;
         g.PlayerCount = static_cast<std::int16_t>(s);
         g.ActivePlayerCount += 1;
         g.VersusComputer = g.VersusComputer || r.computer;
     }
     g.StartPlayerCount = g.PlayerCount;
-    g.Mayor = 0;
+    g.Mayor = kNoSeat;
     g.FilePath = kUntitled;
     g.HallOfFameGame = form.hallOfFame ? 2 : 0;
     RecomputeFortune(play);
-    for (int s = 1; s <= kSeats; ++s)
+    for (Seat s : AllSeats())
         play.state.history.Fortune[static_cast<std::size_t>(s - 1)] = {play.IsActive(s) ? play.Player(s).Fortune : Money()};
 }
 
@@ -303,7 +303,7 @@ namespace tycorra {
 bool IsHallOfFameGame(const State& state) {
     const GameRecord& g = state.game;
     return g.GameType == GameType::RichestAfterTime && g.GameMinutes == 60 && g.VersusComputer && g.HallOfFameGame == 2 &&
-           state.Player(1).Status == kHuman && state.Player(2).Status == kComputer;
+           state.Player(kFirstSeat).Status == kHuman && state.Player(Seat{2}).Status == kComputer;
 }
 
 }  // namespace tycorra

@@ -38,15 +38,15 @@ constexpr std::array<const char*, 6> kTokenNames = {"", "Hat", "Gold ring", "Cuf
 PlayersForm DefaultPlayersForm(RandomSource& rnd);
 // Ticking the hall-of-fame box; draws one number for the computer's name.
 void SetHallOfFame(PlayersForm& form, bool on, RandomSource& rnd);
-void SetParticipate(PlayersForm& form, int seat, bool on);
-void SetComputer(PlayersForm& form, int seat, bool on);
-void ChooseToken(PlayersForm& form, int seat, int token);
+void SetParticipate(PlayersForm& form, Seat seat, bool on);
+void SetComputer(PlayersForm& form, Seat seat, bool on);
+void ChooseToken(PlayersForm& form, Seat seat, int token);
 
 enum class PlayersField { Name, Capital, Token, None };
 
 struct SetupRefusal {
     std::string message;
-    int seat = 0;  // the row whose field gets the focus, 0 for none
+    Seat seat = kNoSeat;  // the row whose field gets the focus, 0 for none
     PlayersField field = PlayersField::None;
 };
 

@@ -11,6 +11,7 @@
 #include "core/game_type.h"
 #include "core/ids.h"
 #include "core/money.h"
+#include "core/quantity.h"
 
 namespace tycorra {
 
@@ -48,8 +49,8 @@ struct GameRecord {
     std::int16_t ClockSeconds = 0;
     std::int16_t GameMinutes = 0;
     std::int16_t HallOfFameGame = 0;  // 2 for a game played for the Internet hall of fame
-    std::int16_t CurrentPlayer = 0;
-    std::int16_t Mayor = 0;
+    Seat CurrentPlayer = kNoSeat;
+    Seat Mayor = kNoSeat;
     std::int16_t PlayerCount = 0;        // highest seat taking part
     std::int16_t ActivePlayerCount = 0;  // players still in the game
     std::int16_t StartPlayerCount = 0;
@@ -58,7 +59,7 @@ struct GameRecord {
     std::int16_t MoveTarget = 0;
     std::int16_t Die1 = 0;
     std::int16_t Die2 = 0;
-    std::int16_t LandedCompany = 0;
+    CompanyId LandedCompany = kNoCompany;
     // Turn control: where the turn stands (board/turn_phase.h asks it what may happen now), and the
     // requests and answers that come from outside the turn.
     TurnPhase Phase = TurnPhase::NoGame;
@@ -75,7 +76,7 @@ struct PlayerRecord {
     std::int16_t StatusAtStart = 0;
     std::int32_t Colour = 0;  // 24-bit, blue-green-red order
     std::int16_t Token = 0;   // 1..5
-    std::int16_t Position = 0;
+    Square Position = kNoSquare;
     std::int16_t PrisonTurns = 0;
     std::string Name;
     Money Cash;
@@ -84,7 +85,7 @@ struct PlayerRecord {
     std::int16_t BuildingCount = 0;
     Money BuildingsValue;
     Money SharesValue;
-    Money BondSeries;
+    Quantity BondSeries;
     std::int16_t CreditRatio = 0;
     Money AccruedLoanInterest;
     Money AccruedCashInterest;
@@ -106,7 +107,7 @@ struct CompanyRecord {
     Money MainBuildingCost;
     Money MainBuildingFee;
     std::int16_t MainBuilding = 0;
-    std::int16_t Owner = 0;
+    Seat Owner = kNoSeat;
     std::array<bool, kInfrastructure> Infrastructure{};
     Money SharePrice;
     Money AskPrice;
@@ -129,13 +130,13 @@ struct GroupRecord {
 // The shares each player holds of each company and what he paid for them, both asked by seat, then company.
 class HoldingsRecord {
 public:
-    Money& Shares(int seat, int company) { return shares_[SeatIndex(seat)][CompanyIndex(company)]; }
-    const Money& Shares(int seat, int company) const { return shares_[SeatIndex(seat)][CompanyIndex(company)]; }
-    Money& ShareCost(int seat, int company) { return shareCost_[SeatIndex(seat)][CompanyIndex(company)]; }
-    const Money& ShareCost(int seat, int company) const { return shareCost_[SeatIndex(seat)][CompanyIndex(company)]; }
+    Quantity& Shares(Seat seat, CompanyId company) { return shares_[SeatIndex(seat)][CompanyIndex(company)]; }
+    const Quantity& Shares(Seat seat, CompanyId company) const { return shares_[SeatIndex(seat)][CompanyIndex(company)]; }
+    Money& ShareCost(Seat seat, CompanyId company) { return shareCost_[SeatIndex(seat)][CompanyIndex(company)]; }
+    const Money& ShareCost(Seat seat, CompanyId company) const { return shareCost_[SeatIndex(seat)][CompanyIndex(company)]; }
 
 private:
-    std::array<std::array<Money, kCompanies + 1>, kSeats + 1> shares_{};
+    std::array<std::array<Quantity, kCompanies + 1>, kSeats + 1> shares_{};
     std::array<std::array<Money, kCompanies + 1>, kSeats + 1> shareCost_{};
 };
 
@@ -182,7 +183,7 @@ struct RateMemory {
 
 // The amounts of the latest bank pass: settled before the token walks, written to the log after it.
 struct BankPassRecord {
-    std::int16_t Seat = 0;
+    tycorra::Seat Seat = kNoSeat;
     Money Salary;
     Money CashInterest;
     Money BondInterest;
@@ -190,7 +191,7 @@ struct BankPassRecord {
 };
 
 struct NewsItem {
-    std::int16_t Stock = 0;
+    CompanyId Stock = kNoCompany;
     std::int16_t EffectPercent = 0;
     std::int16_t Probability = 0;
     std::int16_t Delay = 0;  // 0: the slot is free
@@ -219,12 +220,12 @@ struct UiRecord {
     std::int32_t ScreenWidth = 1024;
     std::int32_t ScreenHeight = 768;
     bool LargeLayout = true;
-    std::int16_t ChosenCompany = 0;
-    std::int16_t ShownCompany = 0;
+    CompanyId ChosenCompany = kNoCompany;
+    CompanyId ShownCompany = kNoCompany;
     // The insider screen hands its company to the stock exchange; the flag is set while the exchange is
     // open from there.
     bool InsiderTrading = false;
-    std::int16_t InsiderCompany = 0;
+    CompanyId InsiderCompany = kNoCompany;
 };
 
 // The whole state of one game.
@@ -245,25 +246,25 @@ struct State {
 
     // A seat outside 1..4 or a company outside 1..28 is a fault of the program: these throw a logic error
     // naming the number rather than read a neighbouring record.
-    PlayerRecord& Player(int seat) { return players[SeatIndex(seat)]; }
-    const PlayerRecord& Player(int seat) const { return players[SeatIndex(seat)]; }
-    CompanyRecord& Company(int c) { return companies[CompanyIndex(c)]; }
-    const CompanyRecord& Company(int c) const { return companies[CompanyIndex(c)]; }
+    PlayerRecord& Player(Seat seat) { return players[SeatIndex(seat)]; }
+    const PlayerRecord& Player(Seat seat) const { return players[SeatIndex(seat)]; }
+    CompanyRecord& Company(CompanyId c) { return companies[CompanyIndex(c)]; }
+    const CompanyRecord& Company(CompanyId c) const { return companies[CompanyIndex(c)]; }
     // The group with number 1..8.
     GroupRecord& Group(int group) { return groups[static_cast<std::size_t>(group - 1)]; }
     const GroupRecord& Group(int group) const { return groups[static_cast<std::size_t>(group - 1)]; }
 
-    bool IsActive(int seat) const { return Player(seat).Status != kOut; }
+    bool IsActive(Seat seat) const { return Player(seat).Status != kOut; }
 };
 
 // Business group 1..8 of a company, 0 for a number outside 1..28.
-int GroupOf(int company);
+int GroupOf(CompanyId company);
 // First and last company of a group 1..8.
-int FirstCompanyOf(int group);
-int LastCompanyOf(int group);
+CompanyId FirstCompanyOf(int group);
+CompanyId LastCompanyOf(int group);
 // Board square of a company's site, and the company on a square (0 for an event square). A company outside
 // 1..28 or a square outside 1..45 throws a logic error naming the number.
-int SquareOfCompany(int company);
-int CompanyOnSquare(int square);
+Square SquareOfCompany(CompanyId company);
+CompanyId CompanyOnSquare(Square square);
 
 }  // namespace tycorra

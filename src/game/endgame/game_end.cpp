@@ -13,20 +13,20 @@ namespace {
 bool TargetReached(const State& state) {
     Money target;
     if (!WinTargetOf(state.game, target)) return false;
-    for (int s = 1; s <= kSeats; ++s)
+    for (Seat s : AllSeats())
         if (state.IsActive(s) && state.Player(s).Fortune >= target) return true;
     return false;
 }
 
 // The lowest seat with a negative fortune, 0 when nobody is bankrupt.
-int FirstBankrupt(const State& state) {
-    for (int s = 1; s <= kSeats; ++s)
+Seat FirstBankrupt(const State& state) {
+    for (Seat s : AllSeats())
         if (state.IsActive(s) && state.Player(s).Fortune < Money()) return s;
-    return 0;
+    return kNoSeat;
 }
 
 bool AnyHumanLeft(const State& state) {
-    for (int s = 1; s <= kSeats; ++s)
+    for (Seat s : AllSeats())
         if (state.Player(s).Status == kHuman) return true;
     return false;
 }
@@ -38,9 +38,9 @@ bool EndTheGame(Play& play, GameEnding ending) {
 }
 
 // The company returns to the market bare, and its share falls by 10%, softened by up to 5%.
-void FreeCompany(Play& play, int company) {
+void FreeCompany(Play& play, CompanyId company) {
     CompanyRecord& c = play.Company(company);
-    c.Owner = 0;
+    c.Owner = kNoSeat;
     c.Infrastructure = {};
     c.MainBuilding = 0;
     play.state.Group(GroupOf(company)).Built = {};
@@ -92,7 +92,7 @@ bool Check_game_end(Play& play) {
         g.GameType = GameType::UntilAllBankrupt;
     }
 
-    const int bankrupt = FirstBankrupt(play.state);
+    const Seat bankrupt = FirstBankrupt(play.state);
     if (bankrupt == 0) return true;
     play.table.Redraw(play, Redraw::Panels);
     g.ActivePlayerCount -= 1;
@@ -108,7 +108,7 @@ bool Check_game_end(Play& play) {
     return !wasCurrent;
 }
 
-void Liquidate_player(Play& play, int seat) {
+void Liquidate_player(Play& play, Seat seat) {
     GameRecord& g = play.Game();
     const bool wasCurrent = seat == g.CurrentPlayer;
     PlayerRecord& p = play.Player(seat);
@@ -123,13 +123,13 @@ void Liquidate_player(Play& play, int seat) {
     p.Name = name;
     p.Colour = colour;
     p.HistoryLength = historyLength;
-    if (g.Mayor == seat) g.Mayor = 0;
+    if (g.Mayor == seat) g.Mayor = kNoSeat;
 
-    for (int c = 1; c <= kCompanies; ++c)
+    for (CompanyId c : AllCompanies())
         if (play.Company(c).Owner == seat) FreeCompany(play, c);
     auto& holdings = play.state.holdings;
-    for (int c = 1; c <= kCompanies; ++c) {
-        holdings.Shares(seat, c) = Money();
+    for (CompanyId c : AllCompanies()) {
+        holdings.Shares(seat, c) = Quantity();
         holdings.ShareCost(seat, c) = Money();
     }
     for (auto& owner : play.state.bonds.Owner)
@@ -140,7 +140,7 @@ void Liquidate_player(Play& play, int seat) {
     play.table.Redraw(play, Redraw::Tokens);
 
     g.PlayerCount = 0;
-    for (int s = 1; s <= kSeats; ++s)
+    for (Seat s : AllSeats())
         if (play.IsActive(s)) g.PlayerCount = static_cast<std::int16_t>(s);
 
     if (AnyHumanLeft(play.state) && wasCurrent) {

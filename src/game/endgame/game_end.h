@@ -11,7 +11,7 @@ bool Check_game_end(Play& play);
 
 // Removes a bankrupt player: everything he owned returns to the bank, his sites become free, and the
 // turn order closes over his seat (handing the turn on when it was his).
-void Liquidate_player(Play& play, int seat);
+void Liquidate_player(Play& play, Seat seat);
 
 // The fortune that makes a Tycorra (the first game type), and the one that ends even the game played until
 // all competitors are bankrupt.

@@ -100,13 +100,13 @@ std::string VerificationCode(Money fortune, const SubmissionSettings& settings) 
 }
 
 bool OffersSubmission(const State& state) {
-    return IsHallOfFameGame(state) && state.Player(1).Fortune > kSubmissionThreshold;
+    return IsHallOfFameGame(state) && state.Player(kFirstSeat).Fortune > kSubmissionThreshold;
 }
 
 void RunSubmission(Play& play, const SubmissionSettings& settings, const PostFormFn& post) {
     if (!OffersSubmission(play.state)) return;
-    const std::string name = Trim(play.Player(1).Name);
-    const Money fortune = play.Player(1).Fortune;
+    const std::string name = Trim(play.Player(kFirstSeat).Name);
+    const Money fortune = play.Player(kFirstSeat).Fortune;
     const std::string code = VerificationCode(fortune, settings);
     play.Game().WaitForHuman = true;
     ShowMessage(play, name + ", congratulations for an outstanding result in Tycorra!\n\n"

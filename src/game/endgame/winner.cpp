@@ -15,9 +15,9 @@ enum class Tie { LowerSeat, HigherSeat };
 
 // The seat still in the game with the greatest fortune of those that pass the test, 0 when none passes.
 template <class Test>
-int Richest(const State& state, Tie tie, Test passes) {
-    int best = 0;
-    for (int seat = 1; seat <= kSeats; ++seat) {
+Seat Richest(const State& state, Tie tie, Test passes) {
+    Seat best = kNoSeat;
+    for (Seat seat : AllSeats()) {
         const PlayerRecord& p = state.Player(seat);
         if (p.Status == kOut || !passes(p.Fortune)) continue;
         Money bestFortune = best == 0 ? Money() : state.Player(best).Fortune;

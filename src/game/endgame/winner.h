@@ -11,7 +11,7 @@ namespace tycorra {
 struct Play;
 
 struct WinnerScreen {
-    int seat = 0;  // 0 only when no seat is in the game at all
+    Seat seat = kNoSeat;  // 0 only when no seat is in the game at all
     std::string WinnerName;
     Money WinnerFortune;
     std::string headline;     // "<name> has won!"

@@ -55,7 +55,7 @@ Bill DrawBill(Play& play, Utility utility) {
 std::string CostLine(const Bill& bill) { return "Cost:  ~ " + FormatDollars(bill.perBuilding) + "/building"; }
 
 void PayBill(Play& play, const Bill& bill) {
-    const int seat = play.Game().CurrentPlayer;
+    const Seat seat = play.Game().CurrentPlayer;
     ChargeExpense(play, seat, bill.amount, kPurchaseRerating);
     play.table.Redraw(play, Redraw::Panels);
 }

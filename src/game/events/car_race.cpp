@@ -75,7 +75,7 @@ CarRaceSession::CarRaceSession(Play& play) : play_(play) {
     view_.form = "frmBilrace";
     view_.picture = "forms/carrace";
     bool computerBet = false;
-    for (int s = 1; s <= play.Game().PlayerCount; ++s) {
+    for (Seat s : SeatsUpTo(play.Game().PlayerCount)) {
         if (!play.IsActive(s)) continue;
         const PlayerRecord& p = play.Player(s);
         RaceRow row;

@@ -33,7 +33,7 @@ Race DriveRace(RandomSource& rnd);
 Money ComputerBet(Money cash, float shareDraw);
 
 struct RaceRow {
-    int seat = 0;
+    Seat seat = kNoSeat;
     int car = 0;  // 0 none, 1 blue, 2 green, 3 red
     Money bet;
     std::string stake;  // the stake box

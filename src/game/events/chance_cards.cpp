@@ -121,7 +121,7 @@ ChanceCard DrawChanceCard(Play& play) {
 }
 
 void ApplyChanceCard(Play& play, const ChanceCard& card) {
-    const int seat = play.Game().CurrentPlayer;
+    const Seat seat = play.Game().CurrentPlayer;
     PlayerRecord& p = play.Player(seat);
     switch (card.kind) {
         case CardKind::Receives:
@@ -129,14 +129,14 @@ void ApplyChanceCard(Play& play, const ChanceCard& card) {
             break;
         case CardKind::EveryoneGives:
             Receive(p, card.amount * play.Game().ActivePlayerCount);
-            for (int s = 1; s <= play.Game().PlayerCount; ++s) {
+            for (Seat s : SeatsUpTo(play.Game().PlayerCount)) {
                 if (s == seat || !play.IsActive(s)) continue;
                 ChargeExpense(play, s, card.amount, kPurchaseRerating);
             }
             break;
         case CardKind::GivesEach:
             ChargeExpense(play, seat, card.total, kPurchaseRerating);
-            for (int s = 1; s <= play.Game().PlayerCount; ++s) {
+            for (Seat s : SeatsUpTo(play.Game().PlayerCount)) {
                 if (s == seat || !play.IsActive(s)) continue;
                 Receive(play.Player(s), card.amount);
             }

@@ -15,7 +15,7 @@ Money FactorTimes(const Play& play, std::int64_t dollars) {
 }
 
 void Sentence(Play& play, int turns, Money due) {
-    const int seat = play.Game().CurrentPlayer;
+    const Seat seat = play.Game().CurrentPlayer;
     play.Player(seat).PrisonTurns = static_cast<std::int16_t>(turns);
     ChargeExpense(play, seat, due, kPurchaseRerating);
     play.table.Redraw(play, Redraw::Tokens);

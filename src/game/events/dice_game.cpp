@@ -136,7 +136,7 @@ void DiceGameSession::Throw() {
 
 void DiceGameSession::Stop() {
     PlaySound(play_, Sound::Click);
-    const int seat = play_.Game().CurrentPlayer;
+    const Seat seat = play_.Game().CurrentPlayer;
     PlayerRecord& p = play_.Player(seat);
     Money result = DiceGameResult(total_) * scale_;
     if (result > Money())

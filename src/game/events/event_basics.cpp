@@ -6,7 +6,7 @@ double AverageFortune(const State& state) {
     int count = state.game.ActivePlayerCount;
     if (count < 1) return 0;
     double average = 0;
-    for (int s = 1; s <= kSeats; ++s)
+    for (Seat s : AllSeats())
         if (state.IsActive(s)) average += state.Player(s).Fortune.ToDouble() / count;
     return average;
 }

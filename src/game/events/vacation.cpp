@@ -28,7 +28,7 @@ Vacation DrawVacation(Play& play) {
 }
 
 void PayVacation(Play& play, const Vacation& trip) {
-    const int seat = play.Game().CurrentPlayer;
+    const Seat seat = play.Game().CurrentPlayer;
     ChargeExpense(play, seat, trip.amount, kLeisureRerating);
     play.table.Redraw(play, Redraw::Panels);
 }

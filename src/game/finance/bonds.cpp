@@ -60,24 +60,24 @@ std::vector<AnimationFrame> HurriedDrawing(const std::vector<AnimationFrame>& fr
     return hurried;
 }
 
-int SeriesHeld(const State& state, int seat) {
+int SeriesHeld(const State& state, Seat seat) {
     return static_cast<int>(std::count(state.bonds.Owner.begin(), state.bonds.Owner.end(), seat));
 }
 
-int SeriesHeldInLoan(const State& state, int seat, int loan) {
+int SeriesHeldInLoan(const State& state, Seat seat, int loan) {
     int held = 0;
     for (int s = 0; s < kBondSerials; ++s) held += state.bonds.At(s, loan) == seat;
     return held;
 }
 
-std::vector<int> LoansHeld(const State& state, int seat) {
+std::vector<int> LoansHeld(const State& state, Seat seat) {
     std::vector<int> loans;
     for (int loan = 0; loan < kBondIssues; ++loan)
         if (SeriesHeldInLoan(state, seat, loan) > 0) loans.push_back(loan);
     return loans;
 }
 
-Outcome<BondTrade> BuyBondSeries(Play& play, int seat, int loan, const std::vector<int>& series) {
+Outcome<BondTrade> BuyBondSeries(Play& play, Seat seat, int loan, const std::vector<int>& series) {
     if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
     std::vector<int> chosen;
     if (!Distinct(loan, series, chosen)) return Refusal{"There is no such bond series."};
@@ -95,7 +95,7 @@ Outcome<BondTrade> BuyBondSeries(Play& play, int seat, int loan, const std::vect
     return trade;
 }
 
-Outcome<BondTrade> SellBondSeries(Play& play, int seat, int loan, const std::vector<int>& series) {
+Outcome<BondTrade> SellBondSeries(Play& play, Seat seat, int loan, const std::vector<int>& series) {
     if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
     std::vector<int> chosen;
     if (!Distinct(loan, series, chosen)) return Refusal{"There is no such bond series."};
@@ -138,7 +138,7 @@ std::array<int, kSeats + 1> CountBondWins(const State& state, const std::array<i
     std::array<int, kSeats + 1> wins{};
     for (int d : numbers)
         for (int loan = 0; loan < kBondIssues; ++loan) {
-            const int owner = state.bonds.At(d - 1000, loan);
+            const Seat owner = ToSeat(state.bonds.At(d - 1000, loan));
             if (owner != 0) ++wins[static_cast<std::size_t>(owner)];
         }
     return wins;
@@ -161,7 +161,7 @@ BondDrawingSession::BondDrawingSession(Play& play) : play_(play), result_(DrawBo
                           FormatDollars(kBondPrize) + " each!");
     // "Winners": one row per player in the game, the name and the prize separated by a tab.
     view_.lines.push_back("Winners");
-    for (int s = 1; s <= kSeats; ++s)
+    for (Seat s : AllSeats())
         if (play.IsActive(s))
             view_.lines.push_back(play.Player(s).Name + "\t" + BondWinText(result_.wins[static_cast<std::size_t>(s)]));
     view_.buttons = {ScreenButton{"OK"}};
@@ -178,7 +178,7 @@ std::optional<std::vector<AnimationFrame>> BondDrawingSession::Hurry(std::size_t
 void BondDrawingSession::Press(int button) {
     if (closed_ || !CanPress(view_, button)) return;
     PlaySound(play_, Sound::Click);
-    for (int s = 1; s <= kSeats; ++s) {
+    for (Seat s : AllSeats()) {
         const int wins = result_.wins[static_cast<std::size_t>(s)];
         if (!play_.IsActive(s) || wins == 0) continue;
         Receive(play_.Player(s), kBondPrize * wins);

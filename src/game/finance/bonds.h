@@ -43,11 +43,11 @@ constexpr char kTrading[] =
 }  // namespace bond_conditions
 
 // Number of series the seat holds in the bond table (what Player.BondSeries must equal).
-int SeriesHeld(const State& state, int seat);
+int SeriesHeld(const State& state, Seat seat);
 
 // The sell tab: the loans in which the seat holds series, and how many he holds in one loan.
-std::vector<int> LoansHeld(const State& state, int seat);
-int SeriesHeldInLoan(const State& state, int seat, int loan);
+std::vector<int> LoansHeld(const State& state, Seat seat);
+int SeriesHeldInLoan(const State& state, Seat seat, int loan);
 
 // Series bought or sold at face value, as booked.
 struct BondTrade {
@@ -56,9 +56,9 @@ struct BondTrade {
 };
 // Buys the chosen series of one loan; every one must be free and the cash must cover them. Nothing chosen
 // books nothing.
-Outcome<BondTrade> BuyBondSeries(Play& play, int seat, int loan, const std::vector<int>& series);
+Outcome<BondTrade> BuyBondSeries(Play& play, Seat seat, int loan, const std::vector<int>& series);
 // Sells the player's own series among the chosen ones back at face value.
-Outcome<BondTrade> SellBondSeries(Play& play, int seat, int loan, const std::vector<int>& series);
+Outcome<BondTrade> SellBondSeries(Play& play, Seat seat, int loan, const std::vector<int>& series);
 
 // The buttons that choose (or unchoose) 10, 50 or 100 series: walks forward from the marked series,
 // wrapping from the last to the first, until count series have changed or the walk is back at its start.

@@ -14,7 +14,7 @@ bool IsMainLevel(int item) { return item >= kFirstMainItem && item < kFirstInfra
 bool IsInfrastructure(int item) { return item >= kFirstInfraItem && item < kItems; }
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
-bool OwnsCompany(const State& state, int seat, int company) {
+bool OwnsCompany(const State& state, Seat seat, CompanyId company) {
     return company >= 1 && company <= kCompanies && seat >= 1 && seat <= kSeats && state.Company(company).Owner == seat;
 }
 
@@ -24,7 +24,7 @@ Money LevelCost(const CompanyRecord& c, int level) { return c.MainBuildingCost *
 bool AnyBuildingInGroup(const State& state, int group) {
     const auto& built = state.Group(group).Built;
     if (std::any_of(built.begin(), built.end(), [](auto b) { return b > 0; })) return true;
-    for (int c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
+    for (CompanyId c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
         if (state.Company(c).MainBuilding > 0) return true;
     return false;
 }
@@ -37,7 +37,7 @@ std::string MainLevelName(const CompanyRecord& c, int level) {
     return c.MainBuildingName + "  " + std::string(static_cast<std::size_t>(level), 'I');
 }
 
-Money ItemCost(const State& state, int company, int item) {
+Money ItemCost(const State& state, CompanyId company, int item) {
     const GroupRecord& g = state.Group(GroupOf(company));
     if (IsSlot(item)) return g.SlotCost[Index(item)];
     if (IsMainLevel(item)) return LevelCost(state.Company(company), item - kFirstMainItem + 1);
@@ -45,7 +45,7 @@ Money ItemCost(const State& state, int company, int item) {
     return Money();
 }
 
-bool CanBuildItem(const State& state, int seat, int company, int item) {
+bool CanBuildItem(const State& state, Seat seat, CompanyId company, int item) {
     if (!OwnsCompany(state, seat, company)) return false;
     const CompanyRecord& c = state.Company(company);
     if (IsInfrastructure(item)) return !c.Infrastructure[Index(item - kFirstInfraItem)];
@@ -59,7 +59,7 @@ bool CanBuildItem(const State& state, int seat, int company, int item) {
     return false;
 }
 
-bool CanSellItem(const State& state, int seat, int company, int item) {
+bool CanSellItem(const State& state, Seat seat, CompanyId company, int item) {
     if (!OwnsCompany(state, seat, company) || !CanBuildInGroup(state, company, seat)) return false;
     const CompanyRecord& c = state.Company(company);
     if (IsSlot(item)) return state.Group(GroupOf(company)).Built[Index(item)] > 0;
@@ -67,7 +67,7 @@ bool CanSellItem(const State& state, int seat, int company, int item) {
     return false;
 }
 
-Outcome<BuildingTrade> Build(Play& play, int seat, int company, int item) {
+Outcome<BuildingTrade> Build(Play& play, Seat seat, CompanyId company, int item) {
     if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
     if (!CanBuildItem(play.state, seat, company, item)) return Refusal{"This can't be built on the site now."};
     PlayerRecord& p = play.Player(seat);
@@ -92,7 +92,7 @@ Outcome<BuildingTrade> Build(Play& play, int seat, int company, int item) {
 
 Money BankFeeOnSale(Money value) { return value.Times(0.2).Rounded(); }
 
-Outcome<BuildingTrade> SellBuilding(Play& play, int seat, int company, int item) {
+Outcome<BuildingTrade> SellBuilding(Play& play, Seat seat, CompanyId company, int item) {
     if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
     if (!CanSellItem(play.state, seat, company, item)) return Refusal{"This building can't be sold."};
     const Money value = ItemCost(play.state, company, item);
@@ -110,49 +110,49 @@ Outcome<BuildingTrade> SellBuilding(Play& play, int seat, int company, int item)
     return BuildingTrade{value, fee};
 }
 
-std::string InfrastructureHeading(const State& state, int company) {
+std::string InfrastructureHeading(const State& state, CompanyId company) {
     return state.Company(company).Name + " (" + std::to_string(company) + ")";
 }
 
 namespace {
 // Why the player may not put up buildings in the company's group, or nothing when he may.
-std::optional<std::string> CannotBuildReason(const State& state, int seat, int company) {
+std::optional<std::string> CannotBuildReason(const State& state, Seat seat, CompanyId company) {
     if (CanBuildInGroup(state, company, seat)) return std::nullopt;
     if (OwnsWholeGroup(state, GroupOf(company), seat)) return "You don't have the complete infrastructure!";
     return "You don't own all the companies within the group!";
 }
 }  // namespace
 
-std::string MainBuildingsHeading(const State& state, int seat, int company) {
+std::string MainBuildingsHeading(const State& state, Seat seat, CompanyId company) {
     return CannotBuildReason(state, seat, company).value_or(InfrastructureHeading(state, company));
 }
 
-std::string GroupBuildingsHeading(const State& state, int seat, int company) {
+std::string GroupBuildingsHeading(const State& state, Seat seat, CompanyId company) {
     const int g = GroupOf(company);
     return CannotBuildReason(state, seat, company)
         .value_or("Business group " + std::to_string(FirstCompanyOf(g)) + " - " + std::to_string(LastCompanyOf(g)));
 }
 
-int FirstOwnedCompany(const State& state, int seat) {
-    for (int c = 1; c <= kCompanies; ++c)
+CompanyId FirstOwnedCompany(const State& state, Seat seat) {
+    for (CompanyId c : AllCompanies())
         if (state.Company(c).Owner == seat) return c;
-    return 1;
+    return kFirstCompany;
 }
 
-int StepOwnedCompany(const State& state, int seat, int from, int direction, bool otherGroup) {
-    int c = from;
+CompanyId StepOwnedCompany(const State& state, Seat seat, CompanyId from, int direction, bool otherGroup) {
+    CompanyId c = from;
     for (int i = 0; i < kCompanies; ++i) {
-        c = (c - 1 + (direction < 0 ? kCompanies - 1 : 1)) % kCompanies + 1;
+        c = ToCompany((c - 1 + (direction < 0 ? kCompanies - 1 : 1)) % kCompanies + 1);
         if (state.Company(c).Owner == seat && !(otherGroup && GroupOf(c) == GroupOf(from))) return c;
     }
     return from;
 }
 
-Money BuildingsValueOf(const State& state, int seat) {
+Money BuildingsValueOf(const State& state, Seat seat) {
     Money value;
     for (int g = 1; g <= kGroups; ++g) {
         bool ownsAny = false;
-        for (int c = FirstCompanyOf(g); c <= LastCompanyOf(g); ++c) {
+        for (CompanyId c = FirstCompanyOf(g); c <= LastCompanyOf(g); ++c) {
             const CompanyRecord& company = state.Company(c);
             if (company.Owner != seat) continue;
             ownsAny = true;
@@ -168,7 +168,7 @@ Money BuildingsValueOf(const State& state, int seat) {
     return value;
 }
 
-Money MaxVisitorFeePerNight(const State& state, int company) {
+Money MaxVisitorFeePerNight(const State& state, CompanyId company) {
     const CompanyRecord& c = state.Company(company);
     const GroupRecord& g = state.Group(GroupOf(company));
     Money fee;
@@ -182,7 +182,7 @@ GroupPictures BoardPictures(const State& state, int group) {
     const GroupRecord& g = state.Group(group);
     for (int s = 0; s < kSlots; ++s) pictures.slotCount[Index(s)] = g.Built[Index(s)];
     const bool anyBuilding = AnyBuildingInGroup(state, group);
-    for (int c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c) {
+    for (CompanyId c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c) {
         const CompanyRecord& company = state.Company(c);
         const auto i = Index(c - FirstCompanyOf(group));
         if (company.MainBuilding >= 1) pictures.mainPicture[i] = company.Kind * 100 + group * 10 + company.MainBuilding;

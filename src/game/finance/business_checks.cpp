@@ -2,27 +2,27 @@
 
 namespace tycorra {
 
-std::optional<Refusal> CheckSeat(const State& state, int seat) {
+std::optional<Refusal> CheckSeat(const State& state, Seat seat) {
     if (seat < 1 || seat > kSeats || seat > state.game.PlayerCount || !state.IsActive(seat) ||
         state.Player(seat).Status == 0)
         return Refusal{kNoSuchPlayer};
     return std::nullopt;
 }
 
-std::optional<Refusal> CheckBusinessSeat(const State& state, int seat) {
+std::optional<Refusal> CheckBusinessSeat(const State& state, Seat seat) {
     if (auto refusal = CheckSeat(state, seat)) return refusal;
     if (seat != state.game.CurrentPlayer) return Refusal{kNotYourTurn};
     if (state.Player(seat).PrisonTurns >= 1) return Refusal{kNoBusinessInPrison};
     return std::nullopt;
 }
 
-std::optional<Refusal> CheckCompany(int company) {
+std::optional<Refusal> CheckCompany(CompanyId company) {
     if (company < 1 || company > kCompanies) return Refusal{kNoSuchCompany};
     return std::nullopt;
 }
 
-std::optional<Refusal> CheckShareQuantity(Money quantity) {
-    if (quantity < Money()) return Refusal{kNegativeAmount};
+std::optional<Refusal> CheckShareQuantity(Quantity quantity) {
+    if (quantity < Quantity()) return Refusal{kNegativeAmount};
     if (!quantity.IsWhole()) return Refusal{kWholeSharesOnly};
     return std::nullopt;
 }

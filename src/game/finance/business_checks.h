@@ -17,12 +17,12 @@ constexpr char kWholeSharesOnly[] = "Shares are traded in whole numbers only.";
 constexpr char kNegativeAmount[] = "The amount can't be negative.";
 
 // The seat is in the game, it is its turn, and it is not in prison.
-std::optional<Refusal> CheckBusinessSeat(const State& state, int seat);
+std::optional<Refusal> CheckBusinessSeat(const State& state, Seat seat);
 // The seat is a player of the game at all (for actions outside one's own turn, such as renaming).
-std::optional<Refusal> CheckSeat(const State& state, int seat);
-std::optional<Refusal> CheckCompany(int company);
+std::optional<Refusal> CheckSeat(const State& state, Seat seat);
+std::optional<Refusal> CheckCompany(CompanyId company);
 // A number of shares: whole and not negative.
-std::optional<Refusal> CheckShareQuantity(Money quantity);
+std::optional<Refusal> CheckShareQuantity(Quantity quantity);
 // An amount of money typed by a player: not negative.
 std::optional<Refusal> CheckAmount(Money amount);
 

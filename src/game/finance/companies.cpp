@@ -20,14 +20,14 @@ constexpr char kCannotAffordCompany[] = "You can't afford to buy this company!";
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 double Whole(double x) { return std::floor(x); }
 
-int OwnedInGroup(const State& state, int group, int seat) {
+int OwnedInGroup(const State& state, int group, Seat seat) {
     int n = 0;
-    for (int c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
+    for (CompanyId c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
         if (state.Company(c).Owner == seat) ++n;
     return n;
 }
 
-bool ValidCompany(int company) { return company >= 1 && company <= kCompanies; }
+bool ValidCompany(CompanyId company) { return company >= 1 && company <= kCompanies; }
 
 // The divisor of the random part of the share's fall on a sale, by the company value's band.
 double SaleBand(Money value) {
@@ -38,13 +38,13 @@ double SaleBand(Money value) {
     return 500'000'000;
 }
 
-std::string NameAndNumber(const State& state, int company) {
+std::string NameAndNumber(const State& state, CompanyId company) {
     return state.Company(company).Name + " (" + std::to_string(company) + ")";
 }
 
 }  // namespace
 
-Money InfraValue(const State& state, int company) {
+Money InfraValue(const State& state, CompanyId company) {
     Money value;
     const GroupRecord& g = state.Group(GroupOf(company));
     for (int e = 0; e < kInfrastructure; ++e)
@@ -52,36 +52,36 @@ Money InfraValue(const State& state, int company) {
     return value;
 }
 
-Money CompanyValue(const State& state, int company) {
+Money CompanyValue(const State& state, CompanyId company) {
     return state.Company(company).SitePrice + InfraValue(state, company);
 }
 
-bool CanTakeOver(const State& state, int company, int seat) {
+bool CanTakeOver(const State& state, CompanyId company, Seat seat) {
     if (!ValidCompany(company)) return false;
-    const int owner = state.Company(company).Owner;
+    const Seat owner = state.Company(company).Owner;
     if (owner == 0 || owner == seat) return false;
     const int group = GroupOf(company);
     // A complete group cannot be broken up, and a player with two or more of the group may complete it.
-    for (int s = 1; s <= kSeats; ++s)
+    for (Seat s : AllSeats())
         if (state.IsActive(s) && OwnsWholeGroup(state, group, s)) return false;
     if (OwnedInGroup(state, group, seat) >= 2) return true;
     if (state.Company(LastCompanyOf(group)).Owner != seat) return false;
-    for (int s = 1; s <= kSeats; ++s)
+    for (Seat s : AllSeats())
         if (s != seat && state.IsActive(s) && OwnedInGroup(state, group, s) >= 2) return false;
     return true;
 }
 
-bool CanSellCompany(const State& state, int company, int seat) {
+bool CanSellCompany(const State& state, CompanyId company, Seat seat) {
     if (!ValidCompany(company) || state.Company(company).Owner != seat || seat == 0) return false;
     const int group = GroupOf(company);
     const auto& built = state.Group(group).Built;
     if (std::any_of(built.begin(), built.end(), [](auto b) { return b > 0; })) return false;
-    for (int c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
+    for (CompanyId c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
         if (state.Company(c).MainBuilding > 0) return false;
     return true;
 }
 
-TakeOverFigures ComputeTakeOverFigures(const State& state, int company, int bid) {
+TakeOverFigures ComputeTakeOverFigures(const State& state, CompanyId company, int bid) {
     TakeOverFigures f;
     f.value = CompanyValue(state, company);
     f.premium = f.value.Times(2.0 * bid / 100).Rounded();
@@ -97,7 +97,7 @@ namespace {
 // The site with its infrastructure passes to the buyer; the owner receives the site, the infrastructure and
 // the premium, and the bank the fee. The market welcomes a take-over by the richer player and punishes one
 // by the poorer.
-void TransferCompany(Play& play, int buyer, int company, const TakeOverFigures& f) {
+void TransferCompany(Play& play, Seat buyer, CompanyId company, const TakeOverFigures& f) {
     CompanyRecord& c = play.Company(company);
     PlayerRecord& b = play.Player(buyer);
     PlayerRecord& o = play.Player(c.Owner);
@@ -114,7 +114,7 @@ void TransferCompany(Play& play, int buyer, int company, const TakeOverFigures& 
     Money change = Money::FromDouble(Whole(price / 100 * 5) + Whole(play.Draw() * (price / 100 * 8) + 1));
     if (b.Fortune < o.Fortune) change = -change;
     c.PriceChange = change;
-    c.Owner = static_cast<std::int16_t>(buyer);
+    c.Owner = buyer;
     play.table.Redraw(play, Redraw::Sites);
     ApplyShareEvent(play, company);
     play.table.Redraw(play, Redraw::Panels);
@@ -122,7 +122,7 @@ void TransferCompany(Play& play, int buyer, int company, const TakeOverFigures& 
 
 // A rejected application: the applicant pays the denial cost, of which the bank keeps the fee and the owner
 // receives the rest.
-void PayDenial(Play& play, int applicant, int company, const TakeOverFigures& f) {
+void PayDenial(Play& play, Seat applicant, CompanyId company, const TakeOverFigures& f) {
     PlayerRecord& payer = play.Player(applicant);
     Transfer(payer, play.Player(play.Company(company).Owner), f.denialCost - f.fee);
     Pay(payer, f.fee);
@@ -131,7 +131,7 @@ void PayDenial(Play& play, int applicant, int company, const TakeOverFigures& f)
 
 }  // namespace
 
-Outcome<TakeOverAnswer> ApplyForTakeOver(Play& play, int seat, int company, int bid) {
+Outcome<TakeOverAnswer> ApplyForTakeOver(Play& play, Seat seat, CompanyId company, int bid) {
     if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
     if (!CanTakeOver(play.state, company, seat)) return Refusal{TakeOverForbiddenText()};
     if (std::find(kBidSteps.begin(), kBidSteps.end(), bid) == kBidSteps.end())
@@ -158,12 +158,12 @@ Outcome<TakeOverAnswer> ApplyForTakeOver(Play& play, int seat, int company, int 
     return answer;
 }
 
-SaleFigures ComputeSaleFigures(const State& state, int company) {
+SaleFigures ComputeSaleFigures(const State& state, CompanyId company) {
     const Money value = CompanyValue(state, company);
     return {value.Times(0.1).Rounded(), value.Times(0.9).Rounded()};
 }
 
-Outcome<CompanySale> SellCompany(Play& play, int seat, int company) {
+Outcome<CompanySale> SellCompany(Play& play, Seat seat, CompanyId company) {
     if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
     if (!CanSellCompany(play.state, company, seat)) return Refusal{SaleForbiddenText()};
     CompanyRecord& c = play.Company(company);
@@ -176,7 +176,7 @@ Outcome<CompanySale> SellCompany(Play& play, int seat, int company) {
     BookAsset(p, Asset::Sites, -c.SitePrice);
     BookAsset(p, Asset::Buildings, -infra);
     // The site returns to the market bare.
-    c.Owner = 0;
+    c.Owner = kNoSeat;
     c.Infrastructure = {};
     const double band = SaleBand(value);
     const double price = c.SharePrice.ToDouble();
@@ -190,9 +190,9 @@ Outcome<CompanySale> SellCompany(Play& play, int seat, int company) {
                               FormatDollars(f.revenue) + "in total."};
 }
 
-Outcome<Booked> RenameCompany(Play& play, int company, const std::string& typed) {
+Outcome<Booked> RenameCompany(Play& play, CompanyId company, const std::string& typed) {
     if (auto refusal = CheckCompany(company)) return *refusal;
-    const int owner = play.Company(company).Owner;
+    const Seat owner = play.Company(company).Owner;
     if (owner == 0 || play.Player(owner).Status != kHuman) return Refusal{"Only a human owner can rename this company."};
     std::string name = CleanName(typed, 20);
     if (name.empty()) return Refusal{"Please enter a company name."};
@@ -201,37 +201,37 @@ Outcome<Booked> RenameCompany(Play& play, int company, const std::string& typed)
     return Booked{};
 }
 
-bool FitsCompaniesMode(const State& state, int seat, int company, bool takeOverMode) {
-    const int owner = state.Company(company).Owner;
+bool FitsCompaniesMode(const State& state, Seat seat, CompanyId company, bool takeOverMode) {
+    const Seat owner = state.Company(company).Owner;
     return takeOverMode ? owner != 0 && owner != seat : owner == seat;
 }
 
 namespace {
-int FirstWhere(const std::function<bool(int)>& test) {
-    for (int c = 1; c <= kCompanies; ++c)
+CompanyId FirstWhere(const std::function<bool(CompanyId)>& test) {
+    for (CompanyId c : AllCompanies())
         if (test(c)) return c;
-    return 0;
+    return kNoCompany;
 }
 }  // namespace
 
-CompanyChoice CompaniesScreenOpening(const State& state, int seat) {
-    if (int c = FirstWhere([&](int k) { return CanTakeOver(state, k, seat); })) return {c, true};
-    if (int c = FirstWhere([&](int k) { return CanSellCompany(state, k, seat); })) return {c, false};
-    if (int c = FirstWhere([&](int k) { return FitsCompaniesMode(state, seat, k, true); })) return {c, true};
-    return {FirstWhere([&](int k) { return FitsCompaniesMode(state, seat, k, false); }), false};
+CompanyChoice CompaniesScreenOpening(const State& state, Seat seat) {
+    if (CompanyId c = FirstWhere([&](CompanyId k) { return CanTakeOver(state, k, seat); })) return {c, true};
+    if (CompanyId c = FirstWhere([&](CompanyId k) { return CanSellCompany(state, k, seat); })) return {c, false};
+    if (CompanyId c = FirstWhere([&](CompanyId k) { return FitsCompaniesMode(state, seat, k, true); })) return {c, true};
+    return {FirstWhere([&](CompanyId k) { return FitsCompaniesMode(state, seat, k, false); }), false};
 }
 
-int StepCompany(const State& state, int seat, int from, int direction, bool takeOverMode) {
-    int c = from;
+CompanyId StepCompany(const State& state, Seat seat, CompanyId from, int direction, bool takeOverMode) {
+    CompanyId c = from;
     for (int i = 0; i < kCompanies; ++i) {
-        c = (c - 1 + (direction < 0 ? kCompanies - 1 : 1)) % kCompanies + 1;
+        c = ToCompany((c - 1 + (direction < 0 ? kCompanies - 1 : 1)) % kCompanies + 1);
         if (FitsCompaniesMode(state, seat, c, takeOverMode)) return c;
     }
     return from;
 }
 
-std::optional<std::string> CompaniesTabRefusal(const State& state, int seat, bool takeOverMode) {
-    if (FirstWhere([&](int k) { return FitsCompaniesMode(state, seat, k, takeOverMode); })) return std::nullopt;
+std::optional<std::string> CompaniesTabRefusal(const State& state, Seat seat, bool takeOverMode) {
+    if (FirstWhere([&](CompanyId k) { return FitsCompaniesMode(state, seat, k, takeOverMode); })) return std::nullopt;
     return takeOverMode ? kNoCompanyToTakeOver : kNoCompanyToSell;
 }
 
@@ -252,14 +252,14 @@ std::string SaleForbiddenText() {
            "To be able to sell this company, you first need to sell all buildings belonging to the group.";
 }
 
-Money SlotValueForCompany(const State& state, int company, int slot) {
+Money SlotValueForCompany(const State& state, CompanyId company, int slot) {
     const GroupRecord& g = state.Group(GroupOf(company));
     const double share = state.Company(company).Kind == 1 ? 3 : 4;
     const double value = (g.SlotCost[Index(slot)] * g.Built[Index(slot)]).ToDouble() / 1000 / share;
     return Money::FromDouble(value).Rounded() * 1000;
 }
 
-Money RealEstateValue(const State& state, int company) {
+Money RealEstateValue(const State& state, CompanyId company) {
     Money value;
     for (int s = 0; s < kSlots; ++s) value += SlotValueForCompany(state, company, s);
     const CompanyRecord& c = state.Company(company);
@@ -267,14 +267,14 @@ Money RealEstateValue(const State& state, int company) {
     return value;
 }
 
-Money InformationTotalValue(const State& state, int company) {
+Money InformationTotalValue(const State& state, CompanyId company) {
     return state.Company(company).SitePrice + InfraValue(state, company) + RealEstateValue(state, company);
 }
 
 std::string CompanyTypeText(const CompanyRecord& c) { return c.Kind == 1 ? "Service company" : "Trading companies"; }
 
-std::string OwnerText(const State& state, int company) {
-    const int owner = state.Company(company).Owner;
+std::string OwnerText(const State& state, CompanyId company) {
+    const Seat owner = state.Company(company).Owner;
     return owner == 0 ? "Tycorra City" : state.Player(owner).Name;
 }
 
@@ -283,17 +283,17 @@ std::string CommonBuildingsFootnote(const CompanyRecord& c) {
                        : "1/4 of construction value for all common buildings.";
 }
 
-std::vector<Shareholder> Shareholders(const State& state, int company) {
+std::vector<Shareholder> Shareholders(const State& state, CompanyId company) {
     std::vector<Shareholder> rows;
-    for (int s = 1; s <= kSeats; ++s) {
-        const Money shares = state.holdings.Shares(s, company);
-        if (!state.IsActive(s) || shares <= Money()) continue;
+    for (Seat s : AllSeats()) {
+        const Quantity shares = state.holdings.Shares(s, company);
+        if (!state.IsActive(s) || shares <= Quantity()) continue;
         const Money value = shares * state.Company(company).SharePrice;
         rows.push_back({s, value, value - state.holdings.ShareCost(s, company)});
     }
     return rows;
 }
 
-int MaxNights(const State& state, int company) { return 2 * FeeClass(state, company); }
+int MaxNights(const State& state, CompanyId company) { return 2 * FeeClass(state, company); }
 
 }  // namespace tycorra

@@ -17,11 +17,11 @@ constexpr std::array<int, 7> kBidSteps = {60, 65, 70, 75, 80, 85, 90};
 constexpr int kDefaultBid = 75;
 
 // Infrastructure built on the site at current costs, and the site with it.
-Money InfraValue(const State& state, int company);
-Money CompanyValue(const State& state, int company);
+Money InfraValue(const State& state, CompanyId company);
+Money CompanyValue(const State& state, CompanyId company);
 
-bool CanTakeOver(const State& state, int company, int seat);
-bool CanSellCompany(const State& state, int company, int seat);
+bool CanTakeOver(const State& state, CompanyId company, Seat seat);
+bool CanSellCompany(const State& state, CompanyId company, Seat seat);
 
 // The figures of an application with bid step p, in whole dollars.
 struct TakeOverFigures {
@@ -32,7 +32,7 @@ struct TakeOverFigures {
     Money total;       // "Total purchasing amount"
     Money denialCost;  // what the applicant pays when the board says no
 };
-TakeOverFigures ComputeTakeOverFigures(const State& state, int company, int bid);
+TakeOverFigures ComputeTakeOverFigures(const State& state, CompanyId company, int bid);
 
 // The board's answer to an application that was made.
 struct TakeOverAnswer {
@@ -43,37 +43,37 @@ struct TakeOverAnswer {
 // The application: refused, changing nothing, when the seat may not do business, the rules forbid the deal,
 // the bid is not one of the steps or the cash does not cover the total; otherwise the board draws its answer
 // and the money moves.
-Outcome<TakeOverAnswer> ApplyForTakeOver(Play& play, int seat, int company, int bid);
+Outcome<TakeOverAnswer> ApplyForTakeOver(Play& play, Seat seat, CompanyId company, int bid);
 
 struct SaleFigures {
     Money fee;      // "Selling fee (10% to the bank)"
     Money revenue;  // "Sales revenue"
 };
-SaleFigures ComputeSaleFigures(const State& state, int company);
+SaleFigures ComputeSaleFigures(const State& state, CompanyId company);
 // A company sold back to the market, as booked, with the confirmation the player is shown.
 struct CompanySale {
     SaleFigures figures;
     std::string text;
 };
-Outcome<CompanySale> SellCompany(Play& play, int seat, int company);
+Outcome<CompanySale> SellCompany(Play& play, Seat seat, CompanyId company);
 
 // Only a human owner may rename; the name loses control characters and is cut to 20 characters.
-Outcome<Booked> RenameCompany(Play& play, int company, const std::string& typed);
+Outcome<Booked> RenameCompany(Play& play, CompanyId company, const std::string& typed);
 
 // The companies screen: the refusals of its two tabs, where it opens, and its arrows, which step with
 // wrap-around to the next company owned by another player (take-over) or by the player (sale).
 constexpr char kNoCompanyToTakeOver[] = "Your competitors do not own any companies you can buy.";
 constexpr char kNoCompanyToSell[] = "You don't own any companies you can sell.";
 struct CompanyChoice {
-    int company = 0;  // 0 when no company has an owner
+    CompanyId company = kNoCompany;  // 0 when no company has an owner
     bool takeOverMode = true;
 };
-CompanyChoice CompaniesScreenOpening(const State& state, int seat);
-int StepCompany(const State& state, int seat, int from, int direction, bool takeOverMode);
+CompanyChoice CompaniesScreenOpening(const State& state, Seat seat);
+CompanyId StepCompany(const State& state, Seat seat, CompanyId from, int direction, bool takeOverMode);
 // Whether a company belongs in a mode of the screen: owned by another player (take-over) or by the seat (sale).
-bool FitsCompaniesMode(const State& state, int seat, int company, bool takeOverMode);
+bool FitsCompaniesMode(const State& state, Seat seat, CompanyId company, bool takeOverMode);
 // The refusal of a tab when no company fits its mode.
-std::optional<std::string> CompaniesTabRefusal(const State& state, int seat, bool takeOverMode);
+std::optional<std::string> CompaniesTabRefusal(const State& state, Seat seat, bool takeOverMode);
 // The board's chance of accepting an application at a bid step, in percent: the answer is a draw of 1..101
 // rounded from a uniform draw, so the lowest and the highest number come half as often as the others.
 double TakeOverChance(int bid);
@@ -85,22 +85,22 @@ std::string SaleForbiddenText();
 // Company information: the share of the group's construction value counted for one company (a third
 // for a service company, a quarter for a trading company, in whole thousands), its real estate value,
 // and the whole.
-Money SlotValueForCompany(const State& state, int company, int slot);
-Money RealEstateValue(const State& state, int company);
-Money InformationTotalValue(const State& state, int company);
+Money SlotValueForCompany(const State& state, CompanyId company, int slot);
+Money RealEstateValue(const State& state, CompanyId company);
+Money InformationTotalValue(const State& state, CompanyId company);
 // Rows of the company information screen.
 std::string CompanyTypeText(const CompanyRecord& c);     // "Service company" or "Trading companies"
-std::string OwnerText(const State& state, int company);  // the owner's name, or the city for a free site
+std::string OwnerText(const State& state, CompanyId company);  // the owner's name, or the city for a free site
 std::string CommonBuildingsFootnote(const CompanyRecord& c);
 struct Shareholder {
-    int seat = 0;
+    Seat seat = kNoSeat;
     Money marketValue;  // shares x share price
     Money profit;       // market value less what the shares cost
 };
 // The players in the game holding shares of the company, in seat order.
-std::vector<Shareholder> Shareholders(const State& state, int company);
+std::vector<Shareholder> Shareholders(const State& state, CompanyId company);
 constexpr char kOnlyExternalInvestors[] = "This company has only external investors as shareholders.";
 // The largest number of nights a visitor can stay on the site now: twice the fee class.
-int MaxNights(const State& state, int company);
+int MaxNights(const State& state, CompanyId company);
 
 }  // namespace tycorra

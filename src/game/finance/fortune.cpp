@@ -17,7 +17,7 @@ Money AssetsOf(const PlayerRecord& p) {
 Money FortuneOf(const PlayerRecord& p) { return p.Cash + AssetsOf(p) - p.Loans; }
 
 void RecomputeFortune(Play& play) {
-    for (int s = 1; s <= kSeats; ++s)
+    for (Seat s : AllSeats())
         if (play.IsActive(s)) play.Player(s).Fortune = FortuneOf(play.Player(s));
 }
 
@@ -57,7 +57,7 @@ void BookAsset(PlayerRecord& p, Asset asset, Money value) {
 }
 
 void BookBondSeries(PlayerRecord& p, std::int64_t series) {
-    p.BondSeries += Money::FromWhole(series);
+    p.BondSeries += Quantity::Whole(series);
     p.Fortune += kBondSeriesValue * series;
 }
 
@@ -89,7 +89,7 @@ bool PayBorrowingShortfall(PlayerRecord& p, Money amount) {
     return false;
 }
 
-void ChargeExpense(Play& play, int seat, Money amount, Rerating chances) {
+void ChargeExpense(Play& play, Seat seat, Money amount, Rerating chances) {
     PlayerRecord& p = play.Player(seat);
     const auto& ratings = play.state.tables.Ratings;
     if (PayBorrowingShortfall(p, amount)) {
@@ -106,17 +106,17 @@ void ChargeExpense(Play& play, int seat, Money amount, Rerating chances) {
 }
 
 void RevalueShares(State& state) {
-    for (int s = 1; s <= kSeats; ++s) {
+    for (Seat s : AllSeats()) {
         if (!state.IsActive(s)) continue;
         Money value;
-        for (int c = 1; c <= kCompanies; ++c)
+        for (CompanyId c : AllCompanies())
             value += state.holdings.Shares(s, c) *
                      state.Company(c).SharePrice;
         RevalueAsset(state.Player(s), Asset::Shares, value);
     }
 }
 
-void ApplyShareEvent(Play& play, int company) {
+void ApplyShareEvent(Play& play, CompanyId company) {
     CompanyRecord& c = play.Company(company);
     if (c.SharePrice + c.PriceChange < Money::FromWhole(1)) {
         c.PriceChange = Money();
@@ -134,35 +134,35 @@ void ApplyShareEvent(Play& play, int company) {
     play.table.Redraw(play, Redraw::Movers);
 }
 
-bool HasShares(const State& state, int who) {
-    auto holds = [&](int seat) {
-        for (int c = 1; c <= kCompanies; ++c)
-            if (state.holdings.Shares(seat, c) > Money()) return true;
+bool HasShares(const State& state, Seat who) {
+    auto holds = [&](Seat seat) {
+        for (CompanyId c : AllCompanies())
+            if (state.holdings.Shares(seat, c) > Quantity()) return true;
         return false;
     };
     if (who >= 1 && who <= kSeats) return holds(who);
     if (who != 10) return false;
-    for (int s = 1; s <= kSeats; ++s)
+    for (Seat s : AllSeats())
         if (state.IsActive(s) && holds(s)) return true;
     return false;
 }
 
-bool OwnsWholeGroup(const State& state, int group, int seat) {
-    for (int c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
+bool OwnsWholeGroup(const State& state, int group, Seat seat) {
+    for (CompanyId c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
         if (state.Company(c).Owner != seat) return false;
     return true;
 }
 
-bool CanBuildInGroup(const State& state, int company, int seat) {
+bool CanBuildInGroup(const State& state, CompanyId company, Seat seat) {
     int group = GroupOf(company);
     if (group == 0 || !OwnsWholeGroup(state, group, seat)) return false;
-    for (int c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
+    for (CompanyId c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
         for (bool built : state.Company(c).Infrastructure)
             if (!built) return false;
     return true;
 }
 
-int GroupBuildingCount(const State& state, int company) {
+int GroupBuildingCount(const State& state, CompanyId company) {
     int count = state.Company(company).MainBuilding;
     for (auto built : state.Group(GroupOf(company)).Built) count += built;
     return count;

@@ -53,17 +53,17 @@ constexpr Rerating kLeisureRerating{0.6, 0.95};     // vacation, the dice game
 
 // An expense: pays the amount out of the player's cash, borrowing any shortfall, lowers his fortune by it,
 // and may re-rate his credit. The caller books what was bought, if anything, and the receiving side.
-void ChargeExpense(Play& play, int seat, Money amount, Rerating chances);
+void ChargeExpense(Play& play, Seat seat, Money amount, Rerating chances);
 
 // Applies Company.PriceChange of a company at once and revalues every active player's shares.
-void ApplyShareEvent(Play& play, int company);
+void ApplyShareEvent(Play& play, CompanyId company);
 // Revalues every active player's SharesValue at the current prices, keeping the fortunes in step.
 void RevalueShares(State& state);
 
 // who = 1..4: that player holds shares; who = 10: any active player holds shares.
-bool HasShares(const State& state, int who);
-bool OwnsWholeGroup(const State& state, int group, int seat);
-bool CanBuildInGroup(const State& state, int company, int seat);
-int GroupBuildingCount(const State& state, int company);
+bool HasShares(const State& state, Seat who);
+bool OwnsWholeGroup(const State& state, int group, Seat seat);
+bool CanBuildInGroup(const State& state, CompanyId company, Seat seat);
+int GroupBuildingCount(const State& state, CompanyId company);
 
 }  // namespace tycorra

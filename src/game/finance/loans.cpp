@@ -9,17 +9,17 @@
 
 namespace tycorra {
 
-Money MaxLoan(const State& state, int seat) {
+Money MaxLoan(const State& state, Seat seat) {
     const PlayerRecord& p = state.Player(seat);
     const double degree = state.tables.MaxDebtDegree[static_cast<std::size_t>(p.CreditRatio)];
     return p.Fortune.Times(degree).Rounded();
 }
 
-Money RemainingLoanSpace(const State& state, int seat) {
+Money RemainingLoanSpace(const State& state, Seat seat) {
     return (MaxLoan(state, seat) - state.Player(seat).Loans).Rounded();
 }
 
-Outcome<LoanChange> Borrow(Play& play, int seat, Money amount) {
+Outcome<LoanChange> Borrow(Play& play, Seat seat, Money amount) {
     if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
     if (auto refusal = CheckAmount(amount)) return *refusal;
     PlayerRecord& p = play.Player(seat);
@@ -31,7 +31,7 @@ Outcome<LoanChange> Borrow(Play& play, int seat, Money amount) {
     return LoanChange{amount};
 }
 
-Outcome<LoanChange> Amortize(Play& play, int seat, Money amount) {
+Outcome<LoanChange> Amortize(Play& play, Seat seat, Money amount) {
     if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
     if (auto refusal = CheckAmount(amount)) return *refusal;
     PlayerRecord& p = play.Player(seat);
@@ -57,7 +57,7 @@ std::variant<Money, std::string> ReadBankAmount(const std::string& text) {
     return std::string(kAmountTooLarge);
 }
 
-Money AmortizePrefill(const State& state, int seat) {
+Money AmortizePrefill(const State& state, Seat seat) {
     const PlayerRecord& p = state.Player(seat);
     if (p.Loans > Money() && p.Cash >= p.Loans) return p.Loans;
     if (p.Cash > Money() && p.Loans > Money()) return p.Cash;
@@ -68,7 +68,7 @@ double LoanRate(const State& state) {
     return state.economy.LoanInterest[static_cast<std::size_t>(state.economy.RateIndex)];
 }
 
-Money LoanInterestCost(const State& state, int seat) {
+Money LoanInterestCost(const State& state, Seat seat) {
     return state.Player(seat).Loans.Times(LoanRate(state) / 100).Rounded();
 }
 

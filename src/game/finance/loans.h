@@ -13,27 +13,27 @@
 namespace tycorra {
 
 // MaxDebtDegree of the player's credit ratio times his fortune, whole dollars (negative for a negative fortune).
-Money MaxLoan(const State& state, int seat);
+Money MaxLoan(const State& state, Seat seat);
 // MaxLoan - Loans, whole dollars; negative when the player owes more than his limit.
-Money RemainingLoanSpace(const State& state, int seat);
+Money RemainingLoanSpace(const State& state, Seat seat);
 
 // The bank's transactions for the player whose turn it is; each books the amount (0 books nothing).
 struct LoanChange {
     Money amount;
 };
-Outcome<LoanChange> Borrow(Play& play, int seat, Money amount);
-Outcome<LoanChange> Amortize(Play& play, int seat, Money amount);
+Outcome<LoanChange> Borrow(Play& play, Seat seat, Money amount);
+Outcome<LoanChange> Amortize(Play& play, Seat seat, Money amount);
 
 // Reads the bank's amount box: digits with the grouping the box shows. A number too large for the money
 // type gives the refusal text instead of an amount.
 std::variant<Money, std::string> ReadBankAmount(const std::string& text);
 constexpr char kAmountTooLarge[] = "You have entered too large an amount!\nPlease enter a smaller amount.";
 // The amount the amortize tab offers: the whole debt when the cash covers it, else all the cash.
-Money AmortizePrefill(const State& state, int seat);
+Money AmortizePrefill(const State& state, Seat seat);
 
 // The current loan interest rate in percent, and a year's interest on the debt in whole dollars.
 double LoanRate(const State& state);
-Money LoanInterestCost(const State& state, int seat);
+Money LoanInterestCost(const State& state, Seat seat);
 
 // The texts of the bank's conditions screen, around the table of ratings below.
 namespace loan_conditions {

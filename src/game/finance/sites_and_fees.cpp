@@ -20,7 +20,7 @@ double Whole(double x) { return std::floor(x); }
 
 int SitesOwnedByAll(const State& state) {
     int total = 0;
-    for (int s = 1; s <= kSeats; ++s) total += state.Player(s).SitesOwned;
+    for (Seat s : AllSeats()) total += state.Player(s).SitesOwned;
     return total;
 }
 
@@ -58,11 +58,11 @@ bool TooExpensiveYet(int n, int total, Money fortune) {
 }
 
 // A site that completes, or nearly completes, the buyer's group is bought after all.
-bool CompletesGroup(Play& play, int seat, int n) {
+bool CompletesGroup(Play& play, Seat seat, CompanyId n) {
     const State& state = play.state;
     int g = GroupOf(n);
     int missing = 0;
-    for (int c = FirstCompanyOf(g); c <= LastCompanyOf(g); ++c)
+    for (CompanyId c = FirstCompanyOf(g); c <= LastCompanyOf(g); ++c)
         if (state.Company(c).Owner != seat) ++missing;
     if (missing == 1) return true;
     if (missing == 2) return Above(play.Draw(), 0.05);
@@ -91,7 +91,7 @@ std::vector<AnimationFrame> NightsAnimation(int mainBuilding, int icons, int nig
 
 Money SiteDeposit(Money sitePrice) { return Money::FromRaw(sitePrice.Raw() * 8 / 10).Floored(); }
 
-bool ComputerBuysSite(Play& play, int seat, int company) {
+bool ComputerBuysSite(Play& play, Seat seat, CompanyId company) {
     const PlayerRecord& p = play.Player(seat);
     const Money cash = p.Cash, fortune = p.Fortune, loans = p.Loans;
     const int total = SitesOwnedByAll(play.state);
@@ -103,7 +103,7 @@ bool ComputerBuysSite(Play& play, int seat, int company) {
     return buy;
 }
 
-Outcome<SitePurchase> BuySite(Play& play, int seat, int company, const std::string& newName) {
+Outcome<SitePurchase> BuySite(Play& play, Seat seat, CompanyId company, const std::string& newName) {
     if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
     if (company < 1 || company > kCompanies || play.Company(company).Owner != 0)
         return Refusal{"This site with its company is not for sale."};
@@ -117,7 +117,7 @@ Outcome<SitePurchase> BuySite(Play& play, int seat, int company, const std::stri
     ChargeExpense(play, seat, purchase.price, kPurchaseRerating);
     p.SitesOwned += 1;
     BookAsset(p, Asset::Sites, purchase.price);
-    c.Owner = static_cast<std::int16_t>(seat);
+    c.Owner = seat;
     play.table.Redraw(play, Redraw::Sites);
     const double price = c.SharePrice.ToDouble();
     c.PriceChange = Money::FromDouble(Whole(price / 100 * 3) + Whole(play.Draw() * (price / 100 * 2) + 1));
@@ -214,7 +214,7 @@ void OfferSite(Play& play) {
     play.table.RunEventSession(play, session);
 }
 
-Money VisitorFeePerNight(const State& state, int company) {
+Money VisitorFeePerNight(const State& state, CompanyId company) {
     const CompanyRecord& c = state.Company(company);
     const GroupRecord& g = state.Group(GroupOf(company));
     Money fee;
@@ -225,7 +225,7 @@ Money VisitorFeePerNight(const State& state, int company) {
     return fee;
 }
 
-int FeeClass(const State& state, int company) {
+int FeeClass(const State& state, CompanyId company) {
     const GroupRecord& g = state.Group(GroupOf(company));
     bool groupBuilding = std::any_of(g.Built.begin(), g.Built.end(), [](auto b) { return b > 0; });
     return std::clamp(state.Company(company).MainBuilding + (groupBuilding ? 1 : 0), 1, 5);
@@ -246,7 +246,7 @@ int DrawNights(Play& play, int feeClass) {
     return static_cast<int>(thresholds.size()) + 1;
 }
 
-void PayVisitorFee(Play& play, int payer, int company, int nights, Money feePerNight) {
+void PayVisitorFee(Play& play, Seat payer, CompanyId company, int nights, Money feePerNight) {
     const Money amount = feePerNight * nights;
     if (amount <= Money()) return;
     ChargeExpense(play, payer, amount, kFeeRerating);

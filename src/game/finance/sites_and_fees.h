@@ -12,7 +12,7 @@ namespace tycorra {
 // The deposit a buyer must hold in cash: Int(8 x price / 10).
 Money SiteDeposit(Money sitePrice);
 // The computer player's choice on the purchase screen (draws as it decides). Assumes the deposit test passed.
-bool ComputerBuysSite(Play& play, int seat, int company);
+bool ComputerBuysSite(Play& play, Seat seat, CompanyId company);
 
 // The purchase: the new name (cleaned, at most 20 characters; an empty one keeps the old name), the price
 // charged with any shortfall borrowed, the site to the buyer and the share's rise. Refuses a site that has
@@ -20,7 +20,7 @@ bool ComputerBuysSite(Play& play, int seat, int company);
 struct SitePurchase {
     Money price;
 };
-Outcome<SitePurchase> BuySite(Play& play, int seat, int company, const std::string& newName);
+Outcome<SitePurchase> BuySite(Play& play, Seat seat, CompanyId company, const std::string& newName);
 
 // The purchase screen frmKöpatomt for the current player on Game.LandedCompany. A human answers Yes or
 // No and, after Yes, may rename the company in the name box before OK buys; a computer player's choice is
@@ -44,8 +44,8 @@ private:
     void ShowNaming();
 
     Play& play_;
-    int seat_;
-    int company_;
+    Seat seat_;
+    CompanyId company_;
     EventScreen view_;
     bool buyChosen_ = false;  // Yes pressed, or the computer decided to buy
     bool closed_ = false;
@@ -55,13 +55,13 @@ private:
 void OfferSite(Play& play);
 
 // Visitor's fee per night of a site: the group's buildings plus n x n times the main building's fee.
-Money VisitorFeePerNight(const State& state, int company);
+Money VisitorFeePerNight(const State& state, CompanyId company);
 // Fee class 1..5: main-building levels plus one when the group has any building.
-int FeeClass(const State& state, int company);
+int FeeClass(const State& state, CompanyId company);
 // The number of nights a visitor stays for a fee class.
 int DrawNights(Play& play, int feeClass);
 // Pays nights x fee per night to the owner and lifts the share. Nothing is paid when the amount is 0.
-void PayVisitorFee(Play& play, int payer, int company, int nights, Money feePerNight);
+void PayVisitorFee(Play& play, Seat payer, CompanyId company, int nights, Money feePerNight);
 
 // The visitor's fee screen frmBetalahyra for the current player on Game.LandedCompany: the nights are
 // drawn as it opens and light up one by one; OK (or a computer player's timer) pays. Lines: the owner, the
@@ -80,8 +80,8 @@ public:
 
 private:
     Play& play_;
-    int seat_;
-    int company_;
+    Seat seat_;
+    CompanyId company_;
     Money feePerNight_;
     int nights_ = 0;
     EventScreen view_;

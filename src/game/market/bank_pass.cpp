@@ -36,12 +36,12 @@ void AccrueInterest(Play& play, int squares) {
 }
 
 bool SettleBankPass(Play& play) {
-    const int seat = play.Game().CurrentPlayer;
+    const Seat seat = play.Game().CurrentPlayer;
     PlayerRecord& p = play.Player(seat);
     Accrue(p, InterestFor(play, p, kSquares - p.Position));
 
     BankPassRecord& pass = play.bankPass;
-    pass.Seat = static_cast<std::int16_t>(seat);
+    pass.Seat = seat;
     pass.CashInterest = p.AccruedCashInterest;
     pass.BondInterest = p.AccruedBondInterest;
     // The mayor's salary is 30 percent higher.

@@ -13,12 +13,12 @@ namespace {
 
 constexpr int kComputerCloseMs = 4000;
 
-Money& SharesOf(State& s, int company, int seat) {
+Quantity& SharesOf(State& s, CompanyId company, Seat seat) {
     return s.holdings.Shares(seat, company);
 }
 
 // Int(P / 100 x base) + Int(u x (P / 100 x spread) + 1): a dividend of base to base + spread percent, plus 1.
-Money DrawPerShare(Play& play, int company, double base, double spread) {
+Money DrawPerShare(Play& play, CompanyId company, double base, double spread) {
     double p = play.Company(company).SharePrice.ToDouble();
     double u = play.Draw();
     return Dollars(Floor(p / 100 * base) + Floor(u * (p / 100 * spread) + 1));
@@ -27,7 +27,7 @@ Money DrawPerShare(Play& play, int company, double base, double spread) {
 void ShowNotice(Play& play, const DividendNotice& notice) { ShowOkScreen(play, DividendScreen(play, notice), kComputerCloseMs); }
 
 // Scales price, ask, high, low and the price history of a split (divide) or reverse split (multiply).
-void ScaleCompany(Play& play, int company, int factor, bool reverse) {
+void ScaleCompany(Play& play, CompanyId company, int factor, bool reverse) {
     CompanyRecord& c = play.Company(company);
     auto scale = [&](Money m) {
         return reverse ? Dollars(m.FloorWhole() * factor) : Dollars(DivideFloor(m.FloorWhole(), factor));
@@ -42,18 +42,18 @@ void ScaleCompany(Play& play, int company, int factor, bool reverse) {
     }
 }
 
-void ScaleHoldings(Play& play, int company, int factor, bool reverse) {
+void ScaleHoldings(Play& play, CompanyId company, int factor, bool reverse) {
     State& s = play.state;
-    for (int seat = 1; seat <= s.game.PlayerCount; ++seat) {
+    for (Seat seat : SeatsUpTo(s.game.PlayerCount)) {
         if (!s.IsActive(seat)) continue;
-        Money& shares = SharesOf(s, company, seat);
-        shares = reverse ? Dollars(DivideFloor(shares.FloorWhole(), factor)) : shares * factor;
+        Quantity& shares = SharesOf(s, company, seat);
+        shares = reverse ? Quantity::Whole(DivideFloor(shares.FloorWhole(), factor)) : shares * factor;
         // Shares lost to a reverse split take their cost basis with them.
-        if (shares == Money()) s.holdings.ShareCost(seat, company) = Money();
+        if (shares == Quantity()) s.holdings.ShareCost(seat, company) = Money();
     }
 }
 
-std::string SplitText(const State& s, int company, int factor, bool reverse) {
+std::string SplitText(const State& s, CompanyId company, int factor, bool reverse) {
     const std::string head = s.Company(company).Name + " (" + std::to_string(company) + ")";
     const std::string f = std::to_string(factor);
     const std::string price = FormatDollars(s.Company(company).SharePrice);
@@ -83,29 +83,29 @@ int SplitFactor(Play& play, double price, int b) {
 
 }  // namespace
 
-bool AnyShareholder(const State& state, int company) {
-    for (int seat = 1; seat <= kSeats; ++seat)
-        if (state.holdings.Shares(seat, company) > Money()) return true;
+bool AnyShareholder(const State& state, CompanyId company) {
+    for (Seat seat : AllSeats())
+        if (state.holdings.Shares(seat, company) > Quantity()) return true;
     return false;
 }
 
-void PayDividend(Play& play, int company, Money perShare) {
-    for (int seat = 1; seat <= kSeats; ++seat) {
+void PayDividend(Play& play, CompanyId company, Money perShare) {
+    for (Seat seat : AllSeats()) {
         if (!play.IsActive(seat)) continue;
         Receive(play.Player(seat), (SharesOf(play.state, company, seat) * perShare).Floored());
     }
 }
 
-DividendNotice DividendNoticeFor(const State& state, int company, Money perShare) {
+DividendNotice DividendNoticeFor(const State& state, CompanyId company, Money perShare) {
     DividendNotice n;
     n.company = company;
     n.perShare = perShare;
     n.text = state.Company(company).Name + " (" + std::to_string(company) +
              ") has decided to offer a share dividend! Each shareholder is offered " + FormatDollars(perShare) + " per share.";
     std::size_t line = 0;
-    for (int seat = 1; seat <= kSeats; ++seat) {
-        Money shares = state.holdings.Shares(seat, company);
-        if (shares <= Money()) continue;
+    for (Seat seat : AllSeats()) {
+        Quantity shares = state.holdings.Shares(seat, company);
+        if (shares <= Quantity()) continue;
         n.holderLines[line++] = state.Player(seat).Name + " is offered: " + FormatDollars((shares * perShare).Floored());
     }
     return n;
@@ -126,7 +126,7 @@ EventScreen DividendScreen(const Play& play, const DividendNotice& notice) {
     return screen;
 }
 
-bool RandomDividend(Play& play, int company) {
+bool RandomDividend(Play& play, CompanyId company) {
     if (!AnyShareholder(play.state, company)) return false;
     if (!Above(play.Draw(), 0.997)) return false;
     Money perShare = DrawPerShare(play, company, 3, 3);
@@ -137,7 +137,7 @@ bool RandomDividend(Play& play, int company) {
 
 DividendNotice DividendSquare(Play& play) {
     for (int attempt = 0; attempt < 6; ++attempt) {
-        int company = static_cast<int>(Floor(play.Draw() * 28.0 + 1));
+        CompanyId company = ToCompany(static_cast<int>(Floor(play.Draw() * 28.0 + 1)));
         if (!AnyShareholder(play.state, company)) continue;
         DividendNotice notice = DividendNoticeFor(play.state, company, DrawPerShare(play, company, 5, 10));
         ShowNotice(play, notice);
@@ -151,7 +151,7 @@ DividendNotice DividendSquare(Play& play) {
     return none;
 }
 
-ShareAction SplitOrReverseSplit(Play& play, int company, bool silent, int* madeFactor) {
+ShareAction SplitOrReverseSplit(Play& play, CompanyId company, bool silent, int* madeFactor) {
     const double price = play.Company(company).SharePrice.ToDouble();
     const int b = static_cast<int>(Floor(play.Draw() * 100.0 + 1));
     int factor = ReverseSplitFactor(play, price, b);

@@ -210,7 +210,7 @@ void ScaleAll(Money& amount, int percent) { amount = ScaleAmount(amount, percent
 void RescaleRents(State& s, int percent) {
     for (GroupRecord& g : s.groups)
         for (Money& fee : g.SlotFee) ScaleAll(fee, percent);
-    for (int c = 1; c <= kCompanies; ++c) ScaleAll(s.Company(c).MainBuildingFee, percent);
+    for (CompanyId c : AllCompanies()) ScaleAll(s.Company(c).MainBuildingFee, percent);
 }
 
 void RescaleConstruction(State& s, int percent) {
@@ -218,13 +218,13 @@ void RescaleConstruction(State& s, int percent) {
         for (Money& cost : g.InfraCost) ScaleAll(cost, percent);
         for (Money& cost : g.SlotCost) ScaleAll(cost, percent);
     }
-    for (int c = 1; c <= kCompanies; ++c) ScaleAll(s.Company(c).MainBuildingCost, percent);
-    for (int seat = 1; seat <= kSeats; ++seat) s.Player(seat).BuildingsValue = BuildingsValueOf(s, seat);
+    for (CompanyId c : AllCompanies()) ScaleAll(s.Company(c).MainBuildingCost, percent);
+    for (Seat seat : AllSeats()) s.Player(seat).BuildingsValue = BuildingsValueOf(s, seat);
 }
 
 void RescaleSites(State& s, int percent) {
-    for (int seat = 1; seat <= kSeats; ++seat) s.Player(seat).SitesValue = Money();
-    for (int c = 1; c <= kCompanies; ++c) {
+    for (Seat seat : AllSeats()) s.Player(seat).SitesValue = Money();
+    for (CompanyId c : AllCompanies()) {
         CompanyRecord& co = s.Company(c);
         ScaleAll(co.SitePrice, percent);
         if (co.Owner >= 1 && co.Owner <= kSeats) s.Player(co.Owner).SitesValue += co.SitePrice;

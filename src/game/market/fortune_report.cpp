@@ -18,7 +18,7 @@ bool TookPart(const PlayerRecord& p) { return p.StatusAtStart == kHuman || p.Sta
 FortuneReport MakeFortuneReport(const State& state, int window) {
     FortuneReport report;
     int last = 0;
-    for (int s = 1; s <= std::min<int>(state.game.StartPlayerCount, kSeats); ++s)
+    for (Seat s : SeatsUpTo(std::min<int>(state.game.StartPlayerCount, kSeats)))
         if (TookPart(state.Player(s))) last = std::max<int>(last, state.Player(s).HistoryLength);
     // The whole game starts at the starting capital, entry 0.
     const int length = window == kWholeGame ? std::max(last + 1, 50) : window;
@@ -28,7 +28,7 @@ FortuneReport MakeFortuneReport(const State& state, int window) {
     // The raw fortunes first: the unit depends on the largest of them.
     double largest = 0;
     bool wholeHistoryShown = false;
-    for (int s = 1; s <= std::min<int>(state.game.StartPlayerCount, kSeats); ++s) {
+    for (Seat s : SeatsUpTo(std::min<int>(state.game.StartPlayerCount, kSeats))) {
         const PlayerRecord& p = state.Player(s);
         if (!TookPart(p)) continue;
         FortuneReportSeries series{s, p.Name, p.Colour, {}};

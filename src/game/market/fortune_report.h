@@ -13,7 +13,7 @@ namespace tycorra {
 constexpr int kWholeGame = 0;  // the report's "all" window
 
 struct FortuneReportSeries {
-    int seat = 0;
+    Seat seat = kNoSeat;
     std::string name;
     std::int32_t colour = 0;                         // 24-bit, blue-green-red order
     std::vector<std::pair<int, double>> points;      // (turn, fortune in the report's unit)

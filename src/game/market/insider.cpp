@@ -18,7 +18,7 @@ constexpr int kComputerOkMs = 100;
 
 int HumanCount(const Play& play) {
     int humans = 0;
-    for (int seat = 1; seat <= play.Game().PlayerCount; ++seat)
+    for (Seat seat : SeatsUpTo(play.Game().PlayerCount))
         if (play.Player(seat).Status == kHuman) ++humans;
     return humans;
 }
@@ -100,13 +100,13 @@ void ReportTrade(Play& play, const std::string& text, MessageSwitch sw) {
     ShowMessage(play, "\n" + text);
 }
 
-void SellOnBadNews(Play& play, int seat, const NewsItem& item) {
-    const int c = item.Stock;
-    if (play.state.holdings.Shares(seat, c) <= Money()) return;
+void SellOnBadNews(Play& play, Seat seat, const NewsItem& item) {
+    const CompanyId c = item.Stock;
+    if (play.state.holdings.Shares(seat, c) <= Quantity()) return;
     const int willingness = SaleWillingness(play, item.EffectPercent, item.Probability);
     if (willingness == 0) return;
-    const Money q = ComputerSaleQuantity(play, c, willingness);
-    if (q == Money()) return;
+    const Quantity q = ComputerSaleQuantity(play, c, willingness);
+    if (q == Quantity()) return;
     const auto sale = SellShares(play, seat, c, q);
     if (sale.Refused()) return;
     const Money profit = sale->profit;
@@ -118,8 +118,8 @@ void SellOnBadNews(Play& play, int seat, const NewsItem& item) {
                 MessageSwitch::SellShares);
 }
 
-void BuyOnGoodNews(Play& play, int seat, const NewsItem& item) {
-    const int c = item.Stock;
+void BuyOnGoodNews(Play& play, Seat seat, const NewsItem& item) {
+    const CompanyId c = item.Stock;
     const Purchase kind = PurchaseKind(play, item.EffectPercent, item.Probability);
     if (kind == Purchase::None) return;
     const Money budget = InsiderBudget(play, play.Player(seat).Cash, kind == Purchase::Strong);
@@ -127,7 +127,7 @@ void BuyOnGoodNews(Play& play, int seat, const NewsItem& item) {
     const Money ask = play.Company(c).AskPrice;
     const std::int64_t q = ThreeLeadingDigits(Floor(budget.ToDouble() / ask.ToDouble()));
     if (q <= 0) return;
-    const Money quantity = Dollars(q);
+    const Quantity quantity = Quantity::Whole(q);
     const auto purchase = BuyShares(play, seat, c, quantity);
     if (purchase.Refused()) return;
     ReportTrade(play,
@@ -165,7 +165,7 @@ std::string InsiderNotice(const Play& play) {
 }
 
 void ComputerInsiderTrade(Play& play, int slot) {
-    const int seat = play.Game().CurrentPlayer;
+    const Seat seat = play.Game().CurrentPlayer;
     const NewsItem item = play.state.news.Queue[static_cast<std::size_t>(slot)];
     if (item.EffectPercent < 0)
         SellOnBadNews(play, seat, item);

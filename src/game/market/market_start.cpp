@@ -29,7 +29,7 @@ void SetStartRates(EconomyRecord& e) {
 
 void InitMarket(Play& play) {
     State& s = play.state;
-    for (int i = 1; i <= kCompanies; ++i) {
+    for (CompanyId i : AllCompanies()) {
         CompanyRecord& c = s.Company(i);
         double u1 = play.Draw();
         double u2 = play.Draw();
@@ -44,7 +44,7 @@ void InitMarket(Play& play) {
     s.market.IndexHistory[kMarketRing - 1] = Money::FromWhole(100);
     FillTables(s.tables);
     SetStartRates(s.economy);
-    for (int seat = 1; seat <= kSeats; ++seat) s.Player(seat).CreditRatio = 5;
+    for (Seat seat : AllSeats()) s.Player(seat).CreditRatio = 5;
 }
 
 }  // namespace tycorra

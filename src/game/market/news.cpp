@@ -48,7 +48,7 @@ std::string OrderWorth(const Play& play, int effect, int extra) {
     return FormatDollars(Money::FromWhole(1'000'000) * millions);
 }
 
-Draft CompanyEvent(Play& play, int k, int c) {
+Draft CompanyEvent(Play& play, int k, CompanyId c) {
     const CompanyRecord& co = play.Company(c);
     const std::string cn = CompanyTag(play.state, c);
     const std::string cp = CompanyPossessiveTag(play.state, c);
@@ -286,7 +286,7 @@ std::string MovePhrase(int analyst, Call call) {
     return up ? " will soon upgrade its recommendation for " : " will soon downgrade its recommendation for ";
 }
 
-Draft AnalystItem(Play& play, AnalystKind kind, int c) {
+Draft AnalystItem(Play& play, AnalystKind kind, CompanyId c) {
     CompanyRecord& co = play.Company(c);
     const TablesRecord& tables = play.state.tables;
     const std::string& name = tables.AnalystNames[static_cast<std::size_t>(kind.analyst)];
@@ -339,11 +339,11 @@ std::size_t FreeSlot(NewsRecord& news) {
 
 }  // namespace
 
-std::string CompanyTag(const State& state, int company) {
+std::string CompanyTag(const State& state, CompanyId company) {
     return state.Company(company).Name + " (" + std::to_string(company) + ")";
 }
 
-std::string CompanyPossessiveTag(const State& state, int company) {
+std::string CompanyPossessiveTag(const State& state, CompanyId company) {
     const std::string& name = state.Company(company).Name;
     return name + Possessive(name) + " (" + std::to_string(company) + ")";
 }
@@ -351,7 +351,7 @@ std::string CompanyPossessiveTag(const State& state, int company) {
 int GenerateInsiderNews(Play& play) {
     NewsRecord& news = play.state.news;
     const std::size_t slot = FreeSlot(news);
-    const int company = static_cast<int>(std::floor(play.Draw() * 28.0 + 1));
+    const CompanyId company = ToCompany(static_cast<int>(std::floor(play.Draw() * 28.0 + 1)));
     const int k = static_cast<int>(std::floor(play.Draw() * 78.0));
     AnalystKind kind{};
     Draft d = AnalystKindOf(k, kind) ? AnalystItem(play, kind, company) : CompanyEvent(play, k, company);
@@ -360,7 +360,7 @@ int GenerateInsiderNews(Play& play) {
     const double r = play.Draw();
     const int rounds = DrawIn(play, d.rounds);
     NewsItem& item = news.Queue[slot];
-    item.Stock = static_cast<std::int16_t>(company);
+    item.Stock = company;
     item.EffectPercent = static_cast<std::int16_t>(d.effect);
     item.Delay = static_cast<std::int16_t>(rounds * players + static_cast<int>(std::floor(r * players)));
     item.Probability = static_cast<std::int16_t>(DrawIn(play, d.probability));

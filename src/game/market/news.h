@@ -25,7 +25,7 @@ void ResolveNews(Play& play, PriceAdjustments& adjustments);
 std::string StockTelegram(const Play& play, const std::string& text);
 
 // "Name (7)" and its possessive "Name´s (7)" (a name ending in s takes "´").
-std::string CompanyTag(const State& state, int company);
-std::string CompanyPossessiveTag(const State& state, int company);
+std::string CompanyTag(const State& state, CompanyId company);
+std::string CompanyPossessiveTag(const State& state, CompanyId company);
 
 }  // namespace tycorra

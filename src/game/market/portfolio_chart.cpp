@@ -8,12 +8,12 @@ namespace {
 constexpr std::size_t kSlices = 5;
 }
 
-std::vector<PortfolioSlice> PortfolioSlices(const State& state, int seat) {
-    std::vector<std::pair<int, Money>> holdings;
+std::vector<PortfolioSlice> PortfolioSlices(const State& state, Seat seat) {
+    std::vector<std::pair<CompanyId, Money>> holdings;
     Money total;
-    for (int c = 1; c <= kCompanies; ++c) {
-        const Money shares = state.holdings.Shares(seat, c);
-        if (shares <= Money()) continue;
+    for (CompanyId c : AllCompanies()) {
+        const Quantity shares = state.holdings.Shares(seat, c);
+        if (shares <= Quantity()) continue;
         const Money value = (shares * state.Company(c).SharePrice).Rounded();
         holdings.emplace_back(c, value);
         total += value;

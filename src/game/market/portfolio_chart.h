@@ -17,6 +17,6 @@ struct PortfolioSlice {
 // The largest holdings first (ties in company order). With more than five companies the fifth slice
 // gathers all the holdings after the fourth, so that the slices always make up the whole portfolio.
 // Empty when the player holds no shares of any value.
-std::vector<PortfolioSlice> PortfolioSlices(const State& state, int seat);
+std::vector<PortfolioSlice> PortfolioSlices(const State& state, Seat seat);
 
 }  // namespace tycorra

@@ -62,7 +62,7 @@ ChartLine Momentum(const ChartLine& share, int period) {
 
 }  // namespace
 
-ShareAnalysis AnalyseShare(const State& state, int company, int window, int period) {
+ShareAnalysis AnalyseShare(const State& state, CompanyId company, int window, int period) {
     ShareAnalysis a;
     if (company < 1 || company > kCompanies) return a;
     const std::string& name = state.Company(company).Name;

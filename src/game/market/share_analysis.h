@@ -30,7 +30,7 @@ struct ShareAnalysis {
 constexpr int kAnalysisWindows[] = {50, 100, 300};
 int AnalysisPeriodFor(int window);
 
-ShareAnalysis AnalyseShare(const State& state, int company, int window, int period);
+ShareAnalysis AnalyseShare(const State& state, CompanyId company, int window, int period);
 
 // The period typed in the box on leaving it: at least 1, rounded; below 1 the message and N = 1.
 struct AnalysisPeriodEntry {

@@ -4,7 +4,7 @@
 
 namespace tycorra {
 
-ShareChart ShareChartOf(const State& state, int company, int periods) {
+ShareChart ShareChartOf(const State& state, CompanyId company, int periods) {
     const MarketRecord& market = state.market;
     ShareChart chart;
     const int count = std::min({periods, market.HistoryCount, kMarketRing});

@@ -18,6 +18,6 @@ struct ShareChart {
 
 // The last `periods` periods up to the latest (at most the ring of kept periods; none before the first).
 // Company 29 (none) or no history gives an empty chart captioned "     -----     ".
-ShareChart ShareChartOf(const State& state, int company, int periods);
+ShareChart ShareChartOf(const State& state, CompanyId company, int periods);
 
 }  // namespace tycorra

@@ -27,7 +27,7 @@ double IndexRatio(const MarketRecord& m, std::int32_t n, int back) {
 }
 
 // Someone so rich that the market may crash under him.
-bool CrashTest(Play& play, int seat) {
+bool CrashTest(Play& play, Seat seat) {
     const double f = play.Player(seat).Fortune.ToDouble();
     const double s = play.Player(seat).SharesValue.ToDouble();
     struct Test {
@@ -43,7 +43,7 @@ bool CrashTest(Play& play, int seat) {
 
 bool AnyCrash(Play& play) {
     bool crash = false;
-    for (int seat = 1; seat <= play.Game().PlayerCount; ++seat)
+    for (Seat seat : SeatsUpTo(play.Game().PlayerCount))
         if (play.IsActive(seat) && CrashTest(play, seat)) crash = true;
     return crash;
 }
@@ -141,7 +141,7 @@ struct Sums {
 
 // One company's move of a period: direction, size class, market mode, crash and news, then the new price
 // and the holders' share values.
-void MoveCompany(Play& play, int w, MarketMode mode, bool crash, int adjustment, PeriodKind kind, Sums& sums) {
+void MoveCompany(Play& play, CompanyId w, MarketMode mode, bool crash, int adjustment, PeriodKind kind, Sums& sums) {
     State& s = play.state;
     MarketRecord& m = s.market;
     CompanyRecord& c = s.Company(w);
@@ -158,9 +158,9 @@ void MoveCompany(Play& play, int w, MarketMode mode, bool crash, int adjustment,
     sums.before += c.SharePrice.FloorWhole();
     MovePrice(play, c);
     if (!kind.warmUp)
-        for (int seat = 1; seat <= s.game.PlayerCount; ++seat) {
-            const Money shares = s.holdings.Shares(seat, w);
-            if (s.IsActive(seat) && shares != Money()) s.Player(seat).SharesValue += shares * c.SharePrice;
+        for (Seat seat : SeatsUpTo(s.game.PlayerCount)) {
+            const Quantity shares = s.holdings.Shares(seat, w);
+            if (s.IsActive(seat) && shares != Quantity()) s.Player(seat).SharesValue += shares * c.SharePrice;
         }
     sums.after += c.SharePrice.FloorWhole();
     m.PriceHistory[static_cast<std::size_t>(Slot(m.HistoryCount))][static_cast<std::size_t>(w)] = static_cast<float>(c.SharePrice.ToDouble());
@@ -226,7 +226,7 @@ void WarmUpMarket(Play& play) {
     for (m.HistoryCount = 0; m.HistoryCount <= kMarketRing - 1; ++m.HistoryCount) {
         Sums sums;
         const MarketMode mode = ChooseMarketMode(play);
-        for (int w = 1; w <= kCompanies; ++w) {
+        for (CompanyId w : AllCompanies()) {
             SplitOrReverseSplit(play, w, true);
             MoveCompany(play, w, mode, false, 0, kind, sums);
         }
@@ -250,8 +250,8 @@ PeriodEvents UpdateSharePrices(Play& play) {
     const MarketMode mode = ChooseMarketMode(play);
     PriceAdjustments adjustments{};
     ResolveNews(play, adjustments);
-    for (int seat = 1; seat <= kSeats; ++seat) s.Player(seat).SharesValue = Money();
-    for (int w = 1; w <= kCompanies; ++w) {
+    for (Seat seat : AllSeats()) s.Player(seat).SharesValue = Money();
+    for (CompanyId w : AllCompanies()) {
         if (RandomDividend(play, w)) ++events.dividends;
         // The news of this period was weighed on the price before any split: it is scaled with the price,
         // so a split share moves by the same percentage as an unsplit one would.

@@ -11,24 +11,24 @@ namespace tycorra {
 
 namespace {
 
-Money& SharesOf(State& s, int company, int seat) {
+Quantity& SharesOf(State& s, CompanyId company, Seat seat) {
     return s.holdings.Shares(seat, company);
 }
-Money& CostOf(State& s, int seat, int company) {
+Money& CostOf(State& s, Seat seat, CompanyId company) {
     return s.holdings.ShareCost(seat, company);
 }
-Money SharesOf(const State& s, int company, int seat) {
+Quantity SharesOf(const State& s, CompanyId company, Seat seat) {
     return s.holdings.Shares(seat, company);
 }
-Money CostOf(const State& s, int seat, int company) {
+Money CostOf(const State& s, Seat seat, CompanyId company) {
     return s.holdings.ShareCost(seat, company);
 }
 
 // Round(q / h x cost): the part of the cost basis that leaves with q of h shares, halves to even.
-Money CostShare(Money cost, Money q, Money h) {
+Money CostShare(Money cost, Quantity q, Quantity h) {
     __extension__ typedef __int128 Wide;
-    Wide n = static_cast<Wide>(cost.Raw()) * q.Raw();
-    Wide d = static_cast<Wide>(h.Raw()) * Money::kScale;
+    Wide n = static_cast<Wide>(cost.Raw()) * q.Fixed().Raw();
+    Wide d = static_cast<Wide>(h.Fixed().Raw()) * Money::kScale;
     Wide whole = n / d;
     Wide rem = n % d;
     if (rem < 0) {
@@ -56,9 +56,9 @@ std::string PanelPercent(Money value, Money cost) {
 
 Money TradeFee(Money amount) { return Dollars(DivideRoundEven(amount.Raw(), 100 * Money::kScale)); }
 
-OrderFigures OrderPanel(const State& state, int company, bool buy, Money quantity) {
+OrderFigures OrderPanel(const State& state, CompanyId company, bool buy, Quantity quantity) {
     OrderFigures f;
-    if (quantity <= Money()) return f;
+    if (quantity <= Quantity()) return f;
     const CompanyRecord& c = state.Company(company);
     f.rate = buy ? c.AskPrice : c.SharePrice;
     f.amount = (f.rate * quantity).Rounded();
@@ -71,7 +71,7 @@ namespace {
 
 // The cost basis grows by the order amount (the fee is not part of it); the spread and the fee are lost at
 // once, since the shares are valued at the price the market buys at.
-void BookPurchase(Play& play, int seat, int company, Money quantity, const OrderFigures& order) {
+void BookPurchase(Play& play, Seat seat, CompanyId company, Quantity quantity, const OrderFigures& order) {
     State& s = play.state;
     PlayerRecord& p = s.Player(seat);
     SharesOf(s, company, seat) += quantity;
@@ -81,21 +81,21 @@ void BookPurchase(Play& play, int seat, int company, Money quantity, const Order
 }
 
 // The sold part of the cost basis leaves in proportion to the shares sold; returns the sale's gain.
-Money BookSale(Play& play, int seat, int company, Money quantity, const OrderFigures& order) {
+Money BookSale(Play& play, Seat seat, CompanyId company, Quantity quantity, const OrderFigures& order) {
     State& s = play.state;
     PlayerRecord& p = s.Player(seat);
-    Money& shares = SharesOf(s, company, seat);
+    Quantity& shares = SharesOf(s, company, seat);
     Money& cost = CostOf(s, seat, company);
     const Money soldCost = CostShare(cost, quantity, shares);
     cost -= soldCost;
     shares -= quantity;
-    if (shares == Money()) cost = Money();
+    if (shares == Quantity()) cost = Money();
     Receive(p, order.total);
     BookAsset(p, Asset::Shares, -(quantity * s.Company(company).SharePrice));
     return order.total - soldCost;
 }
 
-std::optional<Refusal> CheckOrder(const State& state, int seat, int company, Money quantity) {
+std::optional<Refusal> CheckOrder(const State& state, Seat seat, CompanyId company, Quantity quantity) {
     if (auto refusal = CheckBusinessSeat(state, seat)) return refusal;
     if (auto refusal = CheckCompany(company)) return refusal;
     return CheckShareQuantity(quantity);
@@ -103,29 +103,29 @@ std::optional<Refusal> CheckOrder(const State& state, int seat, int company, Mon
 
 }  // namespace
 
-Outcome<ShareTrade> BuyShares(Play& play, int seat, int company, Money quantity) {
+Outcome<ShareTrade> BuyShares(Play& play, Seat seat, CompanyId company, Quantity quantity) {
     if (auto refusal = CheckOrder(play.state, seat, company, quantity)) return *refusal;
     const OrderFigures order = OrderPanel(play.state, company, true, quantity);
     if (order.total > play.Player(seat).Cash) return Refusal{"Total order amount is larger than your cash capital!"};
-    if (quantity == Money()) return ShareTrade{};
+    if (quantity == Quantity()) return ShareTrade{};
     BookPurchase(play, seat, company, quantity, order);
     play.table.Redraw(play, Redraw::Panels);
     return ShareTrade{order, Money()};
 }
 
-Outcome<ShareTrade> SellShares(Play& play, int seat, int company, Money quantity) {
+Outcome<ShareTrade> SellShares(Play& play, Seat seat, CompanyId company, Quantity quantity) {
     if (auto refusal = CheckOrder(play.state, seat, company, quantity)) return *refusal;
     if (quantity > SharesOf(play.state, company, seat))
         return Refusal{"\nYou are trying to sell more shares than you own!"};
-    if (quantity == Money()) return ShareTrade{};
+    if (quantity == Quantity()) return ShareTrade{};
     const OrderFigures order = OrderPanel(play.state, company, false, quantity);
     const Money profit = BookSale(play, seat, company, quantity, order);
     play.table.Redraw(play, Redraw::Panels);
     return ShareTrade{order, profit};
 }
 
-Money ComputerSaleQuantity(Play& play, int company, int willingness) {
-    const Money holding = SharesOf(play.state, company, play.Game().CurrentPlayer);
+Quantity ComputerSaleQuantity(Play& play, CompanyId company, int willingness) {
+    const Quantity holding = SharesOf(play.state, company, play.Game().CurrentPlayer);
     const double value = std::floor((holding * play.Company(company).SharePrice).ToDouble());
     struct Portion {
         double least;  // share of the holding sold, up to 0.2 more
@@ -146,22 +146,22 @@ Money ComputerSaleQuantity(Play& play, int company, int willingness) {
     if (h + portion.margin < willingness || play.Draw() > portion.keepAbove) return holding;
     const double r = play.Draw();
     const std::int64_t part = Floor((r * 2 / 10 + portion.least) * holding.ToDouble());
-    return Dollars(DivideFloor(part, 1000) * 1000);
+    return Quantity::Whole(DivideFloor(part, 1000) * 1000);
 }
 
-HoldingFigures HoldingPanel(const State& state, int seat, int company) {
-    const Money shares = SharesOf(state, company, seat);
-    if (shares <= Money()) return {"0", "$0", "$0", "$0", "0.00%"};
+HoldingFigures HoldingPanel(const State& state, Seat seat, CompanyId company) {
+    const Quantity shares = SharesOf(state, company, seat);
+    if (shares <= Quantity()) return {"0", "$0", "$0", "$0", "0.00%"};
     const Money value = shares * state.Company(company).SharePrice;
     const Money cost = CostOf(state, seat, company);
     return {FormatAmount(shares), FormatDollars(value), FormatDollars(cost), FormatDollars(value - cost), PanelPercent(value, cost)};
 }
 
-Portfolio PortfolioOf(const State& state, int seat) {
+Portfolio PortfolioOf(const State& state, Seat seat) {
     Portfolio portfolio;
-    for (int c = 1; c <= kCompanies; ++c) {
-        const Money shares = SharesOf(state, c, seat);
-        if (shares <= Money()) continue;
+    for (CompanyId c : AllCompanies()) {
+        const Quantity shares = SharesOf(state, c, seat);
+        if (shares <= Quantity()) continue;
         const Money price = state.Company(c).SharePrice;
         const Money cost = CostOf(state, seat, c);
         const Money value = shares * price;
@@ -169,7 +169,7 @@ Portfolio PortfolioOf(const State& state, int seat) {
         row.company = c;
         row.quantity = shares;
         row.price = price;
-        row.paid = CostShare(cost, Dollars(1), shares);
+        row.paid = CostShare(cost, Quantity::Whole(1), shares);
         row.profit = (value - cost).Rounded();
         auto percent = ProfitPercent(value, cost);
         row.percent = !percent || *percent == 0 ? "0" : FormatAmount(static_cast<long long>(*percent));

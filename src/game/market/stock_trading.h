@@ -18,7 +18,7 @@ struct OrderFigures {
     Money total;   // amount plus fee for a buy, minus fee for a sell
 };
 // The order panel for a quantity of whole shares; all zero for a quantity of 0.
-OrderFigures OrderPanel(const State& state, int company, bool buy, Money quantity);
+OrderFigures OrderPanel(const State& state, CompanyId company, bool buy, Quantity quantity);
 
 // The trade fee: 1% of an amount, rounded halves to even.
 Money TradeFee(Money amount);
@@ -31,12 +31,12 @@ struct ShareTrade {
 // The orders of the stock exchange, of the computer players and of insider trades. Each checks the seat
 // (in the game, its turn, not in prison), the company and the quantity (whole, not negative), then the
 // cash or the holding, and books exactly the order panel's figures. A quantity of 0 books nothing.
-Outcome<ShareTrade> BuyShares(Play& play, int seat, int company, Money quantity);
-Outcome<ShareTrade> SellShares(Play& play, int seat, int company, Money quantity);
+Outcome<ShareTrade> BuyShares(Play& play, Seat seat, CompanyId company, Quantity quantity);
+Outcome<ShareTrade> SellShares(Play& play, Seat seat, CompanyId company, Quantity quantity);
 
 // How many shares of a company the current player sells, for a willingness 0..100 (0 for an ordinary
 // sale, 20..80 on insider information). 0 means no sale.
-Money ComputerSaleQuantity(Play& play, int company, int willingness);
+Quantity ComputerSaleQuantity(Play& play, CompanyId company, int willingness);
 
 // The "Own holding in share" panel.
 struct HoldingFigures {
@@ -46,12 +46,12 @@ struct HoldingFigures {
     std::string profit;
     std::string percent;
 };
-HoldingFigures HoldingPanel(const State& state, int seat, int company);
+HoldingFigures HoldingPanel(const State& state, Seat seat, CompanyId company);
 
 // One row of the portfolio tab and its totals.
 struct PortfolioRow {
-    int company = 0;
-    Money quantity;
+    CompanyId company = kNoCompany;
+    Quantity quantity;
     Money price;
     Money paid;    // average price paid
     Money profit;
@@ -64,6 +64,6 @@ struct Portfolio {
     Money profit;
     std::string percent;
 };
-Portfolio PortfolioOf(const State& state, int seat);
+Portfolio PortfolioOf(const State& state, Seat seat);
 
 }  // namespace tycorra
