@@ -193,6 +193,6 @@ GroupPictures BoardPictures(const State& state, int group) {
     return pictures;
 }
 
-void RefreshBoardBuildings(Play& play, int) { play.table.Redraw(play, Redraw::Sites); }
+void RefreshBoardBuildings(Play& play, CompanyId) { play.table.Redraw(play, Redraw::Sites); }
 
 }  // namespace tycorra
