@@ -172,7 +172,7 @@ private slots:
         QVERIFY(screen);
         // Without holdings the portfolio selects no company and shows zero totals.
         screen->ShowPortfolio(true);
-        QCOMPARE(screen->SelectedCompany(), 29);
+        QCOMPARE(screen->SelectedCompany(), kNoCompany);
         QCOMPARE(screen->PortfolioTotals(), (std::array<QString, 4>{"$0", "$0", "$0", "0.00%"}));
         QVERIFY(screen->PieLabels().isEmpty());
         screen->ShowPortfolio(false);

@@ -202,7 +202,7 @@ TEST(Groups, GroupOfEveryCompany) {
     struct Case {
         int company, group;
     } cases[] = {{0, 0}, {1, 1}, {3, 1}, {4, 2}, {10, 3}, {11, 4}, {14, 4}, {17, 5}, {20, 6}, {24, 7}, {28, 8}, {29, 0}};
-    for (const auto& c : cases) EXPECT_EQ(GroupOf(ToCompany(c.company)), c.group) << c.company;
+    for (const auto& c : cases) EXPECT_EQ(GroupOf(static_cast<CompanyId>(c.company)), c.group) << c.company;
 }
 
 }  // namespace
