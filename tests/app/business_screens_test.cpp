@@ -458,7 +458,8 @@ private slots:
         for (int c = first; c <= last; ++c) play.Company(ToCompany(c)).Owner = seat;
         play.Player(seat).SitesOwned = static_cast<std::int16_t>(last - first + 1);
         for (int c = first; c <= last; ++c)
-            for (int item = kFirstInfraItem; item < kItems; ++item) QVERIFY(Build(play, seat, ToCompany(c), item).Accepted());
+            for (int item = kFirstInfraItem; item < kItems; ++item)
+                QVERIFY(Build(play, seat, ToCompany(c), item).Accepted());
         QVERIFY(Build(play, seat, ToCompany(first), 0).Accepted());
         QVERIFY(Build(play, seat, ToCompany(first), kFirstMainItem).Accepted());
         auto* buildings = Open(board, kBuildingsButton, &BoardWindow::Buildings);

@@ -194,8 +194,8 @@ private slots:
         QCOMPARE(rows[5], qMakePair(QString("Sales revenue"), Dollars(f.revenue)));
         const Money cash = play.Player(Seat{2}).Cash;
         const QString sold = MessageOf([&] { screen->ActionButton()->click(); });
-        QCOMPARE(sold, "You have sold the company " + QString::fromStdString(play.Company(CompanyId{2}).Name) + " (2) for " +
-                           Dollars(f.revenue) + "in total.");
+        QCOMPARE(sold, "You have sold the company " + QString::fromStdString(play.Company(CompanyId{2}).Name) +
+                           " (2) for " + Dollars(f.revenue) + "in total.");
         QCOMPARE(play.Company(CompanyId{2}).Owner, 0);
         QCOMPARE(play.Player(Seat{2}).Cash, cash + f.revenue);
         QTRY_VERIFY(!board->Companies());
@@ -227,11 +227,16 @@ private slots:
         QCOMPARE(info->Title(), QString::fromStdString(c.Name) + "  (1)");
         const auto rows = info->AboutRows();
         QCOMPARE(rows.size(), 10);
-        const QString expected[] = {QString::fromStdString(c.Name), QString::fromStdString(CompanyTypeText(c)),
-                                    QString::fromStdString(c.MainBuildingName), "Victoria", Dollars(c.SitePrice),
-                                    Dollars(InfraValue(state, CompanyId{1})), Dollars(RealEstateValue(state, CompanyId{1})),
+        const QString expected[] = {QString::fromStdString(c.Name),
+                                    QString::fromStdString(CompanyTypeText(c)),
+                                    QString::fromStdString(c.MainBuildingName),
+                                    "Victoria",
+                                    Dollars(c.SitePrice),
+                                    Dollars(InfraValue(state, CompanyId{1})),
+                                    Dollars(RealEstateValue(state, CompanyId{1})),
                                     Dollars(InformationTotalValue(state, CompanyId{1})),
-                                    Dollars(MaxVisitorFeePerNight(state, CompanyId{1})), Dollars(VisitorFeePerNight(state, CompanyId{1}))};
+                                    Dollars(MaxVisitorFeePerNight(state, CompanyId{1})),
+                                    Dollars(VisitorFeePerNight(state, CompanyId{1}))};
         for (int i = 0; i < 10; ++i) QCOMPARE(rows[i].second, expected[i]);
         QVERIFY(InfraValue(state, CompanyId{1}) > Money());
         QCOMPARE(info->Footnote(), QString::fromStdString(CommonBuildingsFootnote(c)));
@@ -319,7 +324,8 @@ private slots:
         QVERIFY(analysis);
         QVERIFY(QTest::qWaitForWindowExposed(analysis));
         QCOMPARE(analysis->Company(), 4);
-        QCOMPARE(analysis->Title(), "Share analysis of " + QString::fromStdString(play.Company(CompanyId{4}).Name) + " (4)");
+        QCOMPARE(analysis->Title(),
+                 "Share analysis of " + QString::fromStdString(play.Company(CompanyId{4}).Name) + " (4)");
         QCOMPARE(analysis->Window(), 100);
         QCOMPARE(analysis->Period(), 10);
         QVERIFY(analysis->Series(0).shown && analysis->Series(1).shown);
@@ -410,7 +416,8 @@ private slots:
         for (int c = first; c <= last; ++c) QVERIFY(BuySite(play, Seat{1}, ToCompany(c), "").Accepted());
         // Building needs the whole infrastructure on every site of the group.
         for (int c = first; c <= last; ++c)
-            for (int e = 0; e < kInfrastructure; ++e) QVERIFY(Build(play, Seat{1}, ToCompany(c), kFirstInfraItem + e).Accepted());
+            for (int e = 0; e < kInfrastructure; ++e)
+                QVERIFY(Build(play, Seat{1}, ToCompany(c), kFirstInfraItem + e).Accepted());
         board->grab();
         for (int c = first; c <= last; ++c) QCOMPARE(board->InfraIconsPainted(ToCompany(c)), kInfrastructure);
         // One apartment in the group and its infrastructure icons give way on every site, not only the first.

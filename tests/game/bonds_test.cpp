@@ -108,7 +108,8 @@ TEST(Bonds, DrawingWinsCountEveryLoanAndRepeatedNumbers) {
     EXPECT_EQ(play.Player(Seat{1}).Cash, cash1 + 1'000'000'000_usd);
     EXPECT_EQ(play.Player(Seat{2}).Cash, cash2 + 20'000'000_usd);
     EXPECT_EQ(play.Player(Seat{3}).Cash, cash3);
-    for (int seat = 1; seat <= 3; ++seat) EXPECT_EQ(play.Player(ToSeat(seat)).Fortune, FortuneOf(play.Player(ToSeat(seat))));
+    for (int seat = 1; seat <= 3; ++seat)
+        EXPECT_EQ(play.Player(ToSeat(seat)).Fortune, FortuneOf(play.Player(ToSeat(seat))));
 }
 
 TEST(Bonds, NobodyHoldsADrawnSeries) {

@@ -33,7 +33,8 @@ TEST(Buildings, CostOfEachItem) {
                                            5'000'000, 7'000'000, 10'000,  20'000,  30'000};
     for (int item = 0; item < kItems; ++item)
         EXPECT_EQ(ItemCost(s, ToCompany(kCompany), item), Money::FromWhole(expected[item])) << "item " << item;
-    EXPECT_EQ(MainLevelName(s.Company(ToCompany(kCompany)), 3), s.Company(ToCompany(kCompany)).MainBuildingName + "  III");
+    EXPECT_EQ(MainLevelName(s.Company(ToCompany(kCompany)), 3),
+              s.Company(ToCompany(kCompany)).MainBuildingName + "  III");
 }
 
 TEST(Buildings, BuildPaysFromCashOnlyAndKeepsTheFortune) {
@@ -115,7 +116,8 @@ TEST(Buildings, SaleLeavesTwentyPercentWithTheBank) {
     Play& play = game.play;
     PlayerRecord& p = play.Player(Seat{1});
     SetCash(play, 1, 9'000'000_usd);
-    for (int level = 0; level < 3; ++level) ASSERT_TRUE(Build(play, Seat{1}, ToCompany(kCompany), kFirstMainItem + level).Accepted());
+    for (int level = 0; level < 3; ++level)
+        ASSERT_TRUE(Build(play, Seat{1}, ToCompany(kCompany), kFirstMainItem + level).Accepted());
     EXPECT_EQ(p.Cash, Money());
     const Money fortune = p.Fortune;
     ASSERT_TRUE(SellBuilding(play, Seat{1}, ToCompany(kCompany), kFirstMainItem + 2).Accepted());
@@ -136,10 +138,12 @@ TEST(Buildings, ValuationMatchesWhatWasPaid) {
     p.BuildingsValue = BuildingsValueOf(play.state, Seat{1});  // the infrastructure handed over by the fixture
     EXPECT_EQ(p.BuildingsValue, 240'000_usd);
     SetCash(play, 1, 50'000'000_usd);
-    for (int item : {0, 0, 1, 3, kFirstMainItem, kFirstMainItem + 1}) ASSERT_TRUE(Build(play, Seat{1}, ToCompany(kCompany), item).Accepted());
+    for (int item : {0, 0, 1, 3, kFirstMainItem, kFirstMainItem + 1})
+        ASSERT_TRUE(Build(play, Seat{1}, ToCompany(kCompany), item).Accepted());
     ASSERT_TRUE(Build(play, Seat{1}, CompanyId{9}, kFirstMainItem).Accepted());
     EXPECT_EQ(p.BuildingsValue, BuildingsValueOf(play.state, Seat{1}));
-    EXPECT_EQ(p.BuildingsValue, 240'000_usd + 800'000_usd + 4'000'000_usd + play.Company(CompanyId{9}).MainBuildingCost);
+    EXPECT_EQ(p.BuildingsValue,
+              240'000_usd + 800'000_usd + 4'000'000_usd + play.Company(CompanyId{9}).MainBuildingCost);
     EXPECT_EQ(BuildingsValueOf(play.state, Seat{2}), Money());
 }
 
@@ -169,7 +173,8 @@ TEST(Buildings, HeadingsSayWhyNothingCanBeBuilt) {
     GiveCompany(play, 1, 4);
     GiveCompany(play, 1, 5);
     GiveCompany(play, 2, 6);
-    EXPECT_EQ(MainBuildingsHeading(play.state, Seat{1}, CompanyId{5}), "You don't own all the companies within the group!");
+    EXPECT_EQ(MainBuildingsHeading(play.state, Seat{1}, CompanyId{5}),
+              "You don't own all the companies within the group!");
     play.Company(CompanyId{6}).Owner = Seat{1};
     EXPECT_EQ(GroupBuildingsHeading(play.state, Seat{1}, CompanyId{5}), "You don't have the complete infrastructure!");
     for (int c = 4; c <= 6; ++c) play.Company(ToCompany(c)).Infrastructure = {true, true, true};

@@ -53,7 +53,8 @@ TEST(Companies, SaleOnlyWithoutBuildingsInTheGroup) {
     EXPECT_EQ(play.Company(CompanyId{1}).Owner, 1);
     ASSERT_TRUE(SellBuilding(play, Seat{1}, CompanyId{3}, 0).Accepted());
     EXPECT_TRUE(CanSellCompany(play.state, CompanyId{1}, Seat{1}));
-    ASSERT_TRUE(Build(play, Seat{1}, CompanyId{2}, kFirstMainItem).Accepted());  // a main level on another site of the group
+    // A main level on another site of the group.
+    ASSERT_TRUE(Build(play, Seat{1}, CompanyId{2}, kFirstMainItem).Accepted());
     EXPECT_FALSE(CanSellCompany(play.state, CompanyId{1}, Seat{1}));
 }
 
@@ -155,7 +156,8 @@ TEST(Companies, RefusedApplicationsChangeNothing) {
     game.Script({});
     SetCash(play, 1, 2'999'999_usd);
     EXPECT_EQ(ApplyForTakeOver(play, Seat{1}, CompanyId{2}, 75).RefusalText(), "You can't afford to buy this company!");
-    EXPECT_EQ(ApplyForTakeOver(play, Seat{1}, CompanyId{2}, 77).RefusalText(), "The bid premium must be one of the seven steps.");
+    EXPECT_EQ(ApplyForTakeOver(play, Seat{1}, CompanyId{2}, 77).RefusalText(),
+              "The bid premium must be one of the seven steps.");
     // Seat 2 owns the company; and it is not its turn.
     EXPECT_EQ(ApplyForTakeOver(play, Seat{2}, CompanyId{1}, 75).RefusalText(), kNotYourTurn);
     play.Game().CurrentPlayer = Seat{2};
@@ -240,7 +242,8 @@ TEST(Companies, InformationRows) {
     EXPECT_EQ(OwnerText(play.state, CompanyId{9}), "Tycorra City");
     EXPECT_EQ(CompanyTypeText(play.Company(CompanyId{8})), "Service company");
     EXPECT_EQ(CompanyTypeText(play.Company(CompanyId{1})), "Trading companies");
-    EXPECT_EQ(CommonBuildingsFootnote(play.Company(CompanyId{1})), "1/4 of construction value for all common buildings.");
+    EXPECT_EQ(CommonBuildingsFootnote(play.Company(CompanyId{1})),
+              "1/4 of construction value for all common buildings.");
     play.Company(CompanyId{8}).SharePrice = 120_usd;
     auto& h = play.state.holdings;
     h.Shares(Seat{1}, CompanyId{8}) = Quantity::Whole(1'000);

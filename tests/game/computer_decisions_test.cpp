@@ -264,8 +264,8 @@ TEST(ComputerBuild, InfrastructureOnlyWithItsList) {
     }
     EXPECT_EQ(t.script.Remaining(), 0u);
     const Money cost = g.InfraCost[0] + g.InfraCost[2];
-    EXPECT_EQ(LastLog(t.play), "Player 1 has installed communications and electricity on " + t.play.Company(CompanyId{5}).Name +
-                                   " (5) for " + FormatDollars(cost) + ".");
+    EXPECT_EQ(LastLog(t.play), "Player 1 has installed communications and electricity on " +
+                                   t.play.Company(CompanyId{5}).Name + " (5) for " + FormatDollars(cost) + ".");
     EXPECT_EQ(t.play.Player(Seat{1}).Cash, M(10'000'000) - cost);
     EXPECT_EQ(t.play.Company(CompanyId{5}).Infrastructure, (std::array<bool, kInfrastructure>{true, false, true}));
 }

@@ -83,40 +83,47 @@ TEST_F(DamagedFiles, AreRefusedAtOnceWithTheirReasonAndChangeNothing) {
              fs::resize_file(p, kLargestSavedGame + 1);
          },
          "The file is larger than 64 MB."},
-        {"a fortune unequal to its parts", Edited([](State& s) { s.Player(Seat{1}).Fortune += 1_usd; }), "Player.Fortune[1]"},
-        {"sites owned with no sites", Edited([](State& s) { s.Player(Seat{2}).SitesOwned = 5; }), "Player.SitesOwned[2]"},
-        {"bonds not in the bond table", Edited([](State& s) { s.Player(Seat{1}).BondSeries = Quantity::Whole(3); }), "Player.BondSeries[1]"},
-        {"a sentence no court gives",
-         Edited([](State& s) {
+        {"a fortune unequal to its parts", Edited([](State& s) { s.Player(Seat{1}).Fortune += 1_usd; }),
+         "Player.Fortune[1]"},
+        {"sites owned with no sites", Edited([](State& s) { s.Player(Seat{2}).SitesOwned = 5; }),
+         "Player.SitesOwned[2]"},
+        {"bonds not in the bond table", Edited([](State& s) { s.Player(Seat{1}).BondSeries = Quantity::Whole(3); }),
+         "Player.BondSeries[1]"},
+        {"a sentence no court gives", Edited([](State& s) {
              s.Player(Seat{1}).Position = Square{10};
              s.Player(Seat{1}).PrisonTurns = 32767;
          }),
          "Player.PrisonTurns[1]"},
-        {"a prisoner outside the prison",
-         Edited([](State& s) {
+        {"a prisoner outside the prison", Edited([](State& s) {
              s.Player(Seat{1}).Position = Square{3};
              s.Player(Seat{1}).PrisonTurns = 2;
          }),
          "in prison on square 3"},
         {"a cash at the currency's limit",
          Edited([](State& s) { s.Player(Seat{1}).Cash = Money::FromWhole(922337203685477); }), "Player.Cash[1]"},
-        {"the largest shares value", Edited([](State& s) { s.Player(Seat{3}).SharesValue = kLargest; }), "Player.SharesValue[3]"},
+        {"the largest shares value", Edited([](State& s) { s.Player(Seat{3}).SharesValue = kLargest; }),
+         "Player.SharesValue[3]"},
         {"the largest salary", Edited([](State& s) { s.Player(Seat{2}).Salary = kLargest; }), "Player.Salary[2]"},
-        {"the smallest accrued loan interest",
-         Edited([](State& s) { s.Player(Seat{1}).AccruedLoanInterest = Money::FromRaw(std::numeric_limits<std::int64_t>::min()); }),
+        {"the smallest accrued loan interest", Edited([](State& s) {
+             s.Player(Seat{1}).AccruedLoanInterest = Money::FromRaw(std::numeric_limits<std::int64_t>::min());
+         }),
          "Player.AccruedLoanInterest[1]"},
-        {"the largest holding of shares", Edited([](State& s) { s.holdings.Shares(Seat{2}, CompanyId{4}) = Quantity::FromFixed(kLargest); }), "Holdings.Shares[4, 2]"},
-        {"shares each in range whose value is not",
-         Edited([](State& s) {
+        {"the largest holding of shares",
+         Edited([](State& s) { s.holdings.Shares(Seat{2}, CompanyId{4}) = Quantity::FromFixed(kLargest); }),
+         "Holdings.Shares[4, 2]"},
+        {"shares each in range whose value is not", Edited([](State& s) {
              s.holdings.Shares(Seat{2}, CompanyId{4}) = Quantity::Whole(1'000'000'000);
              s.Company(CompanyId{4}).SharePrice = Money::FromWhole(1'000'000);
          }),
          "The shares of seat 2"},
-        {"the largest site price", Edited([](State& s) { s.Company(CompanyId{7}).SitePrice = kLargest; }), "Company.SitePrice[7]"},
-        {"the largest main building cost", Edited([](State& s) { s.Company(CompanyId{9}).MainBuildingCost = kLargest; }),
-         "Company.MainBuildingCost[9]"},
-        {"the largest share price", Edited([](State& s) { s.Company(CompanyId{1}).SharePrice = kLargest; }), "Company.SharePrice[1]"},
-        {"the largest building cost", Edited([](State& s) { s.groups[2].SlotCost[1] = kLargest; }), "Group.SlotCost[3]"},
+        {"the largest site price", Edited([](State& s) { s.Company(CompanyId{7}).SitePrice = kLargest; }),
+         "Company.SitePrice[7]"},
+        {"the largest main building cost",
+         Edited([](State& s) { s.Company(CompanyId{9}).MainBuildingCost = kLargest; }), "Company.MainBuildingCost[9]"},
+        {"the largest share price", Edited([](State& s) { s.Company(CompanyId{1}).SharePrice = kLargest; }),
+         "Company.SharePrice[1]"},
+        {"the largest building cost", Edited([](State& s) { s.groups[2].SlotCost[1] = kLargest; }),
+         "Group.SlotCost[3]"},
     };
     TestGame game({1, 4});
     for (int i = 0; i < 10; ++i) PressThrow(game.play);

@@ -34,7 +34,8 @@ TEST(Money, RoundsHalvesToEven) {
     for (const auto& c : cases) EXPECT_EQ(Money::FromDouble(c.value).RoundedWhole(), c.whole) << c.value;
     EXPECT_EQ(Money::FromDouble(-2.5).FloorWhole(), -3);
     // A quantity times a price keeps four decimals, halves to even.
-    EXPECT_EQ((Quantity::FromFixed(Money::FromRaw(5)) * Money::FromRaw(5'000)).Raw(), 2);  // 0.0005 x 0.5 = 0.00025 -> 0.0002
+    EXPECT_EQ((Quantity::FromFixed(Money::FromRaw(5)) * Money::FromRaw(5'000)).Raw(),
+              2);  // 0.0005 x 0.5 = 0.00025 -> 0.0002
 }
 
 TEST(Money, OverflowIsDetectedNotWrapped) {

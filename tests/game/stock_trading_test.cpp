@@ -54,7 +54,8 @@ TEST(BuyShares, ExactlyTheCashSucceedsOneMoreShareIsRefused) {
     PlayerRecord& p = t.play.Player(Seat{1});
     p.Cash = 1'020_usd;  // 10 shares at 101 plus the fee of 10
     p.Fortune = FortuneOf(p);
-    EXPECT_EQ(BuyShares(t.play, Seat{1}, CompanyId{4}, 11_shares).RefusalText(), "Total order amount is larger than your cash capital!");
+    EXPECT_EQ(BuyShares(t.play, Seat{1}, CompanyId{4}, 11_shares).RefusalText(),
+              "Total order amount is larger than your cash capital!");
     EXPECT_EQ(Shares(t, 4, 1), Quantity());
     EXPECT_EQ(p.Cash, 1'020_usd);
     EXPECT_TRUE(BuyShares(t.play, Seat{1}, CompanyId{4}, 10_shares).Accepted());
@@ -75,7 +76,8 @@ TEST(SellShares, CostBasisLeavesInProportion) {
     p.SharesValue = 200_usd;
     p.Fortune = FortuneOf(p);
     const Money cash = p.Cash;
-    EXPECT_EQ(SellShares(t.play, Seat{1}, CompanyId{4}, 3_shares).RefusalText(), "\nYou are trying to sell more shares than you own!");
+    EXPECT_EQ(SellShares(t.play, Seat{1}, CompanyId{4}, 3_shares).RefusalText(),
+              "\nYou are trying to sell more shares than you own!");
     EXPECT_EQ(Shares(t, 4, 1), 2_shares);
     EXPECT_TRUE(SellShares(t.play, Seat{1}, CompanyId{4}, 1_shares).Accepted());
     EXPECT_EQ(Cost(t, 1, 4), 501_usd);  // 1001 - Round(500.5)
@@ -150,7 +152,8 @@ TEST(ComputerSaleQuantity, SmallHoldingsWholeLargeOnesInPart) {
         Shares(t, 7, 1) = Quantity::Whole(c.shares);
         t.script = ScriptedRandom(c.draws);
         t.rnd.target = &t.script;
-        EXPECT_EQ(ComputerSaleQuantity(t.play, CompanyId{7}, c.willingness), Quantity::Whole(c.sold)) << c.shares << " " << c.willingness;
+        EXPECT_EQ(ComputerSaleQuantity(t.play, CompanyId{7}, c.willingness), Quantity::Whole(c.sold))
+            << c.shares << " " << c.willingness;
         EXPECT_EQ(t.script.Remaining(), 0u);
     }
 }

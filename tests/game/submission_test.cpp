@@ -109,10 +109,11 @@ TEST_F(Submission, SendsNameFortuneAndCodeAndReportsSuccess) {
 TEST_F(Submission, FailureAsksForAnEmail) {
     accepted = false;
     Run();
-    EXPECT_EQ(game.table.lastMessage,
-              "The registration failed. To register your result, please send the following information by e-mail to us:\n"
-              "* Your player name: Top Trader\n* Your fortune: $123,456,790\n* Your code: " +
-                  VerificationCode(game.play.Player(Seat{1}).Fortune, settings) + "\nSend to:  halloffame@tycorra.example");
+    EXPECT_EQ(
+        game.table.lastMessage,
+        "The registration failed. To register your result, please send the following information by e-mail to us:\n"
+        "* Your player name: Top Trader\n* Your fortune: $123,456,790\n* Your code: " +
+            VerificationCode(game.play.Player(Seat{1}).Fortune, settings) + "\nSend to:  halloffame@tycorra.example");
 }
 
 TEST_F(Submission, CancelSendsNothing) {

@@ -44,7 +44,8 @@ TEST_P(Winner, IsChosenByTheGameType) {
         g.GameMinutes = 60;
         g.HallOfFameGame = 2;
     }
-    for (int s = 1; s <= 4; ++s) game.play.Player(ToSeat(s)).Fortune = Money::FromWhole(c.fortunes[static_cast<std::size_t>(s - 1)]);
+    for (int s = 1; s <= 4; ++s)
+        game.play.Player(ToSeat(s)).Fortune = Money::FromWhole(c.fortunes[static_cast<std::size_t>(s - 1)]);
     if (c.outSeat != 0) game.play.Player(ToSeat(c.outSeat)).Status = kOut;
 
     WinnerScreen w = DetermineWinner(game.play.state);

@@ -67,7 +67,8 @@ CompanyInformationScreen::CompanyInformationScreen(Program& program, CompanyId c
     previous_->move(At(kLeft, 92));
     next_ = new PictureButton(skin_, "key", QSizeF(40, 30), ">", this);
     next_->move(At(kLeft + 48, 92));
-    connect(previous_, &QAbstractButton::clicked, this, [this] { Show(ToCompany((company_ + kCompanies - 2) % kCompanies + 1)); });
+    connect(previous_, &QAbstractButton::clicked, this,
+            [this] { Show(ToCompany((company_ + kCompanies - 2) % kCompanies + 1)); });
     connect(next_, &QAbstractButton::clicked, this, [this] { Show(ToCompany(company_ % kCompanies + 1)); });
     AddCaption(*this, skin_, "Choose company", QRectF(kLeft + 100, 92, 200, 30));
 

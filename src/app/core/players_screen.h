@@ -44,7 +44,9 @@ public:
     BrassCheck* Computer(Seat seat) const { return Row(seat).computer; }
     QLineEdit* Name(Seat seat) const { return Row(seat).name; }
     QLineEdit* Capital(Seat seat) const { return Row(seat).capital; }
-    TokenButton* TokenPicture(Seat seat, int token) const { return Row(seat).tokens[static_cast<std::size_t>(token - 1)]; }
+    TokenButton* TokenPicture(Seat seat, int token) const {
+        return Row(seat).tokens[static_cast<std::size_t>(token - 1)];
+    }
     BrassCheck* HallOfFame() const { return hallOfFame_; }
     PictureButton* Ok() const { return ok_; }
 

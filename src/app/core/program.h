@@ -22,7 +22,7 @@ class HelpWindow;
 
 struct ProgramSettings {
     QString dataFolder;                // company.txt, images/ and help/
-    QString moduleFolder;              // the modules (sound, submission, pictures, charts); the program's folder when empty
+    QString moduleFolder;              // the modules (sound and the like); the program's folder when empty
     std::optional<bool> largeLayout;   // a layout forced from the command line or by a test
     bool noSoundDevice = false;        // play silently, as on a machine without audio output
 };

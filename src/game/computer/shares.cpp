@@ -32,7 +32,9 @@ struct Candidates {
     }
 };
 
-bool Holds(const State& state, Seat seat, CompanyId c) { return seat != kNoSeat && state.holdings.Shares(seat, c) > Quantity(); }
+bool Holds(const State& state, Seat seat, CompanyId c) {
+    return seat != kNoSeat && state.holdings.Shares(seat, c) > Quantity();
+}
 
 // The leading digit of the cash and its place: cash written as a plain decimal number has L characters,
 // M = 10^(L - 1) and D = Int(Cash / M). A fractional part adds characters, so D may be 0.

@@ -81,8 +81,9 @@ std::optional<std::string> CheckOwnership(const Play& play) {
     for (Seat s : AllSeats()) {
         const PlayerRecord& p = state.Player(s);
         if (Quantity::Whole(series[static_cast<std::size_t>(s)]) != p.BondSeries)
-            return "Player.BondSeries" + SeatText(s) + " " + p.BondSeries.Fixed().ToPlainString() + " differs from the " +
-                   std::to_string(series[static_cast<std::size_t>(s)]) + " series of Bonds.Owner";
+            return "Player.BondSeries" + SeatText(s) + " " + p.BondSeries.Fixed().ToPlainString() +
+                   " differs from the " + std::to_string(series[static_cast<std::size_t>(s)]) +
+                   " series of Bonds.Owner";
         if (sites[static_cast<std::size_t>(s)] != p.SitesOwned)
             return "Player.SitesOwned" + SeatText(s) + " " + std::to_string(p.SitesOwned) + " differs from the " +
                    std::to_string(sites[static_cast<std::size_t>(s)]) + " companies whose Company.Owner it is";
@@ -134,7 +135,9 @@ std::optional<std::string> CheckPlayerAmounts(const State& state, Seat s, const 
         const CompanyRecord& co = state.Company(c);
         const Quantity shares = state.holdings.Shares(s, c);
         const Money cost = state.holdings.ShareCost(s, c);
-        if (auto v = limit.Check(shares.Fixed(), "Holdings.Shares[" + std::to_string(c) + ", " + std::to_string(s) + "]")) return v;
+        if (auto v =
+                limit.Check(shares.Fixed(), "Holdings.Shares[" + std::to_string(c) + ", " + std::to_string(s) + "]"))
+            return v;
         if (auto v = limit.Check(cost, "Holdings.ShareCost[" + std::to_string(s) + ", " + std::to_string(c) + "]")) return v;
         const double price = std::max({co.SharePrice.ToDouble(), co.AskPrice.ToDouble(), co.HighPrice.ToDouble()});
         market += shares.ToDouble() * price + std::fabs(cost.ToDouble());

@@ -131,7 +131,8 @@ Money Money::operator-() const {
 }
 
 Money operator*(Quantity quantity, Money price) {
-    return Money::FromRaw(Narrow(DivideHalfEven(static_cast<Wide>(quantity.Fixed().Raw()) * price.Raw(), Money::kScale)));
+    return Money::FromRaw(
+        Narrow(DivideHalfEven(static_cast<Wide>(quantity.Fixed().Raw()) * price.Raw(), Money::kScale)));
 }
 
 Money Money::operator*(std::int64_t factor) const { return Money(CheckedMul(raw_, factor)); }

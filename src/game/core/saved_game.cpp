@@ -35,7 +35,9 @@ std::int64_t DivideHalfEven(std::int64_t n, std::int64_t d) {
 // A seat 1..4 whose player has left the game. Nobody (0) is not, and neither is a number the reader has not
 // taken yet: the checks are evaluated by the writer too, and by the reader after its first error.
 // Takes any number a saved game may hold where a seat belongs: only a seat of the table can be out of the game.
-bool SeatOutOfGame(const State& s, int seat) { return seat >= 1 && seat <= kSeats && s.Player(ToSeat(seat)).Status == kOut; }
+bool SeatOutOfGame(const State& s, int seat) {
+    return seat >= 1 && seat <= kSeats && s.Player(ToSeat(seat)).Status == kOut;
+}
 
 std::string_view Trim(std::string_view s) {
     std::size_t b = s.find_first_not_of(" \t");

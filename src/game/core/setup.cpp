@@ -203,7 +203,8 @@ std::optional<SetupRefusal> ValidatePlayers(const PlayersForm& form) {
         if (CapitalIsZero(r.capital))
             return SetupRefusal{"Please enter starting capital for player.\n", s, PlayersField::Capital};
     }
-    if (participants < 2) return SetupRefusal{"At least 2 players must participate in the game.\n", kNoSeat, PlayersField::None};
+    if (participants < 2)
+        return SetupRefusal{"At least 2 players must participate in the game.\n", kNoSeat, PlayersField::None};
     for (Seat s = kFirstSeat; s <= kSeats && anyComputer; ++s) {
         const PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
         if (r.participate && *ReadTypedAmount(r.capital) > kMaxCapitalVersusComputer)

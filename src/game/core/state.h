@@ -131,9 +131,13 @@ struct GroupRecord {
 class HoldingsRecord {
 public:
     Quantity& Shares(Seat seat, CompanyId company) { return shares_[SeatIndex(seat)][CompanyIndex(company)]; }
-    const Quantity& Shares(Seat seat, CompanyId company) const { return shares_[SeatIndex(seat)][CompanyIndex(company)]; }
+    const Quantity& Shares(Seat seat, CompanyId company) const {
+        return shares_[SeatIndex(seat)][CompanyIndex(company)];
+    }
     Money& ShareCost(Seat seat, CompanyId company) { return shareCost_[SeatIndex(seat)][CompanyIndex(company)]; }
-    const Money& ShareCost(Seat seat, CompanyId company) const { return shareCost_[SeatIndex(seat)][CompanyIndex(company)]; }
+    const Money& ShareCost(Seat seat, CompanyId company) const {
+        return shareCost_[SeatIndex(seat)][CompanyIndex(company)];
+    }
 
 private:
     std::array<std::array<Quantity, kCompanies + 1>, kSeats + 1> shares_{};

@@ -217,7 +217,8 @@ CompanyId FirstWhere(const std::function<bool(CompanyId)>& test) {
 CompanyChoice CompaniesScreenOpening(const State& state, Seat seat) {
     if (CompanyId c = FirstWhere([&](CompanyId k) { return CanTakeOver(state, k, seat); })) return {c, true};
     if (CompanyId c = FirstWhere([&](CompanyId k) { return CanSellCompany(state, k, seat); })) return {c, false};
-    if (CompanyId c = FirstWhere([&](CompanyId k) { return FitsCompaniesMode(state, seat, k, true); })) return {c, true};
+    if (CompanyId c = FirstWhere([&](CompanyId k) { return FitsCompaniesMode(state, seat, k, true); }))
+        return {c, true};
     return {FirstWhere([&](CompanyId k) { return FitsCompaniesMode(state, seat, k, false); }), false};
 }
 
