@@ -364,20 +364,24 @@ private slots:
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         play.Player(Seat{2}).Cash = 2'000'000'000_usd;
+        // Victoria stays well under the target but rich enough that nothing her throw meets when the game
+        // plays on can ruin her: the dice game and the court scale their sums with the average fortune.
+        play.Player(Seat{1}).Cash = 500'000'000_usd;
         RecomputeFortune(play);
         QTemporaryDir folder;
         EndOfGamePlayer player;
         player.picturePrefix = button == "Continue" ? "" : QString("end_") + testing::LayoutName(large);
         player.onWinner = [&](WinnerDialog* winner) {
+            // A winner screen without the button asked for is ended, so that the row fails instead of waiting.
+            PictureButton* chosen = winner->Buttons().back();
             for (PictureButton* b : winner->Buttons())
-                if (b->text() == button) {
-                    if (button == "Save game")
-                        WhenShown<QFileDialog>([&folder](QFileDialog* d) {
-                            d->selectFile(folder.filePath("won"));
-                            static_cast<QDialog*>(d)->accept();
-                        });
-                    b->click();
-                }
+                if (b->text() == button && b->isVisible()) chosen = b;
+            if (chosen->text() == "Save game")
+                WhenShown<QFileDialog>([&folder](QFileDialog* d) {
+                    d->selectFile(folder.filePath("won"));
+                    static_cast<QDialog*>(d)->accept();
+                });
+            chosen->click();
         };
         PressThrow(play);
         QCOMPARE(player.winnerButtons, QStringList({"Save game", "Continue", "End game"}));
