@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "market/economy.h"
-#include "market/share_prices.h"
+#include "game/market/economy.h"
+#include "game/market/share_prices.h"
 #include "sim/simulation.h"
 
 using namespace tycorra;

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/game_file.h"
-#include "core/saved_game.h"
+#include "game/core/game_file.h"
+#include "game/core/saved_game.h"
 #include "sim/simulation.h"
 
 using namespace tycorra;

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "board/turn.h"
-#include "core/setup.h"
+#include "game/board/turn.h"
+#include "game/core/setup.h"
 #include "sim/simulation.h"
 
 using namespace tycorra;

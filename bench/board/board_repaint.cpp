@@ -15,10 +15,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "board/board_window.h"
-#include "core/program.h"
-#include "core/setup.h"
-#include "presentation/time_scale.h"
+#include "app/board/board_window.h"
+#include "app/core/program.h"
+#include "game/core/setup.h"
+#include "app/presentation/time_scale.h"
 
 using namespace tycorra;
 using namespace tycorra::app;

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <iostream>
 
-#include "endgame/submission.h"
+#include "game/endgame/submission.h"
 #include "ranking_page.h"
 #include "verification.h"
 

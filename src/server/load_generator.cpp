@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "endgame/submission.h"
+#include "game/endgame/submission.h"
 
 using namespace tycorra;
 

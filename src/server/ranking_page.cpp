@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "core/format.h"
+#include "game/core/format.h"
 
 namespace tycorra::server {
 

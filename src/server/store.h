@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/money.h"
+#include "game/core/money.h"
 
 namespace tycorra::server {
 

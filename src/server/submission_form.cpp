@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "core/code_page.h"
+#include "game/core/code_page.h"
 
 namespace tycorra::server {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "core/money.h"
+#include "game/core/money.h"
 
 namespace tycorra::server {
 

@@ -1,6 +1,6 @@
 #include "verification.h"
 
-#include "endgame/submission.h"
+#include "game/endgame/submission.h"
 
 namespace tycorra::server {
 

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "board/dice_cup.h"
-#include "board/turn.h"
-#include "core/play.h"
-#include "endgame/winner.h"
+#include "game/board/dice_cup.h"
+#include "game/board/turn.h"
+#include "game/core/play.h"
+#include "game/endgame/winner.h"
 
 namespace tycorra {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/table.h"
-#include "endgame/hall_of_fame.h"
-#include "endgame/submission.h"
-#include "endgame/winner.h"
+#include "game/core/table.h"
+#include "game/endgame/hall_of_fame.h"
+#include "game/endgame/submission.h"
+#include "game/endgame/winner.h"
 
 namespace tycorra {
 

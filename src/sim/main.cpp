@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/setup.h"
+#include "game/core/setup.h"
 #include "sim/game_series.h"
 #include "sim/market_report.h"
 #include "sim/signature.h"

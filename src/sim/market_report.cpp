@@ -5,9 +5,9 @@
 #include <sstream>
 #include <vector>
 
-#include "finance/fortune.h"
-#include "market/economy.h"
-#include "market/share_prices.h"
+#include "game/finance/fortune.h"
+#include "game/market/economy.h"
+#include "game/market/share_prices.h"
 
 namespace tycorra {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/saved_game.h"
+#include "game/core/saved_game.h"
 #include "sim/game_series.h"
 #include "sim/simulation.h"
 

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "board/turn.h"
-#include "core/game_file.h"
+#include "game/board/turn.h"
+#include "game/core/game_file.h"
 
 namespace tycorra {
 

@@ -5,13 +5,13 @@
 #include <exception>
 #include <sstream>
 
-#include "board/game_clock.h"
-#include "board/turn.h"
-#include "board/turn_phase.h"
-#include "computer/driver.h"
-#include "core/format.h"
-#include "core/setup.h"
-#include "core/invariants.h"
+#include "game/board/game_clock.h"
+#include "game/board/turn.h"
+#include "game/board/turn_phase.h"
+#include "game/computer/driver.h"
+#include "game/core/format.h"
+#include "game/core/setup.h"
+#include "game/core/invariants.h"
 
 namespace tycorra {
 

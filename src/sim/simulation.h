@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play.h"
+#include "game/core/play.h"
 #include "sim/headless_table.h"
 
 namespace tycorra {

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QScreen>
 
-#include "board/board_window.h"
-#include "core/setup.h"
-#include "presentation/picture_button.h"
-#include "presentation/settings.h"
+#include "app/board/board_window.h"
+#include "game/core/setup.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/settings.h"
 
 namespace tycorra::app::testing {
 

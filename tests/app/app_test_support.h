@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/program.h"
+#include "app/core/program.h"
 
 namespace tycorra::app::testing {
 

@@ -10,13 +10,13 @@
 #include <QtTest>
 
 #include "app_test_support.h"
-#include "board/board_window.h"
-#include "board/chart_panel.h"
-#include "board/company_information_screen.h"
-#include "board/fortune_report_screen.h"
-#include "board/share_analysis_screen.h"
-#include "board/stock_exchange_screen.h"
-#include "presentation/skin.h"
+#include "app/board/board_window.h"
+#include "app/board/chart_panel.h"
+#include "app/board/company_information_screen.h"
+#include "app/board/fortune_report_screen.h"
+#include "app/board/share_analysis_screen.h"
+#include "app/board/stock_exchange_screen.h"
+#include "app/presentation/skin.h"
 
 using namespace tycorra;
 using namespace tycorra::app;

@@ -6,11 +6,11 @@
 
 #include "app_test_support.h"
 #include "event_sessions.h"
-#include "board/board_window.h"
-#include "events/event_scene.h"
-#include "events/event_screen.h"
-#include "presentation/picture_button.h"
-#include "presentation/time_scale.h"
+#include "app/board/board_window.h"
+#include "app/events/event_scene.h"
+#include "app/events/event_screen.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/time_scale.h"
 
 using namespace tycorra;
 using namespace tycorra::app;

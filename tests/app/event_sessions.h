@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/table.h"
-#include "core/play.h"
+#include "game/core/table.h"
+#include "game/core/play.h"
 
 namespace tycorra::app::testing {
 

@@ -8,20 +8,20 @@
 #include <QtTest>
 
 #include "app_test_support.h"
-#include "board/bank_screen.h"
-#include "board/board_window.h"
-#include "board/bonds_screen.h"
-#include "board/buildings_screen.h"
-#include "board/company_information_screen.h"
-#include "board/stock_exchange_screen.h"
-#include "core/game_type_screen.h"
-#include "core/hall_of_fame_screen.h"
-#include "core/main_menu.h"
-#include "core/players_screen.h"
+#include "app/board/bank_screen.h"
+#include "app/board/board_window.h"
+#include "app/board/bonds_screen.h"
+#include "app/board/buildings_screen.h"
+#include "app/board/company_information_screen.h"
+#include "app/board/stock_exchange_screen.h"
+#include "app/core/game_type_screen.h"
+#include "app/core/hall_of_fame_screen.h"
+#include "app/core/main_menu.h"
+#include "app/core/players_screen.h"
 #include "event_sessions.h"
-#include "events/event_screen.h"
-#include "finance/sites_and_fees.h"
-#include "presentation/time_scale.h"
+#include "app/events/event_screen.h"
+#include "game/finance/sites_and_fees.h"
+#include "app/presentation/time_scale.h"
 
 using namespace tycorra;
 using namespace tycorra::app;

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "presentation/install_layout.h"
+#include "app/presentation/install_layout.h"
 
 using namespace tycorra::app;
 

@@ -5,12 +5,12 @@
 #include <QtTest>
 
 #include "app_test_support.h"
-#include "board/action_button.h"
-#include "board/board_window.h"
-#include "core/message_box.h"
-#include "core/players_screen.h"
-#include "presentation/picture_button.h"
-#include "presentation/time_scale.h"
+#include "app/board/action_button.h"
+#include "app/board/board_window.h"
+#include "app/core/message_box.h"
+#include "app/core/players_screen.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/time_scale.h"
 
 using namespace tycorra;
 using namespace tycorra::app;

@@ -9,19 +9,19 @@
 #include <cstdlib>
 
 #include "app_test_support.h"
-#include "board/board_charts.h"
-#include "core/credits.h"
-#include "core/message_box.h"
-#include "core/hall_of_fame_screen.h"
-#include "presentation/settings_store.h"
-#include "presentation/skin.h"
-#include "core/main_menu.h"
-#include "events/event_screen.h"
-#include "presentation/picture_button.h"
-#include "presentation/settings.h"
-#include "presentation/sound_bank.h"
-#include "presentation/startup.h"
-#include "presentation/time_scale.h"
+#include "app/board/board_charts.h"
+#include "app/core/credits.h"
+#include "app/core/message_box.h"
+#include "app/core/hall_of_fame_screen.h"
+#include "app/presentation/settings_store.h"
+#include "app/presentation/skin.h"
+#include "app/core/main_menu.h"
+#include "app/events/event_screen.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/settings.h"
+#include "app/presentation/sound_bank.h"
+#include "app/presentation/startup.h"
+#include "app/presentation/time_scale.h"
 
 using namespace tycorra;
 using namespace tycorra::app;

@@ -7,15 +7,15 @@
 #include <QtTest>
 
 #include "app_test_support.h"
-#include "board/board_window.h"
-#include "core/credits.h"
-#include "core/setup.h"
-#include "core/game_type_screen.h"
-#include "core/hall_of_fame_screen.h"
-#include "core/main_menu.h"
-#include "core/message_box.h"
-#include "core/players_screen.h"
-#include "events/event_screen.h"
+#include "app/board/board_window.h"
+#include "app/core/credits.h"
+#include "game/core/setup.h"
+#include "app/core/game_type_screen.h"
+#include "app/core/hall_of_fame_screen.h"
+#include "app/core/main_menu.h"
+#include "app/core/message_box.h"
+#include "app/core/players_screen.h"
+#include "app/events/event_screen.h"
 
 using namespace tycorra;
 using namespace tycorra::app;

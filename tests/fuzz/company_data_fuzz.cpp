@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/company_data.h"
+#include "game/core/company_data.h"
 #include "fuzz_game.h"
 
 using namespace tycorra;

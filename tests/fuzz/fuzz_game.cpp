@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "core/setup.h"
-#include "core/silent_table.h"
+#include "game/core/setup.h"
+#include "game/core/silent_table.h"
 
 namespace tycorra::fuzz {
 

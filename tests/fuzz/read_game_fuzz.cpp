@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/invariants.h"
-#include "core/saved_game.h"
+#include "game/core/invariants.h"
+#include "game/core/saved_game.h"
 #include "fuzz_game.h"
 
 using namespace tycorra;

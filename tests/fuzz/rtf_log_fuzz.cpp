@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/rtf_log.h"
+#include "game/core/rtf_log.h"
 
 using namespace tycorra;
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "board/turn.h"
-#include "core/format.h"
-#include "finance/fortune.h"
-#include "market/bank_pass.h"
-#include "market/salary.h"
+#include "game/board/turn.h"
+#include "game/core/format.h"
+#include "game/finance/fortune.h"
+#include "game/market/bank_pass.h"
+#include "game/market/salary.h"
 #include "test_game.h"
 
 namespace tycorra {

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "event_draws.h"
-#include "events/bills.h"
-#include "events/event_basics.h"
-#include "events/mayor.h"
-#include "events/robbery.h"
-#include "events/vacation.h"
+#include "game/events/bills.h"
+#include "game/events/event_basics.h"
+#include "game/events/mayor.h"
+#include "game/events/robbery.h"
+#include "game/events/vacation.h"
 #include "test_game.h"
 
 namespace tycorra::testing {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board/turn_phase.h"
-#include "board/board_view.h"
+#include "game/board/turn_phase.h"
+#include "game/board/board_view.h"
 #include "test_game.h"
 
 namespace tycorra {

@@ -1,9 +1,9 @@
-#include "finance/bonds.h"
+#include "game/finance/bonds.h"
 
 #include <gtest/gtest.h>
 
-#include "finance/business_checks.h"
-#include "board/landing.h"
+#include "game/finance/business_checks.h"
+#include "game/board/landing.h"
 #include "property_fixture.h"
 
 namespace tycorra::testing {

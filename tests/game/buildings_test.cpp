@@ -1,8 +1,8 @@
-#include "finance/buildings.h"
+#include "game/finance/buildings.h"
 
 #include <gtest/gtest.h>
 
-#include "finance/sites_and_fees.h"
+#include "game/finance/sites_and_fees.h"
 #include "property_fixture.h"
 
 namespace tycorra::testing {

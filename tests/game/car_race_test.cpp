@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "event_draws.h"
-#include "events/car_race.h"
+#include "game/events/car_race.h"
 #include "test_game.h"
 
 namespace tycorra::testing {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "event_draws.h"
-#include "events/chance_cards.h"
-#include "events/event_basics.h"
+#include "game/events/chance_cards.h"
+#include "game/events/event_basics.h"
 #include "test_game.h"
 
 namespace tycorra::testing {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "board/turn_phase.h"
-#include "board/dice_cup.h"
-#include "board/game_clock.h"
-#include "core/game_log.h"
+#include "game/board/turn_phase.h"
+#include "game/board/dice_cup.h"
+#include "game/board/game_clock.h"
+#include "game/core/game_log.h"
 
 namespace tycorra {
 namespace {

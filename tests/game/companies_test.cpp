@@ -1,9 +1,9 @@
-#include "finance/companies.h"
+#include "game/finance/companies.h"
 
 #include <gtest/gtest.h>
 
-#include "finance/business_checks.h"
-#include "finance/buildings.h"
+#include "game/finance/business_checks.h"
+#include "game/finance/buildings.h"
 #include "property_fixture.h"
 
 namespace tycorra::testing {

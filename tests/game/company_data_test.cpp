@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/company_data.h"
+#include "game/core/company_data.h"
 
 namespace tycorra {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "computer/decisions.h"
-#include "finance/bonds.h"
-#include "finance/buildings.h"
-#include "finance/companies.h"
-#include "finance/fortune.h"
+#include "game/computer/decisions.h"
+#include "game/finance/bonds.h"
+#include "game/finance/buildings.h"
+#include "game/finance/companies.h"
+#include "game/finance/fortune.h"
 #include "property_fixture.h"
 #include "test_game.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "board/turn_phase.h"
-#include "computer/decisions.h"
-#include "computer/driver.h"
-#include "finance/fortune.h"
+#include "game/board/turn_phase.h"
+#include "game/computer/decisions.h"
+#include "game/computer/driver.h"
+#include "game/finance/fortune.h"
 #include "property_fixture.h"
 #include "test_game.h"
 

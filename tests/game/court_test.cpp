@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "board/turn.h"
+#include "game/board/turn.h"
 #include "event_draws.h"
-#include "events/court.h"
+#include "game/events/court.h"
 #include "test_game.h"
 
 namespace tycorra::testing {

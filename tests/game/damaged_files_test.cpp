@@ -11,10 +11,10 @@
 #include <limits>
 #include <sstream>
 
-#include "board/turn.h"
-#include "core/company_data.h"
-#include "core/game_file.h"
-#include "core/rtf_log.h"
+#include "game/board/turn.h"
+#include "game/core/company_data.h"
+#include "game/core/game_file.h"
+#include "game/core/rtf_log.h"
 #include "scratch_folder.h"
 #include "test_game.h"
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "event_draws.h"
-#include "events/dice_game.h"
-#include "events/luck_coin.h"
+#include "game/events/dice_game.h"
+#include "game/events/luck_coin.h"
 #include "test_game.h"
 
 namespace tycorra::testing {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "board/turn.h"
-#include "market/dividends.h"
+#include "game/board/turn.h"
+#include "game/market/dividends.h"
 #include "test_game.h"
 
 namespace tycorra {

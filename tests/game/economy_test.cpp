@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "market/economy.h"
+#include "game/market/economy.h"
 #include "test_game.h"
 
 namespace tycorra {

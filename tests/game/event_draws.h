@@ -2,8 +2,8 @@
 // Small helpers for the square-event tests: the draw that gives a wanted whole number, and a table of
 // players set to a wanted wealth.
 
-#include "core/play.h"
-#include "finance/fortune.h"
+#include "game/core/play.h"
+#include "game/finance/fortune.h"
 
 namespace tycorra::testing {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "market/fortune_report.h"
+#include "game/market/fortune_report.h"
 #include "test_game.h"
 
 namespace tycorra {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "finance/fortune.h"
+#include "game/finance/fortune.h"
 #include "test_game.h"
 
 namespace tycorra {

@@ -1,10 +1,10 @@
-#include "board/turn_phase.h"
-#include "endgame/game_end.h"
+#include "game/board/turn_phase.h"
+#include "game/endgame/game_end.h"
 
 #include <gtest/gtest.h>
 
-#include "board/turn.h"
-#include "finance/bonds.h"
+#include "game/board/turn.h"
+#include "game/finance/bonds.h"
 #include "property_fixture.h"
 
 namespace tycorra::testing {

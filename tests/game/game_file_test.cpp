@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "board/turn_phase.h"
-#include "board/turn.h"
-#include "core/game_file.h"
-#include "core/rtf_log.h"
+#include "game/board/turn_phase.h"
+#include "game/board/turn.h"
+#include "game/core/game_file.h"
+#include "game/core/rtf_log.h"
 #include "scratch_folder.h"
 #include "test_game.h"
 

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "board/game_clock.h"
-#include "board/turn.h"
-#include "board/turn_phase.h"
-#include "core/format.h"
-#include "endgame/game_end.h"
-#include "endgame/game_over.h"
-#include "finance/fortune.h"
+#include "game/board/game_clock.h"
+#include "game/board/turn.h"
+#include "game/board/turn_phase.h"
+#include "game/core/format.h"
+#include "game/endgame/game_end.h"
+#include "game/endgame/game_over.h"
+#include "game/finance/fortune.h"
 #include "sim/simulation.h"
 #include "test_game.h"
 

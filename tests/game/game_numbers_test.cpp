@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/state.h"
+#include "game/core/state.h"
 
 using namespace tycorra;
 

@@ -2,10 +2,10 @@
 // answered headless, and leaves the fortunes in step.
 #include <gtest/gtest.h>
 
-#include "board/landing.h"
+#include "game/board/landing.h"
 #include "event_draws.h"
-#include "events/court.h"
-#include "events/luck_coin.h"
+#include "game/events/court.h"
+#include "game/events/luck_coin.h"
 #include "test_game.h"
 
 namespace tycorra::testing {

@@ -1,4 +1,4 @@
-#include "finance/loans.h"
+#include "game/finance/loans.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "market/share_prices.h"
+#include "game/market/share_prices.h"
 #include "test_game.h"
 
 namespace tycorra {

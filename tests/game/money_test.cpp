@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/format.h"
-#include "core/money.h"
-#include "core/quantity.h"
+#include "game/core/format.h"
+#include "game/core/money.h"
+#include "game/core/quantity.h"
 
 namespace tycorra {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "market/news.h"
+#include "game/market/news.h"
 #include "test_game.h"
 
 namespace tycorra {

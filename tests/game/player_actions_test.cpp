@@ -7,14 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/saved_game.h"
-#include "finance/bonds.h"
-#include "finance/buildings.h"
-#include "finance/business_checks.h"
-#include "finance/companies.h"
-#include "finance/loans.h"
-#include "finance/sites_and_fees.h"
-#include "market/stock_trading.h"
+#include "game/core/saved_game.h"
+#include "game/finance/bonds.h"
+#include "game/finance/buildings.h"
+#include "game/finance/business_checks.h"
+#include "game/finance/companies.h"
+#include "game/finance/loans.h"
+#include "game/finance/sites_and_fees.h"
+#include "game/market/stock_trading.h"
 #include "property_fixture.h"
 
 namespace tycorra::testing {

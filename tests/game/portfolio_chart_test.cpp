@@ -1,7 +1,7 @@
 // The portfolio pie: largest holdings first, and the fifth slice gathering the rest.
 #include <gtest/gtest.h>
 
-#include "market/portfolio_chart.h"
+#include "game/market/portfolio_chart.h"
 
 namespace tycorra {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "core/format.h"
-#include "finance/fortune.h"
+#include "game/core/format.h"
+#include "game/finance/fortune.h"
 #include "test_game.h"
 
 namespace tycorra {

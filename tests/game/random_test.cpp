@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/random.h"
+#include "game/core/random.h"
 
 namespace tycorra {
 namespace {

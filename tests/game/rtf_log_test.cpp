@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/rtf_log.h"
+#include "game/core/rtf_log.h"
 
 namespace tycorra {
 namespace {

@@ -13,9 +13,9 @@
 #include <sstream>
 #include <thread>
 
-#include "board/turn.h"
-#include "core/game_file.h"
-#include "core/rtf_log.h"
+#include "game/board/turn.h"
+#include "game/core/game_file.h"
+#include "game/core/rtf_log.h"
 #include "scratch_folder.h"
 #include "test_game.h"
 

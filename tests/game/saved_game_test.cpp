@@ -4,10 +4,10 @@
 
 #include <cctype>
 
-#include "board/turn.h"
-#include "core/code_page.h"
-#include "core/game_file.h"
-#include "core/saved_game.h"
+#include "game/board/turn.h"
+#include "game/core/code_page.h"
+#include "game/core/game_file.h"
+#include "game/core/saved_game.h"
 #include "test_game.h"
 
 namespace tycorra {

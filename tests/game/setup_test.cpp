@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/setup.h"
+#include "game/core/setup.h"
 #include "test_game.h"
 
 namespace tycorra {

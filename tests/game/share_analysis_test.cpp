@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "market/share_analysis.h"
+#include "game/market/share_analysis.h"
 
 namespace tycorra {
 namespace {

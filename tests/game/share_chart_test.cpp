@@ -1,7 +1,7 @@
 // The stock exchange's price chart: the window over the ring of periods and the index scaled to the share.
 #include <gtest/gtest.h>
 
-#include "market/share_chart.h"
+#include "game/market/share_chart.h"
 
 namespace tycorra {
 namespace {

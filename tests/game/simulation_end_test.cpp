@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "finance/fortune.h"
-#include "core/invariants.h"
+#include "game/finance/fortune.h"
+#include "game/core/invariants.h"
 #include "sim/simulation.h"
 
 namespace tycorra {

@@ -1,8 +1,8 @@
-#include "finance/sites_and_fees.h"
+#include "game/finance/sites_and_fees.h"
 
 #include <gtest/gtest.h>
 
-#include "board/landing.h"
+#include "game/board/landing.h"
 #include "property_fixture.h"
 
 namespace tycorra::testing {

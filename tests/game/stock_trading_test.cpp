@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "board/turn.h"
-#include "finance/fortune.h"
-#include "market/insider.h"
-#include "market/stock_trading.h"
+#include "game/board/turn.h"
+#include "game/finance/fortune.h"
+#include "game/market/insider.h"
+#include "game/market/stock_trading.h"
 #include "test_game.h"
 
 namespace tycorra {

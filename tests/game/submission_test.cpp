@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "endgame/submission.h"
+#include "game/endgame/submission.h"
 #include "test_game.h"
 
 namespace tycorra {

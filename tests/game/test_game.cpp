@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "board/turn.h"
+#include "game/board/turn.h"
 
 namespace tycorra::testing {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/play.h"
-#include "core/setup.h"
+#include "game/core/play.h"
+#include "game/core/setup.h"
 #include "sim/headless_table.h"
 
 namespace tycorra::testing {

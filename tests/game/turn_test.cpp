@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "board/turn_phase.h"
-#include "board/landing.h"
-#include "board/turn.h"
+#include "game/board/turn_phase.h"
+#include "game/board/landing.h"
+#include "game/board/turn.h"
 #include "test_game.h"
 
 namespace tycorra {

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "core/format.h"
-#include "core/game_file.h"
-#include "endgame/exit_question.h"
-#include "endgame/winner.h"
+#include "game/core/format.h"
+#include "game/core/game_file.h"
+#include "game/endgame/exit_question.h"
+#include "game/endgame/winner.h"
 #include "scratch_folder.h"
 #include "test_game.h"
 

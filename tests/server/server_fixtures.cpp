@@ -8,7 +8,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "endgame/submission.h"
+#include "game/endgame/submission.h"
 
 namespace tycorra::server::testing {
 

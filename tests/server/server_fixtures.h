@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "core/money.h"
+#include "game/core/money.h"
 #include "hall_of_fame_service.h"
 
 namespace tycorra::server::testing {

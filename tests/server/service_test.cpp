@@ -12,7 +12,7 @@
 #include <chrono>
 #include <thread>
 
-#include "endgame/submission.h"
+#include "game/endgame/submission.h"
 #include "net/post_form.h"
 #include "server_fixtures.h"
 #include "sqlite_store.h"

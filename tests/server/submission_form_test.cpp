@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "endgame/submission.h"
+#include "game/endgame/submission.h"
 #include "server_fixtures.h"
 #include "submission_form.h"
 #include "verification.h"

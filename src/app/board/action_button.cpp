@@ -1,9 +1,9 @@
-#include "board/action_button.h"
+#include "app/board/action_button.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "presentation/skin.h"
+#include "app/presentation/skin.h"
 
 namespace tycorra::app {
 

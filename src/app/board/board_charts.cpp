@@ -1,11 +1,11 @@
-#include "board/board_charts.h"
+#include "app/board/board_charts.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
-#include "presentation/skin.h"
+#include "app/presentation/skin.h"
 
 namespace tycorra::app {
 

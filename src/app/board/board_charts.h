@@ -8,7 +8,7 @@
 #include <QSize>
 #include <vector>
 
-#include "core/state.h"
+#include "game/core/state.h"
 
 class QPainter;
 

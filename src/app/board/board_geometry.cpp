@@ -1,10 +1,10 @@
-#include "board/board_geometry.h"
+#include "app/board/board_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
-#include "core/state.h"
+#include "game/core/state.h"
 
 namespace tycorra::app {
 

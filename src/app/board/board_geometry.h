@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <array>
 #include <vector>
-#include "core/ids.h"
+#include "game/core/ids.h"
 
 namespace tycorra::app {
 

@@ -17,17 +17,17 @@
 #include <functional>
 #include <memory>
 
-#include "board/bank_screen.h"
-#include "board/board_charts.h"
-#include "board/board_geometry.h"
-#include "board/bonds_screen.h"
-#include "board/buildings_screen.h"
-#include "board/companies_screen.h"
-#include "board/share_analysis_screen.h"
-#include "board/company_information_screen.h"
-#include "board/board_view.h"
-#include "board/stock_exchange_screen.h"
-#include "core/table.h"
+#include "app/board/bank_screen.h"
+#include "app/board/board_charts.h"
+#include "app/board/board_geometry.h"
+#include "app/board/bonds_screen.h"
+#include "app/board/buildings_screen.h"
+#include "app/board/companies_screen.h"
+#include "app/board/share_analysis_screen.h"
+#include "app/board/company_information_screen.h"
+#include "game/board/board_view.h"
+#include "app/board/stock_exchange_screen.h"
+#include "game/core/table.h"
 
 class QEventLoop;
 

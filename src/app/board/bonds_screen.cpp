@@ -1,4 +1,4 @@
-#include "board/bonds_screen.h"
+#include "app/board/bonds_screen.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -6,14 +6,14 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "board/business_widgets.h"
-#include "core/format.h"
-#include "core/guarded_action.h"
-#include "core/program.h"
-#include "finance/bonds.h"
-#include "presentation/picture_button.h"
-#include "presentation/skin.h"
-#include "presentation/widgets_style.h"
+#include "app/board/business_widgets.h"
+#include "game/core/format.h"
+#include "game/core/guarded_action.h"
+#include "app/core/program.h"
+#include "game/finance/bonds.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/skin.h"
+#include "app/presentation/widgets_style.h"
 
 namespace tycorra::app {
 

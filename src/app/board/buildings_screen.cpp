@@ -1,17 +1,17 @@
-#include "board/buildings_screen.h"
+#include "app/board/buildings_screen.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "board/business_widgets.h"
-#include "core/format.h"
-#include "core/guarded_action.h"
-#include "core/program.h"
-#include "finance/buildings.h"
-#include "finance/sites_and_fees.h"
-#include "presentation/picture_button.h"
-#include "presentation/skin.h"
-#include "presentation/widgets_style.h"
+#include "app/board/business_widgets.h"
+#include "game/core/format.h"
+#include "game/core/guarded_action.h"
+#include "app/core/program.h"
+#include "game/finance/buildings.h"
+#include "game/finance/sites_and_fees.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/skin.h"
+#include "app/presentation/widgets_style.h"
 
 namespace tycorra::app {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "core/money.h"
-#include "presentation/skinned_dialog.h"
-#include "core/ids.h"
+#include "game/core/money.h"
+#include "app/presentation/skinned_dialog.h"
+#include "game/core/ids.h"
 
 class QLabel;
 

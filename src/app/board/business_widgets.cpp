@@ -1,12 +1,12 @@
-#include "board/business_widgets.h"
+#include "app/board/business_widgets.h"
 
 #include <QHeaderView>
 #include <QRegularExpressionValidator>
 
-#include "core/setup.h"
-#include "finance/loans.h"
-#include "presentation/skin.h"
-#include "presentation/skinned_dialog.h"
+#include "game/core/setup.h"
+#include "game/finance/loans.h"
+#include "app/presentation/skin.h"
+#include "app/presentation/skinned_dialog.h"
 
 namespace tycorra::app {
 

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <QTableWidget>
 
-#include "core/money.h"
-#include "core/quantity.h"
+#include "game/core/money.h"
+#include "game/core/quantity.h"
 
 namespace tycorra::app {
 

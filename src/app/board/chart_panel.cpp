@@ -1,10 +1,10 @@
-#include "board/chart_panel.h"
+#include "app/board/chart_panel.h"
 
 #include <QLabel>
 #include <QLibrary>
 #include <QVBoxLayout>
 
-#include "presentation/skin.h"
+#include "app/presentation/skin.h"
 
 namespace tycorra::app {
 

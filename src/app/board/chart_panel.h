@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "charts/chart_drawing.h"
+#include "app/charts/chart_drawing.h"
 
 namespace tycorra::app {
 

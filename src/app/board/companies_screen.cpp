@@ -1,18 +1,18 @@
-#include "board/companies_screen.h"
+#include "app/board/companies_screen.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QSlider>
 
-#include "board/business_widgets.h"
-#include "core/format.h"
-#include "core/guarded_action.h"
-#include "core/program.h"
-#include "finance/companies.h"
-#include "presentation/picture_button.h"
-#include "presentation/skin.h"
-#include "presentation/widgets_style.h"
+#include "app/board/business_widgets.h"
+#include "game/core/format.h"
+#include "game/core/guarded_action.h"
+#include "app/core/program.h"
+#include "game/finance/companies.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/skin.h"
+#include "app/presentation/widgets_style.h"
 
 namespace tycorra::app {
 

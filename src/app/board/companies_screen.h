@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "presentation/skinned_dialog.h"
-#include "core/ids.h"
+#include "app/presentation/skinned_dialog.h"
+#include "game/core/ids.h"
 
 class QLabel;
 class QSlider;

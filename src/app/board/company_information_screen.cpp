@@ -1,4 +1,4 @@
-#include "board/company_information_screen.h"
+#include "app/board/company_information_screen.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -6,18 +6,18 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "board/business_widgets.h"
-#include "board/chart_panel.h"
-#include "board/screen_charts.h"
-#include "core/format.h"
-#include "core/program.h"
-#include "finance/buildings.h"
-#include "finance/companies.h"
-#include "finance/sites_and_fees.h"
-#include "market/share_chart.h"
-#include "presentation/picture_button.h"
-#include "presentation/skin.h"
-#include "presentation/widgets_style.h"
+#include "app/board/business_widgets.h"
+#include "app/board/chart_panel.h"
+#include "app/board/screen_charts.h"
+#include "game/core/format.h"
+#include "app/core/program.h"
+#include "game/finance/buildings.h"
+#include "game/finance/companies.h"
+#include "game/finance/sites_and_fees.h"
+#include "game/market/share_chart.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/skin.h"
+#include "app/presentation/widgets_style.h"
 
 namespace tycorra::app {
 

@@ -1,13 +1,13 @@
-#include "board/fortune_report_screen.h"
+#include "app/board/fortune_report_screen.h"
 
 #include <QLabel>
 
-#include "board/chart_panel.h"
-#include "board/screen_charts.h"
-#include "core/program.h"
-#include "market/fortune_report.h"
-#include "presentation/picture_button.h"
-#include "presentation/skin.h"
+#include "app/board/chart_panel.h"
+#include "app/board/screen_charts.h"
+#include "app/core/program.h"
+#include "game/market/fortune_report.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/skin.h"
 
 namespace tycorra::app {
 

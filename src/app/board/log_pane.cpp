@@ -1,4 +1,4 @@
-#include "board/log_pane.h"
+#include "app/board/log_pane.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "presentation/skin.h"
+#include "app/presentation/skin.h"
 
 namespace tycorra::app {
 

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/game_log.h"
+#include "game/core/game_log.h"
 
 class QTextEdit;
 

@@ -1,10 +1,10 @@
-#include "board/menu_overlay.h"
+#include "app/board/menu_overlay.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
-#include "presentation/skin.h"
+#include "app/presentation/skin.h"
 
 namespace tycorra::app {
 

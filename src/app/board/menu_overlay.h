@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "board/board_view.h"
+#include "game/board/board_view.h"
 
 namespace tycorra::app {
 

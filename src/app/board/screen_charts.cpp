@@ -1,9 +1,9 @@
-#include "board/screen_charts.h"
+#include "app/board/screen_charts.h"
 
 #include <algorithm>
 
-#include "market/share_chart.h"
-#include "presentation/skin.h"
+#include "game/market/share_chart.h"
+#include "app/presentation/skin.h"
 
 namespace tycorra::app {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "charts/chart_drawing.h"
+#include "app/charts/chart_drawing.h"
 
 namespace tycorra {
 struct ShareChart;

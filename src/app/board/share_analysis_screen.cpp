@@ -1,4 +1,4 @@
-#include "board/share_analysis_screen.h"
+#include "app/board/share_analysis_screen.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -6,14 +6,14 @@
 #include <cmath>
 #include <limits>
 
-#include "board/business_widgets.h"
-#include "board/chart_panel.h"
-#include "board/screen_charts.h"
-#include "core/program.h"
-#include "market/share_analysis.h"
-#include "presentation/picture_button.h"
-#include "presentation/skin.h"
-#include "presentation/widgets_style.h"
+#include "app/board/business_widgets.h"
+#include "app/board/chart_panel.h"
+#include "app/board/screen_charts.h"
+#include "app/core/program.h"
+#include "game/market/share_analysis.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/skin.h"
+#include "app/presentation/widgets_style.h"
 
 namespace tycorra::app {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "presentation/skinned_dialog.h"
-#include "core/ids.h"
+#include "app/presentation/skinned_dialog.h"
+#include "game/core/ids.h"
 
 class QLineEdit;
 

@@ -1,24 +1,24 @@
-#include "board/stock_exchange_screen.h"
+#include "app/board/stock_exchange_screen.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "board/board_charts.h"
-#include "board/business_widgets.h"
-#include "board/chart_panel.h"
-#include "board/screen_charts.h"
-#include "core/format.h"
-#include "core/guarded_action.h"
-#include "core/program.h"
-#include "finance/loans.h"
-#include "market/portfolio_chart.h"
-#include "market/share_chart.h"
-#include "market/stock_trading.h"
-#include "presentation/picture_button.h"
-#include "presentation/skin.h"
-#include "presentation/widgets_style.h"
+#include "app/board/board_charts.h"
+#include "app/board/business_widgets.h"
+#include "app/board/chart_panel.h"
+#include "app/board/screen_charts.h"
+#include "game/core/format.h"
+#include "game/core/guarded_action.h"
+#include "app/core/program.h"
+#include "game/finance/loans.h"
+#include "game/market/portfolio_chart.h"
+#include "game/market/share_chart.h"
+#include "game/market/stock_trading.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/skin.h"
+#include "app/presentation/widgets_style.h"
 
 namespace tycorra::app {
 

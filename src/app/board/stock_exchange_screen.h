@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "presentation/skinned_dialog.h"
-#include "core/ids.h"
+#include "app/presentation/skinned_dialog.h"
+#include "game/core/ids.h"
 
 class QLabel;
 class QLineEdit;

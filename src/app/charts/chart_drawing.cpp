@@ -1,5 +1,5 @@
 // The chart module: the screens' charts drawn with Qt Charts behind three C entry points.
-#include "charts/chart_drawing.h"
+#include "app/charts/chart_drawing.h"
 
 #include <QChart>
 #include <QChartView>

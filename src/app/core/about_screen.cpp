@@ -1,14 +1,14 @@
-#include "core/about_screen.h"
+#include "app/core/about_screen.h"
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSettings>
 
-#include "core/program.h"
-#include "presentation/picture_button.h"
-#include "presentation/skin.h"
-#include "presentation/startup.h"
+#include "app/core/program.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/skin.h"
+#include "app/presentation/startup.h"
 
 namespace tycorra::app {
 

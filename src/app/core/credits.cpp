@@ -1,12 +1,12 @@
-#include "core/credits.h"
+#include "app/core/credits.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "core/program.h"
-#include "presentation/picture_button.h"
-#include "presentation/skin.h"
-#include "presentation/startup.h"
+#include "app/core/program.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/skin.h"
+#include "app/presentation/startup.h"
 
 namespace tycorra::app {
 

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "presentation/skinned_dialog.h"
+#include "app/presentation/skinned_dialog.h"
 
 namespace tycorra::app {
 

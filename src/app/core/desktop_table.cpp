@@ -1,22 +1,22 @@
-#include "core/desktop_table.h"
+#include "app/core/desktop_table.h"
 
 #include <QLibrary>
 #include <chrono>
 #include <future>
 
-#include "core/sending_notice.h"
-#include "core/winner_dialog.h"
-#include "submission/form_post.h"
+#include "app/core/sending_notice.h"
+#include "app/core/winner_dialog.h"
+#include "app/submission/form_post.h"
 
-#include "board/board_window.h"
-#include "board/turn.h"
-#include "core/message_box.h"
-#include "core/play.h"
-#include "endgame/winner.h"
-#include "presentation/settings_store.h"
-#include "core/program.h"
-#include "events/event_screen.h"
-#include "presentation/time_scale.h"
+#include "app/board/board_window.h"
+#include "game/board/turn.h"
+#include "app/core/message_box.h"
+#include "game/core/play.h"
+#include "game/endgame/winner.h"
+#include "app/presentation/settings_store.h"
+#include "app/core/program.h"
+#include "app/events/event_screen.h"
+#include "app/presentation/time_scale.h"
 
 namespace tycorra::app {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "core/table.h"
-#include "endgame/hall_of_fame.h"
-#include "endgame/submission.h"
+#include "game/core/table.h"
+#include "game/endgame/hall_of_fame.h"
+#include "game/endgame/submission.h"
 
 namespace tycorra::app {
 

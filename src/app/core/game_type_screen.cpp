@@ -1,4 +1,4 @@
-#include "core/game_type_screen.h"
+#include "app/core/game_type_screen.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 
-#include "core/format.h"
-#include "core/program.h"
-#include "presentation/picture_button.h"
-#include "presentation/skin.h"
-#include "presentation/widgets_style.h"
+#include "game/core/format.h"
+#include "app/core/program.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/skin.h"
+#include "app/presentation/widgets_style.h"
 
 namespace tycorra::app {
 

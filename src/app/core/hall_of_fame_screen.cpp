@@ -1,13 +1,13 @@
-#include "core/hall_of_fame_screen.h"
+#include "app/core/hall_of_fame_screen.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "core/program.h"
-#include "endgame/hall_of_fame.h"
-#include "presentation/picture_button.h"
-#include "presentation/settings_store.h"
-#include "presentation/skin.h"
+#include "app/core/program.h"
+#include "game/endgame/hall_of_fame.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/settings_store.h"
+#include "app/presentation/skin.h"
 
 namespace tycorra::app {
 

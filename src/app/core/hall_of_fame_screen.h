@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "presentation/skinned_dialog.h"
+#include "app/presentation/skinned_dialog.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "core/help_pages.h"
+#include "app/core/help_pages.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "core/help_window.h"
+#include "app/core/help_window.h"
 
 #include <QApplication>
 #include <QDesktopServices>

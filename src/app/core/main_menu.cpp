@@ -1,13 +1,13 @@
-#include "core/main_menu.h"
+#include "app/core/main_menu.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/program.h"
-#include "presentation/picture_button.h"
-#include "presentation/skin.h"
-#include "presentation/startup.h"
+#include "app/core/program.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/skin.h"
+#include "app/presentation/startup.h"
 
 namespace tycorra::app {
 

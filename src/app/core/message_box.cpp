@@ -1,14 +1,14 @@
-#include "core/message_box.h"
+#include "app/core/message_box.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "board/board_window.h"
-#include "core/program.h"
-#include "presentation/picture_button.h"
-#include "presentation/skin.h"
-#include "presentation/time_scale.h"
+#include "app/board/board_window.h"
+#include "app/core/program.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/skin.h"
+#include "app/presentation/time_scale.h"
 
 namespace tycorra::app {
 

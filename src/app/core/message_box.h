@@ -4,8 +4,8 @@
 
 #include <QTimer>
 
-#include "core/table.h"
-#include "presentation/skinned_dialog.h"
+#include "game/core/table.h"
+#include "app/presentation/skinned_dialog.h"
 
 class QLabel;
 

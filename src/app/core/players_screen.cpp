@@ -1,14 +1,14 @@
-#include "core/players_screen.h"
+#include "app/core/players_screen.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 
-#include "core/program.h"
-#include "presentation/picture_button.h"
-#include "presentation/skin.h"
-#include "presentation/widgets_style.h"
+#include "app/core/program.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/skin.h"
+#include "app/presentation/widgets_style.h"
 
 namespace tycorra::app {
 

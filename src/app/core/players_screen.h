@@ -6,8 +6,8 @@
 #include <QAbstractButton>
 #include <array>
 
-#include "core/setup.h"
-#include "presentation/skinned_dialog.h"
+#include "game/core/setup.h"
+#include "app/presentation/skinned_dialog.h"
 
 class QLineEdit;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "core/program.h"
+#include "app/core/program.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,22 +11,22 @@
 #include <QTimer>
 #include <chrono>
 
-#include "board/board_window.h"
-#include "board/fortune_report_screen.h"
-#include "core/help_pages.h"
-#include "core/help_window.h"
-#include "core/about_screen.h"
-#include "core/credits.h"
-#include "core/game_type_screen.h"
-#include "core/hall_of_fame_screen.h"
-#include "core/main_menu.h"
-#include "core/message_box.h"
-#include "core/players_screen.h"
-#include "core/game_file.h"
-#include "core/guarded_action.h"
-#include "core/setup.h"
-#include "presentation/settings.h"
-#include "presentation/startup.h"
+#include "app/board/board_window.h"
+#include "app/board/fortune_report_screen.h"
+#include "app/core/help_pages.h"
+#include "app/core/help_window.h"
+#include "app/core/about_screen.h"
+#include "app/core/credits.h"
+#include "app/core/game_type_screen.h"
+#include "app/core/hall_of_fame_screen.h"
+#include "app/core/main_menu.h"
+#include "app/core/message_box.h"
+#include "app/core/players_screen.h"
+#include "game/core/game_file.h"
+#include "game/core/guarded_action.h"
+#include "game/core/setup.h"
+#include "app/presentation/settings.h"
+#include "app/presentation/startup.h"
 
 namespace tycorra::app {
 

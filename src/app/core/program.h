@@ -8,11 +8,11 @@
 #include <memory>
 #include <optional>
 
-#include "core/desktop_table.h"
-#include "core/play.h"
-#include "core/random.h"
-#include "presentation/skin.h"
-#include "presentation/sound_bank.h"
+#include "app/core/desktop_table.h"
+#include "game/core/play.h"
+#include "game/core/random.h"
+#include "app/presentation/skin.h"
+#include "app/presentation/sound_bank.h"
 
 namespace tycorra::app {
 

@@ -1,10 +1,10 @@
-#include "core/sending_notice.h"
+#include "app/core/sending_notice.h"
 
 #include <QApplication>
 #include <QLabel>
 
-#include "core/program.h"
-#include "presentation/skin.h"
+#include "app/core/program.h"
+#include "app/presentation/skin.h"
 
 namespace tycorra::app {
 

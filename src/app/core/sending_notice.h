@@ -2,7 +2,7 @@
 // The notice shown while a result is sent to the Internet hall of fame: what is happening and how long
 // it may take at most. It closes when the answer has come (or the time has run out).
 
-#include "presentation/skinned_dialog.h"
+#include "app/presentation/skinned_dialog.h"
 
 namespace tycorra::app {
 

@@ -1,10 +1,10 @@
-#include "core/winner_dialog.h"
+#include "app/core/winner_dialog.h"
 
 #include <QLabel>
 
-#include "core/program.h"
-#include "presentation/picture_button.h"
-#include "presentation/skin.h"
+#include "app/core/program.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/skin.h"
 
 namespace tycorra::app {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "core/table.h"
-#include "endgame/winner.h"
-#include "presentation/skinned_dialog.h"
+#include "game/core/table.h"
+#include "game/endgame/winner.h"
+#include "app/presentation/skinned_dialog.h"
 
 class QLabel;
 

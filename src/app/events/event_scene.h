@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/table.h"
+#include "game/core/table.h"
 
 namespace tycorra::app {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "events/car_race.h"
-#include "events/event_scene.h"
-#include "events/scene_painting.h"
-#include "presentation/skin.h"
+#include "game/events/car_race.h"
+#include "app/events/event_scene.h"
+#include "app/events/scene_painting.h"
+#include "app/presentation/skin.h"
 
 namespace tycorra::app {
 

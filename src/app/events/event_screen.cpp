@@ -1,4 +1,4 @@
-#include "events/event_screen.h"
+#include "app/events/event_screen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -6,15 +6,15 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "board/board_window.h"
-#include "core/program.h"
-#include "core/setup.h"
-#include "events/event_basics.h"
-#include "events/event_scene.h"
-#include "presentation/picture_button.h"
-#include "presentation/skin.h"
-#include "presentation/time_scale.h"
-#include "presentation/widgets_style.h"
+#include "app/board/board_window.h"
+#include "app/core/program.h"
+#include "game/core/setup.h"
+#include "game/events/event_basics.h"
+#include "app/events/event_scene.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/skin.h"
+#include "app/presentation/time_scale.h"
+#include "app/presentation/widgets_style.h"
 
 namespace tycorra::app {
 

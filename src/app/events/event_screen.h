@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/table.h"
-#include "presentation/skinned_dialog.h"
+#include "game/core/table.h"
+#include "app/presentation/skinned_dialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -6,9 +6,9 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "events/event_scene.h"
-#include "events/scene_painting.h"
-#include "presentation/skin.h"
+#include "app/events/event_scene.h"
+#include "app/events/scene_painting.h"
+#include "app/presentation/skin.h"
 
 namespace tycorra::app {
 

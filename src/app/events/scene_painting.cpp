@@ -1,4 +1,4 @@
-#include "events/scene_painting.h"
+#include "app/events/scene_painting.h"
 
 #include <QFontMetrics>
 

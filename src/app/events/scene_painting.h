@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QString>
 
-#include "core/table.h"
-#include "presentation/skin.h"
+#include "game/core/table.h"
+#include "app/presentation/skin.h"
 
 namespace tycorra::app::scene {
 

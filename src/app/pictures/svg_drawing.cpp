@@ -1,5 +1,5 @@
 // The picture module: SVG files drawn with Qt Svg behind one C entry point.
-#include "pictures/svg_drawing.h"
+#include "app/pictures/svg_drawing.h"
 
 #include <QString>
 #include <QSvgRenderer>

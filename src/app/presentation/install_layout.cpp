@@ -1,4 +1,4 @@
-#include "presentation/install_layout.h"
+#include "app/presentation/install_layout.h"
 
 #include <QDir>
 #include <QFileInfo>

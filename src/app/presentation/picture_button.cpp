@@ -1,10 +1,10 @@
-#include "presentation/picture_button.h"
+#include "app/presentation/picture_button.h"
 
 #include <QKeyEvent>
 #include <algorithm>
 #include <QPainter>
 
-#include "presentation/skin.h"
+#include "app/presentation/skin.h"
 
 namespace tycorra::app {
 

@@ -1,4 +1,4 @@
-#include "presentation/settings.h"
+#include "app/presentation/settings.h"
 
 namespace tycorra::app {
 

@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <memory>
 
-#include "core/options.h"
+#include "game/core/options.h"
 
 namespace tycorra::app {
 

@@ -1,4 +1,4 @@
-#include "presentation/settings_store.h"
+#include "app/presentation/settings_store.h"
 
 namespace tycorra::app {
 

@@ -3,7 +3,7 @@
 
 #include <QSettings>
 
-#include "endgame/hall_of_fame.h"
+#include "game/endgame/hall_of_fame.h"
 
 namespace tycorra::app {
 

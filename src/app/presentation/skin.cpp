@@ -1,4 +1,4 @@
-#include "presentation/skin.h"
+#include "app/presentation/skin.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "presentation/skinned_dialog.h"
+#include "app/presentation/skinned_dialog.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <QPainter>
 
-#include "presentation/skin.h"
+#include "app/presentation/skin.h"
 
 namespace tycorra::app {
 

@@ -1,4 +1,4 @@
-#include "presentation/sound_bank.h"
+#include "app/presentation/sound_bank.h"
 
 #include <QLibrary>
 

@@ -7,8 +7,8 @@
 #include <QObject>
 #include <memory>
 
-#include "core/sound.h"
-#include "sound/sound_player.h"
+#include "game/core/sound.h"
+#include "app/sound/sound_player.h"
 
 namespace tycorra::app {
 

@@ -1,4 +1,4 @@
-#include "presentation/startup.h"
+#include "app/presentation/startup.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "presentation/time_scale.h"
+#include "app/presentation/time_scale.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "presentation/widgets_style.h"
+#include "app/presentation/widgets_style.h"
 
-#include "presentation/skin.h"
+#include "app/presentation/skin.h"
 
 namespace tycorra::app {
 

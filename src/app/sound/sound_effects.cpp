@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <memory>
 
-#include "sound/sound_player.h"
+#include "app/sound/sound_player.h"
 
 namespace tycorra::app {
 

@@ -1,5 +1,5 @@
 // The submission module: the POST of src/net behind one C entry point.
-#include "submission/form_post.h"
+#include "app/submission/form_post.h"
 
 #include "net/post_form.h"
 

@@ -1,13 +1,13 @@
-#include "board/board_view.h"
+#include "game/board/board_view.h"
 
 #include <cctype>
 #include <cmath>
 
-#include "board/turn_phase.h"
-#include "core/code_page.h"
-#include "core/format.h"
-#include "core/setup.h"
-#include "finance/fortune.h"
+#include "game/board/turn_phase.h"
+#include "game/core/code_page.h"
+#include "game/core/format.h"
+#include "game/core/setup.h"
+#include "game/finance/fortune.h"
 
 namespace tycorra {
 

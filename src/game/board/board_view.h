@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_log.h"
-#include "core/play.h"
+#include "game/core/game_log.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 

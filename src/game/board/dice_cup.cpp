@@ -1,4 +1,4 @@
-#include "board/dice_cup.h"
+#include "game/board/dice_cup.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "core/random.h"
+#include "game/core/random.h"
 
 namespace tycorra {
 

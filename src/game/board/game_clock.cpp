@@ -1,10 +1,10 @@
-#include "board/game_clock.h"
+#include "game/board/game_clock.h"
 
 #include <cstdio>
 
-#include "board/turn.h"
-#include "board/turn_phase.h"
-#include "endgame/game_over.h"
+#include "game/board/turn.h"
+#include "game/board/turn_phase.h"
+#include "game/endgame/game_over.h"
 
 namespace tycorra {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The landing table: what each of the 45 squares holds, and the dispatch to its event.
 
-#include "core/play.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 

@@ -1,14 +1,14 @@
-#include "board/turn.h"
+#include "game/board/turn.h"
 
 #include <cmath>
 
-#include "board/landing.h"
-#include "board/turn_phase.h"
-#include "endgame/game_end.h"
-#include "finance/fortune.h"
-#include "market/bank_pass.h"
-#include "market/economy.h"
-#include "market/share_prices.h"
+#include "game/board/landing.h"
+#include "game/board/turn_phase.h"
+#include "game/endgame/game_end.h"
+#include "game/finance/fortune.h"
+#include "game/market/bank_pass.h"
+#include "game/market/economy.h"
+#include "game/market/share_prices.h"
 
 namespace tycorra {
 

@@ -2,7 +2,7 @@
 // What may happen now, asked of the turn phase. The board, its menus, the game clock and the exit
 // request ask these instead of keeping flags of their own.
 
-#include "core/state.h"
+#include "game/core/state.h"
 
 namespace tycorra {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "computer/decisions.h"
-#include "core/format.h"
-#include "finance/bonds.h"
+#include "game/computer/decisions.h"
+#include "game/core/format.h"
+#include "game/finance/bonds.h"
 
 namespace tycorra {
 

@@ -1,9 +1,9 @@
 // Building decisions of a computer player.
 
-#include "computer/decisions.h"
-#include "core/format.h"
-#include "finance/buildings.h"
-#include "finance/fortune.h"
+#include "game/computer/decisions.h"
+#include "game/core/format.h"
+#include "game/finance/buildings.h"
+#include "game/finance/fortune.h"
 
 namespace tycorra {
 

@@ -1,11 +1,11 @@
-#include "computer/driver.h"
+#include "game/computer/driver.h"
 
-#include "board/turn.h"
-#include "computer/decisions.h"
-#include "core/format.h"
-#include "endgame/game_end.h"
-#include "finance/fortune.h"
-#include "finance/loans.h"
+#include "game/board/turn.h"
+#include "game/computer/decisions.h"
+#include "game/core/format.h"
+#include "game/endgame/game_end.h"
+#include "game/finance/fortune.h"
+#include "game/finance/loans.h"
 
 namespace tycorra {
 

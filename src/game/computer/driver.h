@@ -3,7 +3,7 @@
 // kComputerDriverDelayMs after the turn passed to the computer player (Table::ArmComputerDriver); the
 // simulator runs it at once and adds the delay to its virtual clock.
 
-#include "core/play.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 

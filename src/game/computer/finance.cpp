@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
-#include "computer/decisions.h"
-#include "core/format.h"
-#include "finance/companies.h"
-#include "finance/fortune.h"
-#include "finance/loans.h"
+#include "game/computer/decisions.h"
+#include "game/core/format.h"
+#include "game/finance/companies.h"
+#include "game/finance/fortune.h"
+#include "game/finance/loans.h"
 
 namespace tycorra {
 

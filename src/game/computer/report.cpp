@@ -1,4 +1,4 @@
-#include "computer/decisions.h"
+#include "game/computer/decisions.h"
 
 #include <cmath>
 

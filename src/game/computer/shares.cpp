@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "computer/decisions.h"
-#include "core/format.h"
-#include "finance/fortune.h"
-#include "market/stock_trading.h"
+#include "game/computer/decisions.h"
+#include "game/core/format.h"
+#include "game/finance/fortune.h"
+#include "game/market/stock_trading.h"
 
 namespace tycorra {
 

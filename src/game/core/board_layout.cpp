@@ -1,4 +1,4 @@
-#include "core/state.h"
+#include "game/core/state.h"
 
 namespace tycorra {
 

@@ -1,4 +1,4 @@
-#include "core/code_page.h"
+#include "game/core/code_page.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "core/company_data.h"
+#include "game/core/company_data.h"
 
 #include <cmath>
 #include <vector>
 
-#include "core/disk_files.h"
+#include "game/core/disk_files.h"
 
 namespace tycorra {
 

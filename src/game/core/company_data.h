@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/state.h"
+#include "game/core/state.h"
 
 namespace tycorra {
 

@@ -1,4 +1,4 @@
-#include "core/disk_files.h"
+#include "game/core/disk_files.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "core/format.h"
+#include "game/core/format.h"
 
 #include <charconv>
 #include <cmath>

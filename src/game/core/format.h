@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/money.h"
-#include "core/quantity.h"
+#include "game/core/money.h"
+#include "game/core/quantity.h"
 
 namespace tycorra {
 

@@ -1,14 +1,14 @@
-#include "core/game_file.h"
+#include "game/core/game_file.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "board/turn_phase.h"
-#include "core/disk_files.h"
-#include "core/invariants.h"
-#include "core/rtf_log.h"
-#include "core/setup.h"
-#include "core/silent_table.h"
+#include "game/board/turn_phase.h"
+#include "game/core/disk_files.h"
+#include "game/core/invariants.h"
+#include "game/core/rtf_log.h"
+#include "game/core/setup.h"
+#include "game/core/silent_table.h"
 
 namespace tycorra {
 

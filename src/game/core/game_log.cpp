@@ -1,4 +1,4 @@
-#include "core/game_log.h"
+#include "game/core/game_log.h"
 
 namespace tycorra {
 

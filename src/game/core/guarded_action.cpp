@@ -1,4 +1,4 @@
-#include "core/guarded_action.h"
+#include "game/core/guarded_action.h"
 
 namespace tycorra {
 

@@ -1,4 +1,4 @@
-#include "core/ids.h"
+#include "game/core/ids.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/invariants.h"
+#include "game/core/invariants.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "finance/buildings.h"
-#include "finance/fortune.h"
+#include "game/finance/buildings.h"
+#include "game/finance/fortune.h"
 
 namespace tycorra {
 

@@ -1,6 +1,6 @@
-#include "core/money.h"
+#include "game/core/money.h"
 
-#include "core/quantity.h"
+#include "game/core/quantity.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/options.h"
+#include "game/core/options.h"
 
 namespace tycorra {
 

@@ -1,4 +1,4 @@
-#include "core/play.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "core/game_log.h"
-#include "core/options.h"
-#include "core/random.h"
-#include "core/state.h"
-#include "core/table.h"
+#include "game/core/game_log.h"
+#include "game/core/options.h"
+#include "game/core/random.h"
+#include "game/core/state.h"
+#include "game/core/table.h"
 
 namespace tycorra {
 

@@ -7,7 +7,7 @@
 #include <compare>
 #include <cstdint>
 
-#include "core/money.h"
+#include "game/core/money.h"
 
 namespace tycorra {
 

@@ -1,11 +1,11 @@
-#include "core/rtf_log.h"
+#include "game/core/rtf_log.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <deque>
 
-#include "core/code_page.h"
+#include "game/core/code_page.h"
 
 namespace tycorra {
 

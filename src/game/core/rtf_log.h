@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/game_log.h"
+#include "game/core/game_log.h"
 
 namespace tycorra {
 

@@ -1,4 +1,4 @@
-#include "core/saved_game.h"
+#include "game/core/saved_game.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string_view>
 
-#include "core/code_page.h"
+#include "game/core/code_page.h"
 
 namespace tycorra {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/state.h"
+#include "game/core/state.h"
 
 namespace tycorra {
 

@@ -1,11 +1,11 @@
-#include "core/setup.h"
+#include "game/core/setup.h"
 
 #include <algorithm>
 
-#include "core/company_data.h"
-#include "core/format.h"
-#include "finance/fortune.h"
-#include "market/share_prices.h"
+#include "game/core/company_data.h"
+#include "game/core/format.h"
+#include "game/finance/fortune.h"
+#include "game/market/share_prices.h"
 
 namespace tycorra {
 

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "core/table.h"
+#include "game/core/table.h"
 
 namespace tycorra {
 

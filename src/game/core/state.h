@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/game_type.h"
-#include "core/ids.h"
-#include "core/money.h"
-#include "core/quantity.h"
+#include "game/core/game_type.h"
+#include "game/core/ids.h"
+#include "game/core/money.h"
+#include "game/core/quantity.h"
 
 namespace tycorra {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_log.h"
-#include "core/sound.h"
+#include "game/core/game_log.h"
+#include "game/core/sound.h"
 
 namespace tycorra {
 

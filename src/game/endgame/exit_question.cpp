@@ -1,8 +1,8 @@
-#include "endgame/exit_question.h"
+#include "game/endgame/exit_question.h"
 
-#include "board/turn_phase.h"
-#include "core/game_file.h"
-#include "core/setup.h"
+#include "game/board/turn_phase.h"
+#include "game/core/game_file.h"
+#include "game/core/setup.h"
 
 namespace tycorra {
 

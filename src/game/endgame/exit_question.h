@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/play.h"
-#include "core/saved_game.h"
+#include "game/core/play.h"
+#include "game/core/saved_game.h"
 
 namespace tycorra {
 

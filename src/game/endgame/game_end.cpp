@@ -1,10 +1,10 @@
-#include "endgame/game_end.h"
+#include "game/endgame/game_end.h"
 
 #include <cmath>
 
-#include "board/turn.h"
-#include "endgame/game_over.h"
-#include "finance/fortune.h"
+#include "game/board/turn.h"
+#include "game/endgame/game_over.h"
+#include "game/finance/fortune.h"
 
 namespace tycorra {
 

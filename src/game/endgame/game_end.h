@@ -1,7 +1,7 @@
 #pragma once
 // The end of the game: the win of the game type, bankruptcy and the liquidation of a bankrupt player.
 
-#include "core/play.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 

@@ -1,8 +1,8 @@
-#include "endgame/game_over.h"
+#include "game/endgame/game_over.h"
 
-#include "endgame/hall_of_fame.h"
-#include "endgame/submission.h"
-#include "endgame/winner.h"
+#include "game/endgame/hall_of_fame.h"
+#include "game/endgame/submission.h"
+#include "game/endgame/winner.h"
 
 namespace tycorra {
 

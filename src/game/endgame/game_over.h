@@ -2,7 +2,7 @@
 // The end of a game, the same on every table: the winner screen and its three buttons, the local hall
 // of fame, the Internet submission, or the fortune report when only computer players are left.
 
-#include "core/play.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 

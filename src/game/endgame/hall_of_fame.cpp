@@ -1,6 +1,6 @@
-#include "endgame/hall_of_fame.h"
+#include "game/endgame/hall_of_fame.h"
 
-#include "core/format.h"
+#include "game/core/format.h"
 
 namespace tycorra {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/money.h"
+#include "game/core/money.h"
 
 namespace tycorra {
 

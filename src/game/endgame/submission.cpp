@@ -1,8 +1,8 @@
-#include "endgame/submission.h"
+#include "game/endgame/submission.h"
 
-#include "core/code_page.h"
-#include "core/format.h"
-#include "core/setup.h"
+#include "game/core/code_page.h"
+#include "game/core/format.h"
+#include "game/core/setup.h"
 
 namespace tycorra {
 

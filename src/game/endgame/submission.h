@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/play.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 

@@ -1,9 +1,9 @@
-#include "endgame/winner.h"
+#include "game/endgame/winner.h"
 
-#include "core/format.h"
-#include "core/play.h"
-#include "core/setup.h"
-#include "endgame/game_end.h"
+#include "game/core/format.h"
+#include "game/core/play.h"
+#include "game/core/setup.h"
+#include "game/endgame/game_end.h"
 
 namespace tycorra {
 

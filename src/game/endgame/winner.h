@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/state.h"
-#include "endgame/hall_of_fame.h"
+#include "game/core/state.h"
+#include "game/endgame/hall_of_fame.h"
 
 namespace tycorra {
 

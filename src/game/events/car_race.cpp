@@ -1,11 +1,11 @@
-#include "events/car_race.h"
+#include "game/events/car_race.h"
 
 #include <cmath>
 
-#include "core/format.h"
-#include "core/setup.h"
-#include "events/event_basics.h"
-#include "finance/fortune.h"
+#include "game/core/format.h"
+#include "game/core/setup.h"
+#include "game/events/event_basics.h"
+#include "game/finance/fortune.h"
 
 namespace tycorra {
 

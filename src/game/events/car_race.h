@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 

@@ -1,10 +1,10 @@
-#include "events/chance_cards.h"
+#include "game/events/chance_cards.h"
 
 #include <cmath>
 
-#include "core/format.h"
-#include "events/event_basics.h"
-#include "finance/fortune.h"
+#include "game/core/format.h"
+#include "game/events/event_basics.h"
+#include "game/finance/fortune.h"
 
 namespace tycorra {
 

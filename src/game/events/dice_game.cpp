@@ -1,11 +1,11 @@
-#include "events/dice_game.h"
+#include "game/events/dice_game.h"
 
 #include <algorithm>
 
-#include "board/dice_cup.h"
-#include "core/format.h"
-#include "events/event_basics.h"
-#include "finance/fortune.h"
+#include "game/board/dice_cup.h"
+#include "game/core/format.h"
+#include "game/events/event_basics.h"
+#include "game/finance/fortune.h"
 
 namespace tycorra {
 

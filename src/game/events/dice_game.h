@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "core/play.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 

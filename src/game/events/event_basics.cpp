@@ -1,4 +1,4 @@
-#include "events/event_basics.h"
+#include "game/events/event_basics.h"
 
 namespace tycorra {
 

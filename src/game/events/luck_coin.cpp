@@ -1,8 +1,8 @@
-#include "events/luck_coin.h"
+#include "game/events/luck_coin.h"
 
-#include "core/format.h"
-#include "events/event_basics.h"
-#include "finance/fortune.h"
+#include "game/core/format.h"
+#include "game/events/event_basics.h"
+#include "game/finance/fortune.h"
 
 namespace tycorra {
 

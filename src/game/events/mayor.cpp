@@ -1,6 +1,6 @@
-#include "events/mayor.h"
+#include "game/events/mayor.h"
 
-#include "events/event_basics.h"
+#include "game/events/event_basics.h"
 
 namespace tycorra {
 

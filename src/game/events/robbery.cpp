@@ -1,8 +1,8 @@
-#include "events/robbery.h"
+#include "game/events/robbery.h"
 
-#include "core/format.h"
-#include "events/event_basics.h"
-#include "finance/fortune.h"
+#include "game/core/format.h"
+#include "game/events/event_basics.h"
+#include "game/finance/fortune.h"
 
 namespace tycorra {
 

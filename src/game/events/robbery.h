@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/play.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 

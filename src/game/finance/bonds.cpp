@@ -1,12 +1,12 @@
-#include "finance/bonds.h"
+#include "game/finance/bonds.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/format.h"
-#include "events/event_basics.h"
-#include "finance/business_checks.h"
-#include "finance/fortune.h"
+#include "game/core/format.h"
+#include "game/events/event_basics.h"
+#include "game/finance/business_checks.h"
+#include "game/finance/fortune.h"
 
 namespace tycorra {
 

@@ -1,9 +1,9 @@
-#include "finance/buildings.h"
+#include "game/finance/buildings.h"
 
 #include <algorithm>
 
-#include "finance/business_checks.h"
-#include "finance/fortune.h"
+#include "game/finance/business_checks.h"
+#include "game/finance/fortune.h"
 
 namespace tycorra {
 

@@ -1,4 +1,4 @@
-#include "finance/business_checks.h"
+#include "game/finance/business_checks.h"
 
 namespace tycorra {
 

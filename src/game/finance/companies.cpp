@@ -1,15 +1,15 @@
-#include "finance/companies.h"
+#include "game/finance/companies.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
-#include "core/format.h"
-#include "core/setup.h"
-#include "finance/buildings.h"
-#include "finance/business_checks.h"
-#include "finance/fortune.h"
-#include "finance/sites_and_fees.h"
+#include "game/core/format.h"
+#include "game/core/setup.h"
+#include "game/finance/buildings.h"
+#include "game/finance/business_checks.h"
+#include "game/finance/fortune.h"
+#include "game/finance/sites_and_fees.h"
 
 namespace tycorra {
 

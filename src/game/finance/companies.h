@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/outcome.h"
-#include "core/play.h"
+#include "game/core/outcome.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 

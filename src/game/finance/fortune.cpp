@@ -1,8 +1,8 @@
-#include "finance/fortune.h"
+#include "game/finance/fortune.h"
 
 #include <cmath>
 
-#include "core/format.h"
+#include "game/core/format.h"
 
 namespace tycorra {
 

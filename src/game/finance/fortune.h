@@ -1,7 +1,7 @@
 #pragma once
 // The fortune and the shared money operations every business event goes through.
 
-#include "core/play.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 

@@ -1,11 +1,11 @@
-#include "finance/loans.h"
+#include "game/finance/loans.h"
 
 #include <cmath>
 
-#include "core/format.h"
-#include "core/setup.h"
-#include "finance/business_checks.h"
-#include "finance/fortune.h"
+#include "game/core/format.h"
+#include "game/core/setup.h"
+#include "game/finance/business_checks.h"
+#include "game/finance/fortune.h"
 
 namespace tycorra {
 

@@ -1,14 +1,14 @@
-#include "finance/sites_and_fees.h"
+#include "game/finance/sites_and_fees.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/format.h"
-#include "core/setup.h"
-#include "events/event_basics.h"
-#include "finance/buildings.h"
-#include "finance/business_checks.h"
-#include "finance/fortune.h"
+#include "game/core/format.h"
+#include "game/core/setup.h"
+#include "game/events/event_basics.h"
+#include "game/finance/buildings.h"
+#include "game/finance/business_checks.h"
+#include "game/finance/fortune.h"
 
 namespace tycorra {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/outcome.h"
-#include "core/play.h"
+#include "game/core/outcome.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 

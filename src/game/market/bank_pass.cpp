@@ -1,8 +1,8 @@
-#include "market/bank_pass.h"
+#include "game/market/bank_pass.h"
 
-#include "core/format.h"
-#include "finance/fortune.h"
-#include "market/market_math.h"
+#include "game/core/format.h"
+#include "game/finance/fortune.h"
+#include "game/market/market_math.h"
 
 namespace tycorra {
 

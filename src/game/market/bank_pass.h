@@ -1,7 +1,7 @@
 #pragma once
 // Salary and interest at the bank.
 
-#include "core/play.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 

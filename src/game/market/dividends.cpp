@@ -1,11 +1,11 @@
-#include "market/dividends.h"
+#include "game/market/dividends.h"
 
 #include <cmath>
 
-#include "core/format.h"
-#include "events/event_basics.h"
-#include "finance/fortune.h"
-#include "market/market_math.h"
+#include "game/core/format.h"
+#include "game/events/event_basics.h"
+#include "game/finance/fortune.h"
+#include "game/market/market_math.h"
 
 namespace tycorra {
 

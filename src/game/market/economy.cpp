@@ -1,12 +1,12 @@
-#include "market/economy.h"
+#include "game/market/economy.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "core/format.h"
-#include "finance/buildings.h"
-#include "market/market_math.h"
+#include "game/core/format.h"
+#include "game/finance/buildings.h"
+#include "game/market/market_math.h"
 
 namespace tycorra {
 

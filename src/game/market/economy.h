@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/play.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 

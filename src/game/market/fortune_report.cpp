@@ -1,4 +1,4 @@
-#include "market/fortune_report.h"
+#include "game/market/fortune_report.h"
 
 #include <algorithm>
 #include <cmath>

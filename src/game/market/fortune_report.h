@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "game/core/state.h"
 
 namespace tycorra {
 

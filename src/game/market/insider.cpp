@@ -1,13 +1,13 @@
-#include "market/insider.h"
+#include "game/market/insider.h"
 
 #include <cmath>
 #include <string>
 
-#include "core/format.h"
-#include "events/event_basics.h"
-#include "market/market_math.h"
-#include "market/news.h"
-#include "market/stock_trading.h"
+#include "game/core/format.h"
+#include "game/events/event_basics.h"
+#include "game/market/market_math.h"
+#include "game/market/news.h"
+#include "game/market/stock_trading.h"
 
 namespace tycorra {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/money.h"
+#include "game/core/money.h"
 
 namespace tycorra {
 

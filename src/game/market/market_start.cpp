@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "market/share_prices.h"
+#include "game/market/share_prices.h"
 
 namespace tycorra {
 

@@ -1,10 +1,10 @@
-#include "market/news.h"
+#include "game/market/news.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "core/format.h"
-#include "market/market_math.h"
+#include "game/core/format.h"
+#include "game/market/market_math.h"
 
 namespace tycorra {
 

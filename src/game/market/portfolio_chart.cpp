@@ -1,4 +1,4 @@
-#include "market/portfolio_chart.h"
+#include "game/market/portfolio_chart.h"
 
 #include <algorithm>
 

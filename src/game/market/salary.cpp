@@ -1,9 +1,9 @@
-#include "market/salary.h"
+#include "game/market/salary.h"
 
 #include <cmath>
 
-#include "core/format.h"
-#include "market/market_math.h"
+#include "game/core/format.h"
+#include "game/market/market_math.h"
 
 namespace tycorra {
 

@@ -1,9 +1,9 @@
-#include "market/share_analysis.h"
+#include "game/market/share_analysis.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "market/share_chart.h"
+#include "game/market/share_chart.h"
 
 namespace tycorra {
 

@@ -1,4 +1,4 @@
-#include "market/share_chart.h"
+#include "game/market/share_chart.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "market/share_prices.h"
+#include "game/market/share_prices.h"
 
 #include <cmath>
 
-#include "market/dividends.h"
-#include "market/market_math.h"
-#include "market/news.h"
+#include "game/market/dividends.h"
+#include "game/market/market_math.h"
+#include "game/market/news.h"
 
 namespace tycorra {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Share prices and the stock exchange index.
 
-#include "core/play.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 

@@ -1,11 +1,11 @@
-#include "market/stock_trading.h"
+#include "game/market/stock_trading.h"
 
 #include <cmath>
 
-#include "core/format.h"
-#include "finance/business_checks.h"
-#include "finance/fortune.h"
-#include "market/market_math.h"
+#include "game/core/format.h"
+#include "game/finance/business_checks.h"
+#include "game/finance/fortune.h"
+#include "game/market/market_math.h"
 
 namespace tycorra {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/outcome.h"
-#include "core/play.h"
+#include "game/core/outcome.h"
+#include "game/core/play.h"
 
 namespace tycorra {
 
