@@ -30,8 +30,9 @@ SimGame& LateGame() {
         SetUpGame(game.play, options);
         if (PlayGame(game, options).ending != Ending::TurnCap) throw std::logic_error("the late game ended early");
         for (int i = 0; i < 3'000; ++i) LogEntry(game.play, "Computer " + std::to_string(i % 4 + 1) + " has invested in shares of company " + std::to_string(i % 28 + 1) + ".");
-        for (int issue = 0; issue < kBondIssues; issue += 3)
-            for (int serial = 0; serial < kBondSerials; serial += 2) game.play.state.bonds.At(serial, issue) = static_cast<std::uint8_t>(serial % 4 + 1);
+        for (int loan = 0; loan < kBondIssues; loan += 3)
+            for (int serial = 0; serial < kBondSerials; serial += 2)
+                game.play.state.bonds.SetOwner(ToBondLoan(loan), serial, ToSeat(serial % 4 + 1));
         ready = true;
     }
     return game;

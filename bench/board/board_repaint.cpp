@@ -51,10 +51,10 @@ void NewGame(Program& program, bool humanFirst) {
     PlayersForm form = DefaultPlayersForm(play.rnd);
     for (Seat seat : AllSeats()) {
         SetParticipate(form, seat, true);
-        SetComputer(form, seat, !(humanFirst && seat == 1));
-        form.rows[static_cast<std::size_t>(seat)].name = std::string("Player ") + std::to_string(seat);
-        form.rows[static_cast<std::size_t>(seat)].capital = "10000000";
-        ChooseToken(form, seat, seat);
+        SetComputer(form, seat, !(humanFirst && seat == kFirstSeat));
+        form.rows[SeatIndex(seat)].name = std::string("Player ") + std::to_string(Number(seat));
+        form.rows[SeatIndex(seat)].capital = "10000000";
+        ChooseToken(form, seat, Number(seat));
     }
     ApplyPlayers(play, form);
     GameTypeForm type;

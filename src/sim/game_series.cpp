@@ -34,8 +34,8 @@ std::string ClockLength(std::int64_t ms) {
 std::string GameLine(std::uint64_t seed, const GameResult& r, const std::string& winnerName) {
     std::ostringstream out;
     out << "seed " << seed << ": ";
-    if (r.winner != 0)
-        out << EndingName(r.ending) << " by seat " << r.winner << " (" << winnerName << ")";
+    if (r.winner != kNoSeat)
+        out << EndingName(r.ending) << " by seat " << Number(r.winner) << " (" << winnerName << ")";
     else
         out << EndingName(r.ending);
     out << " after " << Plural(r.throws, "throw", "throws") << ", " << ClockLength(r.virtualMs) << " on screen, "
@@ -52,7 +52,7 @@ std::string GameSeries::Totals() const {
     std::vector<long> lengths;
     std::vector<long> minutes;
     for (const GameResult& r : results_) {
-        if (r.winner != 0) ++wins[static_cast<std::size_t>(r.winner)];
+        if (r.winner != kNoSeat) ++wins[static_cast<std::size_t>(r.winner)];
         else ++noWinner;
         computersLeft += r.ending == Ending::OnlyComputersLeft;
         capped += r.ending == Ending::TurnCap;
@@ -70,7 +70,7 @@ std::string GameSeries::Totals() const {
     std::ostringstream out;
     out << "total: " << Plural(static_cast<long>(results_.size()), "game", "games") << "\n";
     out << "winners:";
-    for (Seat s : AllSeats()) out << " seat " << s << " " << wins[static_cast<std::size_t>(s)] << ",";
+    for (Seat s : AllSeats()) out << " seat " << Number(s) << " " << wins[SeatIndex(s)] << ",";
     out << " no winner " << noWinner << " (only computer players left " << computersLeft << ", undecided at the cap "
         << capped << ", crashed or broken " << crashes + violations << ")\n";
     out << "game length in throws: median " << Percentile(lengths, 50) << ", quartiles " << Percentile(lengths, 25)

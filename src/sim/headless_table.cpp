@@ -13,7 +13,7 @@ bool HeadlessTable::ShowMessage(const Play& play, const MessageRequest& request)
     ++messagesShown;
     // In a computer player's turn the box closes itself after its timer, unless the game is paused.
     const GameRecord& g = play.Game();
-    if (g.CurrentPlayer >= 1 && g.CurrentPlayer <= kSeats && play.IsComputer(g.CurrentPlayer) && !g.WaitForHuman)
+    if (IsSeat(g.CurrentPlayer) && play.IsComputer(g.CurrentPlayer) && !g.WaitForHuman)
         virtualMs += kMessageSelfCloseMs;
     lastMessage = request.text;
     if (request.yesNo && answerQuestion) return answerQuestion(request);
@@ -22,7 +22,7 @@ bool HeadlessTable::ShowMessage(const Play& play, const MessageRequest& request)
 
 int HeadlessTable::ShowEventScreen(const Play&, const EventScreen& screen) {
     ++eventScreensShown;
-    lastEventForm = screen.form;
+    lastEventName = screen.name;
     lastEventScreen = screen;
     if (keepScreens) screensShown.push_back(screen);
     virtualMs += screen.computerDelayMs;
@@ -31,11 +31,11 @@ int HeadlessTable::ShowEventScreen(const Play&, const EventScreen& screen) {
 
 void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
     ++eventScreensShown;
-    lastEventForm = session.View().form;
+    lastEventName = session.View().name;
     // Every session closes in a few dozen steps; a screen that never closes is a fault in its rules.
     constexpr int kMostSteps = 10'000;
     for (int step = 0; !session.Closed(); ++step) {
-        if (step == kMostSteps) throw std::logic_error("the event screen " + lastEventForm + " never closed");
+        if (step == kMostSteps) throw std::logic_error("the event screen " + lastEventName + " never closed");
         const EventScreen& view = session.View();
         if (keepScreens) screensShown.push_back(view);
         for (const AnimationFrame& frame : view.animation) virtualMs += frame.durationMs;

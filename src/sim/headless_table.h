@@ -54,7 +54,7 @@ public:
     bool computerDriverArmed = false;
     int messagesShown = 0;
     int eventScreensShown = 0;  // one-step screens and sessions
-    std::string lastEventForm;
+    std::string lastEventName;
     std::string lastMessage;
     EventScreen lastEventScreen;  // the last one-step screen, or the last view of a session
     // A test may answer yes/no questions; by default every question is answered with the first button.

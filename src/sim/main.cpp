@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
         }
         GameResult result = PlayGame(game, options);
         series.Add(result);
-        const std::string winner = result.winner != 0 ? game.play.Player(result.winner).Name : "";
+        const std::string winner = result.winner != kNoSeat ? game.play.Player(result.winner).Name : "";
         std::cout << "game " << k + 1 << ", " << GameLine(options.seed, result, winner) << "\n";
         if (printLog) {
             std::cout << Summary(game.play) << EndScreens(game.table);

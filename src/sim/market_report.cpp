@@ -62,7 +62,7 @@ std::string MarketReport(SimGame& game, long periods, long long sharesEach) {
     State& s = play.state;
     int seats = 0;
     for (Seat seat : AllSeats()) {
-        if (!s.IsActive(seat) || s.Player(seat).Status == 0) continue;
+        if (!s.IsActive(seat) || s.Player(seat).Status == PlayerStatus::None) continue;
         ++seats;
         if (sharesEach == 0) continue;
         for (CompanyId c : AllCompanies())

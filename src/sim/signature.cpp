@@ -55,7 +55,7 @@ std::vector<SignatureGame> SignatureSet() {
 }
 
 void AddGame(Fnv1a& hash, std::uint64_t seed, SimGame& game, const GameResult& result) {
-    hash.Add(GameLine(seed, result, result.winner != 0 ? game.play.Player(result.winner).Name : ""));
+    hash.Add(GameLine(seed, result, result.winner != kNoSeat ? game.play.Player(result.winner).Name : ""));
     for (const auto& line : game.play.log.Lines()) {
         hash.Add(line.text);
         hash.Add(std::to_string(line.colour.r) + "," + std::to_string(line.colour.g) + "," + std::to_string(line.colour.b));

@@ -89,13 +89,13 @@ public:
 
 private:
     void Remember() {
-        for (CompanyId c : AllCompanies()) owners_[static_cast<std::size_t>(c)] = play_.Company(c).Owner;
+        for (CompanyId c : AllCompanies()) owners_[CompanyIndex(c)] = play_.Company(c).Owner;
     }
 
     void CountEvents() {
         for (CompanyId c : AllCompanies()) {
-            int before = owners_[static_cast<std::size_t>(c)], now = play_.Company(c).Owner;
-            if (before != 0 && now != 0 && before != now) ++result_.takeOvers;
+            const Seat before = owners_[CompanyIndex(c)], now = play_.Company(c).Owner;
+            if (before != kNoSeat && now != kNoSeat && before != now) ++result_.takeOvers;
         }
         result_.splits = play_.marketTally.splits;
         result_.marketCrashes = play_.marketTally.crashes;
@@ -107,7 +107,7 @@ private:
     const SimOptions& options_;
     GameResult& result_;
     std::int64_t clockMs_;
-    std::array<int, kCompanies + 1> owners_{};
+    std::array<Seat, kCompanies + 1> owners_{};
 };
 
 Ending EndingOf(GameEnding ending) {
@@ -121,7 +121,7 @@ Ending EndingOf(GameEnding ending) {
 
 int Participants(const Play& play) {
     int n = 0;
-    for (Seat s : AllSeats()) n += play.Player(s).StatusAtStart == kHuman || play.Player(s).StatusAtStart == kComputer;
+    for (Seat s : AllSeats()) n += play.Player(s).StatusAtStart == PlayerStatus::Human || play.Player(s).StatusAtStart == PlayerStatus::Computer;
     return n;
 }
 
@@ -202,8 +202,9 @@ std::string Summary(const Play& play) {
     std::ostringstream out;
     for (Seat s : AllSeats()) {
         const PlayerRecord& p = play.Player(s);
-        if (p.StatusAtStart == kOut || p.StatusAtStart == 0) continue;
-        out << "seat " << s << " " << p.Name << (p.Status == kOut ? " (out)" : "") << ": square " << p.Position
+        if (p.StatusAtStart == PlayerStatus::Out || p.StatusAtStart == PlayerStatus::None) continue;
+        out << "seat " << Number(s) << " " << p.Name << (p.Status == PlayerStatus::Out ? " (out)" : "") << ": square "
+            << Number(p.Position)
             << ", cash " << FormatDollars(p.Cash) << ", fortune " << FormatDollars(p.Fortune) << ", turns "
             << p.HistoryLength << ", in prison " << p.PrisonTurns << "\n";
     }

@@ -55,13 +55,13 @@ void StartGame(Program& program, int count, std::array<bool, kSeats + 1> compute
     PlayersForm form = DefaultPlayersForm(play.rnd);
     const char* names[] = {"", "Victoria", "Barry", "Clubs", "Penny"};
     for (Seat seat : AllSeats()) {
-        PlayerRow& row = form.rows[static_cast<std::size_t>(seat)];
-        SetParticipate(form, seat, seat <= count);
-        if (seat > count) continue;
-        SetComputer(form, seat, computer[static_cast<std::size_t>(seat)]);
-        row.name = names[seat];
+        PlayerRow& row = form.rows[SeatIndex(seat)];
+        SetParticipate(form, seat, Number(seat) <= count);
+        if (Number(seat) > count) continue;
+        SetComputer(form, seat, computer[SeatIndex(seat)]);
+        row.name = names[SeatIndex(seat)];
         row.capital = "10000000";
-        ChooseToken(form, seat, seat);
+        ChooseToken(form, seat, Number(seat));
     }
     QVERIFY(!ValidatePlayers(form));
     ApplyPlayers(play, form);

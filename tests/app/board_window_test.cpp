@@ -61,7 +61,7 @@ private slots:
         play.options.TokenAnimation = 3;
         BoardWindow* board = program->Board();
         QVERIFY(board->isVisible());
-        QCOMPARE(play.Game().CurrentPlayer, 1);
+        QCOMPARE(play.Game().CurrentPlayer, Seat{1});
         play.Player(Seat{1}).Position = Square{44};
         const auto answers = testing::AnswerModalScreens();
         QTest::keyClick(board, Qt::Key_Space);
@@ -69,9 +69,9 @@ private slots:
         QVERIFY(moved >= 2 && moved <= 12);
         // The walk is one step a square, past square 45 to square 1.
         QCOMPARE(board->StepsOfLastWalk(), moved);
-        QCOMPARE(play.Game().MoveTarget, 44 + moved - 45);
+        QCOMPARE(play.Game().MoveTarget, ToSquare(44 + moved - 45));
         // The turn went on to the computer player, whose driver is armed; Space now does nothing.
-        QCOMPARE(play.Game().CurrentPlayer, 2);
+        QCOMPARE(play.Game().CurrentPlayer, Seat{2});
         QVERIFY(board->ComputerDriverArmed() || Busy(play.Game()));
         const int before = Throws(play);
         board->StopTimers();
@@ -183,7 +183,7 @@ private slots:
         // A press outside the menus closes them and goes no further.
         QTest::mouseClick(menus, Qt::LeftButton, {}, board->SiteLabel(CompanyId{1}).center());
         QCOMPARE(menus->OpenMenu(), -1);
-        QCOMPARE(play.ui.ChosenCompany, 0);
+        QCOMPARE(play.ui.ChosenCompany, kNoCompany);
         // The options are stored when the board closes.
         program->Quit();
         auto settings = OpenSettings();
@@ -199,7 +199,7 @@ private slots:
         BoardWindow* board = program->Board();
         board->StopTimers();
         QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{17}).center());
-        QCOMPARE(program->GamePlay().ui.ChosenCompany, 17);
+        QCOMPARE(program->GamePlay().ui.ChosenCompany, CompanyId{17});
     }
 
     void escapeAsksOnlyWithoutHumans() {
@@ -212,7 +212,7 @@ private slots:
         QVERIFY(!play.Game().ExitRequested);
         // Only computer players left: Escape asks to exit.
         board->StopTimers();
-        play.Player(Seat{1}).Status = kComputer;
+        play.Player(Seat{1}).Status = PlayerStatus::Computer;
         QTest::keyClick(board, Qt::Key_Escape);
         QVERIFY(play.Game().ExitRequested);
         play.Game().ExitRequested = false;
@@ -226,7 +226,7 @@ private slots:
         BoardWindow* board = program->Board();
         bool asked = false;
         testing::WhenShown<QDialog>([&asked](QDialog* dialog) {
-            asked = dialog->objectName() == "frmAvslutaspel";
+            asked = dialog->objectName() == screen_names::kExitQuestion;
             dialog->findChild<PictureButton*>("button2")->click();  // Cancel
         });
         QTest::mouseClick(board, Qt::LeftButton, {}, board->CloseBox().center());
@@ -354,11 +354,11 @@ private slots:
         board->StopTimers();
         const BoardGeometry& geo = board->Geometry();
         const QRect cell = geo.OnBoard(SquareOnBoard(square));
-        const int company = CompanyOnSquare(ToSquare(square));
+        const CompanyId company = CompanyOnSquare(ToSquare(square));
         for (int count = 1; count <= 4; ++count) {
             for (Seat seat : AllSeats()) {
                 play.Player(seat).PrisonTurns = 0;
-                play.Player(seat).Position = ToSquare(static_cast<std::int16_t>(seat <= count ? square : 5));
+                play.Player(seat).Position = ToSquare(Number(seat) <= count ? square : 5);
             }
             std::vector<QRect> tokens;
             for (int seat = 1; seat <= count; ++seat) tokens.push_back(board->TokenRect(ToSeat(seat)));
@@ -367,7 +367,7 @@ private slots:
                 QVERIFY2(cell.adjusted(-1, -1, 1, 1).contains(t), qPrintable(QString("token %1 of %2").arg(i + 1).arg(count)));
                 // Readable, and never over the site number and its owner's colour.
                 QVERIFY(t.width() >= geo.OnBoard(0, 0, 17, 17).width());
-                if (company != 0) QVERIFY(!t.intersects(board->SiteLabel(ToCompany(company))));
+                if (company != kNoCompany) QVERIFY(!t.intersects(board->SiteLabel(company)));
                 for (std::size_t j = 0; j < tokens.size(); ++j)
                     if (i != j) QVERIFY2(OverlapShare(t, tokens[j]) <= 0.3, qPrintable(QString("%1 over %2").arg(j).arg(i)));
             }
@@ -416,14 +416,14 @@ private slots:
         for (const auto& box : board->PanelBoxes()) {
             if (!box.compactByLayout) continue;
             ++unfoldable;
-            const int seat = box.seat;
+            const Seat seat = box.seat;
             QTest::mouseClick(board, Qt::LeftButton, {}, board->InfoButton(box).center());
             const auto boxes = board->PanelBoxes();
             const auto opened = std::find_if(boxes.begin(), boxes.end(), [seat](const auto& b) { return b.seat == seat; });
             QVERIFY(opened->unfolded);
             QCOMPARE(opened->rows, 4);
-            check(QString("seat %1 unfolded").arg(seat));
-            if (seat == 1 && players == 4) testing::SaveScreenshot(*board, QString("board_panel_unfolded_%1").arg(testing::LayoutName(large)));
+            check(QString("seat %1 unfolded").arg(Number(seat)));
+            if (seat == kFirstSeat && players == 4) testing::SaveScreenshot(*board, QString("board_panel_unfolded_%1").arg(testing::LayoutName(large)));
             QTest::mouseClick(board, Qt::LeftButton, {}, board->InfoButton(*opened).center());
             const auto folded = board->PanelBoxes();
             QVERIFY(std::none_of(folded.begin(), folded.end(), [](const auto& b) { return b.unfolded; }));
@@ -446,7 +446,7 @@ private slots:
         // Every company's row text fits the name's box, in every row of both lists.
         const QFontMetrics fm(board->MoverNameFont());
         for (CompanyId c : AllCompanies()) {
-            const QString text = QString("%1 (%2)").arg(QString::fromStdString(play.Company(c).Name)).arg(c);
+            const QString text = QString("%1 (%2)").arg(QString::fromStdString(play.Company(c).Name)).arg(Number(c));
             for (bool gain : {true, false})
                 for (int row = 0; row < 3; ++row)
                     QVERIFY2(fm.horizontalAdvance(text) <= board->MoverNameBox(gain, row).width(), qPrintable(text));
@@ -461,7 +461,7 @@ private slots:
         m.HistoryCount = 331;
         for (CompanyId c : AllCompanies()) {
             m.PriceHistory[(331 - 30) % kMarketRing][static_cast<std::size_t>(c)] = 100;
-            m.PriceHistory[(331 - 1) % kMarketRing][static_cast<std::size_t>(c)] = c == 25 ? 160 : c == 3 ? 150 : c == 7 ? 60 : 100;
+            m.PriceHistory[(331 - 1) % kMarketRing][static_cast<std::size_t>(c)] = c == CompanyId{25} ? 160 : c == CompanyId{3} ? 150 : c == CompanyId{7} ? 60 : 100;
         }
         board->Refresh();
         QCOMPARE(QString::fromStdString(board->ShownMovers().gainers[0]->name), QString("Quantum Computing (25)"));
@@ -525,7 +525,7 @@ private slots:
         // The human's turn is a safe point: when the time is up the winner screen ends the game.
         bool winnerShown = false;
         testing::WhenShown<WinnerDialog>([&winnerShown](WinnerDialog* screen) {
-            winnerShown = screen->objectName() == "frmEnharvunnit";
+            winnerShown = screen->objectName() == screen_names::kWinner;
             screen->Buttons().back()->click();  // end the game
         });
         QTRY_VERIFY_WITH_TIMEOUT(winnerShown, 6000);

@@ -90,12 +90,12 @@ private slots:
         auto* screen = Open(board, kStockExchangeButton, &BoardWindow::StockExchange);
         QVERIFY(screen);
         QVERIFY(screen->BuyOrder());
-        QCOMPARE(screen->SelectedCompany(), 1);
+        QCOMPARE(screen->SelectedCompany(), CompanyId{1});
 
         // Down moves the selection, and the order panel follows the typed quantity, grouped.
         QTest::keyClick(screen->QuantityBox(), Qt::Key_Down);
         QTest::keyClick(screen->QuantityBox(), Qt::Key_Down);
-        QCOMPARE(screen->SelectedCompany(), 3);
+        QCOMPARE(screen->SelectedCompany(), CompanyId{3});
         QTest::keyClicks(screen->QuantityBox(), "1500");
         QCOMPARE(screen->QuantityBox()->text(), QString("1,500"));
         const OrderFigures expected = OrderPanel(play.state, CompanyId{3}, true, Quantity::Whole(1500));
@@ -122,12 +122,12 @@ private slots:
         QCOMPARE(screen->PieLabels(), QStringList{QString::fromStdString(play.Company(CompanyId{3}).Name)});
         // The holding's order button takes it back to the trading tab, quantity box emptied.
         QTest::keyClick(screen, Qt::Key_Up);  // stays on the only holding
-        QCOMPARE(screen->SelectedCompany(), 3);
+        QCOMPARE(screen->SelectedCompany(), CompanyId{3});
         QVERIFY(screen->PortfolioOrderButton(0));
         QVERIFY(!screen->PortfolioOrderButton(1));
         QTest::mouseClick(screen->PortfolioOrderButton(0), Qt::LeftButton);
         QVERIFY(!screen->PortfolioShown());
-        QCOMPARE(screen->SelectedCompany(), 3);
+        QCOMPARE(screen->SelectedCompany(), CompanyId{3});
         QVERIFY(screen->QuantityBox()->text().isEmpty());
 
         QTest::keyClick(screen, Qt::Key_Escape);
@@ -144,7 +144,7 @@ private slots:
         screen->ShowChart();
         QVERIFY(screen->ChartShown());
         QTest::keyClick(screen, Qt::Key_PageDown);
-        QCOMPARE(screen->SelectedCompany(), 7);
+        QCOMPARE(screen->SelectedCompany(), CompanyId{7});
         const ShareChart expected = ShareChartOf(play.state, CompanyId{7}, 30);
         QCOMPARE(screen->SharePrices().name, QString::fromStdString(expected.caption));
         QCOMPARE(screen->SharePrices().points, Points(expected.share));
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(screen->PortfolioTotals(), (std::array<QString, 4>{"$0", "$0", "$0", "0.00%"}));
         QVERIFY(screen->PieLabels().isEmpty());
         screen->ShowPortfolio(false);
-        QCOMPARE(screen->SelectedCompany(), 1);
+        QCOMPARE(screen->SelectedCompany(), CompanyId{1});
 
         // The most shares the cash pays for is granted; one more is not.
         const Money cash = play.Player(seat).Cash;
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(screen);
         QCOMPARE(screen->LoanList()->rowCount(), 100);
         QCOMPARE(screen->SeriesList()->rowCount(), 1000);
-        screen->ChooseLoan(5);
+        screen->ChooseLoan(BondLoan{5});
         QCOMPARE(screen->SeriesList()->item(999, 0)->text(), QString(" 105 - 1999"));
 
         // Ten series from the first, bought whole: the cash pays $1,000,000 each and the board's count follows.
@@ -280,8 +280,8 @@ private slots:
         QCOMPARE(play.Player(seat).Cash, cash - Money::FromWhole(10'000'000));
         QCOMPARE(play.Player(seat).BondSeries, Quantity::Whole(10));
         QCOMPARE(SeriesHeld(play.state, seat), 10);
-        QCOMPARE(int(play.state.bonds.At(9, 5)), seat);
-        QCOMPARE(play.state.bonds.At(10, 5), std::uint8_t{0});
+        QCOMPARE(play.state.bonds.Owner(BondLoan{5}, 9), seat);
+        QCOMPARE(play.state.bonds.Owner(BondLoan{5}, 10), kNoSeat);
         QCOMPARE(screen->ChosenCount(), 0);
 
         // A sold series shows its owner and cannot be chosen; the walk skips it.
@@ -305,7 +305,7 @@ private slots:
                  QString("You can't afford that many bonds!"));
         QCOMPARE(play.Player(seat).Cash, Money::FromWhole(9'999'999));
         QCOMPARE(play.Player(seat).BondSeries, Quantity::Whole(10));
-        QCOMPARE(play.state.bonds.At(10, 5), std::uint8_t{0});
+        QCOMPARE(play.state.bonds.Owner(BondLoan{5}, 10), kNoSeat);
         QTest::mouseClick(screen->ChooseButton(100, false), Qt::LeftButton);
         QCOMPARE(screen->ChosenCount(), 0);
 
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(play.Player(seat).Cash, Money::FromWhole(19'999'999));
         QCOMPARE(play.Player(seat).BondSeries, Quantity());
         QCOMPARE(screen->LoanList()->rowCount(), 0);
-        QCOMPARE(screen->LoanShown(), -1);
+        QVERIFY(!screen->LoanShown());
         QCOMPARE(screen->Figures(), (QStringList{"0|", "|$0", "0|$0"}));
 
         QTest::keyClick(screen, Qt::Key_Escape);
@@ -340,14 +340,14 @@ private slots:
                  QString("You can't build because you don't own any sites."));
         QVERIFY(!board->Buildings());
 
-        const int first = FirstCompanyOf(1), last = LastCompanyOf(1);
-        for (int c = first; c <= last; ++c) play.Company(ToCompany(c)).Owner = seat;
-        play.Player(seat).SitesOwned = static_cast<std::int16_t>(last - first + 1);
+        const CompanyId first = FirstCompanyOf(GroupId{1}), last = LastCompanyOf(GroupId{1});
+        for (CompanyId c = first; c <= last; ++c) play.Company(c).Owner = seat;
+        play.Player(seat).SitesOwned = static_cast<std::int16_t>(GroupSize(GroupId{1}));
         play.Player(seat).Cash = Money::FromWhole(1'000'000'000);
         auto* screen = Open(board, kBuildingsButton, &BoardWindow::Buildings);
         QVERIFY(screen);
         QCOMPARE(screen->Company(), first);
-        QCOMPARE(screen->Heading(), QString::fromStdString(InfrastructureHeading(play.state, ToCompany(first))));
+        QCOMPARE(screen->Heading(), QString::fromStdString(InfrastructureHeading(play.state, first)));
 
         // Apartments wait for the infrastructure of every site in the group.
         screen->ShowTab(BuildingsScreen::kApartmentsTab);
@@ -357,11 +357,11 @@ private slots:
         // The three elements on each site, stepping with the arrow, which wraps back to the first company.
         screen->ShowTab(BuildingsScreen::kInfrastructureTab);
         Money spent;
-        for (int c = first; c <= last; ++c) {
+        for (CompanyId c = first; c <= last; ++c) {
             QCOMPARE(screen->Company(), c);
             Money onSite;
             for (int row = 0; row < 3; ++row) {
-                onSite += ItemCost(play.state, ToCompany(c), screen->Items()[static_cast<std::size_t>(row)]);
+                onSite += ItemCost(play.state, c, screen->Items()[static_cast<std::size_t>(row)]);
                 QTest::mouseClick(screen->BuyButton(row), Qt::LeftButton);
                 QVERIFY(!screen->BuyButton(row)->isEnabled());
             }
@@ -372,14 +372,14 @@ private slots:
         QCOMPARE(screen->Company(), first);
         QCOMPARE(screen->Figures()[2], QString("$0"));
         QCOMPARE(play.Player(seat).Cash, Money::FromWhole(1'000'000'000) - spent);
-        QVERIFY(CanBuildInGroup(play.state, ToCompany(first), seat));
+        QVERIFY(CanBuildInGroup(play.state, first, seat));
 
         // A shop or apartment goes up on the group and comes down again with the bank's fifth kept.
         screen->ShowTab(BuildingsScreen::kApartmentsTab);
-        QCOMPARE(screen->Heading(), QString("Business group %1 - %2").arg(first).arg(last));
+        QCOMPARE(screen->Heading(), QString("Business group %1 - %2").arg(Number(first)).arg(Number(last)));
         QVERIFY(screen->BuyButton(0)->isEnabled());
         QVERIFY(!screen->SellButton(0)->isEnabled());
-        const GroupRecord& group = play.state.Group(1);
+        const GroupRecord& group = play.state.Group(GroupId{1});
         const Money cost = group.SlotCost[0];
         const Money cash = play.Player(seat).Cash;
         QTest::mouseClick(screen->BuyButton(0), Qt::LeftButton);
@@ -440,10 +440,10 @@ private slots:
         Save(&conditions, "bank_conditions_" + size);
         conditions.close();
 
-        QVERIFY(BuyBondSeries(play, seat, 3, {0, 1, 2, 7}).Accepted());
+        QVERIFY(BuyBondSeries(play, seat, BondLoan{3}, {0, 1, 2, 7}).Accepted());
         auto* bonds = Open(board, kBondsButton, &BoardWindow::Bonds);
         QVERIFY(bonds);
-        bonds->ChooseLoan(3);
+        bonds->ChooseLoan(BondLoan{3});
         QTest::mouseClick(bonds->ChooseButton(10, true), Qt::LeftButton);
         Save(bonds, "bonds_" + size);
         bonds->ShowSell(true);
@@ -454,14 +454,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&bondConditions));
         Save(&bondConditions, "bonds_conditions_" + size);
 
-        const int first = FirstCompanyOf(2), last = LastCompanyOf(2);
-        for (int c = first; c <= last; ++c) play.Company(ToCompany(c)).Owner = seat;
-        play.Player(seat).SitesOwned = static_cast<std::int16_t>(last - first + 1);
-        for (int c = first; c <= last; ++c)
-            for (int item = kFirstInfraItem; item < kItems; ++item)
-                QVERIFY(Build(play, seat, ToCompany(c), item).Accepted());
-        QVERIFY(Build(play, seat, ToCompany(first), 0).Accepted());
-        QVERIFY(Build(play, seat, ToCompany(first), kFirstMainItem).Accepted());
+        const CompanyId first = FirstCompanyOf(GroupId{2}), last = LastCompanyOf(GroupId{2});
+        for (CompanyId c = first; c <= last; ++c) play.Company(c).Owner = seat;
+        play.Player(seat).SitesOwned = static_cast<std::int16_t>(GroupSize(GroupId{2}));
+        for (CompanyId c = first; c <= last; ++c)
+            for (int element = 0; element < kInfrastructure; ++element)
+                QVERIFY(Build(play, seat, c, BuildingItem::Element(element)).Accepted());
+        QVERIFY(Build(play, seat, first, BuildingItem::Slot(0)).Accepted());
+        QVERIFY(Build(play, seat, first, BuildingItem::Level(1)).Accepted());
         auto* buildings = Open(board, kBuildingsButton, &BoardWindow::Buildings);
         QVERIFY(buildings);
         Save(buildings, "buildings_" + size);

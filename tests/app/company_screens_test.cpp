@@ -105,7 +105,7 @@ private slots:
         QVERIFY(screen);
         // Owning two of the group, Victoria is offered Barry's company at the default step, and it is marked.
         QVERIFY(screen->TakeOverMode());
-        QCOMPARE(screen->Company(), 2);
+        QCOMPARE(screen->Company(), CompanyId{2});
         QCOMPARE(screen->Bid(), kDefaultBid);
         QCOMPARE(board->MarkedSites(), std::vector<CompanyId>{CompanyId{2}});
         QCOMPARE(screen->Title(), QString("Company - Apply for take over"));
@@ -129,7 +129,7 @@ private slots:
         const QString rejected = MessageOf([&] { screen->ActionButton()->click(); });
         QVERIFY2(rejected.contains("has been rejected by the board!"), qPrintable(rejected));
         QCOMPARE(play.Player(Seat{1}).Cash, cash - f.denialCost);
-        QCOMPARE(play.Company(CompanyId{2}).Owner, 2);
+        QCOMPARE(play.Company(CompanyId{2}).Owner, Seat{2});
         QVERIFY(board->Companies());
 
         // The board says yes: the company changes hands for the total and the screen closes with its marker.
@@ -137,7 +137,7 @@ private slots:
         const QString accepted = MessageOf([&] { screen->ActionButton()->click(); });
         QVERIFY2(accepted.startsWith("Congratulations on a successful buy!"), qPrintable(accepted));
         QVERIFY(accepted.endsWith(Dollars(f.total)));
-        QCOMPARE(play.Company(CompanyId{2}).Owner, 1);
+        QCOMPARE(play.Company(CompanyId{2}).Owner, Seat{1});
         QCOMPARE(play.Player(Seat{1}).Cash, cash - f.denialCost - f.total);
         QTRY_VERIFY(!board->Companies());
         QTRY_VERIFY(board->MarkedSites().empty());
@@ -153,7 +153,7 @@ private slots:
         play.Player(Seat{1}).Cash = Money::FromWhole(1000);
         const QString text = MessageOf([&] { screen->ActionButton()->click(); });
         QCOMPARE(text, QString("You can't afford to buy this company!"));
-        QCOMPARE(play.Company(CompanyId{2}).Owner, 2);
+        QCOMPARE(play.Company(CompanyId{2}).Owner, Seat{2});
         QCOMPARE(play.Player(Seat{1}).Cash, Money::FromWhole(1000));
     }
 
@@ -168,22 +168,22 @@ private slots:
         CompaniesScreen* screen = OpenCompanies(board);
         QVERIFY(screen);
         QVERIFY(!screen->TakeOverMode());
-        QCOMPARE(screen->Company(), 2);
+        QCOMPARE(screen->Company(), CompanyId{2});
         QCOMPARE(screen->Title(), QString("Company - Sales"));
 
         screen->Tab(true)->click();
         QVERIFY(screen->TakeOverMode());
-        QCOMPARE(screen->Company(), 3);
+        QCOMPARE(screen->Company(), CompanyId{3});
         QCOMPARE(screen->ForbiddenText(), QString::fromStdString(TakeOverForbiddenText()));
         QVERIFY(screen->ActionButton()->isHidden());
         QVERIFY(screen->DenialText().isEmpty());
         // The arrows wrap round the companies of the other players; a board click on his own site is ignored.
         screen->Arrow(1)->click();
-        QCOMPARE(screen->Company(), 1);
+        QCOMPARE(screen->Company(), CompanyId{1});
         screen->ChooseFromBoard(CompanyId{2});
-        QCOMPARE(screen->Company(), 1);
+        QCOMPARE(screen->Company(), CompanyId{1});
         screen->ChooseFromBoard(CompanyId{3});
-        QCOMPARE(screen->Company(), 3);
+        QCOMPARE(screen->Company(), CompanyId{3});
         QCOMPARE(board->MarkedSites(), std::vector<CompanyId>{CompanyId{3}});
 
         screen->Tab(false)->click();
@@ -196,7 +196,7 @@ private slots:
         const QString sold = MessageOf([&] { screen->ActionButton()->click(); });
         QCOMPARE(sold, "You have sold the company " + QString::fromStdString(play.Company(CompanyId{2}).Name) +
                            " (2) for " + Dollars(f.revenue) + "in total.");
-        QCOMPARE(play.Company(CompanyId{2}).Owner, 0);
+        QCOMPARE(play.Company(CompanyId{2}).Owner, Seat{0});
         QCOMPARE(play.Player(Seat{2}).Cash, cash + f.revenue);
         QTRY_VERIFY(!board->Companies());
 
@@ -214,7 +214,7 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        QVERIFY(Build(play, Seat{1}, CompanyId{1}, kFirstInfraItem + 1).Accepted());
+        QVERIFY(Build(play, Seat{1}, CompanyId{1}, BuildingItem::Element(1)).Accepted());
         QVERIFY(BuyShares(play, Seat{1}, CompanyId{1}, Quantity::Whole(1000)).Accepted());
 
         // A site click with no company screen open shows the company's information.
@@ -250,7 +250,7 @@ private slots:
 
         // Assets: the plumbing built at its cost, the rest at nothing; then the group's buildings.
         info->TabButton(CompanyInformationScreen::kAssetsTab)->click();
-        const GroupRecord& g = state.Group(1);
+        const GroupRecord& g = state.Group(GroupId{1});
         QCOMPARE(info->AssetRow(0)[2], QString("$0"));
         QCOMPARE(info->AssetRow(1)[2], Dollars(g.InfraCost[1]));
         QCOMPARE(info->AssetRow(3)[1], QString("0/%1").arg(g.SlotMax[0]));
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(info->SharePrices().points, Points(chart.share));
         // The arrows wrap round all the companies; one without shareholders says so.
         info->Arrow(-1)->click();
-        QCOMPARE(info->Company(), kCompanies);
+        QCOMPARE(info->Company(), kLastCompany);
         QCOMPARE(info->ShareholdersNote(), QString(kOnlyExternalInvestors));
         QVERIFY(!info->RenameButton()->isEnabled());
 
@@ -275,7 +275,7 @@ private slots:
         CompaniesScreen* companies = OpenCompanies(board);
         QVERIFY(companies);
         companies->InformationButton()->click();
-        QCOMPARE(info->Company(), 2);
+        QCOMPARE(info->Company(), CompanyId{2});
     }
 
     void ownerRenamesHisCompany() {
@@ -323,7 +323,7 @@ private slots:
         ShareAnalysisScreen* analysis = board->ShareAnalysis();
         QVERIFY(analysis);
         QVERIFY(QTest::qWaitForWindowExposed(analysis));
-        QCOMPARE(analysis->Company(), 4);
+        QCOMPARE(analysis->Company(), CompanyId{4});
         QCOMPARE(analysis->Title(),
                  "Share analysis of " + QString::fromStdString(play.Company(CompanyId{4}).Name) + " (4)");
         QCOMPARE(analysis->Window(), 100);
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(message, QString("Period must be greater than 1."));
         QCOMPARE(analysis->Period(), 1);
         analysis->Arrow(-1)->click();
-        QCOMPARE(analysis->Company(), 3);
+        QCOMPARE(analysis->Company(), CompanyId{3});
         Save(analysis, "share_analysis_all_800");
     }
 
@@ -367,9 +367,9 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         // A single human at the table sees the text at once.
-        play.Player(Seat{2}).Status = kComputer;
+        play.Player(Seat{2}).Status = PlayerStatus::Computer;
         const Money cash = play.Player(Seat{1}).Cash;
-        int insiderCompany = 0;
+        CompanyId insiderCompany = kNoCompany;
         bool flagWhileOpen = false, analysisModal = false;
         int pressesOfTheInsiderScreen = 0;
         QPointer<QTimer> watcher;
@@ -398,11 +398,11 @@ private slots:
         watcher = testing::WhenShown<EventScreenDialog>(answer);
         InsiderSquare(play);
         QCOMPARE(pressesOfTheInsiderScreen, 2);
-        QCOMPARE(insiderCompany, static_cast<int>(play.ui.InsiderCompany));
+        QCOMPARE(insiderCompany, play.ui.InsiderCompany);
         QVERIFY(flagWhileOpen);
         QVERIFY(analysisModal);
         QVERIFY(!play.ui.InsiderTrading);
-        QCOMPARE(play.state.holdings.Shares(Seat{1}, ToCompany(insiderCompany)), Quantity::Whole(1000));
+        QCOMPARE(play.state.holdings.Shares(Seat{1}, insiderCompany), Quantity::Whole(1000));
         QVERIFY(play.Player(Seat{1}).Cash < cash);
     }
 
@@ -412,18 +412,19 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        const CompanyId first = FirstCompanyOf(2), last = LastCompanyOf(2);
-        for (int c = first; c <= last; ++c) QVERIFY(BuySite(play, Seat{1}, ToCompany(c), "").Accepted());
+        const CompanyId first = FirstCompanyOf(GroupId{2}), last = LastCompanyOf(GroupId{2});
+        const CompanyId second = CompanyAfter(first, 1);
+        for (CompanyId c = first; c <= last; ++c) QVERIFY(BuySite(play, Seat{1}, c, "").Accepted());
         // Building needs the whole infrastructure on every site of the group.
-        for (int c = first; c <= last; ++c)
+        for (CompanyId c = first; c <= last; ++c)
             for (int e = 0; e < kInfrastructure; ++e)
-                QVERIFY(Build(play, Seat{1}, ToCompany(c), kFirstInfraItem + e).Accepted());
+                QVERIFY(Build(play, Seat{1}, c, BuildingItem::Element(e)).Accepted());
         board->grab();
-        for (int c = first; c <= last; ++c) QCOMPARE(board->InfraIconsPainted(ToCompany(c)), kInfrastructure);
+        for (CompanyId c = first; c <= last; ++c) QCOMPARE(board->InfraIconsPainted(c), kInfrastructure);
         // One apartment in the group and its infrastructure icons give way on every site, not only the first.
-        QVERIFY(Build(play, Seat{1}, ToCompany(first), 0).Accepted());
+        QVERIFY(Build(play, Seat{1}, first, BuildingItem::Slot(0)).Accepted());
         board->grab();
-        for (int c = first; c <= last; ++c) QCOMPARE(board->InfraIconsPainted(ToCompany(c)), 0);
+        for (CompanyId c = first; c <= last; ++c) QCOMPARE(board->InfraIconsPainted(c), 0);
 
         // A company square tells its full name and owner when the pointer rests on it.
         QCOMPARE(board->SiteTip(CompanyId{2}), QString::fromStdString(play.Company(CompanyId{2}).Name) + " (2)\nBarry");
@@ -436,13 +437,13 @@ private slots:
         QVERIFY(board->Buildings());
         QTRY_VERIFY(!board->Companies());
         QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{2}).center());
-        QVERIFY(board->Buildings()->Company() != 2);
+        QVERIFY(board->Buildings()->Company() != CompanyId{2});
         QCOMPARE(board->CompanyInformation(), nullptr);
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(ToCompany(first + 1)).center());
-        QCOMPARE(board->Buildings()->Company(), first + 1);
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(second).center());
+        QCOMPARE(board->Buildings()->Company(), second);
         // A group is chosen only when the player owns all of it, as its last company.
         QTest::mouseClick(board, Qt::LeftButton, {}, board->GroupPlate(1).center());
-        QCOMPARE(board->Buildings()->Company(), first + 1);
+        QCOMPARE(board->Buildings()->Company(), second);
         QTest::mouseClick(board, Qt::LeftButton, {}, board->GroupPlate(2).center());
         QCOMPARE(board->Buildings()->Company(), last);
         QCOMPARE(play.ui.ChosenCompany, last);

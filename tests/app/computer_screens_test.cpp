@@ -76,7 +76,7 @@ private slots:
         StartGame(*program_, 2, {false, false, true, false, false});
         // Both seats are computer players, so that every screen (the race too) is the computer's to answer.
         Play& play = program_->GamePlay();
-        play.Player(Seat{1}).Status = kComputer;
+        play.Player(Seat{1}).Status = PlayerStatus::Computer;
         play.Game().CurrentPlayer = Seat{1};
         play.options.DiceAnimation = true;
     }

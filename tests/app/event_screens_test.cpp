@@ -158,7 +158,7 @@ private slots:
     void nameBoxButtonsFollowTyping() {
         Play& play = GamePlay();
         LandOnFreeSite(play);
-        const int company = play.Game().LandedCompany;
+        const CompanyId company = play.Game().LandedCompany;
         SitePurchaseSession session(play);
         EventScreenDialog dialog(*program_, session, program_->Board());
         dialog.show();
@@ -179,8 +179,8 @@ private slots:
         QVERIFY(ok->isEnabled());
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(session.Closed());
-        QCOMPARE(play.Company(ToCompany(company)).Owner, std::int16_t{1});
-        QCOMPARE(QString::fromStdString(play.Company(ToCompany(company)).Name), QString("Acme Yachts"));
+        QCOMPARE(play.Company(company).Owner, Seat{1});
+        QCOMPARE(QString::fromStdString(play.Company(company).Name), QString("Acme Yachts"));
     }
 
     // A race on screen: a car picked with the mouse, a stake typed, Drive clicked; every tick draws the cars

@@ -85,8 +85,8 @@ void LandOnFreeSite(Play& play) {
     // A player lands only when he walks, so never while a court case of an earlier screen holds him.
     play.Current().PrisonTurns = 0;
     for (CompanyId c : AllCompanies())
-        if (play.Company(c).Owner == 0 && SiteDeposit(play.Company(c).SitePrice) <= play.Current().Cash) {
-            play.Game().LandedCompany = ToCompany(c);
+        if (play.Company(c).Owner == kNoSeat && SiteDeposit(play.Company(c).SitePrice) <= play.Current().Cash) {
+            play.Game().LandedCompany = c;
             return;
         }
 }

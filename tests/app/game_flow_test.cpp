@@ -52,13 +52,13 @@ void StartGame(Program& program, int count, bool humanFirst, int gameType = 1, c
     play.options.TokenAnimation = 0;
     PlayersForm form = DefaultPlayersForm(play.rnd);
     for (Seat seat : AllSeats()) {
-        SetParticipate(form, seat, seat <= count);
-        if (seat > count) continue;
-        SetComputer(form, seat, !(humanFirst && seat == 1));
+        SetParticipate(form, seat, Number(seat) <= count);
+        if (Number(seat) > count) continue;
+        SetComputer(form, seat, !(humanFirst && seat == kFirstSeat));
         PlayerRow& row = form.rows[static_cast<std::size_t>(seat)];
-        row.name = seat == 1 && humanFirst ? "Victoria" : "Computer " + std::to_string(seat);
+        row.name = seat == kFirstSeat && humanFirst ? "Victoria" : "Computer " + std::to_string(Number(seat));
         row.capital = "30000000";
-        ChooseToken(form, seat, seat);
+        ChooseToken(form, seat, Number(seat));
     }
     QVERIFY(!ValidatePlayers(form));
     ApplyPlayers(play, form);
@@ -84,7 +84,7 @@ void ClickFileMenu(BoardWindow* board, int item) {
 // Answers the save question of File > New and File > Open with No.
 void AnswerNoToSaving() {
     WhenShown<EventScreenDialog>([](EventScreenDialog* q) {
-        QCOMPARE(q->objectName(), QString("frmAvslutaspel"));
+        QCOMPARE(q->objectName(), QString(screen_names::kExitQuestion));
         q->Buttons()[1]->click();
     });
 }
@@ -203,11 +203,11 @@ private slots:
         board->StopTimers();
         int seat = 1;
         while (!play.IsActive(ToSeat(seat))) ++seat;
-        play.Player(ToSeat(seat)).Status = kHuman;
+        play.Player(ToSeat(seat)).Status = PlayerStatus::Human;
         HandOver(play, ToSeat(seat));
         QVERIFY(play.Game().Phase == TurnPhase::HumanToMove);
         std::int16_t owned = 0;
-        for (CompanyId c : AllCompanies()) owned += play.Company(c).Owner != 0;
+        for (CompanyId c : AllCompanies()) owned += play.Company(c).Owner != kNoSeat;
         QVERIFY(owned > 0);
 
         auto& rules = dynamic_cast<SeededRandom&>(play.rnd);

@@ -20,8 +20,8 @@ namespace {
 
 // Seat 1 a human, seat 2 a computer player; the turn is the given seat's.
 void TurnOf(Play& play, int seat) {
-    play.Player(Seat{1}).Status = kHuman;
-    play.Player(Seat{2}).Status = kComputer;
+    play.Player(Seat{1}).Status = PlayerStatus::Human;
+    play.Player(Seat{2}).Status = PlayerStatus::Computer;
     play.Game().PlayerCount = 2;
     play.Game().CurrentPlayer = ToSeat(seat);
 }

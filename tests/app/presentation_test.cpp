@@ -50,7 +50,7 @@ std::unique_ptr<QSettings> FreshSettings() {
 
 EventScreen Bill() {
     EventScreen s;
-    s.form = "frmVatten";
+    s.name = screen_names::kWaterBill;
     s.picture = "illustr/water";
     s.caption = "Water bill";
     s.lines = {"The water bill is $420,000."};
@@ -228,7 +228,7 @@ private slots:
     void eventScreenAnswersItselfForAComputer() {
         auto program = testing::MakeProgram();
         Play& play = program->GamePlay();
-        play.Player(Seat{1}).Status = kComputer;
+        play.Player(Seat{1}).Status = PlayerStatus::Computer;
         play.Game().CurrentPlayer = Seat{1};
         bool buttonsDisabled = false;
         WhenShown<EventScreenDialog>([&](EventScreenDialog* s) {
@@ -244,7 +244,7 @@ private slots:
     void eventScreenWaitsForAHumansClick() {
         auto program = testing::MakeProgram();
         Play& play = program->GamePlay();
-        play.Player(Seat{1}).Status = kHuman;
+        play.Player(Seat{1}).Status = PlayerStatus::Human;
         play.Game().CurrentPlayer = Seat{1};
         EventScreen bill = Bill();
         bill.computerDelayMs = 0;  // a human answers

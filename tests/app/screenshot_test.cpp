@@ -82,7 +82,7 @@ private slots:
         credits.hide();
 
         EventScreen bill;
-        bill.form = "frmEl";
+        bill.name = screen_names::kElectricityBill;
         bill.picture = "illustr/el";
         bill.caption = "Electricity bill";
         bill.lines = {"The electricity bill has arrived.", "", "You pay $1,250,000."};
@@ -94,7 +94,7 @@ private slots:
         event.hide();
 
         EventScreen won;
-        won.form = "frmEnharvunnit";
+        won.name = screen_names::kWinner;
         won.picture = "illustr/winner";
         won.caption = "Victoria has won!";
         won.lines = {"Victoria is the first one who has become a Tycorra and has won the game.", "",

@@ -115,14 +115,14 @@ private slots:
         QCOMPARE(g.GameMinutes, 0);
         QCOMPARE(g.ClockSeconds, 0);
         QCOMPARE(g.HallOfFameGame, 0);
-        QCOMPARE(g.CurrentPlayer, 1);
+        QCOMPARE(g.CurrentPlayer, Seat{1});
         QCOMPARE(g.PlayerCount, 4);
         QCOMPARE(g.StartPlayerCount, 4);
         QCOMPARE(g.ActivePlayerCount, 2);
         QVERIFY(g.VersusComputer);
         QCOMPARE(g.FilePath, std::string(kUntitled));
-        QCOMPARE(g.Mayor, 0);
-        const std::array<int, 5> status = {0, kHuman, kOut, kOut, kComputer};
+        QCOMPARE(g.Mayor, kNoSeat);
+        const std::array<PlayerStatus, 5> status = {PlayerStatus::None, PlayerStatus::Human, PlayerStatus::Out, PlayerStatus::Out, PlayerStatus::Computer};
         const std::array<int, 5> colour = {0, 16711680, 65535, 255, 16777215};
         for (int seat = 1; seat <= 4; ++seat) {
             const PlayerRecord& p = play.Player(ToSeat(seat));
@@ -130,8 +130,8 @@ private slots:
             QCOMPARE(p.StatusAtStart, status[seat]);
             QCOMPARE(p.Colour, colour[seat]);
             QCOMPARE(p.CreditRatio, 5);
-            const auto& history = play.state.history.Fortune[static_cast<std::size_t>(seat - 1)];
-            QCOMPARE(history.at(0), status[seat] == kOut ? Money() : p.Fortune);
+            const auto& history = play.state.history.Fortune(ToSeat(seat));
+            QCOMPARE(history.at(0), status[seat] == PlayerStatus::Out ? Money() : p.Fortune);
         }
         const PlayerRecord& alice = play.Player(Seat{1});
         QCOMPARE(alice.Name, std::string("Alice"));
@@ -139,12 +139,12 @@ private slots:
         QCOMPARE(alice.Cash, Money::FromWhole(25'000'000));
         QCOMPARE(alice.Fortune, alice.Cash);
         QCOMPARE(alice.Salary, Money::FromWhole(2'000'000));
-        QCOMPARE(alice.Position, 1);
+        QCOMPARE(alice.Position, kFirstSquare);
         const PlayerRecord& computer = play.Player(Seat{4});
         QCOMPARE(computer.Token, 1);
         QCOMPARE(computer.Cash, Money::FromWhole(20'000'000));
         QCOMPARE(computer.Fortune, computer.Cash);
-        QCOMPARE(computer.Position, 1);
+        QCOMPARE(computer.Position, kFirstSquare);
 
         // Play has started on the board, whose titles name the game.
         BoardWindow* board = program->Board();

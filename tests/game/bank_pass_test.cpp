@@ -44,7 +44,7 @@ TEST(SettleBankPass, FromSquare40WithThreeAndFour) {
     Banker(t, 40);
     PlayerRecord& p = t.play.Player(Seat{1});
     const Money fortune = p.Fortune;
-    t.play.Game().MoveTarget = 2;  // 40 + 7 - 45
+    t.play.Game().MoveTarget = Square{2};  // 40 + 7 - 45
     EXPECT_TRUE(SettleBankPass(t.play));
     // Five squares up to the bank: cash 33,333 (33,333.3), bonds 6,667 (6,666.7), loans 5,556 (5,555.6).
     const Money paid = 33'333_usd + 6'667_usd + 2'000'000_usd - 5'556_usd;
@@ -71,7 +71,7 @@ TEST(SettleBankPass, MayorEarnsThirtyPercentMore) {
     p.Position = Square{45};
     p.Cash = Money();
     p.Salary = 2'000'000_usd;
-    t.play.Game().MoveTarget = 1;
+    t.play.Game().MoveTarget = Square{1};
     SettleBankPass(t.play);
     EXPECT_EQ(t.play.bankPass.Salary, 2'600'000_usd);
     EXPECT_EQ(p.Salary, 2'000'000_usd);
@@ -86,7 +86,7 @@ TEST(SettleBankPass, LoanInterestBeyondTheCashIsBorrowed) {
     p.Loans = 1'000'000_usd;
     p.AccruedLoanInterest = 10'000_usd;
     p.Fortune = -1'000'000_usd;
-    t.play.Game().MoveTarget = 1;
+    t.play.Game().MoveTarget = Square{1};
     EXPECT_FALSE(SettleBankPass(t.play));  // no salary: no bank-pass lines
     EXPECT_EQ(p.Cash, Money());
     EXPECT_EQ(p.Loans, 1'010'000_usd);
@@ -100,7 +100,7 @@ TEST(SettleBankPass, ThrowLogsTheLinesAfterTheWalkInTheirColour) {
     t.play.Company(CompanyId{1}).Owner = Seat{1};  // square 2 is the player's own site: nothing happens there
     t.ScriptAfterMarket({Die(3), Die(4)});
     PressThrow(t.play);
-    EXPECT_EQ(t.play.Player(Seat{1}).Position, 2);
+    EXPECT_EQ(t.play.Player(Seat{1}).Position, Square{2});
     const LogLine& last = t.play.log.Lines().back();
     EXPECT_EQ(last.text.rfind("Player 1 has passed Tycorra Bank:\n   Salary: $2,000,000\n   Cash interest: $", 0), 0u);
     EXPECT_EQ(last.colour, kLogBankPass);
@@ -112,7 +112,7 @@ TEST(SettleBankPass, ThrowEndingOnSquare45DoesNotPass) {
     t.ScriptAfterMarket({Die(2), Die(3), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});  // and the bond drawing's draws
     const Money cash = t.play.Player(Seat{1}).Cash;
     PressThrow(t.play);
-    EXPECT_EQ(t.play.Player(Seat{1}).Position, 45);
+    EXPECT_EQ(t.play.Player(Seat{1}).Position, Square{45});
     EXPECT_EQ(t.play.Player(Seat{1}).Cash, cash);
     EXPECT_GT(t.play.Player(Seat{1}).AccruedCashInterest, Money());
 }
@@ -188,7 +188,7 @@ TEST(SalaryNegotiation, LandingOnSquare28OpensTheScreen) {
     t.ScriptAfterMarket({Die(1), Die(1), 0.5f, 0});  // 60 percent, and the attempt succeeds
     PressThrow(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(t.table.lastEventForm, "frmL\xC3\xB6n\xC3\xA4ndring");
+    EXPECT_EQ(t.table.lastEventName, screen_names::kSalaryChange);
     EXPECT_EQ(t.play.Player(Seat{1}).Salary, 2'800'000_usd);
 }
 

@@ -51,7 +51,7 @@ TEST(Bills, ABillWithoutBuildingsCostsNothingButStillMayReRate) {
     TestGame game;
     game.Script({DrawFor(7, 5, 15), 0.96f});
     BillSquare(game.play, Utility::Electricity);
-    EXPECT_EQ(game.table.lastEventForm, "frmEl");
+    EXPECT_EQ(game.table.lastEventName, screen_names::kElectricityBill);
     EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(20'000'000));
     EXPECT_EQ(game.play.Player(Seat{1}).CreditRatio, 6);
 }
@@ -62,7 +62,7 @@ TEST(Bills, ABillLargerThanTheCashIsPaidWithALoan) {
     game.play.Player(Seat{1}).BuildingCount = 20;
     game.Script({DrawFor(30, 10, 30), 0.5f});
     BillSquare(game.play, Utility::Water);
-    EXPECT_EQ(game.table.lastEventForm, "frmVatten");
+    EXPECT_EQ(game.table.lastEventName, screen_names::kWaterBill);
     EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money());
     EXPECT_EQ(game.play.Player(Seat{1}).Loans, Money::FromWhole(5'000'000));
     EXPECT_TRUE(FortunesAdd(game.play));
@@ -106,7 +106,7 @@ TEST(Vacation, TheTripIsPaidLikeAnExpense) {
     SetCash(game.play, 1, 100'000);
     game.Script({0.2f, DrawFor(25, 20, 29), 0.61f});  // borrows 150,000 and loses a credit step (above 0.6)
     VacationSquare(game.play);
-    EXPECT_EQ(game.table.lastEventForm, "frmSemester");
+    EXPECT_EQ(game.table.lastEventName, screen_names::kVacation);
     EXPECT_EQ(game.play.Player(Seat{1}).Loans, Money::FromWhole(150'000));
     EXPECT_EQ(game.play.Player(Seat{1}).CreditRatio, 4);
     EXPECT_TRUE(FortunesAdd(game.play));
@@ -131,7 +131,7 @@ TEST(Robbery, TheRobberTakesAWholeDollarShareOfTheCash) {
         ScriptedRandom& script = game.Script({DrawFor(c.percent, 10, 19)});
         RobberySquare(game.play);
         EXPECT_EQ(script.Remaining(), 0u);  // no loan, no re-rating draw
-        EXPECT_EQ(game.table.lastEventForm, "frmR\xC3\xA5nad");
+        EXPECT_EQ(game.table.lastEventName, screen_names::kRobbery);
         EXPECT_EQ(LootSentence(Money::FromWhole(c.loot)), c.sentence);
         EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(c.cash - c.loot));
         EXPECT_TRUE(FortunesAdd(game.play));
@@ -149,11 +149,11 @@ TEST(Mayor, ElectionAndReElection) {
     EXPECT_EQ(ElectionSentence(game.play), "Player 1 has chosen to become the Mayor of Tycorra City!");
     game.Script({});
     MayorSquare(game.play);
-    EXPECT_EQ(game.table.lastEventForm, "frmBorgm\xC3\xA4stare");
-    EXPECT_EQ(game.play.Game().Mayor, 1);
+    EXPECT_EQ(game.table.lastEventName, screen_names::kMayor);
+    EXPECT_EQ(game.play.Game().Mayor, Seat{1});
     EXPECT_EQ(ElectionSentence(game.play), "Player 1 has been re-elected to become the Mayor of Tycorra City!");
     MayorSquare(game.play);
-    EXPECT_EQ(game.play.Game().Mayor, 1);
+    EXPECT_EQ(game.play.Game().Mayor, Seat{1});
     EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(20'000'000));
 }
 

@@ -10,7 +10,7 @@ namespace {
 using testing::TestGame;
 
 // Prices of every company 29 periods apart: the newest slot and the one 29 periods before it.
-void SetPrices(State& s, int company, float before, float now) {
+void SetPrices(State& s, CompanyId company, float before, float now) {
     s.market.HistoryCount = 331;
     s.market.PriceHistory[(331 - 30) % kMarketRing][static_cast<std::size_t>(company)] = before;
     s.market.PriceHistory[(331 - 1) % kMarketRing][static_cast<std::size_t>(company)] = now;
@@ -20,21 +20,21 @@ TEST(Movers, GainersAndLosersOverTwentyNinePeriods) {
     TestGame t;
     State& s = t.play.state;
     for (CompanyId c : AllCompanies()) SetPrices(s, c, 100, 100);  // unchanged: in neither list
-    SetPrices(s, 3, 100, 150);
-    SetPrices(s, 9, 100, 120);
-    SetPrices(s, 12, 100, 120);  // equal to 9: the later company comes first
-    SetPrices(s, 20, 100, 50);
+    SetPrices(s, CompanyId{3}, 100, 150);
+    SetPrices(s, CompanyId{9}, 100, 120);
+    SetPrices(s, CompanyId{12}, 100, 120);  // equal to 9: the later company comes first
+    SetPrices(s, CompanyId{20}, 100, 50);
     s.Company(CompanyId{3}).SharePrice = Money::FromWhole(150);
     Movers m = ComputeMovers(s);
     ASSERT_TRUE(m.gainers[0] && m.gainers[1] && m.gainers[2]);
-    EXPECT_EQ(m.gainers[0]->company, 3);
+    EXPECT_EQ(m.gainers[0]->company, CompanyId{3});
     EXPECT_EQ(m.gainers[0]->name, s.Company(CompanyId{3}).Name + " (3)");
     EXPECT_EQ(m.gainers[0]->change, "50.0");
     EXPECT_EQ(m.gainers[0]->price, "150");
-    EXPECT_EQ(m.gainers[1]->company, 12);
-    EXPECT_EQ(m.gainers[2]->company, 9);
+    EXPECT_EQ(m.gainers[1]->company, CompanyId{12});
+    EXPECT_EQ(m.gainers[2]->company, CompanyId{9});
     ASSERT_TRUE(m.losers[0]);
-    EXPECT_EQ(m.losers[0]->company, 20);
+    EXPECT_EQ(m.losers[0]->company, CompanyId{20});
     EXPECT_EQ(m.losers[0]->change, "-50.0");
     EXPECT_FALSE(m.losers[1]);
 
@@ -91,7 +91,7 @@ TEST(Panels, LayoutByPlayersLeft) {
         auto places = LayoutPanels(t.play.state);
         ASSERT_EQ(places.size(), c.expect.size());
         for (std::size_t i = 0; i < places.size(); ++i) {
-            EXPECT_EQ(places[i].seat, c.expect[i].first);
+            EXPECT_EQ(Number(places[i].seat), c.expect[i].first);
             EXPECT_EQ(places[i].compact, c.expect[i].second);
             EXPECT_EQ(places[i].top, c.tops[i]);
             EXPECT_EQ(t.play.Player(places[i].seat).PanelCompact, c.expect[i].second ? 1 : 0);

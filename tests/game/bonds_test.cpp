@@ -16,23 +16,23 @@ TEST(Bonds, BuyingWholeSeries) {
     SetCash(play, 1, 3'000'000_usd);
     const Money fortune = p.Fortune;
     // More than the cash covers: refused, nothing bought.
-    EXPECT_EQ(BuyBondSeries(play, Seat{1}, 7, {1, 2, 3, 4}).RefusalText(), "You can't afford that many bonds!");
+    EXPECT_EQ(BuyBondSeries(play, Seat{1}, BondLoan{7}, {1, 2, 3, 4}).RefusalText(), "You can't afford that many bonds!");
     EXPECT_EQ(SeriesHeld(play.state, Seat{1}), 0);
     // Exactly what the cash covers leaves no cash.
-    ASSERT_TRUE(BuyBondSeries(play, Seat{1}, 7, {1, 2, 3}).Accepted());
+    ASSERT_TRUE(BuyBondSeries(play, Seat{1}, BondLoan{7}, {1, 2, 3}).Accepted());
     EXPECT_EQ(p.Cash, Money());
     EXPECT_EQ(p.BondSeries, Quantity::Whole(3));
     EXPECT_EQ(p.Fortune, fortune);
-    EXPECT_EQ(play.state.bonds.At(2, 7), 1);
+    EXPECT_EQ(play.state.bonds.Owner(BondLoan{7}, 2), Seat{1});
     // A series already sold, or outside the loan, cannot be bought; nothing chosen does nothing.
     SetCash(play, 2, 5'000'000_usd);
-    EXPECT_EQ(BuyBondSeries(play, Seat{2}, 7, {4}).RefusalText(), kNotYourTurn);
+    EXPECT_EQ(BuyBondSeries(play, Seat{2}, BondLoan{7}, {4}).RefusalText(), kNotYourTurn);
     play.Game().CurrentPlayer = Seat{2};
-    EXPECT_TRUE(BuyBondSeries(play, Seat{2}, 7, {3, 4}).Refused());
-    EXPECT_TRUE(BuyBondSeries(play, Seat{2}, 7, {1000}).Refused());
-    EXPECT_TRUE(BuyBondSeries(play, Seat{2}, 100, {4}).Refused());
-    EXPECT_TRUE(BuyBondSeries(play, Seat{2}, 7, {}).Accepted());
-    EXPECT_EQ(play.state.bonds.At(4, 7), 0);
+    EXPECT_TRUE(BuyBondSeries(play, Seat{2}, BondLoan{7}, {3, 4}).Refused());
+    EXPECT_TRUE(BuyBondSeries(play, Seat{2}, BondLoan{7}, {1000}).Refused());
+    EXPECT_TRUE(BuyBondSeries(play, Seat{2}, BondLoan{100}, {4}).Refused());
+    EXPECT_TRUE(BuyBondSeries(play, Seat{2}, BondLoan{7}, {}).Accepted());
+    EXPECT_EQ(play.state.bonds.Owner(BondLoan{7}, 4), kNoSeat);
     EXPECT_EQ(play.Player(Seat{2}).Cash, 5'000'000_usd);
 }
 
@@ -40,25 +40,25 @@ TEST(Bonds, SellingReturnsFaceValue) {
     TestGame game({1, 2}, {1});
     Play& play = game.play;
     SetCash(play, 1, 5'000'000_usd);
-    ASSERT_TRUE(BuyBondSeries(play, Seat{1}, 0, {10, 11, 12}).Accepted());
+    ASSERT_TRUE(BuyBondSeries(play, Seat{1}, BondLoan{0}, {10, 11, 12}).Accepted());
     SetCash(play, 2, 1'000'000_usd);
     play.Game().CurrentPlayer = Seat{2};
-    ASSERT_TRUE(BuyBondSeries(play, Seat{2}, 0, {13}).Accepted());
+    ASSERT_TRUE(BuyBondSeries(play, Seat{2}, BondLoan{0}, {13}).Accepted());
     play.Game().CurrentPlayer = Seat{1};
     // Only the seller's own series among the chosen ones are sold.
-    ASSERT_TRUE(SellBondSeries(play, Seat{1}, 0, {10, 12, 13}).Accepted());
+    ASSERT_TRUE(SellBondSeries(play, Seat{1}, BondLoan{0}, {10, 12, 13}).Accepted());
     EXPECT_EQ(play.Player(Seat{1}).Cash, 4'000'000_usd);
     EXPECT_EQ(play.Player(Seat{1}).BondSeries, Quantity::Whole(1));
-    EXPECT_EQ(play.state.bonds.At(13, 0), 2);
+    EXPECT_EQ(play.state.bonds.Owner(BondLoan{0}, 13), Seat{2});
     EXPECT_EQ(SeriesHeld(play.state, Seat{1}), 1);
 }
 
 TEST(Bonds, ChoosingMoreWrapsAndSkipsOwnedSeries) {
     TestGame game;
     State& s = game.play.state;
-    for (int series : {995, 996, 2}) s.bonds.At(series, 3) = 2;
+    for (int series : {995, 996, 2}) s.bonds.SetOwner(BondLoan{3}, series, Seat{2});
     std::vector<bool> chosen;
-    EXPECT_EQ(ChooseSeries(s, 3, chosen, 990, 10, true, 0), 10);
+    EXPECT_EQ(ChooseSeries(s, BondLoan{3}, chosen, 990, 10, true, kNoSeat), 10);
     std::vector<int> picked;
     for (int i = 0; i < kBondSerials; ++i)
         if (chosen[static_cast<std::size_t>(i)]) picked.push_back(i);
@@ -66,8 +66,8 @@ TEST(Bonds, ChoosingMoreWrapsAndSkipsOwnedSeries) {
     EXPECT_EQ(picked, (std::vector<int>{0, 1, 990, 991, 992, 993, 994, 997, 998, 999}));
     // The sell tab walks only the seller's own series; a walk stops back at its start.
     std::vector<bool> own;
-    EXPECT_EQ(ChooseSeries(s, 3, own, 500, 100, true, 2), 3);
-    EXPECT_EQ(ChooseSeries(s, 3, own, 0, 10, false, 2), 3);
+    EXPECT_EQ(ChooseSeries(s, BondLoan{3}, own, 500, 100, true, Seat{2}), 3);
+    EXPECT_EQ(ChooseSeries(s, BondLoan{3}, own, 0, 10, false, Seat{2}), 3);
 }
 
 // Seat 1 holds series 1234 in every loan; seat 2 holds series 1500 of loan 0, drawn twice.
@@ -75,22 +75,22 @@ TEST(Bonds, DrawingWinsCountEveryLoanAndRepeatedNumbers) {
     TestGame game({1, 2, 3});
     game.table.keepScreens = true;
     Play& play = game.play;
-    for (int loan = 0; loan < kBondIssues; ++loan) play.state.bonds.At(234, loan) = 1;
+    for (int loan = 0; loan < kBondIssues; ++loan) play.state.bonds.SetOwner(ToBondLoan(loan), 234, Seat{1});
     play.Player(Seat{1}).BondSeries = Quantity::Whole(100);
-    play.state.bonds.At(500, 0) = 2;
+    play.state.bonds.SetOwner(BondLoan{0}, 500, Seat{2});
     play.Player(Seat{2}).BondSeries = Quantity::Whole(1);
     RecomputeFortune(play);
     const Money cash1 = play.Player(Seat{1}).Cash, cash2 = play.Player(Seat{2}).Cash, cash3 = play.Player(Seat{3}).Cash;
     game.Script({DrawFor(1234), DrawFor(1500), DrawFor(1999), DrawFor(1000), DrawFor(1500), DrawFor(1001),
                  DrawFor(1002), DrawFor(1003), DrawFor(1004), DrawFor(1005)});
     play.Game().CurrentPlayer = Seat{3};
-    play.Player(Seat{3}).Status = kHuman;
+    play.Player(Seat{3}).Status = PlayerStatus::Human;
     play.Player(Seat{3}).Position = Square{45};
     LandingDispatch(play);
     EXPECT_EQ(game.script.Remaining(), 0u);
     ASSERT_EQ(game.table.screensShown.size(), 1u);
     const EventScreen& s = game.table.screensShown.front();
-    EXPECT_EQ(s.form, "frmObligationsdragning");
+    EXPECT_EQ(s.name, screen_names::kBondDrawing);
     EXPECT_EQ(s.caption, "Bond drawing!");
     // Each place rolls for 20 ticks, with the drawing sound on its first; the last tick shows the number.
     ASSERT_EQ(s.animation.size(), 200u);
@@ -116,7 +116,7 @@ TEST(Bonds, NobodyHoldsADrawnSeries) {
     TestGame game;
     std::array<int, kDrawnNumbers> numbers{};
     numbers.fill(1777);
-    game.play.state.bonds.At(778, 5) = 1;
+    game.play.state.bonds.SetOwner(BondLoan{5}, 778, Seat{1});
     auto wins = CountBondWins(game.play.state, numbers);
     EXPECT_EQ(wins, (std::array<int, kSeats + 1>{}));
     EXPECT_EQ(BondWinText(0), "You didn't win!");
@@ -125,13 +125,13 @@ TEST(Bonds, NobodyHoldsADrawnSeries) {
 TEST(Bonds, SellTabListsTheLoansHeld) {
     TestGame game;
     State& s = game.play.state;
-    s.bonds.At(0, 99) = 1;
-    s.bonds.At(999, 99) = 1;
-    s.bonds.At(5, 3) = 1;
-    s.bonds.At(6, 3) = 2;
-    EXPECT_EQ(LoansHeld(s, Seat{1}), (std::vector<int>{3, 99}));
-    EXPECT_EQ(SeriesHeldInLoan(s, Seat{1}, 99), 2);
-    EXPECT_EQ(LoansHeld(s, Seat{3}), std::vector<int>{});
+    s.bonds.SetOwner(BondLoan{99}, 0, Seat{1});
+    s.bonds.SetOwner(BondLoan{99}, 999, Seat{1});
+    s.bonds.SetOwner(BondLoan{3}, 5, Seat{1});
+    s.bonds.SetOwner(BondLoan{3}, 6, Seat{2});
+    EXPECT_EQ(LoansHeld(s, Seat{1}), (std::vector<BondLoan>{BondLoan{3}, BondLoan{99}}));
+    EXPECT_EQ(SeriesHeldInLoan(s, Seat{1}, BondLoan{99}), 2);
+    EXPECT_TRUE(LoansHeld(s, Seat{3}).empty());
 }
 
 }  // namespace

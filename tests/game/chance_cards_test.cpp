@@ -81,7 +81,7 @@ TEST(ChanceCards, AverageCountsOnlyPlayersInTheGame) {
     SetCash(game.play, 1, 300'000'000);
     SetCash(game.play, 2, 30'000'000);
     SetCash(game.play, 3, 0);
-    game.play.Player(Seat{3}).Status = kOut;
+    game.play.Player(Seat{3}).Status = PlayerStatus::Out;
     game.play.Game().ActivePlayerCount = 2;
     EXPECT_DOUBLE_EQ(AverageFortune(game.play.state), 165'000'000.0);
 }
@@ -179,7 +179,7 @@ TEST(ChanceCards, SquareShowsTheCardAndPaysOnOk) {
     game.Script({DrawFor(2, 1, 13), DrawFor(5, 1, 5)});
     auto before = game.table.virtualMs;
     ChanceCardSquare(game.play);
-    EXPECT_EQ(game.table.lastEventForm, "frmChanskort");
+    EXPECT_EQ(game.table.lastEventName, screen_names::kChanceCard);
     EXPECT_EQ(game.table.virtualMs - before, 4000);  // the computer's OK
     EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(20'500'000));
 }

@@ -45,16 +45,16 @@ TEST(Companies, SaleOnlyWithoutBuildingsInTheGroup) {
     SetCash(play, 1, 20'000'000_usd);
     EXPECT_TRUE(CanSellCompany(play.state, CompanyId{2}, Seat{1}));
     EXPECT_FALSE(CanSellCompany(play.state, CompanyId{2}, Seat{2}));
-    ASSERT_TRUE(Build(play, Seat{1}, CompanyId{3}, 0).Accepted());  // one apartment, standing for the whole group
+    ASSERT_TRUE(Build(play, Seat{1}, CompanyId{3}, BuildingItem::Slot(0)).Accepted());  // one apartment, standing for the whole group
     EXPECT_FALSE(CanSellCompany(play.state, CompanyId{1}, Seat{1}));
     auto refusal = SellCompany(play, Seat{1}, CompanyId{1});
     ASSERT_TRUE(refusal.Refused());
     EXPECT_EQ(refusal.RefusalText(), SaleForbiddenText());
-    EXPECT_EQ(play.Company(CompanyId{1}).Owner, 1);
-    ASSERT_TRUE(SellBuilding(play, Seat{1}, CompanyId{3}, 0).Accepted());
+    EXPECT_EQ(play.Company(CompanyId{1}).Owner, Seat{1});
+    ASSERT_TRUE(SellBuilding(play, Seat{1}, CompanyId{3}, BuildingItem::Slot(0)).Accepted());
     EXPECT_TRUE(CanSellCompany(play.state, CompanyId{1}, Seat{1}));
     // A main level on another site of the group.
-    ASSERT_TRUE(Build(play, Seat{1}, CompanyId{2}, kFirstMainItem).Accepted());
+    ASSERT_TRUE(Build(play, Seat{1}, CompanyId{2}, BuildingItem::Level(1)).Accepted());
     EXPECT_FALSE(CanSellCompany(play.state, CompanyId{1}, Seat{1}));
 }
 
@@ -71,7 +71,7 @@ TEST(Companies, TakeOverFiguresPerBid) {
     Play& play = game.play;
     play.Company(CompanyId{1}).SitePrice = 900'000_usd;
     play.Company(CompanyId{1}).Infrastructure = {true, false, false};
-    play.state.Group(1).InfraCost = {100'000_usd, 7_usd, 7_usd};
+    play.state.Group(GroupId{1}).InfraCost = {100'000_usd, 7_usd, 7_usd};
     ASSERT_EQ(CompanyValue(play.state, CompanyId{1}), 1'000'000_usd);
     for (const auto& c : cases) {
         TakeOverFigures f = ComputeTakeOverFigures(play.state, CompanyId{1}, c.bid);
@@ -89,7 +89,7 @@ struct TakeOverGame : TestGame {
         GiveCompany(play, 1, 1);
         GiveCompany(play, 1, 3);
         play.Company(CompanyId{2}).SitePrice = 900'000_usd;
-        play.state.Group(1).InfraCost = {100'000_usd, 7_usd, 7_usd};
+        play.state.Group(GroupId{1}).InfraCost = {100'000_usd, 7_usd, 7_usd};
         GiveCompany(play, 2, 2);
         play.Company(CompanyId{2}).Infrastructure = {true, false, false};
         play.Player(Seat{2}).BuildingsValue = 100'000_usd;
@@ -116,7 +116,7 @@ TEST(Companies, AcceptedTakeOverMovesSiteInfrastructureAndMoney) {
     EXPECT_EQ(out->text, "Congratulations on a successful buy!\n\nYour application to take over " +
                             play.Company(CompanyId{2}).Name +
                             " (2) has been accepted by the company board!\n\nTotal purchasing amount:  $3,000,000");
-    EXPECT_EQ(play.Company(CompanyId{2}).Owner, 1);
+    EXPECT_EQ(play.Company(CompanyId{2}).Owner, Seat{1});
     EXPECT_EQ(play.Company(CompanyId{2}).Infrastructure[0], true);
     EXPECT_EQ(buyer.Cash, b0.Cash - 3'000'000_usd);
     EXPECT_EQ(buyer.Fortune, b0.Fortune - 2'000'000_usd);
@@ -143,7 +143,7 @@ TEST(Companies, RejectedApplicationCostsTheApplicant) {
     EXPECT_EQ(out->text, "Your application regarding " + play.Company(CompanyId{2}).Name +
                             " (2) has been rejected by the board!\nThe mediating fee of $500,000 is charged by the "
                             "bank, and a fee of $300,000 will be paid by the company owner.");
-    EXPECT_EQ(play.Company(CompanyId{2}).Owner, 2);
+    EXPECT_EQ(play.Company(CompanyId{2}).Owner, Seat{2});
     EXPECT_EQ(play.Player(Seat{1}).Cash, b0.Cash - 800'000_usd);
     EXPECT_EQ(play.Player(Seat{1}).Fortune, b0.Fortune - 800'000_usd);
     EXPECT_EQ(play.Player(Seat{2}).Cash, o0.Cash + 300'000_usd);
@@ -163,7 +163,7 @@ TEST(Companies, RefusedApplicationsChangeNothing) {
     play.Game().CurrentPlayer = Seat{2};
     EXPECT_EQ(ApplyForTakeOver(play, Seat{2}, CompanyId{1}, 75).RefusalText(), TakeOverForbiddenText());
     EXPECT_EQ(play.Player(Seat{1}).Cash, 2'999'999_usd);
-    EXPECT_EQ(play.Company(CompanyId{2}).Owner, 2);
+    EXPECT_EQ(play.Company(CompanyId{2}).Owner, Seat{2});
     EXPECT_EQ(TakeOverForbiddenText(),
               "You can only take over a company if:\n* You own at least two other companies within the business.\n"
               "or\n* You own the company with the highest company number within the group and no other player owns "
@@ -189,7 +189,7 @@ TEST(Companies, SaleBackToTheMarket) {
     ASSERT_TRUE(sale.Accepted());
     EXPECT_EQ(sale->figures.revenue, 900'004_usd);
     EXPECT_EQ(sale->text, "You have sold the company " + c.Name + " (2) for $900,004in total.");
-    EXPECT_EQ(c.Owner, 0);
+    EXPECT_EQ(c.Owner, kNoSeat);
     EXPECT_EQ(c.Infrastructure, (std::array<bool, kInfrastructure>{}));
     EXPECT_EQ(c.SharePrice, 968_usd);
     const PlayerRecord& p = play.Player(Seat{1});
@@ -207,21 +207,23 @@ TEST(Companies, RenamingByAHumanOwnerOnly) {
     Play& play = game.play;
     GiveCompany(play, 1, 4);
     GiveCompany(play, 2, 5);
-    EXPECT_TRUE(RenameCompany(play, CompanyId{4}, "  Timber\n& Co\x7F  ").Accepted());
+    EXPECT_TRUE(RenameCompany(play, Seat{1}, CompanyId{4}, "  Timber\n& Co\x7F  ").Accepted());
     EXPECT_EQ(play.Company(CompanyId{4}).Name, "Timber& Co");
-    EXPECT_TRUE(RenameCompany(play, CompanyId{4}, "A name far longer than twenty characters").Accepted());
+    EXPECT_TRUE(RenameCompany(play, Seat{1}, CompanyId{4}, "A name far longer than twenty characters").Accepted());
     EXPECT_EQ(play.Company(CompanyId{4}).Name, "A name far longer th");
-    EXPECT_TRUE(RenameCompany(play, CompanyId{4}, " \r\n ").Refused());
+    EXPECT_TRUE(RenameCompany(play, Seat{1}, CompanyId{4}, " \r\n ").Refused());
     EXPECT_EQ(play.Company(CompanyId{4}).Name, "A name far longer th");
+    // Neither the computer player nor the human may rename the computer's company.
     const std::string computersName = play.Company(CompanyId{5}).Name;
-    EXPECT_TRUE(RenameCompany(play, CompanyId{5}, "Mine now").Refused());
+    EXPECT_TRUE(RenameCompany(play, Seat{2}, CompanyId{5}, "Mine now").Refused());
+    EXPECT_TRUE(RenameCompany(play, Seat{1}, CompanyId{5}, "Mine now").Refused());
     EXPECT_EQ(play.Company(CompanyId{5}).Name, computersName);
 }
 
 TEST(Companies, InformationFigures) {
     TestGame game;
     Play& play = game.play;
-    GroupRecord& g = play.state.Group(3);  // companies 7 to 10, service companies
+    GroupRecord& g = play.state.Group(GroupId{3});  // companies 7 to 10, service companies
     g.SlotCost = {100'000_usd, 250'000_usd, 0_usd, 0_usd};
     g.Built = {2, 1, 0, 0};
     // A third of 200,000 is 66.67 thousands -> 67,000; a third of 250,000 -> 83,000.
@@ -250,10 +252,10 @@ TEST(Companies, InformationRows) {
     h.ShareCost(Seat{1}, CompanyId{8}) = 100'000_usd;
     h.Shares(Seat{3}, CompanyId{8}) = Quantity::Whole(10);
     h.ShareCost(Seat{3}, CompanyId{8}) = 1'500_usd;
-    play.Player(Seat{3}).Status = kOut;  // shares still recorded for a player out of the game are not listed
+    play.Player(Seat{3}).Status = PlayerStatus::Out;  // shares still recorded for a player out of the game are not listed
     auto rows = Shareholders(play.state, CompanyId{8});
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].seat, 1);
+    EXPECT_EQ(rows[0].seat, Seat{1});
     EXPECT_EQ(rows[0].marketValue, 120'000_usd);
     EXPECT_EQ(rows[0].profit, 20'000_usd);
     EXPECT_TRUE(Shareholders(play.state, CompanyId{9}).empty());
@@ -263,24 +265,24 @@ TEST(Companies, ScreenOpensOnADealAndStepsByMode) {
     TestGame game({1, 2, 3});
     Play& play = game.play;
     State& s = play.state;
-    EXPECT_EQ(CompaniesScreenOpening(s, Seat{1}).company, 0);
+    EXPECT_EQ(CompaniesScreenOpening(s, Seat{1}).company, kNoCompany);
     GiveCompany(play, 1, 27);
     GiveCompany(play, 2, 5);
     GiveCompany(play, 3, 9);
     // Nothing to take over (one company each, not the highest of its group): a company to sell.
     CompanyChoice open = CompaniesScreenOpening(s, Seat{1});
-    EXPECT_EQ(open.company, 27);
+    EXPECT_EQ(open.company, CompanyId{27});
     EXPECT_FALSE(open.takeOverMode);
     GiveCompany(play, 1, 4);
     GiveCompany(play, 1, 6);
     open = CompaniesScreenOpening(s, Seat{1});
-    EXPECT_EQ(open.company, 5);
+    EXPECT_EQ(open.company, CompanyId{5});
     EXPECT_TRUE(open.takeOverMode);
     // Take-over mode steps over other players' companies, wrapping round; sale mode over his own.
-    EXPECT_EQ(StepCompany(s, Seat{1}, CompanyId{9}, 1, true), 5);
-    EXPECT_EQ(StepCompany(s, Seat{1}, CompanyId{5}, -1, true), 9);
-    EXPECT_EQ(StepCompany(s, Seat{1}, CompanyId{27}, 1, false), 4);
-    EXPECT_EQ(StepCompany(s, Seat{1}, CompanyId{4}, -1, false), 27);
+    EXPECT_EQ(StepCompany(s, Seat{1}, CompanyId{9}, 1, true), CompanyId{5});
+    EXPECT_EQ(StepCompany(s, Seat{1}, CompanyId{5}, -1, true), CompanyId{9});
+    EXPECT_EQ(StepCompany(s, Seat{1}, CompanyId{27}, 1, false), CompanyId{4});
+    EXPECT_EQ(StepCompany(s, Seat{1}, CompanyId{4}, -1, false), CompanyId{27});
 }
 
 }  // namespace

@@ -61,10 +61,10 @@ TEST(CompanyData, ScalesValuesAsTheyAreRead) {
     EXPECT_EQ(c.ExtraValue, Money::FromWhole(100'000));
     EXPECT_EQ(c.MainBuildingCost, Money::FromWhole(800'000));
     EXPECT_EQ(c.MainBuildingFee, Money::FromWhole(50'000));
-    EXPECT_EQ(s.Group(8).InfraCost[2], Money::FromWhole(300'000));
-    EXPECT_EQ(s.Group(1).SlotType[3], 4);
-    EXPECT_EQ(s.Group(1).SlotCost[1], Money::FromWhole(400'000));
-    EXPECT_EQ(s.Group(1).SlotFee[0], Money::FromWhole(5'000));
+    EXPECT_EQ(s.Group(GroupId{8}).InfraCost[2], Money::FromWhole(300'000));
+    EXPECT_EQ(s.Group(GroupId{1}).SlotType[3], 4);
+    EXPECT_EQ(s.Group(GroupId{1}).SlotCost[1], Money::FromWhole(400'000));
+    EXPECT_EQ(s.Group(GroupId{1}).SlotFee[0], Money::FromWhole(5'000));
     EXPECT_EQ(s.BuildingTypeName[7], "H");
     EXPECT_EQ(s.board.SquareX[1], 101);
     EXPECT_EQ(s.board.SquareY[45], 245);

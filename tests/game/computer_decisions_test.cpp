@@ -33,7 +33,7 @@ TEST(ComputerBuyShares, BudgetFromTheLeadingDigitAndThreeSignificantDigits) {
               0.25f,   // fallback: the player's own companies
               0, 0,    // no random pick
               0.625f});  // 0.625 x 4 + 2 = 4.5: a budget of 45% of 10,000,000
-    Computer_buy_shares(t.play);
+    ComputerBuysShares(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
     // 4,500,000 / 37 = 121,621 shares, kept to three digits.
     EXPECT_EQ(t.play.state.holdings.Shares(Seat{1}, CompanyId{5}), Quantity::Whole(121'000));
@@ -52,13 +52,13 @@ TEST(ComputerSellBonds, NeverWithTwoMillionOrLessInCash) {
     };
     for (const Case& c : cases) {
         TestGame t({1, 2});
-        ASSERT_TRUE(BuyBondSeries(t.play, Seat{1}, 5, {3, 4}).Accepted());
+        ASSERT_TRUE(BuyBondSeries(t.play, Seat{1}, BondLoan{5}, {3, 4}).Accepted());
         testing::SetCash(t.play, 1, c.cash);
         const std::size_t lines = t.play.log.Lines().size();
         t.Script({5.5f / 99,   // start at loan 5
                   0.9f,        // upward
                   0.99f, 0.99f});  // the two offers
-        Computer_sell_bonds(t.play);
+        ComputerSellsBonds(t.play);
         EXPECT_EQ(t.script.Remaining(), 0u);
         EXPECT_EQ(t.play.Player(Seat{1}).BondSeries, Quantity::Whole(2 - c.sold));
         EXPECT_EQ(SeriesHeld(t.play.state, Seat{1}), 2 - c.sold);
@@ -78,9 +78,9 @@ TEST(ComputerBuyBonds, FirstSeriesAtRandomIsNotReported) {
     const std::size_t lines = t.play.log.Lines().size();
     t.Script({7.5f / 99, 500.5f / 999,  // loan 7, series 500
               0.9f});                     // the offer of series 501: the cash is too low whatever the draw
-    Computer_buy_bonds(t.play);
+    ComputerBuysBonds(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(t.play.state.bonds.At(500, 7), 1);
+    EXPECT_EQ(t.play.state.bonds.Owner(BondLoan{7}, 500), Seat{1});
     EXPECT_EQ(t.play.Player(Seat{1}).BondSeries, Quantity::Whole(1));
     EXPECT_EQ(t.play.Player(Seat{1}).Cash, M(2'000'000));
     EXPECT_EQ(t.play.log.Lines().size(), lines);
@@ -88,16 +88,16 @@ TEST(ComputerBuyBonds, FirstSeriesAtRandomIsNotReported) {
 
 TEST(ComputerBuyBonds, BuysTheNextSeriesOfItsLoanWhileCashAndDrawsAllow) {
     TestGame t({1, 2});
-    ASSERT_TRUE(BuyBondSeries(t.play, Seat{1}, 7, {500}).Accepted());
+    ASSERT_TRUE(BuyBondSeries(t.play, Seat{1}, BondLoan{7}, {500}).Accepted());
     t.play.Game().CurrentPlayer = Seat{2};
-    ASSERT_TRUE(BuyBondSeries(t.play, Seat{2}, 7, {501}).Accepted());  // somebody else's: skipped without a draw
+    ASSERT_TRUE(BuyBondSeries(t.play, Seat{2}, BondLoan{7}, {501}).Accepted());  // somebody else's: skipped without a draw
     t.play.Game().CurrentPlayer = Seat{1};
     testing::SetCash(t.play, 1, M(6'500'000));
     t.Script({0.3f,    // series 502: cash above 5,000,000 and a draw above 0.2
               0.5f,    // series 503: cash 5,500,000, still above 0.2
               0.41f,   // series 504: cash 4,500,000 wants a draw above 0.4
               0.39f});  // series 505: cash 3,500,000 and 0.39: buying stops
-    Computer_buy_bonds(t.play);
+    ComputerBuysBonds(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
     EXPECT_EQ(t.play.Player(Seat{1}).BondSeries, Quantity::Whole(4));
     EXPECT_EQ(LastLog(t.play), "Player 1 bought 3 bonds for $3,000,000.");
@@ -121,9 +121,9 @@ TEST_F(TakeOverCase, RejectedApplicationChargesTheForfeitAndNamesThePossessive) 
     const Money cash1 = t.play.Player(Seat{1}).Cash, cash2 = t.play.Player(Seat{2}).Cash;
     t.Script({0.3f,     // bid step 80
               0.95f});  // the board: 96 is above 80
-    Computer_take_over(t.play);
+    ComputerTakesOver(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(t.play.Company(CompanyId{3}).Owner, 2);
+    EXPECT_EQ(t.play.Company(CompanyId{3}).Owner, Seat{2});
     const std::string text = "Chris' application to take over " + t.play.Company(CompanyId{3}).Name +
                              " (3) has been rejected by the board! \r\nThe mediating fee of " + FormatDollars(figures.fee) +
                              " is charged by the bank, and a fee of " + FormatDollars(figures.denialCost - figures.fee) +
@@ -139,23 +139,23 @@ TEST_F(TakeOverCase, AcceptedApplicationBuysTheCompany) {
               0.5f,   // the board: 51 is not above 80
               0.5f,   // the share price's reaction
               0.5f, 0.5f});  // and the ask price's
-    Computer_take_over(t.play);
+    ComputerTakesOver(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(t.play.Company(CompanyId{3}).Owner, 1);
+    EXPECT_EQ(t.play.Company(CompanyId{3}).Owner, Seat{1});
     const std::string text = "Chris has bought " + t.play.Company(CompanyId{3}).Name + " (3) from Player 2 for " +
                              FormatDollars(figures.total) + ".";
     EXPECT_EQ(LastLog(t.play), text);
     EXPECT_EQ(t.table.lastMessage, "\n" + text);
-    EXPECT_TRUE(OwnsWholeGroup(t.play.state, 1, Seat{1}));
+    EXPECT_TRUE(OwnsWholeGroup(t.play.state, GroupId{1}, Seat{1}));
 }
 
 TEST_F(TakeOverCase, TooDearForAQuarterOfTheFortuneIsNotTried) {
     PlayerRecord& p = t.play.Player(Seat{1});
     p.Fortune = figures.total * 3;  // a quarter of it is below the total
     t.Script({0.3f});
-    Computer_take_over(t.play);
+    ComputerTakesOver(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(t.play.Company(CompanyId{3}).Owner, 2);
+    EXPECT_EQ(t.play.Company(CompanyId{3}).Owner, Seat{2});
 }
 
 TEST(ComputerFinance, BorrowsSmallAmountsWhateverTheRateButNeverWhileRaisingCash) {
@@ -171,7 +171,7 @@ TEST(ComputerFinance, BorrowsSmallAmountsWhateverTheRateButNeverWhileRaisingCash
         else
             t.Script({0, 0, 0, 0, 0, 0, 0, 0, 0});  // two draws of the loan table first
         t.play.computer.RaisingCash = raising;
-        Computer_finance(t.play);
+        ComputerRaisesMoney(t.play);
         EXPECT_EQ(t.script.Remaining(), 0u);
         EXPECT_EQ(p.Loans, raising ? M(0) : M(2'000'000)) << raising;
         if (!raising) {
@@ -182,7 +182,7 @@ TEST(ComputerFinance, BorrowsSmallAmountsWhateverTheRateButNeverWhileRaisingCash
 
 TEST(ComputerFinance, LittleHeadroomAndBondsSellsBondsAndNeverBorrows) {
     TestGame t({1, 2});
-    ASSERT_TRUE(BuyBondSeries(t.play, Seat{1}, 0, {0}).Accepted());
+    ASSERT_TRUE(BuyBondSeries(t.play, Seat{1}, BondLoan{0}, {0}).Accepted());
     PlayerRecord& p = t.play.Player(Seat{1});
     p.Cash = M(500'000);
     p.SitesValue = M(19'000'000);
@@ -193,7 +193,7 @@ TEST(ComputerFinance, LittleHeadroomAndBondsSellsBondsAndNeverBorrows) {
               0.5f,        // the offer: a cash of 500,000 is too little, so it is refused
               0,           // no company sale
               0, 0, 0, 0, 0, 0});  // no last resort
-    Computer_finance(t.play);
+    ComputerRaisesMoney(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
     EXPECT_EQ(p.Loans, M(6'000'000));
     EXPECT_EQ(p.BondSeries, Quantity::Whole(1));
@@ -205,7 +205,7 @@ TEST(ComputerFinance, SellsALoneCompanyForATakeOver) {
     t.play.Company(CompanyId{5}).SitePrice = M(10'000'000);
     GiveCompany(t.play, 1, 5);
     t.play.Company(CompanyId{5}).Infrastructure[0] = true;
-    t.play.Player(Seat{1}).BuildingsValue = t.play.state.Group(2).InfraCost[0];
+    t.play.Player(Seat{1}).BuildingsValue = t.play.state.Group(GroupId{2}).InfraCost[0];
     testing::SetCash(t.play, 1, M(1'000'000));
     const Money proceeds = CompanyValue(t.play.state, CompanyId{5}).Times(0.9).Rounded();
     t.Script({0, 0,     // groups 4 and 3 hold nothing of the player's
@@ -213,10 +213,10 @@ TEST(ComputerFinance, SellsALoneCompanyForATakeOver) {
               0.5f, 0.5f, 0.5f,         // the share price's reaction to the sale
               0, 0, 0, 0, 0, 0});       // no last resort
     t.play.computer.SellCompanyMode = true;
-    Computer_finance(t.play);
+    ComputerRaisesMoney(t.play);
     t.play.computer.SellCompanyMode = false;
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(t.play.Company(CompanyId{5}).Owner, 0);
+    EXPECT_EQ(t.play.Company(CompanyId{5}).Owner, kNoSeat);
     EXPECT_EQ(t.play.Player(Seat{1}).Cash, M(1'000'000) + proceeds);
     const std::string text = "Player 1 has sold " + t.play.Company(CompanyId{5}).Name +
                              " (5) with accompanying infrastructure for $10,000,000.";
@@ -240,7 +240,7 @@ TEST(ComputerSellBuildings, TopMainLevelWithTheBankCharge) {
     t.Script({0,               // group 1's group buildings: not looked at
               0.5f, 0.5f, 0.9f,  // company 1: looked at, its top level seen, and sold on the last draw
               0, 0});          // companies 2 and 3: not looked at
-    Computer_sell_buildings(t.play);
+    ComputerSellsBuildings(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
     EXPECT_EQ(c.MainBuilding, 1);
     EXPECT_EQ(p.BuildingCount, 1);
@@ -254,13 +254,13 @@ TEST(ComputerBuild, InfrastructureOnlyWithItsList) {
     TestGame t({1, 2});
     GiveCompany(t.play, 1, 5);
     testing::SetCash(t.play, 1, M(10'000'000));
-    const GroupRecord& g = t.play.state.Group(2);
+    const GroupRecord& g = t.play.state.Group(GroupId{2});
     t.Script({0.5f, 0,   // communications: an incomplete group and a first draw above 0.2
               0, 0,      // plumbing and sewer: neither draw
               0, 0.5f});  // electricity: the second draw above 0.4
     {
         ModeScope infra(t.play.computer.InfraTarget);
-        Computer_build(t.play);
+        ComputerBuilds(t.play);
     }
     EXPECT_EQ(t.script.Remaining(), 0u);
     const Money cost = g.InfraCost[0] + g.InfraCost[2];

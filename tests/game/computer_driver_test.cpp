@@ -70,7 +70,7 @@ TEST_F(DriverTest, PrisonerDoesNoBusinessButHisFortuneIsRecomputedAndHeThrows) {
     ComputerThrow(t.play);
     EXPECT_EQ(p.PrisonTurns, 1);
     EXPECT_EQ(p.HistoryLength, 1);
-    EXPECT_EQ(t.play.Game().CurrentPlayer, 2);
+    EXPECT_EQ(t.play.Game().CurrentPlayer, Seat{2});
     EXPECT_EQ(t.play.Game().Phase, TurnPhase::ComputerToMove);
 }
 
@@ -92,7 +92,7 @@ TEST_F(DriverTest, PlayerThatSoldBuysNoSharesOrBondsThatTurn) {
         TestGame t({1, 2});
         PlayerRecord& p = t.play.Player(Seat{1});
         p.BondSeries = Quantity::Whole(1);
-        t.play.state.bonds.At(0, 0) = 1;
+        t.play.state.bonds.SetOwner(BondLoan{0}, 0, Seat{1});
         t.play.state.holdings.Shares(Seat{1}, CompanyId{1}) = Quantity::Whole(100);
         p.BuildingCount = 5;
         // Gross 30,000,000 with loans of 20,000,000: strained by every test of the three sales.
@@ -187,7 +187,7 @@ TEST_F(DriverTest, TakeOverRulesTriedOncePerOpponentAndBankruptPlayersSkipped) {
     SetFigures(t.play, 2, M(1'000'000), M(0), M(10'000'000));
     SetFigures(t.play, 4, M(1'000'000), M(0), M(10'000'000));
     PlayerRecord& out = t.play.Player(Seat{3});
-    out.Status = kOut;
+    out.Status = PlayerStatus::Out;
     out.Fortune = M(-5);
     t.Script({0, 0, 0, 0,  // the sales and the repayment
               0.9f,        // take-over of seat 2: rule 1 (a fortune two and a half times seat 2's)

@@ -55,7 +55,7 @@ TEST(Court, VerdictsOfAComputerPlayer) {
         EXPECT_EQ(p.PrisonTurns, c.prisonTurns);
         EXPECT_EQ(p.Cash, Money::FromWhole(c.average - c.paid));
         EXPECT_EQ(p.CreditRatio, c.creditRatio);
-        EXPECT_EQ(p.Position, 10);
+        EXPECT_EQ(p.Position, Square{10});
         EXPECT_TRUE(FortunesAdd(game.play));
     }
 }
@@ -102,7 +102,7 @@ TEST(Court, PrisonTurnsRunOutOnTheCourtSquare) {
         game.play.Game().CurrentPlayer = Seat{1};
         ServePrisonTurn(game.play);
         EXPECT_EQ(game.play.Player(Seat{1}).PrisonTurns, 2 - turn);
-        EXPECT_EQ(game.play.Player(Seat{1}).Position, 10);
+        EXPECT_EQ(game.play.Player(Seat{1}).Position, Square{10});
     }
 }
 

@@ -98,7 +98,7 @@ TEST(DiceGame, AComputerThrowsUpToItsLimitsAndStands) {
         ScriptedRandom& script = game.Script(c.draws);
         DiceGameSquare(game.play);
         EXPECT_EQ(script.Remaining(), 0u);
-        EXPECT_EQ(game.table.lastEventForm, "frmBaccarat");
+        EXPECT_EQ(game.table.lastEventName, screen_names::kDiceGame);
         EXPECT_EQ(game.play.Player(Seat{1}).Cash, Money::FromWhole(20'000'000 + c.change));
     }
 }

@@ -140,7 +140,7 @@ TEST(DividendSquare, LandingOnSquare22OpensIt) {
     t.ScriptAfterMarket({Die(1), Die(1), 0, 0, 0, 0, 0, 0});
     PressThrow(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(t.table.lastEventScreen.form, "frmAktieutdelning");
+    EXPECT_EQ(t.table.lastEventScreen.name, screen_names::kShareDividend);
 }
 
 TEST(RandomDividend, PaysEvenWithTheMessageSwitchOff) {

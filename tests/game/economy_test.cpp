@@ -112,7 +112,7 @@ TEST(UpdateEconomy, ConsumerStepRaisesRentsAndBlocksTheConstructionStep) {
     t.play.options.SetMessage(MessageSwitch::ConsumerPrices, true);
     EconomyRecord& e = t.play.state.economy;
     e.RateIndex = 1;
-    GroupRecord& g = t.play.state.Group(1);
+    GroupRecord& g = t.play.state.Group(GroupId{1});
     g.SlotFee[0] = 12'345_usd;
     t.play.Company(CompanyId{3}).MainBuildingFee = 99_usd;
     // Gates: loan, cash, bond quiet; consumer 0.99 opens: k = 11, up (0.5 > 0.3), kept, size 11 + Int(0.1875 x 8) = 12;
@@ -140,10 +140,10 @@ TEST(UpdateEconomy, ConstructionStepRevaluesBuildings) {
     for (int c = 1; c <= 3; ++c) s.Company(ToCompany(c)).Owner = Seat{2};
     s.Company(CompanyId{1}).Infrastructure = {true, false, false};
     s.Company(CompanyId{2}).MainBuilding = 2;
-    s.Group(1).InfraCost[0] = 1'000'000_usd;
+    s.Group(GroupId{1}).InfraCost[0] = 1'000'000_usd;
     s.Company(CompanyId{2}).MainBuildingCost = 400'000_usd;
-    s.Group(1).SlotCost[1] = 200'000_usd;
-    s.Group(1).Built[1] = 3;
+    s.Group(GroupId{1}).SlotCost[1] = 200'000_usd;
+    s.Group(GroupId{1}).Built[1] = 3;
     // Consumer gate closed; construction opens: k = 11, down (0.1 <= 0.3), kept, size 7 + Int(0 x 6) = 7.
     t.Script({0, 0, 0, 0, 0.99f, 0.1f, 0.1f, 0, 0, 0});
     const std::size_t logBefore = t.play.log.Lines().size();
@@ -193,10 +193,10 @@ TEST(PriceIndexSteps, StepThatWouldOverflowAnAmountIsNotMade) {
     TestGame t;
     t.play.state.economy.RateIndex = 1;
     t.play.Company(CompanyId{7}).MainBuildingFee = Money::FromWhole(900'000'000'000'000);
-    const Money fee = t.play.state.Group(1).SlotFee[0];
+    const Money fee = t.play.state.Group(GroupId{1}).SlotFee[0];
     t.Script({0, 0.5f, 0, 0});  // k = 1, up, kept: at least +13%
     EXPECT_EQ(ChangeConsumerPrices(t.play), 0);
-    EXPECT_EQ(t.play.state.Group(1).SlotFee[0], fee);
+    EXPECT_EQ(t.play.state.Group(GroupId{1}).SlotFee[0], fee);
     EXPECT_EQ(t.play.state.economy.LastPriceChange, 0);
 }
 

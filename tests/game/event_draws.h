@@ -23,7 +23,7 @@ inline void SetCash(Play& play, int seat, long long dollars) {
 // Every active player holds this cash, so the table's average fortune is the amount.
 inline void SetEveryonesCash(Play& play, long long dollars) {
     for (Seat s : AllSeats())
-        if (play.IsActive(s)) SetCash(play, s, dollars);
+        if (play.IsActive(s)) SetCash(play, Number(s), dollars);
 }
 
 inline bool FortunesAdd(const Play& play) {

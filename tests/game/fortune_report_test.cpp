@@ -13,13 +13,13 @@ using testing::TestGame;
 // Seats 1 and 3 take part (seat 3 bankrupt after 30 turns), seat 2 does not; seat 1 has played 120 turns.
 struct ReportGame : TestGame {
     explicit ReportGame(Money seatOnePeak = 50'000'000_usd) : TestGame({1, 3}) {
-        auto& history = play.state.history.Fortune;
-        history[0].assign(121, 20'000'000_usd);
-        history[0][120] = seatOnePeak;
+        auto& history = play.state.history;
+        history.Fortune(Seat{1}).assign(121, 20'000'000_usd);
+        history.Fortune(Seat{1})[120] = seatOnePeak;
         play.Player(Seat{1}).HistoryLength = 120;
-        history[2].assign(31, 10'000'000_usd);
+        history.Fortune(Seat{3}).assign(31, 10'000'000_usd);
         play.Player(Seat{3}).HistoryLength = 30;
-        play.Player(Seat{3}).Status = kOut;
+        play.Player(Seat{3}).Status = PlayerStatus::Out;
     }
 };
 
@@ -44,8 +44,8 @@ TEST(FortuneReport, WindowsUnitsAndAxis) {
         ReportGame game(c.peak);
         const FortuneReport r = MakeFortuneReport(game.play.state, c.window);
         ASSERT_EQ(r.series.size(), 2u);  // seat 2 did not take part
-        EXPECT_EQ(r.series[0].seat, 1);
-        EXPECT_EQ(r.series[1].seat, 3);
+        EXPECT_EQ(r.series[0].seat, Seat{1});
+        EXPECT_EQ(r.series[1].seat, Seat{3});
         EXPECT_EQ(r.firstTurn, c.firstTurn) << c.window;
         EXPECT_EQ(r.lastTurn, 120);
         EXPECT_EQ(r.series[0].points.size(), c.seatOnePoints) << c.window;

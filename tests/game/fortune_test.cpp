@@ -87,7 +87,7 @@ TEST(Fortune, IdentityAndPlayersOut) {
     p.SharesValue = Usd(4);
     p.BondSeries = Quantity::Whole(2);
     p.Loans = Usd(500);
-    t.play.Player(Seat{3}).Status = kOut;
+    t.play.Player(Seat{3}).Status = PlayerStatus::Out;
     t.play.Player(Seat{3}).Fortune = Usd(77);
     RecomputeFortune(t.play);
     EXPECT_EQ(p.Fortune, Usd(2'000'734));
@@ -130,8 +130,8 @@ TEST(Ownership, PredicatesOverGroups) {
     TestGame t({1, 2, 3});
     State& s = t.play.state;
     for (int c = 7; c <= 10; ++c) s.Company(ToCompany(c)).Owner = Seat{2};
-    EXPECT_TRUE(OwnsWholeGroup(s, 3, Seat{2}));
-    EXPECT_FALSE(OwnsWholeGroup(s, 3, Seat{1}));
+    EXPECT_TRUE(OwnsWholeGroup(s, GroupId{3}, Seat{2}));
+    EXPECT_FALSE(OwnsWholeGroup(s, GroupId{3}, Seat{1}));
     EXPECT_FALSE(CanBuildInGroup(s, CompanyId{8}, Seat{2}));  // no infrastructure yet
     for (int c = 7; c <= 10; ++c) s.Company(ToCompany(c)).Infrastructure = {true, true, true};
     EXPECT_TRUE(CanBuildInGroup(s, CompanyId{8}, Seat{2}));
@@ -139,17 +139,14 @@ TEST(Ownership, PredicatesOverGroups) {
     EXPECT_FALSE(CanBuildInGroup(s, CompanyId{8}, Seat{2}));
 
     s.Company(CompanyId{8}).MainBuilding = 2;
-    s.Group(3).Built = {1, 0, 3, 0};
+    s.Group(GroupId{3}).Built = {1, 0, 3, 0};
     EXPECT_EQ(GroupBuildingCount(s, CompanyId{8}), 6);
 
-    EXPECT_FALSE(HasShares(s, Seat{10}));
-    s.holdings.Shares(Seat{3}, CompanyId{1}) = Quantity::Whole(5);
+    EXPECT_FALSE(HasShares(s, Seat{3}));
+    s.holdings.Shares(Seat{3}, CompanyId{28}) = Quantity::Whole(5);
     EXPECT_TRUE(HasShares(s, Seat{3}));
-    EXPECT_TRUE(HasShares(s, Seat{10}));
-    s.Player(Seat{3}).Status = kOut;  // shares still recorded for a player who is out do not count
-    EXPECT_FALSE(HasShares(s, Seat{10}));
-    EXPECT_TRUE(HasShares(s, Seat{3}));
-    EXPECT_FALSE(HasShares(s, Seat{5}));
+    EXPECT_FALSE(HasShares(s, Seat{2}));
+    EXPECT_THROW(HasShares(s, Seat{5}), std::logic_error);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(GameEnd, WinChecksAtTheirExactThresholds) {
         play.Game().GameType = GameTypeOf(c.type);
         play.Game().TargetAmount = target;
         play.Player(Seat{3}).Fortune = c.fortune;
-        EXPECT_EQ(Check_game_end(play), !c.won) << "type " << c.type << " " << c.fortune.ToPlainString();
+        EXPECT_EQ(PlayGoesOn(play), !c.won) << "type " << c.type << " " << c.fortune.ToPlainString();
         EXPECT_EQ(game.table.gameOver, c.won);
         if (c.won) {
             EXPECT_EQ(game.table.lastEnding, GameEnding::Won);
@@ -47,14 +47,14 @@ TEST(GameEnd, PlayingOnAfterAWinMakesAnEndlessGame) {
         play.Game().TargetAmount = 50'000'000_usd;
         play.Player(Seat{1}).Fortune = type == 4 ? 100'000'000'000'000_usd : 1'000'000'000_usd;
         game.table.continueAfterWin = true;
-        const bool goesOn = Check_game_end(play);
+        const bool goesOn = PlayGoesOn(play);
         // A game of type 4 cannot be played on: its win ends it.
         EXPECT_EQ(goesOn, type != 4) << type;
         EXPECT_EQ(play.Game().ContinueAfterWin, type != 4) << type;
         EXPECT_EQ(play.Game().GameType, GameType::UntilAllBankrupt);
         if (type == 4) continue;
         // The same fortune is no longer a win.
-        EXPECT_TRUE(Check_game_end(play));
+        EXPECT_TRUE(PlayGoesOn(play));
         EXPECT_EQ(game.table.gameOverCalls, 1);
     }
 }
@@ -65,7 +65,7 @@ TEST(GameEnd, NoBankruptcyWhileTheFortuneIsNotNegative) {
     play.Player(Seat{1}).Fortune = Money();
     play.Player(Seat{2}).Cash = -5_usd;  // debts below the assets
     play.Player(Seat{2}).Fortune = 1_usd;
-    EXPECT_TRUE(Check_game_end(play));
+    EXPECT_TRUE(PlayGoesOn(play));
     EXPECT_EQ(game.table.messagesShown, 0);
     EXPECT_EQ(play.Game().ActivePlayerCount, 2);
 }
@@ -80,7 +80,7 @@ struct BankruptcyGame : TestGame {
         play.Company(CompanyId{5}).AskPrice = 1'010_usd;
         play.state.holdings.Shares(Seat{1}, CompanyId{7}) = 100_shares;
         play.state.holdings.ShareCost(Seat{1}, CompanyId{7}) = 50'000_usd;
-        play.state.bonds.At(123, 45) = 1;
+        play.state.bonds.SetOwner(BondLoan{45}, 123, Seat{1});
         play.Player(Seat{1}).BondSeries = Quantity::Whole(1);
         play.Player(Seat{1}).PrisonTurns = 2;
         play.Game().Mayor = Seat{1};
@@ -95,7 +95,7 @@ TEST(GameEnd, BankruptCurrentPlayerIsLiquidatedAndHandsTheTurnOn) {
     Play& play = game.play;
     // The share of the freed company falls by Int(0.5 x 50 + 1) - Int(100) = -74.
     game.Script({0.5f, 0.0f, 0.0f});
-    EXPECT_FALSE(Check_game_end(play));
+    EXPECT_FALSE(PlayGoesOn(play));
     EXPECT_EQ(game.script.Remaining(), 0u);
     EXPECT_EQ(game.table.messagesShown, 2);
     EXPECT_EQ(game.table.lastMessage, "Player 1 is bankrupt!!\r\n\r\nThe Tycorra bank claims all eventual assets.");
@@ -105,16 +105,16 @@ TEST(GameEnd, BankruptCurrentPlayerIsLiquidatedAndHandsTheTurnOn) {
     EXPECT_FALSE(game.table.gameOver);
 
     const GameRecord& g = play.Game();
-    EXPECT_EQ(g.CurrentPlayer, 2);
+    EXPECT_EQ(g.CurrentPlayer, Seat{2});
     EXPECT_EQ(g.ActivePlayerCount, 2);
     EXPECT_EQ(g.PlayerCount, 3);
-    EXPECT_EQ(g.Mayor, 0);
+    EXPECT_EQ(g.Mayor, kNoSeat);
     EXPECT_EQ(g.Phase, TurnPhase::HumanToMove);  // the human's board is enabled
 
     const PlayerRecord& p = play.Player(Seat{1});
-    EXPECT_EQ(p.Status, kOut);
+    EXPECT_EQ(p.Status, PlayerStatus::Out);
     EXPECT_EQ(p.Name, "Player 1");
-    EXPECT_EQ(p.Position, 0);
+    EXPECT_EQ(p.Position, kNoSquare);
     EXPECT_EQ(p.PrisonTurns, 0);
     EXPECT_EQ(p.Loans, Money());
     EXPECT_EQ(p.Fortune, Money());
@@ -126,7 +126,7 @@ TEST(GameEnd, BankruptCurrentPlayerIsLiquidatedAndHandsTheTurnOn) {
     EXPECT_EQ(play.state.holdings.Shares(Seat{1}, CompanyId{7}), Quantity());
     EXPECT_EQ(play.state.holdings.ShareCost(Seat{1}, CompanyId{7}), Money());
     const CompanyRecord& c = play.Company(CompanyId{5});
-    EXPECT_EQ(c.Owner, 0);
+    EXPECT_EQ(c.Owner, kNoSeat);
     EXPECT_EQ(c.Infrastructure, (std::array<bool, kInfrastructure>{}));
     EXPECT_EQ(c.SharePrice, 926_usd);
 }
@@ -136,9 +136,9 @@ TEST(GameEnd, ABankruptOpponentLeavesTheTurnWhereItIs) {
     Play& play = game.play;
     play.Game().CurrentPlayer = Seat{3};
     game.Script({0.5f, 0.0f, 0.0f});
-    EXPECT_TRUE(Check_game_end(play));
-    EXPECT_EQ(play.Game().CurrentPlayer, 3);
-    EXPECT_EQ(play.Player(Seat{1}).Status, kOut);
+    EXPECT_TRUE(PlayGoesOn(play));
+    EXPECT_EQ(play.Game().CurrentPlayer, Seat{3});
+    EXPECT_EQ(play.Player(Seat{1}).Status, PlayerStatus::Out);
 }
 
 TEST(GameEnd, PlayerCountShrinksOnlyWithTheHighestSeat) {
@@ -157,9 +157,9 @@ TEST(GameEnd, PlayerCountShrinksOnlyWithTheHighestSeat) {
         play.Game().CurrentPlayer = ToSeat(c.current);
         play.Player(ToSeat(c.bankrupt)).Fortune = -1_usd;
         game.Script({});
-        Check_game_end(play);
+        PlayGoesOn(play);
         EXPECT_EQ(play.Game().PlayerCount, c.playerCount) << c.bankrupt;
-        EXPECT_EQ(play.Game().CurrentPlayer, c.nextCurrent) << c.bankrupt;
+        EXPECT_EQ(Number(play.Game().CurrentPlayer), c.nextCurrent) << c.bankrupt;
         EXPECT_EQ(play.Game().ActivePlayerCount, 3);
     }
 }
@@ -171,11 +171,11 @@ TEST(GameEnd, TwoBankruptAtOnceGoOneByOneLowestFirst) {
     play.Player(Seat{3}).Fortune = -1_usd;
     play.Player(Seat{2}).Fortune = -1_usd;
     game.Script({});
-    EXPECT_TRUE(Check_game_end(play));
-    EXPECT_EQ(play.Player(Seat{2}).Status, kOut);
-    EXPECT_EQ(play.Player(Seat{3}).Status, kComputer);
-    EXPECT_TRUE(Check_game_end(play));
-    EXPECT_EQ(play.Player(Seat{3}).Status, kOut);
+    EXPECT_TRUE(PlayGoesOn(play));
+    EXPECT_EQ(play.Player(Seat{2}).Status, PlayerStatus::Out);
+    EXPECT_EQ(play.Player(Seat{3}).Status, PlayerStatus::Computer);
+    EXPECT_TRUE(PlayGoesOn(play));
+    EXPECT_EQ(play.Player(Seat{3}).Status, PlayerStatus::Out);
     EXPECT_EQ(game.table.messagesShown, 4);
 }
 
@@ -187,13 +187,13 @@ TEST(GameEnd, LastPlayerStandingWinsWithoutLiquidation) {
     play.Player(Seat{2}).Loans = 900'000'000_usd;
     RecomputeFortune(play);
     game.Script({});
-    EXPECT_FALSE(Check_game_end(play));
+    EXPECT_FALSE(PlayGoesOn(play));
     EXPECT_TRUE(game.table.gameOver);
     EXPECT_EQ(game.table.lastEnding, GameEnding::LastPlayerStanding);
     EXPECT_EQ(game.table.messagesShown, 2);
     EXPECT_EQ(play.Game().ActivePlayerCount, 1);
-    EXPECT_EQ(play.Player(Seat{2}).Status, kComputer);  // not liquidated
-    EXPECT_EQ(play.Company(CompanyId{5}).Owner, 2);
+    EXPECT_EQ(play.Player(Seat{2}).Status, PlayerStatus::Computer);  // not liquidated
+    EXPECT_EQ(play.Company(CompanyId{5}).Owner, Seat{2});
 }
 
 TEST(GameEnd, NoHumanLeftEndsTheGame) {
@@ -203,8 +203,8 @@ TEST(GameEnd, NoHumanLeftEndsTheGame) {
     play.Game().CurrentPlayer = Seat{2};
     play.Player(Seat{1}).Fortune = -1_usd;
     game.Script({});
-    EXPECT_FALSE(Check_game_end(play));
-    EXPECT_EQ(play.Player(Seat{1}).Status, kOut);
+    EXPECT_FALSE(PlayGoesOn(play));
+    EXPECT_EQ(play.Player(Seat{1}).Status, PlayerStatus::Out);
     EXPECT_TRUE(game.table.gameOver);
     EXPECT_EQ(game.table.lastEnding, GameEnding::OnlyComputersLeft);
 }
@@ -218,11 +218,11 @@ TEST(GameEnd, BankruptThrowerHandsTheTurnOnInTheThrow) {
     RecomputeFortune(play);
     game.table.computerDriverArmed = false;
     PressThrow(play);
-    EXPECT_EQ(play.Player(Seat{1}).Status, kOut);
-    EXPECT_EQ(play.Game().CurrentPlayer, 2);
+    EXPECT_EQ(play.Player(Seat{1}).Status, PlayerStatus::Out);
+    EXPECT_EQ(play.Game().CurrentPlayer, Seat{2});
     EXPECT_TRUE(game.table.computerDriverArmed);
     EXPECT_EQ(play.Game().Phase, TurnPhase::ComputerAfterHuman);
-    EXPECT_EQ(play.Player(Seat{1}).Position, 0);
+    EXPECT_EQ(play.Player(Seat{1}).Position, kNoSquare);
 }
 
 }  // namespace

@@ -38,15 +38,15 @@ TEST(TurnFlow, HandOverDrawsTheNewPlayersPointer) {
         t.play.options.TokenCursor = true;
         t.play.Player(Seat{1}).PrisonTurns = static_cast<std::int16_t>(c.prisonTurns);
         t.play.Game().CurrentPlayer = Seat{1};
-        std::vector<int> pointerDrawnFor;
+        std::vector<Seat> pointerDrawnFor;
         t.table.onRedraw = [&](Redraw what) {
             if (what == Redraw::Cursor) pointerDrawnFor.push_back(t.play.Game().CurrentPlayer);
         };
         t.ScriptAfterMarket({Die(2), Die(3), 0.99f, 0.99f, 0.99f, 0.99f, 0.99f, 0.99f});
         PressThrow(t.play);
         ASSERT_FALSE(pointerDrawnFor.empty()) << c.what;
-        EXPECT_EQ(pointerDrawnFor.back(), 2) << c.what;
-        EXPECT_EQ(t.play.Game().CurrentPlayer, 2) << c.what;
+        EXPECT_EQ(pointerDrawnFor.back(), Seat{2}) << c.what;
+        EXPECT_EQ(t.play.Game().CurrentPlayer, Seat{2}) << c.what;
     }
 }
 
@@ -79,7 +79,7 @@ TEST(TurnFlow, PhaseAfterTheThrowSaysWhatMayHappen) {
     EXPECT_FALSE(TurnIdle(g));
     // The end of a computer player's throw handing over to another computer player.
     g.Phase = TurnPhase::Throwing;
-    t.play.Player(Seat{1}).Status = kComputer;
+    t.play.Player(Seat{1}).Status = PlayerStatus::Computer;
     HandOver(t.play, Seat{1});
     EXPECT_EQ(g.Phase, TurnPhase::ComputerToMove);
     EXPECT_TRUE(TurnIdle(g));
@@ -172,7 +172,7 @@ TEST(WinnerButtons, EndSaveAndContinue) {
         play.Game().GameType = GameType::FirstToTycorra;
         play.Player(Seat{3}).Fortune = 1'200'000'000_usd;  // a computer player became Tycorra first
         t.table.winnerAnswer = c.choice;
-        EXPECT_EQ(Check_game_end(play), c.playsOn);
+        EXPECT_EQ(PlayGoesOn(play), c.playsOn);
         EXPECT_EQ(t.table.saveDialogs, c.saveDialogs);
         EXPECT_EQ(t.table.gameOver, !c.playsOn);
         EXPECT_EQ(play.Game().GameType, c.playsOn ? GameType::UntilAllBankrupt : GameType::FirstToTycorra);
@@ -186,7 +186,7 @@ TEST(WinnerButtons, NoListWithoutAPlace) {
     TestGame t({1, 2}, {1});
     t.play.Player(Seat{2}).Fortune = -1_usd;
     t.play.Player(Seat{1}).Fortune = 10'000'000_usd;  // below the third place
-    EXPECT_FALSE(Check_game_end(t.play));
+    EXPECT_FALSE(PlayGoesOn(t.play));
     EXPECT_TRUE(t.table.gameOver);
     EXPECT_EQ(t.table.lastEnding, GameEnding::LastPlayerStanding);
     EXPECT_EQ(t.table.hallOfFameShown, 0);
@@ -202,7 +202,7 @@ TEST(OnlyComputersLeft, TheReportEndsTheGameWithoutAWinner) {
     play.Player(Seat{2}).Cash = 5'000'000'000_usd;
     RecomputeFortune(play);
     t.Script({});
-    EXPECT_FALSE(Check_game_end(play));
+    EXPECT_FALSE(PlayGoesOn(play));
     EXPECT_EQ(t.table.reportsShown, 1);
     EXPECT_FALSE(t.table.lastWinner);
     EXPECT_TRUE(t.table.gameOver);

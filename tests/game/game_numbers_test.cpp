@@ -50,7 +50,7 @@ TEST(GameNumbers, EveryNumberOfTheGameIsReached) {
         ++seats;
     }
     for (CompanyId c : AllCompanies()) {
-        state.holdings.Shares(kLastSeat, c) = Quantity::Whole(c);
+        state.holdings.Shares(kLastSeat, c) = Quantity::Whole(Number(c));
         ++companies;
     }
     EXPECT_EQ(seats, kSeats);

@@ -13,13 +13,14 @@ namespace {
 
 struct SquareCase {
     int square;
-    const char* form;
+    const char* screen;
 };
 
 const SquareCase kSquares[] = {
-    {1, "frmBorgm\xC3\xA4stare"}, {5, "frmBaccarat"},  {9, "frmChanskort"}, {10, "frmJail"},
-    {16, "frmChanskort"},        {17, "frmEl"},        {23, "frmR\xC3\xA5nad"}, {24, "frmSemester"},
-    {33, "frmHurra"},            {34, "frmChanskort"}, {39, "frmBilrace"},   {40, "frmVatten"},
+    {1, screen_names::kMayor},       {5, screen_names::kDiceGame},         {9, screen_names::kChanceCard},
+    {10, screen_names::kCourt},      {16, screen_names::kChanceCard},      {17, screen_names::kElectricityBill},
+    {23, screen_names::kRobbery},    {24, screen_names::kVacation},        {33, screen_names::kLuckCoin},
+    {34, screen_names::kChanceCard}, {39, screen_names::kCarRace},         {40, screen_names::kWaterBill},
 };
 
 TEST(LandingEvents, EachEventSquareOpensItsScreen) {
@@ -27,13 +28,13 @@ TEST(LandingEvents, EachEventSquareOpensItsScreen) {
         for (const SquareCase& c : kSquares) {
             SCOPED_TRACE(std::to_string(c.square) + (human ? " human" : " computer"));
             TestGame game = human ? TestGame({1, 2, 3}, {1, 3}) : TestGame({1, 2, 3});
-            game.play.Player(Seat{1}).Position = ToSquare(static_cast<std::int16_t>(c.square));
+            game.play.Player(Seat{1}).Position = ToSquare(c.square);
             game.play.Player(Seat{1}).BuildingCount = 5;
             int shown = game.table.eventScreensShown;
             LandingDispatch(game.play);
             EXPECT_EQ(game.table.eventScreensShown, shown + 1);
-            EXPECT_EQ(game.table.lastEventForm, c.form);
-            EXPECT_EQ(game.play.Player(Seat{1}).Position, c.square);
+            EXPECT_EQ(game.table.lastEventName, c.screen);
+            EXPECT_EQ(game.play.Player(Seat{1}).Position, ToSquare(c.square));
             EXPECT_TRUE(FortunesAdd(game.play));
         }
     }

@@ -124,7 +124,7 @@ TEST(UpdateSharePrices, CalmPeriodMovesPricesRingAndIndex) {
     std::int64_t sumBefore = 0, sumAfter = 0;
     for (CompanyId c : AllCompanies()) {
         const CompanyRecord& co = t.play.Company(c);
-        Money old = before[static_cast<std::size_t>(c - 1)];
+        Money old = before[CompanyIndex(c) - 1];
         EXPECT_EQ(co.SharePrice, old + 1_usd) << c;
         EXPECT_EQ(co.PriceChange, 1_usd);
         EXPECT_EQ(co.AskPrice, co.SharePrice + 1_usd);
@@ -186,8 +186,8 @@ TEST(UpdateSharePrices, NewsBeforeASplitIsScaledWithThePrice) {
     std::vector<float> draws = QuietStart();
     Append(draws, {0.3f});  // comes true: 240 to add
     for (CompanyId c : AllCompanies()) {
-        if (c == 5) Append(draws, {0.95f, 0.7f});  // B = 96 above 90 at a price above 1,000: split 6:1
-        Append(draws, c == 5 ? std::initializer_list<float>{0.5f, 0, 0.5f, 0, 0, 0, 0} : kUpByOne);
+        if (c == CompanyId{5}) Append(draws, {0.95f, 0.7f});  // B = 96 above 90 at a price above 1,000: split 6:1
+        Append(draws, c == CompanyId{5} ? std::initializer_list<float>{0.5f, 0, 0.5f, 0, 0, 0, 0} : kUpByOne);
     }
     UseScript(t, draws);
     const PeriodEvents events = UpdateSharePrices(t.play);
@@ -227,7 +227,7 @@ TEST(UpdateSharePrices, MoveBelowOneIsCancelledWhole) {
     std::vector<float> draws = QuietStart();
     Append(draws, {0.5f});
     for (CompanyId c : AllCompanies()) {
-        if (c == 5)
+        if (c == CompanyId{5})
             Append(draws, {0, 0.5f, 0, 0.5f, 0, 0, 0});  // falls by 1 + 6 from 5: cancelled, no spread drawn
         else
             Append(draws, kUpByOne);
@@ -255,7 +255,7 @@ TEST(UpdateSharePrices, CrashLowersEveryCompanyAndSaysSoOnce) {
     EXPECT_EQ(t.script.Remaining(), 0u);
     EXPECT_TRUE(events.crash);
     for (CompanyId c : AllCompanies()) {
-        std::int64_t p = before[static_cast<std::size_t>(c - 1)].FloorWhole();
+        std::int64_t p = before[CompanyIndex(c) - 1].FloorWhole();
         std::int64_t fall = static_cast<std::int64_t>(std::nearbyint(p * 0.25));
         EXPECT_EQ(t.play.Company(c).SharePrice, Money::FromWhole(p - fall)) << c;
     }
@@ -269,13 +269,13 @@ TEST(UpdateSharePrices, CrashLowersEveryCompanyAndSaysSoOnce) {
 TEST(UpdateSharePrices, SharesValueFollowsThePricesOfPlayersInTheGame) {
     TestGame t({1, 2, 3});
     Calm(t);
-    t.play.Player(Seat{3}).Status = kOut;
+    t.play.Player(Seat{3}).Status = PlayerStatus::Out;
     t.play.state.holdings.Shares(Seat{1}, CompanyId{2}) = 10_shares;
     t.play.state.holdings.Shares(Seat{3}, CompanyId{2}) = 10_shares;
     t.play.Player(Seat{3}).SharesValue = 5_usd;
     std::vector<float> draws = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     for (CompanyId c : AllCompanies()) {
-        if (c == 2) Append(draws, {/*dividend*/ 0});
+        if (c == CompanyId{2}) Append(draws, {/*dividend*/ 0});
         Append(draws, kUpByOne);
     }
     UseScript(t, draws);

@@ -46,7 +46,7 @@ TEST(InsiderNews, DelayCountsRoundsOfThePlayersLeft) {
         EXPECT_EQ(item.Delay, c.delay) << c.r;
         EXPECT_EQ(item.Probability, 40);
         EXPECT_EQ(item.EffectPercent, 15);
-        EXPECT_EQ(item.Stock, 1);
+        EXPECT_EQ(item.Stock, CompanyId{1});
         EXPECT_EQ(item.InsiderText, "Harbour Bakeries (1) will be able to present a much stronger annual report than expected...");
         EXPECT_EQ(item.TelegramText, "Harbour Bakeries (1): Presents a very strong annual report.\nSales  8%\nResult  32%");
     }
@@ -81,7 +81,7 @@ TEST(InsiderNews, CompanyEventTexts) {
         t.script = ScriptedRandom(c.draws);
         t.rnd.target = &t.script;
         const NewsItem& item = Generate(t);
-        EXPECT_EQ(item.Stock, c.company);
+        EXPECT_EQ(Number(item.Stock), c.company);
         EXPECT_EQ(item.InsiderText, c.insider);
         EXPECT_EQ(item.TelegramText, c.telegram);
         EXPECT_EQ(item.EffectPercent, c.effect);

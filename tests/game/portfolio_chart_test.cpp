@@ -10,8 +10,8 @@ namespace {
 State Holding(const std::vector<int>& companies) {
     State state;
     for (CompanyId c : AllCompanies()) {
-        state.Company(c).Name = "Company " + std::to_string(c);
-        state.Company(c).SharePrice = Money::FromWhole(c * 10);
+        state.Company(c).Name = "Company " + std::to_string(Number(c));
+        state.Company(c).SharePrice = Money::FromWhole(Number(c) * 10);
     }
     for (int c : companies) state.holdings.Shares(Seat{1}, ToCompany(c)) = Quantity::Whole(1000);
     return state;

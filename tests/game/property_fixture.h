@@ -30,9 +30,10 @@ inline void SetCash(Play& play, int seat, Money cash) {
 
 // Every company of the group with its three infrastructure elements, owned by the seat.
 inline void GiveBuildableGroup(Play& play, int seat, int group) {
-    for (int c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c) {
-        GiveCompany(play, seat, c);
-        play.Company(ToCompany(c)).Infrastructure = {true, true, true};
+    const GroupId g = ToGroup(group);
+    for (CompanyId c = FirstCompanyOf(g); c <= LastCompanyOf(g); ++c) {
+        GiveCompany(play, seat, Number(c));
+        play.Company(c).Infrastructure = {true, true, true};
     }
 }
 

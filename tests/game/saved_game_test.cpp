@@ -15,13 +15,15 @@ namespace {
 
 using testing::TestGame;
 
-// First line of each block (lines count from 1), from the number of items of the blocks before it.
-constexpr int kBlockB = 12;
+// First line of each part of the file (lines count from 1), from the number of items of the parts before it:
+// the game record, the seats, the companies and groups, the cash checks and the market, the bond table,
+// the fortune history and what follows it.
+constexpr int kSeatsStart = 12;
 constexpr int kSeatItems = 22 + kCompanies * 8;
-constexpr int kBlockC = kBlockB + kSeats * kSeatItems;
-constexpr int kBlockE = kBlockC + kCompanies * 15 + kGroups * (1 + 3 * 6 + 5);
-constexpr int kBlockI = kBlockE + kSeats + 3 + kMarketRing * 2 + kCompanies * kMarketRing;
-constexpr int kBlockJ = kBlockI + kBondIssues * kBondSerials;
+constexpr int kCompaniesStart = kSeatsStart + kSeats * kSeatItems;
+constexpr int kCashChecksStart = kCompaniesStart + kCompanies * 15 + kGroups * (1 + 3 * 6 + 5);
+constexpr int kBondsStart = kCashChecksStart + kSeats + 3 + kMarketRing * 2 + kCompanies * kMarketRing;
+constexpr int kHistoryStart = kBondsStart + kBondIssues * kBondSerials;
 constexpr int kCash = 7, kName = 6, kPosition = 4, kHistoryLength = 21;
 
 std::vector<std::string> Lines(const std::string& file) {
@@ -42,7 +44,7 @@ std::string Join(const std::vector<std::string>& lines) {
 }
 
 std::string& Line(std::vector<std::string>& lines, int number) { return lines[static_cast<std::size_t>(number - 1)]; }
-int SeatLine(int seat, int item) { return kBlockB + (seat - 1) * kSeatItems + item; }
+int SeatLine(int seat, int item) { return kSeatsStart + (seat - 1) * kSeatItems + item; }
 
 // A state as the preparation before reading leaves it.
 State Prepared() {
@@ -75,9 +77,9 @@ TEST(SavedGame, ItemsAreWrittenOnePerLineWithTheirSpaces) {
     EXPECT_EQ(Line(lines, SeatLine(1, 18)), " 0 ");
     EXPECT_EQ(Line(lines, SeatLine(1, kName)), "Player 1");  // a text: no quotes, no spaces added
     EXPECT_EQ(Line(lines, SeatLine(2, 0)), " 3 ");           // seat 2 does not take part
-    EXPECT_EQ(Line(lines, kBlockC + 2), game.play.Company(CompanyId{1}).Name);
-    // Block I alone holds 100,000 lines; Block J starts after it with seat 1's history.
-    EXPECT_EQ(Line(lines, kBlockJ), " 200 ");  // 20,000,000 in units of 100,000
+    EXPECT_EQ(Line(lines, kCompaniesStart + 2), game.play.Company(CompanyId{1}).Name);
+    // The bond table alone holds 100,000 lines; the fortune history starts after it with seat 1's.
+    EXPECT_EQ(Line(lines, kHistoryStart), " 200 ");  // 20,000,000 in units of 100,000
 }
 
 TEST(SavedGame, RoundTripOfAPlayedGameIsByteIdentical) {
@@ -89,7 +91,7 @@ TEST(SavedGame, RoundTripOfAPlayedGameIsByteIdentical) {
     s.Company(CompanyId{5}).Name = "Caf\xC3\xA9 \xE2\x82\xAC";     // "Café €": the euro sign is in the code page too
     s.holdings.Shares(Seat{2}, CompanyId{3}) = Quantity::Whole(1500);
     s.holdings.ShareCost(Seat{2}, CompanyId{3}) = Money::FromRaw(123'456'789);
-    s.bonds.At(999, 99) = 4;
+    s.bonds.SetOwner(BondLoan{99}, 999, Seat{4});
     s.news.Queue[7] = {CompanyId{12}, -15, 40, 3, "insider, with a comma", "telegram"};
     s.market.PriceHistory[17][0] = 1.0123456f;
     s.economy.LoanInterest[s.economy.RateIndex] = 17.3333f;
@@ -102,7 +104,7 @@ TEST(SavedGame, RoundTripOfAPlayedGameIsByteIdentical) {
     EXPECT_EQ(read.Player(Seat{2}).Name, "Smith, John");
     EXPECT_EQ(read.Company(CompanyId{5}).Name, s.Company(CompanyId{5}).Name);
     EXPECT_EQ(read.news.Queue[7].InsiderText, "insider, with a comma");
-    EXPECT_EQ(read.bonds.At(999, 99), 4);
+    EXPECT_EQ(read.bonds.Owner(BondLoan{99}, 999), Seat{4});
     EXPECT_EQ(read.holdings.ShareCost(Seat{2}, CompanyId{3}), s.holdings.ShareCost(Seat{2}, CompanyId{3}));
     // One byte per character on disk.
     EXPECT_NE(first.find("\xC5sa \xD6" "berg\r\n"), std::string::npos);
@@ -128,26 +130,26 @@ TEST(SavedGame, ALineBreakInsideATextCannotShiftTheItems) {
 TEST(SavedGame, ReaderAcceptsTheExponentFormAndKeepsTheLastCopyOfCompanyItems) {
     TestGame game;
     std::vector<std::string> lines = Lines(WriteGame(game.play.state));
-    Line(lines, kBlockE + 4) = " 1.5E+3 ";      // Market.AverageBefore
-    Line(lines, kBlockJ) = "2E+2";              // seat 1's first history entry, in units of 100,000
+    Line(lines, kCashChecksStart + 4) = " 1.5E+3 ";      // Market.AverageBefore
+    Line(lines, kHistoryStart) = "2E+2";              // seat 1's first history entry, in units of 100,000
     Line(lines, SeatLine(4, 22 + 2)) = "-1 ";   // seat 4's copy of company 1's communications flag
     Line(lines, SeatLine(1, 22 + 4)) = "-1 ";   // seat 1's copy of its plumbing flag: overwritten by later copies
     State read = Prepared();
     ASSERT_FALSE(ReadGame(Join(lines), read));
     EXPECT_EQ(read.market.AverageBefore, Money::FromWhole(1500));
-    EXPECT_EQ(read.history.Fortune[0][0], Money::FromWhole(20'000'000));
+    EXPECT_EQ(read.history.Fortune(Seat{1})[0], Money::FromWhole(20'000'000));
     EXPECT_TRUE(read.Company(CompanyId{1}).Infrastructure[0]);
     EXPECT_FALSE(read.Company(CompanyId{1}).Infrastructure[1]);
 }
 
 TEST(SavedGame, HistoryIsKeptInUnitsOf100000) {
     TestGame game;
-    auto& history = game.play.state.history.Fortune[0];
+    auto& history = game.play.state.history.Fortune(Seat{1});
     game.play.Player(Seat{1}).HistoryLength = 3;
     history = {Money::FromWhole(123'456'789), Money::FromWhole(50'000), Money::FromWhole(150'000), -Money::FromWhole(249'999)};
     State read = Prepared();
     ASSERT_FALSE(ReadGame(WriteGame(game.play.state), read));
-    EXPECT_EQ(read.history.Fortune[0],
+    EXPECT_EQ(read.history.Fortune(Seat{1}),
               (std::vector<Money>{Money::FromWhole(123'500'000), Money(), Money::FromWhole(200'000), -Money::FromWhole(200'000)}));
 }
 
@@ -238,7 +240,7 @@ TEST_P(DamagedFile, IsRefusedAtItsFirstBadLineAndChangesNothing) {
     const Damage& d = GetParam();
     TestGame game({1, 2, 4});
     game.play.Player(Seat{4}).HistoryLength = 2;
-    game.play.state.history.Fortune[3].resize(3);
+    game.play.state.history.Fortune(Seat{4}).resize(3);
     std::vector<std::string> lines = Lines(WriteGame(game.play.state));
     if (d.cut != 0) lines.resize(static_cast<std::size_t>(std::max(d.cut, 0)));
     else if (d.line > static_cast<int>(lines.size())) lines.push_back(d.text);
@@ -252,12 +254,12 @@ TEST_P(DamagedFile, IsRefusedAtItsFirstBadLineAndChangesNothing) {
     EXPECT_EQ(WriteGame(read), before) << d.what;
 }
 
-const int kLines = kBlockJ + 1 + 1 + 1 + 3 + 2 + 6 + 1 + 30 * 6 - 1;  // seats 1, 2 and 4 (with 3 entries) and seat 3
+const int kLines = kHistoryStart + 1 + 1 + 1 + 3 + 2 + 6 + 1 + 30 * 6 - 1;  // seats 1, 2 and 4 (with 3 entries) and seat 3
 
 INSTANTIATE_TEST_SUITE_P(
     SavedGame, DamagedFile,
-    ::testing::Values(Damage{"empty file", 0, "", 1, -1}, Damage{"cut in Block A", 0, "", 6, 5},
-                      Damage{"cut in Block I", 0, "", kBlockI + 501, kBlockI + 500},
+    ::testing::Values(Damage{"empty file", 0, "", 1, -1}, Damage{"cut in the game record", 0, "", 6, 5},
+                      Damage{"cut in the bond table", 0, "", kBondsStart + 501, kBondsStart + 500},
                       Damage{"text for a number", 2, "ten million", 2}, Damage{"game type 5", 1, " 5 ", 1},
                       Damage{"five players", 8, " 5 ", 8}, Damage{"one player", 8, " 1 ", 8},
                       Damage{"current player out of the game", 6, " 3 ", 6},
@@ -266,13 +268,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"position 46", SeatLine(1, kPosition), " 46 ", SeatLine(1, kPosition)},
                       Damage{"a player on no square", SeatLine(2, kPosition), " 0 ", SeatLine(2, kPosition)},
                       Damage{"a flag of 1", 11, " 1 ", 11},
-                      Damage{"company owned by seat 3, out", kBlockC + 1, " 3 ", kBlockC + 1},
-                      Damage{"bond owned by seat 5", kBlockI + 7, " 5 ", kBlockI + 7},
-                      Damage{"bond owned by seat 3, out", kBlockI + 7, " 3 ", kBlockI + 7},
-                      Damage{"history longer than the file", SeatLine(4, kHistoryLength), " 2000000000 ", kBlockJ + 3},
-                      Damage{"rate index 100", kBlockJ + 6, " 100 ", kBlockJ + 6},
-                      Damage{"news capacity beyond the file", kBlockJ + 14, " 31000 ", kBlockJ + 14},
-                      Damage{"pending news about no company", kBlockJ + 18, " 3 ", kBlockJ + 15},
+                      Damage{"company owned by seat 3, out", kCompaniesStart + 1, " 3 ", kCompaniesStart + 1},
+                      Damage{"bond owned by seat 5", kBondsStart + 7, " 5 ", kBondsStart + 7},
+                      Damage{"bond owned by seat 3, out", kBondsStart + 7, " 3 ", kBondsStart + 7},
+                      Damage{"history longer than the file", SeatLine(4, kHistoryLength), " 2000000000 ", kHistoryStart + 3},
+                      Damage{"rate index 100", kHistoryStart + 6, " 100 ", kHistoryStart + 6},
+                      Damage{"news capacity beyond the file", kHistoryStart + 14, " 31000 ", kHistoryStart + 14},
+                      Damage{"pending news about no company", kHistoryStart + 18, " 3 ", kHistoryStart + 15},
                       Damage{"text after the end", kLines + 1, "more", kLines + 1}),
     [](const ::testing::TestParamInfo<Damage>& info) {
         std::string name = info.param.what;

@@ -149,21 +149,21 @@ TEST(NewGame, InitialStateOfSeatsOneAndFour) {
     EXPECT_EQ(g.PlayerCount, 4);
     EXPECT_EQ(g.StartPlayerCount, 4);
     EXPECT_EQ(g.ActivePlayerCount, 2);
-    EXPECT_EQ(g.CurrentPlayer, 1);
+    EXPECT_EQ(g.CurrentPlayer, Seat{1});
     EXPECT_TRUE(g.VersusComputer);
     EXPECT_EQ(g.FilePath, kUntitled);
-    EXPECT_EQ(t.play.Player(Seat{2}).Status, kOut);
-    EXPECT_EQ(t.play.Player(Seat{3}).Status, kOut);
+    EXPECT_EQ(t.play.Player(Seat{2}).Status, PlayerStatus::Out);
+    EXPECT_EQ(t.play.Player(Seat{3}).Status, PlayerStatus::Out);
     const PlayerRecord& p = t.play.Player(Seat{4});
-    EXPECT_EQ(p.Status, kComputer);
-    EXPECT_EQ(p.StatusAtStart, kComputer);
+    EXPECT_EQ(p.Status, PlayerStatus::Computer);
+    EXPECT_EQ(p.StatusAtStart, PlayerStatus::Computer);
     EXPECT_EQ(p.Colour, 16777215);
-    EXPECT_EQ(p.Position, 1);
+    EXPECT_EQ(p.Position, Square{1});
     EXPECT_EQ(p.CreditRatio, 5);
     EXPECT_EQ(p.Salary, Money::FromWhole(2'000'000));
     EXPECT_EQ(p.Fortune, Money::FromWhole(20'000'000));
-    EXPECT_EQ(t.play.state.history.Fortune[3].at(0), p.Fortune);
-    EXPECT_EQ(t.play.state.history.Fortune[1].at(0), Money());
+    EXPECT_EQ(t.play.state.history.Fortune(Seat{4}).at(0), p.Fortune);
+    EXPECT_EQ(t.play.state.history.Fortune(Seat{2}).at(0), Money());
     EXPECT_EQ(t.play.log.Lines().back().text, "Welcome to the Tycorra game!");
 }
 

@@ -28,7 +28,7 @@ TEST(Simulation, StopsWhenTheGameHasEnded) {
     GameResult result = PlayGame(game, options);
     EXPECT_EQ(result.ending, Ending::LastPlayerStanding) << result.problem;
     EXPECT_EQ(result.throws, 0);
-    EXPECT_EQ(result.winner, 1);
+    EXPECT_EQ(result.winner, Seat{1});
     EXPECT_EQ(game.table.lastEnding, GameEnding::LastPlayerStanding);
 }
 
@@ -40,7 +40,7 @@ TEST(Simulation, ChecksCatchOwnershipThatDisagrees) {
     before.historyLength[1] -= 1;  // as if seat 1 had just thrown
     ASSERT_FALSE(CheckInvariants(game.play, before));
 
-    game.play.state.bonds.At(999, 99) = 2;
+    game.play.state.bonds.SetOwner(BondLoan{99}, 999, Seat{2});
     EXPECT_EQ(*CheckInvariants(game.play, before), "Player.BondSeries[2] 0 differs from the 1 series of Bonds.Owner");
     game.play.Player(Seat{2}).BondSeries = Quantity::Whole(1);
     game.play.Company(CompanyId{28}).Owner = Seat{1};

@@ -39,7 +39,7 @@ TEST(SitePurchase, EightyPercentRule) {
         if (refusal.Refused()) {
             EXPECT_EQ(refusal.RefusalText(),
                       "Player 1 doesn't have enough cash for the deposit and can't buy the site and its company!");
-            EXPECT_EQ(play.Company(CompanyId{5}).Owner, 0);
+            EXPECT_EQ(play.Company(CompanyId{5}).Owner, kNoSeat);
             EXPECT_EQ(play.Player(Seat{1}).Cash, Money::FromWhole(c.cash));
         }
     }
@@ -60,7 +60,7 @@ TEST(SitePurchase, BorrowsTheRestRenamesAndLiftsTheShare) {
     EXPECT_EQ(game.script.Remaining(), 0u);
     const PlayerRecord& p = play.Player(Seat{1});
     EXPECT_EQ(c.Name, "AcmeWorks");
-    EXPECT_EQ(c.Owner, 1);
+    EXPECT_EQ(c.Owner, Seat{1});
     EXPECT_EQ(p.Cash, Money());
     EXPECT_EQ(p.Loans, 234'567_usd);
     EXPECT_EQ(p.SitesOwned, 1);
@@ -231,7 +231,7 @@ TEST(VisitorFee, ScreenOfALanding) {
     LandingDispatch(play);
     ASSERT_EQ(game.table.screensShown.size(), 1u);
     const EventScreen& s = game.table.screensShown.front();
-    EXPECT_EQ(s.form, "frmBetalahyra");
+    EXPECT_EQ(s.name, screen_names::kVisitorsFee);
     EXPECT_EQ(s.caption, "Welcome to " + c.Name + "!");
     EXPECT_EQ(s.lines,
               (std::vector<std::string>{"The business owner is Player 2", "The number of nights Player 1 stays",
@@ -243,7 +243,7 @@ TEST(VisitorFee, ScreenOfALanding) {
     EXPECT_EQ(s.animation[1].values, (std::vector<int>{4, 2}));
     EXPECT_EQ(s.openingSound, Sound::Fee);
     EXPECT_EQ(s.computerDelayMs, 0);  // seat 1 is a human here
-    EXPECT_EQ(play.Game().LandedCompany, 8);
+    EXPECT_EQ(play.Game().LandedCompany, CompanyId{8});
     EXPECT_EQ(play.Player(Seat{1}).Cash, 20'000'000_usd - 8'000_usd);
     EXPECT_EQ(game.script.Remaining(), 0u);
 }
@@ -301,7 +301,7 @@ TEST(SitePurchase, HumanScreensAndTypedName) {
     session.Press(SitePurchaseSession::kOk);
     EXPECT_TRUE(session.Closed());
     EXPECT_EQ(c.Name, "NorthStar Dairy");
-    EXPECT_EQ(c.Owner, 1);
+    EXPECT_EQ(c.Owner, Seat{1});
     EXPECT_EQ(game.script.Remaining(), 0u);
 }
 
@@ -314,7 +314,7 @@ TEST(SitePurchase, HumanMaySayNo) {
     SitePurchaseSession session(play);
     session.Press(SitePurchaseSession::kNo);
     EXPECT_TRUE(session.Closed());
-    EXPECT_EQ(play.Company(CompanyId{2}).Owner, 0);
+    EXPECT_EQ(play.Company(CompanyId{2}).Owner, kNoSeat);
 }
 
 TEST(SitePurchase, ComputerScreenTellsItsChoice) {
@@ -329,7 +329,7 @@ TEST(SitePurchase, ComputerScreenTellsItsChoice) {
     ASSERT_EQ(game.table.screensShown.size(), 1u);
     EXPECT_EQ(game.table.screensShown.front().lines.back(), "Player 1 has bought the site with its company!");
     EXPECT_EQ(game.table.screensShown.front().computerDelayMs, 4000);
-    EXPECT_EQ(play.Company(CompanyId{1}).Owner, 1);
+    EXPECT_EQ(play.Company(CompanyId{1}).Owner, Seat{1});
 
     play.Game().LandedCompany = CompanyId{2};
     play.Player(Seat{1}).Cash = 100_usd;

@@ -121,7 +121,7 @@ TEST(Portfolio, RowsTotalsAndAZeroCostBasis) {
     Shares(t, 5, 1) = 4_shares;
     Portfolio p = PortfolioOf(t.play.state, Seat{1});
     ASSERT_EQ(p.rows.size(), 2u);
-    EXPECT_EQ(p.rows[0].company, 2);
+    EXPECT_EQ(p.rows[0].company, CompanyId{2});
     EXPECT_EQ(p.rows[0].paid, 20_usd);
     EXPECT_EQ(p.rows[0].profit, 100_usd);
     EXPECT_EQ(p.rows[0].percent, "50");
@@ -261,7 +261,7 @@ TEST(InsiderScreen, WhoSeesTheText) {
         EXPECT_EQ(t.table.lastEventScreen.lines,
                   (std::vector<std::string>{t.play.state.news.Queue[2].InsiderText}));
         EXPECT_EQ(t.table.lastEventScreen.buttons.size(), 2u);
-        EXPECT_EQ(t.play.ui.InsiderCompany, 2);
+        EXPECT_EQ(t.play.ui.InsiderCompany, CompanyId{2});
     }
     {
         TestGame t({1, 2}, {1, 2});  // two humans: the look-away notice first
@@ -294,8 +294,8 @@ TEST(InsiderScreen, LandingOnSquare11GivesAComputerItsTrade) {
     t.ScriptAfterMarket({die, die, 0, 0.08f, 0, 0, 0, 0, 0, 0.99f, 0.5f, 0, 0});
     PressThrow(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
-    EXPECT_EQ(t.play.ui.InsiderCompany, 1);
-    EXPECT_EQ(t.table.lastEventForm, "frmInsider");
+    EXPECT_EQ(t.play.ui.InsiderCompany, CompanyId{1});
+    EXPECT_EQ(t.table.lastEventName, screen_names::kInsider);
     const std::string& last = t.play.log.Lines().back().text;
     EXPECT_EQ(last.rfind("Player 1 was given insider information and purchased ", 0), 0u) << last;
     EXPECT_GT(t.play.state.holdings.Shares(Seat{1}, CompanyId{1}), Quantity());

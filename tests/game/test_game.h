@@ -10,6 +10,7 @@
 #include "game/core/play.h"
 #include "game/core/setup.h"
 #include "sim/headless_table.h"
+#include "id_printing.h"
 
 namespace tycorra::testing {
 

@@ -36,11 +36,11 @@ TEST(Walk, AroundTheBankAndOntoItsSquares) {
         t.ScriptAfterMarket({Die(c.die1), Die(c.die2)});
         if (c.to == 45) t.script.Add({0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f});  // the bond drawing
         PressThrow(t.play);
-        EXPECT_EQ(t.play.Player(Seat{1}).Position, c.to) << c.from << "+" << c.die1 << "+" << c.die2;
+        EXPECT_EQ(Number(t.play.Player(Seat{1}).Position), c.to) << c.from << "+" << c.die1 << "+" << c.die2;
         EXPECT_EQ(t.play.Game().Die1, c.die1);
         EXPECT_EQ(t.play.Game().Die2, c.die2);
         EXPECT_EQ(t.script.Remaining(), 0u);
-        EXPECT_EQ(t.play.Game().CurrentPlayer, 2);
+        EXPECT_EQ(t.play.Game().CurrentPlayer, Seat{2});
     }
 }
 
@@ -58,7 +58,7 @@ TEST(Walk, StepsOneSquareAtATimeOrOneStepWithoutAnimation) {
         GiveAllSitesTo(t, 1);
         t.ScriptAfterMarket({Die(3), Die(4)});
         PressThrow(t.play);
-        EXPECT_EQ(t.play.Player(Seat{1}).Position, 6);
+        EXPECT_EQ(t.play.Player(Seat{1}).Position, Square{6});
         EXPECT_EQ(t.table.virtualMs, c.walkMs) << "animation " << c.animation;
     }
 }
@@ -69,7 +69,7 @@ TEST(Walk, UnanimatedStepToSquareOneStartsFromSquareZero) {
     t.play.Player(Seat{1}).Position = Square{43};
     t.ScriptAfterMarket({Die(1), Die(2)});
     PressThrow(t.play);
-    EXPECT_EQ(t.play.Player(Seat{1}).Position, 1);
+    EXPECT_EQ(t.play.Player(Seat{1}).Position, Square{1});
 }
 
 TEST(TurnOrder, SkipsSeatsThatAreOut) {
@@ -80,13 +80,13 @@ TEST(TurnOrder, SkipsSeatsThatAreOut) {
     } cases[] = {{1, 2}, {2, 4}, {4, 1}};
     for (const auto& c : cases) {
         t.play.Game().CurrentPlayer = ToSeat(c.current);
-        EXPECT_EQ(NextPlayer(t.play.state), c.next);
+        EXPECT_EQ(Number(NextPlayer(t.play.state)), c.next);
     }
     // A whole round of throws visits 1, 2, 4 and back to 1.
     std::vector<int> order;
     t.play.Game().CurrentPlayer = Seat{1};
     for (int i = 0; i < 4; ++i) {
-        order.push_back(t.play.Game().CurrentPlayer);
+        order.push_back(Number(t.play.Game().CurrentPlayer));
         PressThrow(t.play);
     }
     EXPECT_EQ(order, (std::vector<int>{1, 2, 4, 1}));
@@ -97,7 +97,7 @@ TEST(Throw, DoesNothingUnlessTheButtonIsArmed) {
     t.Script({});
     ThrowAction(t.play);
     EXPECT_EQ(t.play.Player(Seat{1}).HistoryLength, 0);
-    EXPECT_EQ(t.play.Game().CurrentPlayer, 1);
+    EXPECT_EQ(t.play.Game().CurrentPlayer, Seat{1});
 }
 
 TEST(Throw, KeepsOneFortuneEntryPerTurn) {
@@ -110,8 +110,8 @@ TEST(Throw, KeepsOneFortuneEntryPerTurn) {
     PressThrow(t.play);
     EXPECT_EQ(t.play.Player(Seat{1}).HistoryLength, 2);
     EXPECT_EQ(t.play.Player(Seat{2}).HistoryLength, 1);
-    EXPECT_EQ(t.play.state.history.Fortune[0].size(), 3u);
-    EXPECT_EQ(t.play.state.history.Fortune[0][2], t.play.Player(Seat{1}).Fortune);
+    EXPECT_EQ(t.play.state.history.Fortune(Seat{1}).size(), 3u);
+    EXPECT_EQ(t.play.state.history.Fortune(Seat{1})[2], t.play.Player(Seat{1}).Fortune);
     EXPECT_EQ(t.play.state.economy.RateIndex, 3);
 }
 
@@ -145,7 +145,7 @@ TEST(Prison, HumanSentencedToTwoTurnsIsToldAndServesThem) {
     EXPECT_EQ(t.table.messagesShown, 1);
     EXPECT_EQ(t.table.lastMessage, PrisonNoticeText(2));
     EXPECT_EQ(human.PrisonTurns, 1);
-    EXPECT_EQ(t.play.Game().CurrentPlayer, 2);
+    EXPECT_EQ(t.play.Game().CurrentPlayer, Seat{2});
 
     // Seat 2 lands on the vacation square: the kind of trip, its price and the payment draw.
     t.ScriptAfterMarket({Die(1), Die(1), 0.2f, 0.5f, 0.5f});
@@ -153,8 +153,8 @@ TEST(Prison, HumanSentencedToTwoTurnsIsToldAndServesThem) {
     EXPECT_EQ(t.table.messagesShown, 2);
     EXPECT_EQ(t.table.lastMessage, PrisonNoticeText(1));
     EXPECT_EQ(human.PrisonTurns, 0);
-    EXPECT_EQ(human.Position, 10);
-    EXPECT_EQ(t.play.Game().CurrentPlayer, 2);
+    EXPECT_EQ(human.Position, Square{10});
+    EXPECT_EQ(t.play.Game().CurrentPlayer, Seat{2});
     EXPECT_EQ(t.script.Remaining(), 0u);
 }
 
@@ -165,8 +165,8 @@ TEST(Prison, ComputerPrisonerIsServedSilently) {
     PressThrow(t.play);
     EXPECT_EQ(t.table.messagesShown, 0);
     EXPECT_EQ(t.play.Player(Seat{1}).PrisonTurns, 0);
-    EXPECT_EQ(t.play.Player(Seat{1}).Position, 10);
-    EXPECT_EQ(t.play.Game().CurrentPlayer, 2);
+    EXPECT_EQ(t.play.Player(Seat{1}).Position, Square{10});
+    EXPECT_EQ(t.play.Game().CurrentPlayer, Seat{2});
     EXPECT_TRUE(t.table.computerDriverArmed);
 }
 
@@ -193,8 +193,8 @@ TEST(Landing, TableCoversEverySquare) {
     EXPECT_EQ(SquareEventOf(Square{1}), SquareEvent::Mayor);
     EXPECT_EQ(SquareEventOf(Square{10}), SquareEvent::Court);
     EXPECT_EQ(SquareEventOf(Square{45}), SquareEvent::BondDrawing);
-    EXPECT_EQ(CompanyOnSquare(Square{12}), 7);
-    EXPECT_EQ(CompanyOnSquare(Square{44}), 28);
+    EXPECT_EQ(CompanyOnSquare(Square{12}), CompanyId{7});
+    EXPECT_EQ(CompanyOnSquare(Square{44}), CompanyId{28});
     for (CompanyId c : AllCompanies()) EXPECT_EQ(CompanyOnSquare(SquareOfCompany(c)), c);
 }
 
@@ -202,7 +202,7 @@ TEST(Groups, GroupOfEveryCompany) {
     struct Case {
         int company, group;
     } cases[] = {{0, 0}, {1, 1}, {3, 1}, {4, 2}, {10, 3}, {11, 4}, {14, 4}, {17, 5}, {20, 6}, {24, 7}, {28, 8}, {29, 0}};
-    for (const auto& c : cases) EXPECT_EQ(GroupOf(static_cast<CompanyId>(c.company)), c.group) << c.company;
+    for (const auto& c : cases) EXPECT_EQ(Number(GroupOf(static_cast<CompanyId>(c.company))), c.group) << c.company;
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(WholeGame, TimedGameEndsByItsClockWithTheRichestAhead) {
     EXPECT_GE(r.virtualMs, 600'000);
     EXPECT_LT(r.virtualMs, 660'000);
     EXPECT_TRUE(game.play.Game().TimeUp);
-    ASSERT_NE(r.winner, 0);
+    ASSERT_NE(r.winner, kNoSeat);
     for (Seat s : AllSeats()) EXPECT_LE(game.play.Player(s).Fortune, game.play.Player(r.winner).Fortune);
 }
 
@@ -40,10 +40,10 @@ TEST(WholeGame, BankruptcyAmongComputerPlayersEndsTheGameWithoutAWinner) {
     SimGame game(options);
     GameResult r = Play(game, options);
     ASSERT_EQ(r.ending, Ending::OnlyComputersLeft) << r.problem;
-    EXPECT_EQ(r.winner, 0);
+    EXPECT_EQ(r.winner, kNoSeat);
     EXPECT_EQ(r.bankruptcies, 1);
     int out = 0;
-    for (Seat s : AllSeats()) out += game.play.Player(s).Status == kOut;
+    for (Seat s : AllSeats()) out += game.play.Player(s).Status == PlayerStatus::Out;
     EXPECT_EQ(out, 1);
     EXPECT_EQ(game.play.Game().ActivePlayerCount, 3);
     // Every throw followed a business phase; the last phase may have found the bankruptcy itself.
@@ -58,7 +58,7 @@ TEST(WholeGame, TurnCapLeavesTheGameUndecided) {
     GameResult r = Play(game, options);
     EXPECT_EQ(r.ending, Ending::TurnCap);
     EXPECT_EQ(r.throws, 25);
-    EXPECT_EQ(r.winner, 0);
+    EXPECT_EQ(r.winner, kNoSeat);
 }
 
 TEST(WholeGame, SameSeedSameGame) {

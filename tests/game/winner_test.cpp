@@ -46,10 +46,10 @@ TEST_P(Winner, IsChosenByTheGameType) {
     }
     for (int s = 1; s <= 4; ++s)
         game.play.Player(ToSeat(s)).Fortune = Money::FromWhole(c.fortunes[static_cast<std::size_t>(s - 1)]);
-    if (c.outSeat != 0) game.play.Player(ToSeat(c.outSeat)).Status = kOut;
+    if (c.outSeat != 0) game.play.Player(ToSeat(c.outSeat)).Status = PlayerStatus::Out;
 
     WinnerScreen w = DetermineWinner(game.play.state);
-    ASSERT_EQ(w.seat, c.seat);
+    ASSERT_EQ(Number(w.seat), c.seat);
     const std::string name = "Player " + std::to_string(c.seat);
     EXPECT_EQ(w.WinnerName, name);
     EXPECT_EQ(w.sentence, name + c.sentence);
@@ -145,7 +145,7 @@ TEST(HallOfFame, UnreadableFortuneTakesItsDefault) {
 TEST(Winner, EndEntersTheWinnerAndContinueMarksTheGame) {
     TestGame game({1, 2});
     game.play.Player(Seat{2}).Fortune = Money::FromWhole(150'000'000);
-    game.play.Player(Seat{1}).Status = kOut;
+    game.play.Player(Seat{1}).Status = PlayerStatus::Out;
     MemoryStore store;
     Titles titles = ChooseContinue(game.play);
     EXPECT_TRUE(game.play.Game().ContinueAfterWin);

@@ -1,6 +1,6 @@
 #pragma once
-// Tycorra Bank (frmBanken): the current player borrows within his loan limit or pays back his loans,
-// beside the board. Its conditions button shows how the limit is set (frmBanken_villkor).
+// Tycorra Bank: the current player borrows within his loan limit or pays back his loans, beside the board.
+// Its conditions button shows how the limit is set.
 
 #include <vector>
 

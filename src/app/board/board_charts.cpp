@@ -129,8 +129,8 @@ std::vector<BoardChart::Series> FortuneSeries(const State& state) {
     for (Seat seat : AllSeats()) {
         const PlayerRecord& p = state.Player(seat);
         // A seat that has gone out keeps its line: its history stays.
-        if (p.StatusAtStart != kHuman && p.StatusAtStart != kComputer) continue;
-        const auto& history = state.history.Fortune[static_cast<std::size_t>(seat - 1)];
+        if (p.StatusAtStart != PlayerStatus::Human && p.StatusAtStart != PlayerStatus::Computer) continue;
+        const auto& history = state.history.Fortune(seat);
         const int length = std::min<int>(p.HistoryLength + 1, static_cast<int>(history.size()));
         BoardChart::Series s{SeatColour(p), {}};
         for (int i = std::max(0, length - kFortuneTurns); i < length; ++i)

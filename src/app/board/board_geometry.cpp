@@ -173,7 +173,7 @@ QRectF SquareOnBoard(int q) {
 }
 
 QRectF BandOnBoard(int q) {
-    if (CompanyOnSquare(ToSquare(q)) == 0) return {};
+    if (CompanyOnSquare(ToSquare(q)) == kNoCompany) return {};
     const QRectF r = SquareOnBoard(q);
     if (q <= 11) return QRectF(r.left(), r.top(), r.width(), kBand);              // bottom row: band on top
     if (q <= 22) return QRectF(r.right() - kBand, r.top(), kBand, r.height());    // left row and square 12
@@ -184,7 +184,7 @@ QRectF BandOnBoard(int q) {
 // A site's owner label (30 x 14) sits at the square's outer edge, its icon row (30 x 12) by the band. On the
 // left and right rows the label stands upright, so that the tokens find room between the two.
 QRectF SiteLabelOnBoard(CompanyId company) {
-    const int q = SquareOfCompany(company);
+    const int q = Number(SquareOfCompany(company));
     const QRectF r = SquareOnBoard(q);
     if (q == 12) return QRectF(10, 460, 30, 14);
     if (q == 35) return QRectF(440, 6, 30, 14);
@@ -195,7 +195,7 @@ QRectF SiteLabelOnBoard(CompanyId company) {
 }
 
 QRectF SiteIconsOnBoard(CompanyId company) {
-    const int q = SquareOfCompany(company);
+    const int q = Number(SquareOfCompany(company));
     const QRectF r = SquareOnBoard(q);
     if (q == 12) return QRectF(10, 428, 30, 12);
     if (q == 35) return QRectF(440, 40, 30, 12);
@@ -208,7 +208,7 @@ QRectF SiteIconsOnBoard(CompanyId company) {
 QRectF TokenZoneOnBoard(int q) {
     const QRectF square = SquareOnBoard(q);
     const CompanyId company = CompanyOnSquare(ToSquare(q));
-    if (company == 0) return square.adjusted(2, 2, -2, -2);
+    if (company == kNoCompany) return square.adjusted(2, 2, -2, -2);
     // Off the band...
     const QRectF band = BandOnBoard(q);
     QRectF zone = square;

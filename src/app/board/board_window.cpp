@@ -88,7 +88,7 @@ QColor ChangeColour(const std::string& change) {
 BoardWindow::BoardWindow(Program& program)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), program_(program),
       geo_(MakeBoardGeometry(program.Look().LargeLayout())) {
-    setObjectName("frmSpelplan");
+    setObjectName("boardWindow");
     setWindowTitle("Tycorra II");
     setFixedSize(geo_.window);
     setMouseTracking(true);
@@ -172,7 +172,7 @@ std::vector<BoardWindow::PanelBox> BoardWindow::PanelBoxes() const {
     std::vector<bool> fullForm;
     for (Seat seat : AllSeats()) {
         const PlayerRecord& p = s.Player(seat);
-        if (p.Status == 0 || !s.IsActive(seat)) continue;
+        if (p.Status == PlayerStatus::None || !s.IsActive(seat)) continue;
         seats.push_back(seat);
         fullForm.push_back(p.PanelCompact != 1 || unfolded_[static_cast<std::size_t>(seat)]);
     }
@@ -195,7 +195,7 @@ QRect BoardWindow::InfoButton(const PanelBox& box) const {
 QRect BoardWindow::TokenRect(Seat seat) const {
     const Play& play = program_.GamePlay();
     const State& s = play.state;
-    const int q = std::clamp<int>(s.Player(seat).Position, 1, kSquares);
+    const int q = std::clamp<int>(Number(s.Player(seat).Position), 1, kSquares);
     // The token on the move stands at full size on the square's point; tokens that have stopped share
     // the square's free room beside its band and owner label.
     const bool walking = step_.isActive() && seat == s.game.CurrentPlayer;
@@ -206,7 +206,7 @@ QRect BoardWindow::TokenRect(Seat seat) const {
     }
     int index = 0, count = 0;
     for (Seat other : AllSeats()) {
-        if (!TokenShown(other) || s.Player(other).Position != q) continue;
+        if (!TokenShown(other) || Number(s.Player(other).Position) != q) continue;
         if (step_.isActive() && other == s.game.CurrentPlayer) continue;
         if (other < seat) ++index;
         ++count;
@@ -218,13 +218,13 @@ QRect BoardWindow::TokenRect(Seat seat) const {
 bool BoardWindow::TokenShown(Seat seat) const {
     const State& s = program_.GamePlay().state;
     const PlayerRecord& p = s.Player(seat);
-    return p.Status != 0 && s.IsActive(seat) && p.Position >= 1 && p.PrisonTurns == 0;
+    return p.Status != PlayerStatus::None && s.IsActive(seat) && p.Position != kNoSquare && p.PrisonTurns == 0;
 }
 
 bool BoardWindow::PrisonShown() const {
     const State& s = program_.GamePlay().state;
     for (Seat seat : AllSeats())
-        if (s.Player(seat).Status != 0 && s.IsActive(seat) && s.Player(seat).PrisonTurns > 0) return true;
+        if (s.Player(seat).Status != PlayerStatus::None && s.IsActive(seat) && s.Player(seat).PrisonTurns > 0) return true;
     return false;
 }
 
@@ -733,7 +733,7 @@ void BoardWindow::PaintSites(QPainter& p) const {
         const CompanyRecord& company = play.Company(c);
         const Seat owner = company.Owner;
         const QRect label = SiteLabel(c);
-        const QString picture = QString("lotowner/lot%1%2").arg(owner).arg(GroupOf(c));
+        const QString picture = QString("lotowner/lot%1%2").arg(Number(owner)).arg(Number(GroupOf(c)));
         p.setPen(colours::Ink);
         if (label.height() > label.width()) {
             // Upright on the side rows: the picture turned, the number read level in the paper window.
@@ -744,23 +744,23 @@ void BoardWindow::PaintSites(QPainter& p) const {
                          skin.PictureInPixels(picture, QSize(label.height(), label.width())));
             p.restore();
             p.setFont(upright);
-            p.drawText(label.adjusted(std::max(1, label.width() / 8), 0, 0, 0), Qt::AlignCenter, QString::number(c));
+            p.drawText(label.adjusted(std::max(1, label.width() / 8), 0, 0, 0), Qt::AlignCenter, QString::number(Number(c)));
             p.setFont(number);
         } else {
             p.drawPixmap(label, skin.PictureInPixels(picture, label.size()));
             // The number sits in the label's paper window, above its group stripe.
-            p.drawText(label.adjusted(0, 0, 0, -std::max(1, label.height() / 8)), Qt::AlignCenter, QString::number(c));
+            p.drawText(label.adjusted(0, 0, 0, -std::max(1, label.height() / 8)), Qt::AlignCenter, QString::number(Number(c)));
         }
         PaintSquareName(p, c);
         const QRect icons = geo_.OnBoard(SiteIconsOnBoard(c));
         // Which pictures stand is the rules' call: once any building stands in a group its infrastructure
         // icons make way for the buildings on every site of the group.
         const GroupPictures pictures = BoardPictures(play.state, GroupOf(c));
-        const auto member = static_cast<std::size_t>(c - FirstCompanyOf(GroupOf(c)));
+        const auto member = static_cast<std::size_t>(PlaceInGroup(c));
         infraIconsPainted_[static_cast<std::size_t>(c)] = 0;
         if (pictures.mainPicture[member] > 0) {
             const int level = std::clamp<int>(company.MainBuilding, 1, 6);
-            const QString name = QString("other/main%1%2%3").arg(company.Kind == 1 ? 1 : 2).arg(GroupOf(c)).arg(level);
+            const QString name = QString("other/main%1%2%3").arg(company.Kind == 1 ? 1 : 2).arg(Number(GroupOf(c))).arg(level);
             p.drawPixmap(icons, skin.PictureInPixels(name, icons.size()));
             continue;
         }
@@ -778,7 +778,7 @@ void BoardWindow::PaintSites(QPainter& p) const {
 // The company's name on its group band, as much of it as the band holds, read along the band: level on
 // the top and bottom rows, upwards on the left row and downwards on the right one.
 void BoardWindow::PaintSquareName(QPainter& p, CompanyId company) const {
-    const int square = SquareOfCompany(company);
+    const int square = Number(SquareOfCompany(company));
     const QRectF band = geo_.OnBoard(BandOnBoard(square));
     const bool upright = band.height() > band.width();
     const double length = (upright ? band.height() : band.width()) - 2;
@@ -798,7 +798,7 @@ void BoardWindow::PaintSquareName(QPainter& p, CompanyId company) const {
     p.setFont(font);
     // Cream with a dark shadow on the deep bands; ink with a light one on the amber band of the last group,
     // as on the group plates.
-    const bool lightBand = GroupOf(company) == kGroups;
+    const bool lightBand = GroupOf(company) == kLastGroup;
     p.setPen(lightBand ? QColor(0xFF, 0xF8, 0xDD, 160) : QColor(0x12, 0x0A, 0x04, 200));
     p.drawText(box.translated(0.7, 0.7), Qt::AlignCenter, shown);
     p.setPen(lightBand ? colours::Ink : colours::Paper);
@@ -809,9 +809,9 @@ void BoardWindow::PaintSquareName(QPainter& p, CompanyId company) const {
 void BoardWindow::PaintPlates(QPainter& p) const {
     const Play& play = program_.GamePlay();
     const Skin& skin = program_.Look();
-    for (int g = 1; g <= kGroups; ++g) {
+    for (GroupId g : AllGroups()) {
         const GroupRecord& group = play.state.Group(g);
-        const QPoint at = kPlates[static_cast<std::size_t>(g)];
+        const QPoint at = kPlates[static_cast<std::size_t>(Number(g))];
         for (int s = 0; s < kSlots; ++s) {
             const int built = group.Built[static_cast<std::size_t>(s)];
             if (built <= 0) continue;
@@ -849,7 +849,7 @@ void BoardWindow::PaintPanel(QPainter& p, const PanelBox& box) const {
     }
     // Name plate with the seat colour, the name in ink.
     const QRect plate(r.left() + geo_.Px(5), r.top() + geo_.Px(4), geo_.Px(140), geo_.Px(16));
-    p.drawPixmap(plate, skin.PictureInPixels(QString("other/nameplate%1").arg(box.seat), plate.size()));
+    p.drawPixmap(plate, skin.PictureInPixels(QString("other/nameplate%1").arg(Number(box.seat)), plate.size()));
     p.setFont(skin.Serif(10.5, true));
     p.setPen(colours::Ink);
     p.drawText(plate.adjusted(geo_.Px(17), 0, -geo_.Px(3), 0), Qt::AlignLeft | Qt::AlignVCenter,
@@ -863,7 +863,7 @@ void BoardWindow::PaintPanel(QPainter& p, const PanelBox& box) const {
         x += size + geo_.Px(3);
     };
     drawIcon(QString("other/token%1light").arg(std::clamp<int>(player.Token, 1, 5)), geo_.Px(20));
-    drawIcon(player.Status == kComputer ? "other/iconcomputer" : "other/iconhuman", icon);
+    drawIcon(player.Status == PlayerStatus::Computer ? "other/iconcomputer" : "other/iconhuman", icon);
     if (current) drawIcon("other/icondice", icon);
     if (player.PrisonTurns > 0) drawIcon("other/iconprison", icon);
     if (play.Game().Mayor == box.seat) drawIcon("other/iconmayor", icon);
@@ -995,14 +995,14 @@ void BoardWindow::PaintMovers(QPainter& p, const QRect& box, const QString& titl
 void BoardWindow::PaintTokens(QPainter& p) const {
     const Play& play = program_.GamePlay();
     const Skin& skin = program_.Look();
-    const int current = play.Game().CurrentPlayer;
+    const Seat current = play.Game().CurrentPlayer;
     // The current player's token is brought to the front.
     for (int pass = 0; pass < 2; ++pass)
         for (Seat seat : AllSeats()) {
             if ((seat == current) != (pass == 1) || !TokenShown(seat)) continue;
             const PlayerRecord& player = play.Player(seat);
             const QRect r = TokenRect(seat);
-            const QString name = QString("other/token%1%2").arg(std::clamp<int>(player.Token, 1, 5)).arg(LightTokenSquare(player.Position) ? "light" : "dark");
+            const QString name = QString("other/token%1%2").arg(std::clamp<int>(player.Token, 1, 5)).arg(LightTokenSquare(Number(player.Position)) ? "light" : "dark");
             p.drawPixmap(r, skin.PictureInPixels(name, r.size()));
         }
 }
@@ -1147,11 +1147,11 @@ void BoardWindow::mousePressEvent(QMouseEvent* event) {
     }
     if (geo_.indexChart.contains(at)) {
         // The share analysis takes the chosen company, a number 1..28.
-        if (play.ui.ChosenCompany < 1 || play.ui.ChosenCompany > kCompanies) play.ui.ChosenCompany = kFirstCompany;
+        if (!IsCompany(play.ui.ChosenCompany)) play.ui.ChosenCompany = kFirstCompany;
         OpenAnalysis(play.ui.ChosenCompany);
         return;
     }
-    if (CompanyId company = SiteAt(at); company != 0) {
+    if (CompanyId company = SiteAt(at); company != kNoCompany) {
         ChooseSite(company);
         return;
     }
@@ -1178,7 +1178,7 @@ void BoardWindow::UpdateCursor() {
     const Play& play = program_.GamePlay();
     const Seat seat = play.Game().CurrentPlayer;
     const bool overBoard = geo_.board.contains(mapFromGlobal(QCursor::pos()));
-    if (!play.options.TokenCursor || seat < 1 || seat > kSeats || !overBoard) {
+    if (!play.options.TokenCursor || !IsSeat(seat) || !overBoard) {
         unsetCursor();
         return;
     }
@@ -1211,7 +1211,8 @@ void BoardWindow::ChooseSite(CompanyId company) {
 }
 
 // A whole group is chosen only for the buildings screen, and only when the player owns all of it.
-void BoardWindow::ChooseGroup(int group) {
+void BoardWindow::ChooseGroup(int number) {
+    const GroupId group = ToGroup(number);
     Play& play = program_.GamePlay();
     if (!buildings_ || !buildings_->isVisible() || !OwnsWholeGroup(play.state, group, play.Game().CurrentPlayer)) return;
     program_.Sound(Sound::Click);
@@ -1268,7 +1269,7 @@ void BoardWindow::TradeOnInsiderInformation() {
     connect(exchange, &StockExchangeScreen::AnalysisAsked, this, &BoardWindow::OpenAnalysis);
     exchange->setModal(true);
     exchange->CentreOn(BoardArea());
-    if (play.ui.InsiderCompany >= 1 && play.ui.InsiderCompany <= kCompanies) exchange->SelectCompany(play.ui.InsiderCompany);
+    if (IsCompany(play.ui.InsiderCompany)) exchange->SelectCompany(play.ui.InsiderCompany);
     insiderExchange_ = exchange;
     exchange->exec();
     play.ui.InsiderTrading = false;
@@ -1303,21 +1304,21 @@ void BoardWindow::OpenInformation(CompanyId company) {
 
 void BoardWindow::MarkSite(CompanyId company) {
     Play& play = program_.GamePlay();
-    if (company != 0) play.ui.ShownCompany = company;
+    if (company != kNoCompany) play.ui.ShownCompany = company;
     if (!marker_.isActive()) marker_.start();
     TickMarker();
 }
 
 QString BoardWindow::SiteTip(CompanyId company) const {
     const State& state = program_.GamePlay().state;
-    return QString("%1 (%2)\n%3").arg(QString::fromStdString(state.Company(company).Name)).arg(company)
+    return QString("%1 (%2)\n%3").arg(QString::fromStdString(state.Company(company).Name)).arg(Number(company))
         .arg(QString::fromStdString(OwnerText(state, company)));
 }
 
 bool BoardWindow::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip && program_.GamePlay().Game().GameType != GameType::None) {
         auto* help = static_cast<QHelpEvent*>(event);
-        if (CompanyId company = SiteAt(help->pos()); company != 0)
+        if (CompanyId company = SiteAt(help->pos()); company != kNoCompany)
             QToolTip::showText(help->globalPos(), SiteTip(company), this);
         else
             QToolTip::hideText();
@@ -1344,7 +1345,7 @@ std::vector<CompanyId> BoardWindow::MarkedSites() const {
     } else if (open(information_)) {
         shown = information_->Company();
     }
-    if (shown < 1 || shown > kCompanies) return {};
+    if (!IsCompany(shown)) return {};
     return {shown};
 }
 

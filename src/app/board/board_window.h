@@ -1,5 +1,5 @@
 #pragma once
-// The board window (frmSpelplan): the board with its sites, tokens and dice cup, the player panels, the
+// The board window: the board with its sites, tokens and dice cup, the player panels, the
 // six action buttons, the market figures, the movers lists, the two charts, the stock ticker, the game
 // log, and a window bar of the game's own with three picture menus. It draws the state and forwards
 // clicks and keys to the rules; the desktop Table drives its animations and timers through it.
@@ -44,19 +44,19 @@ public:
     explicit BoardWindow(Program& program);
     ~BoardWindow() override;
 
-    // Start of play (Update_Gamefield): draws the whole board from the state and starts the turn.
+    // Start of play: draws the whole board from the state and starts the turn.
     void StartGame();
     // Everything drawn again from the state.
     void Refresh();
     void Redraw(tycorra::Redraw what);
     void AppendLog(const tycorra::LogLine& line);
     void SetBoardEnabled(bool enabled);
-    // The turn went to a computer player: its driver (Datorspelare) acts after 1.2 seconds.
+    // The turn went to a computer player: its driver acts after 1.2 seconds.
     void ArmComputer();
     void StopTimers();
     // The dice cup animation of the throw; returns when the dice lie still.
     void AnimateDice(Play& play);
-    // The token walk on the step timer (Flyttaspelpjäs); returns when the token has arrived.
+    // The token walk on the step timer; returns when the token has arrived.
     void WalkToken(Play& play, int intervalMs);
     // Closing the board: the exit is asked at the next settled turn.
     void RequestExit();
@@ -246,10 +246,10 @@ private:
     int tickerShift_ = 0;
     int tickerGap_ = 0;
 
-    QTimer computerDriver_;  // Datorspelare
-    QTimer step_;            // Flyttaspelpjäs
-    QTimer clock_;           // Tid
-    QTimer exitWatch_;       // Timer_EndGame
+    QTimer computerDriver_;
+    QTimer step_;            // the token's steps
+    QTimer clock_;           // the game clock
+    QTimer exitWatch_;       // waits for a requested exit
     QTimer ticker_;
     QTimer cup_;             // the dice cup's frames
     std::vector<QTimer*> held_;
@@ -264,7 +264,7 @@ private:
     QPointer<CompanyInformationScreen> information_;
     QPointer<ShareAnalysisScreen> analysis_;
     QPointer<StockExchangeScreen> insiderExchange_;
-    QTimer marker_;  // Ani_Markering
+    QTimer marker_;  // the blinking marker
     bool markerLit_ = false;
     mutable std::array<int, kCompanies + 1> infraIconsPainted_{};
 };

@@ -31,8 +31,8 @@ constexpr double kConditionsWidth = 640, kConditionsHeight = 590;
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 QString Dollars(Money amount) { return Text(FormatDollars(amount)); }
 QString Count(long long count) { return Text(FormatAmount(count)); }
-QString SeriesText(int loan, int series) {
-    return " " + QString::number(100 + loan) + " - " + QString::number(1000 + series);
+QString SeriesText(BondLoan loan, int series) {
+    return " " + QString::number(Number(loan)) + " - " + QString::number(1000 + series);
 }
 }  // namespace
 
@@ -124,21 +124,21 @@ void BondsScreen::ShowLoans() {
     if (sell_) {
         loans_ = LoansHeld(program_.GamePlay().state, Seat());
     } else {
-        for (int loan = 0; loan < kBondIssues; ++loan) loans_.push_back(loan);
+        for (BondLoan loan : AllBondLoans()) loans_.push_back(loan);
     }
     loanList_->setRowCount(static_cast<int>(loans_.size()));
     for (std::size_t i = 0; i < loans_.size(); ++i)
-        SetCell(loanList_, static_cast<int>(i), 0, QString::number(100 + loans_[i]), colours::Ink, false);
-    const bool kept = std::find(loans_.begin(), loans_.end(), loan_) != loans_.end();
-    ChooseLoan(kept ? loan_ : (loans_.empty() ? -1 : loans_.front()));
+        SetCell(loanList_, static_cast<int>(i), 0, QString::number(Number(loans_[i])), colours::Ink, false);
+    const bool kept = loan_ && std::find(loans_.begin(), loans_.end(), *loan_) != loans_.end();
+    ChooseLoan(kept ? loan_ : loans_.empty() ? std::nullopt : std::optional(loans_.front()));
 }
 
 // Another loan (or another tab) starts with nothing chosen and the marker on the loan's first series.
-void BondsScreen::ChooseLoan(int loan) {
+void BondsScreen::ChooseLoan(std::optional<BondLoan> loan) {
     loan_ = loan;
     chosen_.assign(kBondSerials, false);
-    const auto row = std::find(loans_.begin(), loans_.end(), loan) - loans_.begin();
-    if (row < static_cast<long>(loans_.size())) loanList_->selectRow(static_cast<int>(row));
+    const auto row = loan ? std::find(loans_.begin(), loans_.end(), *loan) - loans_.begin() : -1;
+    if (row >= 0 && row < static_cast<long>(loans_.size())) loanList_->selectRow(static_cast<int>(row));
     ShowSeries();
     marked_ = seriesRows_.empty() ? 0 : seriesRows_.front();
     if (!seriesRows_.empty()) {
@@ -151,15 +151,15 @@ void BondsScreen::ChooseLoan(int loan) {
 void BondsScreen::ShowSeries() {
     const State& state = program_.GamePlay().state;
     seriesRows_.clear();
-    if (loan_ >= 0)
+    if (loan_)
         for (int s = 0; s < kBondSerials; ++s)
-            if (!sell_ || state.bonds.At(s, loan_) == Seat()) seriesRows_.push_back(s);
+            if (!sell_ || state.bonds.Owner(*loan_, s) == Seat()) seriesRows_.push_back(s);
     seriesList_->setRowCount(static_cast<int>(seriesRows_.size()));
     for (std::size_t i = 0; i < seriesRows_.size(); ++i) {
         const int s = seriesRows_[i];
         const int row = static_cast<int>(i);
-        const tycorra::Seat owner = ToSeat(state.bonds.At(s, loan_));
-        SetCell(seriesList_, row, 0, SeriesText(loan_, s), colours::Ink, false);
+        const tycorra::Seat owner = state.bonds.Owner(*loan_, s);
+        SetCell(seriesList_, row, 0, SeriesText(*loan_, s), colours::Ink, false);
         // A series the player cannot choose here shows its owner instead of a check box.
         if (owner == Seller())
             seriesList_->item(row, 0)->setCheckState(chosen_[static_cast<std::size_t>(s)] ? Qt::Checked : Qt::Unchecked);
@@ -173,7 +173,7 @@ void BondsScreen::ClickSeries(int row) {
     const int s = seriesRows_[static_cast<std::size_t>(row)];
     marked_ = s;
     seriesList_->selectRow(row);
-    if (program_.GamePlay().state.bonds.At(s, loan_) != Seller()) return;
+    if (!loan_ || program_.GamePlay().state.bonds.Owner(*loan_, s) != Seller()) return;
     const auto i = static_cast<std::size_t>(s);
     chosen_[i] = !chosen_[i];
     seriesList_->item(row, 0)->setCheckState(chosen_[i] ? Qt::Checked : Qt::Unchecked);
@@ -181,8 +181,8 @@ void BondsScreen::ClickSeries(int row) {
 }
 
 void BondsScreen::ChooseMore(int count, bool choose) {
-    if (loan_ < 0) return;
-    ChooseSeries(program_.GamePlay().state, loan_, chosen_, marked_, count, choose, Seller());
+    if (!loan_) return;
+    ChooseSeries(program_.GamePlay().state, *loan_, chosen_, marked_, count, choose, Seller());
     for (std::size_t row = 0; row < seriesRows_.size(); ++row) {
         QTableWidgetItem* item = seriesList_->item(static_cast<int>(row), 0);
         if (item->data(Qt::CheckStateRole).isValid())
@@ -202,9 +202,10 @@ void BondsScreen::ShowFigures() {
     std::vector<Shown> shown = {{"Chosen bonds", Count(chosen), {}},
                                 {"Amount", {}, Dollars(kBondSeriesPrice * chosen)}};
     if (sell_) {
-        if (loan_ >= 0) {
-            const int held = SeriesHeldInLoan(state, Seat(), loan_);
-            shown.push_back({"Loan no. " + QString::number(100 + loan_), Count(held), Dollars(kBondSeriesPrice * held)});
+        if (loan_) {
+            const int held = SeriesHeldInLoan(state, Seat(), *loan_);
+            shown.push_back(
+                {"Loan no. " + QString::number(Number(*loan_)), Count(held), Dollars(kBondSeriesPrice * held)});
         }
         const Quantity total = state.Player(Seat()).BondSeries;
         shown.push_back({"Your bond holdings: Total", Text(FormatAmount(total)), Dollars(total * kBondSeriesPrice)});
@@ -222,13 +223,14 @@ void BondsScreen::ShowFigures() {
 }
 
 void BondsScreen::Transact() {
-    if (loan_ < 0) return;
+    if (!loan_) return;
+    const BondLoan loan = *loan_;
     Play& play = program_.GamePlay();
     std::vector<int> series;
     for (int s = 0; s < kBondSerials; ++s)
         if (chosen_[static_cast<std::size_t>(s)]) series.push_back(s);
     const auto trade = RunGuardedAction(play, [&] {
-        return sell_ ? SellBondSeries(play, Seat(), loan_, series) : BuyBondSeries(play, Seat(), loan_, series);
+        return sell_ ? SellBondSeries(play, Seat(), loan, series) : BuyBondSeries(play, Seat(), loan, series);
     });
     if (trade.Refused()) {
         ShowMessage(play, trade.RefusalText());
@@ -238,7 +240,7 @@ void BondsScreen::Transact() {
     if (sell_) {
         ShowLoans();  // a loan sold out of leaves the list
     } else {
-        ChooseLoan(loan_);
+        ChooseLoan(loan);
         marked_ = marked;
     }
 }

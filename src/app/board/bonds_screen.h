@@ -1,8 +1,8 @@
 #pragma once
-// Tycorra City's bond loans (frmObligationer): the current player buys whole series of a loan from the
-// bank or sells his own back, beside the board. Its conditions button shows the loans' terms
-// (frmObligationer_Villkor).
+// Tycorra City's bond loans: the current player buys whole series of a loan from the bank or sells his own
+// back, beside the board. Its conditions button shows the loans' terms.
 
+#include <optional>
 #include <vector>
 
 #include "app/presentation/skinned_dialog.h"
@@ -22,8 +22,8 @@ public:
     BondsScreen(Program& program, QWidget* parent = nullptr);
 
     bool SellShown() const { return sell_; }
-    // The loan shown (0..99), or -1 when the sell tab has no loan to show.
-    int LoanShown() const { return loan_; }
+    // The loan shown; none when the sell tab has no loan to show.
+    std::optional<BondLoan> LoanShown() const { return loan_; }
     int ChosenCount() const;
     QTableWidget* LoanList() const { return loanList_; }
     QTableWidget* SeriesList() const { return seriesList_; }
@@ -33,7 +33,7 @@ public:
     QStringList Figures() const;
 
     void ShowSell(bool sell);
-    void ChooseLoan(int loan);
+    void ChooseLoan(std::optional<BondLoan> loan);
     // A click on a row of the series list: marks it and toggles its choice when it may be chosen.
     void ClickSeries(int row);
     // The buy or sell button.
@@ -58,10 +58,10 @@ private:
 
     Program& program_;
     bool sell_ = false;
-    int loan_ = 0;
+    std::optional<BondLoan> loan_ = kFirstBondLoan;
     int marked_ = 0;                 // series index the walk of the choose buttons starts from
     std::vector<bool> chosen_;       // per series of the loan shown
-    std::vector<int> loans_;         // loan index of each row of the loan list
+    std::vector<BondLoan> loans_;    // the loan of each row of the loan list
     std::vector<int> seriesRows_;    // series index of each row of the series list
     PictureButton* buyTab_;
     PictureButton* sellTab_;

@@ -130,7 +130,7 @@ void BuildingsScreen::ShowRows() {
     case kInfrastructureTab:
         heading_->setText(Text(InfrastructureHeading(state, company_)));
         for (int e = 0; e < kInfrastructure; ++e) {
-            items_.push_back(kFirstInfraItem + e);
+            items_.push_back(BuildingItem::Element(e));
             texts.push_back({kInfrastructureNames[e], "", Dollars(ItemCost(state, company_, items_.back())), "",
                              c.Infrastructure[static_cast<std::size_t>(e)] ? QString::fromUtf8("\u2714") : ""});
         }
@@ -138,7 +138,7 @@ void BuildingsScreen::ShowRows() {
     case kMainBuildingsTab:
         heading_->setText(Text(MainBuildingsHeading(state, Seat(), company_)));
         for (int level = 1; level <= MainLevelsAllowed(c); ++level) {
-            items_.push_back(kFirstMainItem + level - 1);
+            items_.push_back(BuildingItem::Level(level));
             texts.push_back({Text(MainLevelName(c, level)), "", Dollars(ItemCost(state, company_, items_.back())),
                              Dollars(c.MainBuildingFee * (2 * level - 1)), LevelMark(c, level)});
         }
@@ -147,7 +147,7 @@ void BuildingsScreen::ShowRows() {
         heading_->setText(Text(GroupBuildingsHeading(state, Seat(), company_)));
         for (int s = 0; s < kSlots; ++s) {
             const auto i = static_cast<std::size_t>(s);
-            items_.push_back(s);
+            items_.push_back(BuildingItem::Slot(s));
             texts.push_back({Text(state.BuildingTypeName[static_cast<std::size_t>(g.SlotType[i] - 1)]),
                              QString::number(g.Built[i]) + "/" + QString::number(g.SlotMax[i]),
                              Dollars(g.SlotCost[i]), Dollars(g.SlotFee[i]), ""});
@@ -172,7 +172,7 @@ void BuildingsScreen::ShowRows() {
 
 void BuildingsScreen::BuyItem(int row) {
     Play& play = program_.GamePlay();
-    const int item = items_[static_cast<std::size_t>(row)];
+    const BuildingItem item = items_[static_cast<std::size_t>(row)];
     const auto built = RunGuardedAction(play, [&] { return Build(play, Seat(), company_, item); });
     if (built.Refused()) {
         ShowMessage(play, built.RefusalText());
@@ -184,7 +184,7 @@ void BuildingsScreen::BuyItem(int row) {
 
 void BuildingsScreen::SellItem(int row) {
     Play& play = program_.GamePlay();
-    const int item = items_[static_cast<std::size_t>(row)];
+    const BuildingItem item = items_[static_cast<std::size_t>(row)];
     const auto sold = RunGuardedAction(play, [&] { return SellBuilding(play, Seat(), company_, item); });
     if (sold.Refused()) {
         ShowMessage(play, sold.RefusalText());

@@ -1,5 +1,5 @@
 #pragma once
-// Buying and selling buildings (frmByggnader): infrastructure, main buildings and the group's apartments and
+// Buying and selling buildings: infrastructure, main buildings and the group's apartments and
 // shops on one of the current player's sites, beside the board. The arrows step through his companies.
 
 #include <vector>
@@ -7,6 +7,7 @@
 #include "game/core/money.h"
 #include "app/presentation/skinned_dialog.h"
 #include "game/core/ids.h"
+#include "game/finance/buildings.h"
 
 class QLabel;
 
@@ -26,7 +27,7 @@ public:
     Tab TabShown() const { return tab_; }
     QString Heading() const;
     // The rows of the open tab: the item each one builds or sells, and its texts left to right.
-    const std::vector<int>& Items() const { return items_; }
+    const std::vector<BuildingItem>& Items() const { return items_; }
     QStringList RowTexts(int row) const;
     PictureButton* BuyButton(int row) const { return rows_[static_cast<std::size_t>(row)].buy; }
     PictureButton* SellButton(int row) const { return rows_[static_cast<std::size_t>(row)].sell; }
@@ -61,7 +62,7 @@ private:
     Tab tab_ = kInfrastructureTab;
     CompanyId company_ = kFirstCompany;
     Money construction_;  // purchases minus sales for the company since it was selected
-    std::vector<int> items_;
+    std::vector<BuildingItem> items_;
     std::vector<PictureButton*> tabs_;
     PictureButton* previous_;
     PictureButton* next_;

@@ -197,7 +197,7 @@ void CompaniesScreen::ShowFigures() {
     const State& state = program_.GamePlay().state;
     const CompanyId c = company_;
     const bool allowed = takeOverMode_ ? CanTakeOver(state, c, Seat()) : CanSellCompany(state, c, Seat());
-    heading_->setText(QString("%1  (%2)").arg(Text(state.Company(c).Name)).arg(c));
+    heading_->setText(QString("%1  (%2)").arg(Text(state.Company(c).Name)).arg(Number(c)));
     std::vector<std::pair<QString, QString>> shown = {{"Company name", Text(state.Company(c).Name)},
                                                       {"Site value", Dollars(state.Company(c).SitePrice)},
                                                       {"Infrastructure value", Dollars(InfraValue(state, c))},

@@ -1,5 +1,5 @@
 #pragma once
-// Companies (frmCompanies): the current player applies to a company's board to take it over, or sells one of
+// Companies: the current player applies to a company's board to take it over, or sells one of
 // his companies back to the market, beside the board. The arrows step through the companies that fit the
 // mode; a site clicked on the board is shown when it fits too.
 

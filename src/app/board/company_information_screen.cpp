@@ -10,6 +10,7 @@
 #include "app/board/chart_panel.h"
 #include "app/board/screen_charts.h"
 #include "game/core/format.h"
+#include "game/core/guarded_action.h"
 #include "app/core/program.h"
 #include "game/finance/buildings.h"
 #include "game/finance/companies.h"
@@ -67,9 +68,8 @@ CompanyInformationScreen::CompanyInformationScreen(Program& program, CompanyId c
     previous_->move(At(kLeft, 92));
     next_ = new PictureButton(skin_, "key", QSizeF(40, 30), ">", this);
     next_->move(At(kLeft + 48, 92));
-    connect(previous_, &QAbstractButton::clicked, this,
-            [this] { Show(ToCompany((company_ + kCompanies - 2) % kCompanies + 1)); });
-    connect(next_, &QAbstractButton::clicked, this, [this] { Show(ToCompany(company_ % kCompanies + 1)); });
+    connect(previous_, &QAbstractButton::clicked, this, [this] { Show(CompanyAfter(company_, -1)); });
+    connect(next_, &QAbstractButton::clicked, this, [this] { Show(CompanyAfter(company_, 1)); });
     AddCaption(*this, skin_, "Choose company", QRectF(kLeft + 100, 92, 200, 30));
 
     // About the company: the rows, the fee for each number of nights, the footnote.
@@ -152,9 +152,9 @@ void CompanyInformationScreen::Show(CompanyId company) {
     company_ = company;
     const Play& play = program_.GamePlay();
     const CompanyRecord& c = play.Company(company);
-    SetTitle(QString("%1  (%2)").arg(Text(c.Name)).arg(company));
+    SetTitle(QString("%1  (%2)").arg(Text(c.Name)).arg(Number(company)));
     const Seat owner = c.Owner;
-    rename_->setEnabled(owner != 0 && play.Player(owner).Status == kHuman);
+    rename_->setEnabled(owner != kNoSeat && play.Player(owner).Status == PlayerStatus::Human);
     footnote_->setText(Text(CommonBuildingsFootnote(c)));
     switch (tab_) {
     case kAboutTab: ShowAbout(); break;
@@ -178,7 +178,7 @@ void CompanyInformationScreen::ShowAbout() {
                                Dollars(MaxVisitorFeePerNight(state, company_)),
                                Dollars(fee)};
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].figure->setText(figures[i]);
-    forSale_->setVisible(tab_ == kAboutTab && c.Owner == 0);
+    forSale_->setVisible(tab_ == kAboutTab && c.Owner == kNoSeat);
     const bool charged = fee > Money();
     const int nights = charged ? MaxNights(state, company_) : 0;
     nights_->setRowCount(nights);
@@ -280,7 +280,8 @@ const PlottedLine& CompanyInformationScreen::SharePrices() const { return chart_
 RenameCompanyDialog::RenameCompanyDialog(Program& program, CompanyId company, QWidget* parent)
     : SkinnedDialog(program.Look(), "Changing the company's name", QSizeF(440, 220), parent),
       program_(program),
-      company_(company) {
+      company_(company),
+      owner_(program.GamePlay().Company(company).Owner) {
     setStyleSheet(FieldStyle(skin_));
     const QString name = Text(program.GamePlay().Company(company).Name);
     AddCaption(*this, skin_, "Name of company", QRectF(30, 54, 170, 26));
@@ -307,7 +308,8 @@ RenameCompanyDialog::RenameCompanyDialog(Program& program, CompanyId company, QW
 
 void RenameCompanyDialog::Store() {
     Play& play = program_.GamePlay();
-    const auto renamed = RenameCompany(play, company_, box_->text().trimmed().toStdString());
+    const std::string typed = box_->text().trimmed().toStdString();
+    const auto renamed = RunGuardedAction(play, [&] { return RenameCompany(play, owner_, company_, typed); });
     if (renamed.Refused()) {
         ShowMessage(play, renamed.RefusalText());
         return;

@@ -1,7 +1,6 @@
 #pragma once
-// Company information (frmInfoomföretag): any company, whoever owns it, in three tabs: the company and its
-// visitor's fees, its assets, and its shareholders with the share's price chart. A human owner renames his
-// company from here (frmChange_Company_name).
+// Company information: any company, whoever owns it, in three tabs: the company and its visitor's fees, its
+// assets, and its shareholders with the share's price chart. A human owner renames his company from here.
 
 #include <vector>
 
@@ -86,7 +85,7 @@ private:
 };
 
 // Changing the company's name: the current name, the new one typed (at most 20 characters); OK only while
-// it holds more than spaces. The rules clean and store it.
+// it holds more than spaces. The rules clean and store it for the owner the dialog was opened for.
 class RenameCompanyDialog : public SkinnedDialog {
     Q_OBJECT
 public:
@@ -103,6 +102,7 @@ private:
 
     Program& program_;
     CompanyId company_ = kNoCompany;
+    Seat owner_ = kNoSeat;
     QLineEdit* box_;
     PictureButton* ok_;
 };

@@ -23,7 +23,6 @@ QColor PlayerColour(std::int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0
 FortuneReportScreen::FortuneReportScreen(Program& program, QWidget* parent)
     : SkinnedDialog(program.Look(), "Development of fortune", QSizeF(kWidth, kHeight), parent),
       program_(program), window_(kWholeGame) {
-    setObjectName("frmRapport");
     const Skin& skin = program.Look();
     chart_ = new ChartPanel(skin, program.ModuleFolder(), this);
     chart_->setGeometry(QRect(At(24, 52), QSize(skin.Px(kWidth - 48), skin.Px(320))));

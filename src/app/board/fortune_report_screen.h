@@ -1,5 +1,5 @@
 #pragma once
-// The fortune development report (frmRapport): every player's fortune over the turns, over the last 50
+// The fortune development report: every player's fortune over the turns, over the last 50
 // or 100 turns or the whole game. Opened from the board's fortune chart, and at the end of a game left
 // to computer players only.
 

@@ -39,9 +39,8 @@ ShareAnalysisScreen::ShareAnalysisScreen(Program& program, CompanyId company, QW
     previous_->move(At(kLeft, 50));
     next_ = new PictureButton(skin_, "key", QSizeF(40, 30), ">", this);
     next_->move(At(kLeft + 48, 50));
-    connect(previous_, &QAbstractButton::clicked, this,
-            [this] { Show(ToCompany((company_ + kCompanies - 2) % kCompanies + 1)); });
-    connect(next_, &QAbstractButton::clicked, this, [this] { Show(ToCompany(company_ % kCompanies + 1)); });
+    connect(previous_, &QAbstractButton::clicked, this, [this] { Show(CompanyAfter(company_, -1)); });
+    connect(next_, &QAbstractButton::clicked, this, [this] { Show(CompanyAfter(company_, 1)); });
     double x = kLeft + 110;
     for (int window : kAnalysisWindows) {
         auto* button = new PictureButton(skin_, "plate", QSizeF(110, 30), QString("%1 periods").arg(window), this);

@@ -1,5 +1,5 @@
 #pragma once
-// Share analysis (frmAktiediagram): a company's share price over 50, 100 or 300 periods with the scaled
+// Share analysis: a company's share price over 50, 100 or 300 periods with the scaled
 // index and five indicators, each with its switch; the momentum has its own band under the prices.
 
 #include <array>

@@ -40,7 +40,8 @@ QColor SignColour(Money change) {
 
 // "Share": the number, padded with two spaces below 10, and the name.
 QString ShareName(const State& state, CompanyId company) {
-    return QString("%1 %2").arg(company < 10 ? "  " + QString::number(company) : QString::number(company),
+    const QString number = QString::number(Number(company));
+    return QString("%1 %2").arg(Number(company) < 10 ? "  " + number : number,
                                 QString::fromStdString(state.Company(company).Name));
 }
 
@@ -205,8 +206,8 @@ void StockExchangeScreen::SelectCompany(CompanyId company) {
     }
     tradingCompany_ = company;
     if (chart_) ShowPriceChart();
-    shares_->selectRow(company - 1);
-    shares_->scrollToItem(shares_->item(company - 1, 0));
+    shares_->selectRow(Number(company) - 1);
+    shares_->scrollToItem(shares_->item(Number(company) - 1, 0));
     ShowOrderPanel();
     ShowHolding();
 }
@@ -271,7 +272,7 @@ void StockExchangeScreen::ShowShareList() {
     for (CompanyId c : AllCompanies()) {
         const CompanyRecord& company = state.Company(c);
         const QColor colour = SignColour(company.PriceChange);
-        const int row = c - 1;
+        const int row = Number(c) - 1;
         SetCell(shares_, row, 0, ShareName(state, c), colours::Ink, false);
         SetCell(shares_, row, 1, Text(FormatAmount(company.PriceChange)), colour);
         const double percent = company.SharePrice == Money() ? 0.0
@@ -352,7 +353,7 @@ void StockExchangeScreen::ShowPortfolioTab() {
 }
 
 void StockExchangeScreen::PlaceOrder() {
-    if (portfolio_ || chart_ || company_ < 1 || company_ > kCompanies) return;
+    if (portfolio_ || chart_ || !IsCompany(company_)) return;
     Play& play = program_.GamePlay();
     const auto quantity = BoxQuantity(quantity_);
     if (!quantity) {
@@ -380,7 +381,7 @@ void StockExchangeScreen::MoveSelection(int by) {
         SelectCompany(portfolioCompanies_[static_cast<std::size_t>(row)]);
         return;
     }
-    SelectCompany(ToCompany(std::clamp(company_ + by, 1, kCompanies)));
+    SelectCompany(ToCompany(std::clamp(Number(company_) + by, 1, kCompanies)));
 }
 
 void StockExchangeScreen::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,5 @@
 #pragma once
-// The stock exchange (frmStockmarket): the current player's trading tab with the share list, the order
+// The stock exchange: the current player's trading tab with the share list, the order
 // panel and his holding in the selected share, and the portfolio tab with his holdings and their totals.
 // It stays open beside the board; every figure and every order comes from the trading rules.
 
@@ -26,7 +26,7 @@ class StockExchangeScreen : public SkinnedDialog {
 public:
     StockExchangeScreen(Program& program, QWidget* parent = nullptr);
 
-    int SelectedCompany() const { return company_; }
+    CompanyId SelectedCompany() const { return company_; }
     PictureButton* AnalysisButton() const { return analysis_; }
     bool BuyOrder() const { return buy_; }
     bool PortfolioShown() const { return portfolio_; }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "game/core/table.h"
+
 namespace tycorra::app {
 
 const QHash<QString, QString>& HelpPages() {
@@ -13,7 +15,7 @@ const QHash<QString, QString>& HelpPages() {
         {"CreditsScreen", "index.htm#about"},
         {"AboutScreen", "index.htm#about"},
         // The board and the screens of its buttons, menus and charts.
-        {"frmSpelplan", "index.htm"},
+        {"boardWindow", "index.htm"},
         {"StockExchangeScreen", "market.htm#exchange"},
         {"ShareAnalysisScreen", "market.htm#analysis"},
         {"FortuneReportScreen", "board.htm#charts"},
@@ -26,25 +28,25 @@ const QHash<QString, QString>& HelpPages() {
         {"CompanyInformationScreen", "companies.htm#information"},
         {"RenameCompanyDialog", "companies.htm#information"},
         // The squares.
-        {"frmK\u00F6patomt", "companies.htm#buying"},
-        {"frmBetalahyra", "companies.htm#fees"},
-        {"frmBorgm\u00E4stare", "events.htm#mayor"},
-        {"frmBaccarat", "events.htm#dice21"},
-        {"frmChanskort", "events.htm#chance"},
-        {"frmJail", "events.htm#court"},
-        {"frmInsider", "market.htm#insider"},
-        {"frmEl", "events.htm#bills"},
-        {"frmVatten", "events.htm#bills"},
-        {"frmAktieutdelning", "market.htm#dividends"},
-        {"frmR\u00E5nad", "events.htm#robbery"},
-        {"frmSemester", "events.htm#vacation"},
-        {"frmL\u00F6n\u00E4ndring", "events.htm#salary"},
-        {"frmHurra", "events.htm#luckcoin"},
-        {"frmBilrace", "events.htm#carrace"},
-        {"frmObligationsdragning", "bonds.htm#drawing"},
+        {screen_names::kSitePurchase, "companies.htm#buying"},
+        {screen_names::kVisitorsFee, "companies.htm#fees"},
+        {screen_names::kMayor, "events.htm#mayor"},
+        {screen_names::kDiceGame, "events.htm#dice21"},
+        {screen_names::kChanceCard, "events.htm#chance"},
+        {screen_names::kCourt, "events.htm#court"},
+        {screen_names::kInsider, "market.htm#insider"},
+        {screen_names::kElectricityBill, "events.htm#bills"},
+        {screen_names::kWaterBill, "events.htm#bills"},
+        {screen_names::kShareDividend, "market.htm#dividends"},
+        {screen_names::kRobbery, "events.htm#robbery"},
+        {screen_names::kVacation, "events.htm#vacation"},
+        {screen_names::kSalaryChange, "events.htm#salary"},
+        {screen_names::kLuckCoin, "events.htm#luckcoin"},
+        {screen_names::kCarRace, "events.htm#carrace"},
+        {screen_names::kBondDrawing, "bonds.htm#drawing"},
         // The end of a game.
-        {"frmAvslutaspel", "saving.htm#exit"},
-        {"frmEnharvunnit", "halloffame.htm#winner"},
+        {screen_names::kExitQuestion, "saving.htm#exit"},
+        {screen_names::kWinner, "halloffame.htm#winner"},
         {"hallOfFameScreen", "halloffame.htm"},
         {"sendingNotice", "interhf.htm"},
     };

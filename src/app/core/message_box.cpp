@@ -69,7 +69,7 @@ void MessageBox::showEvent(QShowEvent* event) {
     program_.Sound(Sound::Message);
     const Play& play = program_.GamePlay();
     const GameRecord& g = play.Game();
-    const bool computerTurn = g.CurrentPlayer >= 1 && g.CurrentPlayer <= kSeats && play.IsComputer(g.CurrentPlayer);
+    const bool computerTurn = IsSeat(g.CurrentPlayer) && play.IsComputer(g.CurrentPlayer);
     if (computerTurn && !g.WaitForHuman) selfClose_.start(Scaled(kMessageSelfCloseMs));
 }
 

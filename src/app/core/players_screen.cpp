@@ -102,7 +102,7 @@ PlayersScreen::PlayersScreen(Program& program, QWidget* parent)
     header("Token", kTokenX, kTokenStep * 5, Qt::AlignHCenter);
     header("Company\ncolor", kColourX - 18, 64, Qt::AlignHCenter);
 
-    for (Seat seat : AllSeats()) BuildRow(seat, kRowTop + kRowStep * (seat - 1));
+    for (Seat seat : AllSeats()) BuildRow(seat, kRowTop + kRowStep * (Number(seat) - 1));
 
     // A brass rule under the rows.
     auto* rule = new QLabel(this);
@@ -153,7 +153,7 @@ void PlayersScreen::BuildRow(Seat seat, double top) {
     });
 
     row.name = new QLineEdit(this);
-    row.name->setObjectName(QString("name%1").arg(seat));
+    row.name->setObjectName(QString("name%1").arg(Number(seat)));
     row.name->setMaxLength(14);
     row.name->setFont(skin.Serif(14));
     row.name->setGeometry(QRect(At(kNameX, top + 3), QSize(skin.Px(kNameW), skin.Px(32))));
@@ -161,7 +161,7 @@ void PlayersScreen::BuildRow(Seat seat, double top) {
     connect(row.name, &QLineEdit::textEdited, this, [this, seat](const QString& text) { NameTyped(seat, text); });
 
     row.capital = new QLineEdit(this);
-    row.capital->setObjectName(QString("capital%1").arg(seat));
+    row.capital->setObjectName(QString("capital%1").arg(Number(seat)));
     row.capital->setMaxLength(11);
     row.capital->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row.capital->setFont(skin.Serif(14));
@@ -263,7 +263,7 @@ void PlayersScreen::keyPressEvent(QKeyEvent* event) {
 void PlayersScreen::PressOk() {
     if (auto refusal = ValidatePlayers(form_)) {
         program_.ShowMessage(QString::fromStdString(refusal->message));
-        if (refusal->seat == 0) return;
+        if (refusal->seat == kNoSeat) return;
         QWidget* field = refusal->field == PlayersField::Name      ? Name(refusal->seat)
                          : refusal->field == PlayersField::Capital ? static_cast<QWidget*>(Capital(refusal->seat))
                                                                    : TokenPicture(refusal->seat, 1);

@@ -20,7 +20,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 WinnerDialog::WinnerDialog(Program& program, const WinnerScreen& winner, QWidget* parent)
     : SkinnedDialog(program.Look(), "", QSizeF(kWidth, kHeight), parent), program_(program) {
-    setObjectName("frmEnharvunnit");
+    setObjectName(screen_names::kWinner);
     const Skin& skin = program.Look();
     auto* picture = new QLabel(this);
     picture->setObjectName("picture");

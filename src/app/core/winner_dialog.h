@@ -1,5 +1,5 @@
 #pragma once
-// The winner screen (frmEnharvunnit): who has won, how, and the winning fortune, with the buttons the
+// The winner screen: who has won, how, and the winning fortune, with the buttons the
 // rules show: save, continue and end from left to right, a lone end button centred. Escape ends.
 
 #include <vector>

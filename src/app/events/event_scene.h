@@ -58,9 +58,9 @@ private:
     std::function<void(int)> press_;
 };
 
-// The scene of a screen, by its form name; nullptr for a screen that only shows text.
-EventScene* MakeEventScene(const std::string& form, const Skin& skin, QWidget* parent);
+// The scene of a screen, by its name; nullptr for a screen that only shows text.
+EventScene* MakeEventScene(const std::string& name, const Skin& skin, QWidget* parent);
 // The scene of a one-page screen (a notice, a bill, a card, the court, a site's offer); nullptr for others.
-EventScene* MakeNoticeScene(const std::string& form, const Skin& skin, QWidget* parent);
+EventScene* MakeNoticeScene(const std::string& name, const Skin& skin, QWidget* parent);
 
 }  // namespace tycorra::app

@@ -452,14 +452,14 @@ private:
 
 }  // namespace
 
-EventScene* MakeEventScene(const std::string& form, const Skin& skin, QWidget* parent) {
-    if (form == "frmBilrace") return new RaceScene(skin, parent);
-    if (form == "frmBaccarat") return new DiceScene(skin, parent);
-    if (form == "frmHurra") return new CoinScene(skin, parent);
-    if (form == "frmObligationsdragning") return new DrawingScene(skin, parent);
-    if (form == "frmBetalahyra") return new NightsScene(skin, parent);
-    if (form == "frmL\xC3\xB6n\xC3\xA4ndring") return new SliderScene(skin, parent);
-    return MakeNoticeScene(form, skin, parent);
+EventScene* MakeEventScene(const std::string& name, const Skin& skin, QWidget* parent) {
+    if (name == screen_names::kCarRace) return new RaceScene(skin, parent);
+    if (name == screen_names::kDiceGame) return new DiceScene(skin, parent);
+    if (name == screen_names::kLuckCoin) return new CoinScene(skin, parent);
+    if (name == screen_names::kBondDrawing) return new DrawingScene(skin, parent);
+    if (name == screen_names::kVisitorsFee) return new NightsScene(skin, parent);
+    if (name == screen_names::kSalaryChange) return new SliderScene(skin, parent);
+    return MakeNoticeScene(name, skin, parent);
 }
 
 }  // namespace tycorra::app

@@ -30,32 +30,32 @@ struct ScreenLayout {
 };
 
 ScreenLayout LayoutOf(const EventScreen& view) {
-    const std::string& form = view.form;
+    const std::string& name = view.name;
     // The race has a row per player still in the game: with fewer than four the screen is lower.
     const double missingRows = 4.0 - static_cast<double>(std::min<std::size_t>(view.fields.size(), 4));
-    if (form == "frmBilrace") return {{760, 560 - 50 * missingRows}, {28, 48, 704, 440 - 50 * missingRows}};
-    if (form == "frmBaccarat") return {{640, 440}, {28, 48, 584, 320}};
-    if (form == "frmHurra") return {{600, 420}, {28, 104, 544, 240}};
-    if (form == "frmObligationsdragning") return {{640, 500}, {28, 250, 584, 180}};
-    if (form == "frmBetalahyra") return {{620, 420}, {}, 150};
-    if (form == "frmL\xC3\xB6n\xC3\xA4ndring") return {{620, 400}, {}, 70};
+    if (name == screen_names::kCarRace) return {{760, 560 - 50 * missingRows}, {28, 48, 704, 440 - 50 * missingRows}};
+    if (name == screen_names::kDiceGame) return {{640, 440}, {28, 48, 584, 320}};
+    if (name == screen_names::kLuckCoin) return {{600, 420}, {28, 104, 544, 240}};
+    if (name == screen_names::kBondDrawing) return {{640, 500}, {28, 250, 584, 180}};
+    if (name == screen_names::kVisitorsFee) return {{620, 420}, {}, 150};
+    if (name == screen_names::kSalaryChange) return {{620, 400}, {}, 70};
     // The one-page screens: their scene takes the whole panel above the buttons.
     auto page = [](double w, double h) { return ScreenLayout{{w, h}, {28, 48, w - 56, h - 48 - 74}}; };
-    if (form == "frmAktieutdelning") return page(620, 440);
-    if (form == "frmInsider") return page(620, 400);
-    if (form == "frmChanskort") return page(460, 500);
+    if (name == screen_names::kShareDividend) return page(620, 440);
+    if (name == screen_names::kInsider) return page(620, 400);
+    if (name == screen_names::kChanceCard) return page(460, 500);
     // The bills' and the robbery's OK keys wear their screen's colour in enamel.
     auto inlaid = [](ScreenLayout layout, const char* face) {
         layout.keyFace = face;
         return layout;
     };
-    if (form == "frmEl") return inlaid(page(600, 400), "keyyellow");
-    if (form == "frmVatten") return inlaid(page(600, 400), "keyblue");
-    if (form == "frmSemester") return page(640, 380);
-    if (form == "frmR\xC3\xA5nad") return inlaid(page(560, 420), "keyred");
-    if (form == "frmBorgm\xC3\xA4stare") return page(560, 450);
-    if (form == "frmJail") return page(620, 420);
-    if (form == "frmK\xC3\xB6patomt") return page(620, 410);
+    if (name == screen_names::kElectricityBill) return inlaid(page(600, 400), "keyyellow");
+    if (name == screen_names::kWaterBill) return inlaid(page(600, 400), "keyblue");
+    if (name == screen_names::kVacation) return page(640, 380);
+    if (name == screen_names::kRobbery) return inlaid(page(560, 420), "keyred");
+    if (name == screen_names::kMayor) return page(560, 450);
+    if (name == screen_names::kCourt) return page(620, 420);
+    if (name == screen_names::kSitePurchase) return page(620, 410);
     return {};
 }
 
@@ -90,7 +90,7 @@ EventScreenDialog::EventScreenDialog(Program& program, EventSession& session, QW
       program_(program),
       session_(session) {
     const Skin& skin = program.Look();
-    setObjectName(QString::fromStdString(session.View().form));
+    setObjectName(QString::fromStdString(session.View().name));
     setStyleSheet(FieldStyle(skin));
 
     picture_ = new QLabel(this);
@@ -111,7 +111,7 @@ EventScreenDialog::EventScreenDialog(Program& program, EventSession& session, QW
     lines_->setStyleSheet("color: #2A1B0C; background: transparent;");
     lines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    scene_ = MakeEventScene(session.View().form, skin, this);
+    scene_ = MakeEventScene(session.View().name, skin, this);
     if (scene_) {
         scene_->setObjectName("scene");
         scene_->SetPress([this](int button) { Press(button); });

@@ -176,7 +176,7 @@ protected:
         const QRectF invoice(x, 42, w, H() - 42);
         PaperPlate(p, skin_, invoice, 3);
         p.setPen(Qt::NoPen);
-        p.setBrush(view_.form == "frmEl" ? kPowerBand : kWaterBand);
+        p.setBrush(view_.name == screen_names::kElectricityBill ? kPowerBand : kWaterBand);
         p.drawRect(Px(skin_, QRectF(invoice.x() + 1, invoice.y() + 1, invoice.width() - 2, 8)));
         const double ix = invoice.x() + 16, iw = invoice.width() - 32;
         p.setPen(colours::Ink);
@@ -355,16 +355,16 @@ protected:
 
 }  // namespace
 
-EventScene* MakeNoticeScene(const std::string& form, const Skin& skin, QWidget* parent) {
-    if (form == "frmAktieutdelning") return new DividendScene(skin, parent);
-    if (form == "frmInsider") return new InsiderScene(skin, parent);
-    if (form == "frmChanskort") return new CardScene(skin, parent);
-    if (form == "frmEl" || form == "frmVatten") return new InvoiceScene(skin, parent);
-    if (form == "frmSemester") return new TicketScene(skin, parent);
-    if (form == "frmR\xC3\xA5nad") return new RobberyScene(skin, parent);
-    if (form == "frmBorgm\xC3\xA4stare") return new MayorScene(skin, parent);
-    if (form == "frmJail") return new CourtScene(skin, parent);
-    if (form == "frmK\xC3\xB6patomt") return new SiteOfferScene(skin, parent);
+EventScene* MakeNoticeScene(const std::string& name, const Skin& skin, QWidget* parent) {
+    if (name == screen_names::kShareDividend) return new DividendScene(skin, parent);
+    if (name == screen_names::kInsider) return new InsiderScene(skin, parent);
+    if (name == screen_names::kChanceCard) return new CardScene(skin, parent);
+    if (name == screen_names::kElectricityBill || name == screen_names::kWaterBill) return new InvoiceScene(skin, parent);
+    if (name == screen_names::kVacation) return new TicketScene(skin, parent);
+    if (name == screen_names::kRobbery) return new RobberyScene(skin, parent);
+    if (name == screen_names::kMayor) return new MayorScene(skin, parent);
+    if (name == screen_names::kCourt) return new CourtScene(skin, parent);
+    if (name == screen_names::kSitePurchase) return new SiteOfferScene(skin, parent);
     return nullptr;
 }
 

@@ -75,7 +75,7 @@ double RoundTo(double value, int decimals) {
 
 MoverRow MakeMoverRow(const State& state, CompanyId company, float ratio) {
     const CompanyRecord& c = state.Company(company);
-    return {company, c.Name + " (" + std::to_string(company) + ")", FormatFixed(RoundTo(100.0 * ratio - 100.0, 1), 1),
+    return {company, c.Name + " (" + std::to_string(Number(company)) + ")", FormatFixed(RoundTo(100.0 * ratio - 100.0, 1), 1),
             c.SharePrice.ToPlainString()};
 }
 
@@ -88,11 +88,11 @@ std::array<std::optional<MoverRow>, 3> PickMovers(const State& state, const std:
     for (auto& row : rows) {
         CompanyId best = kNoCompany;
         for (CompanyId c : AllCompanies())
-            if (!picked[static_cast<std::size_t>(c)] &&
-                (best == 0 || better(ratio[static_cast<std::size_t>(c)], ratio[static_cast<std::size_t>(best)])))
+            if (!picked[CompanyIndex(c)] &&
+                (best == kNoCompany || better(ratio[CompanyIndex(c)], ratio[CompanyIndex(best)])))
                 best = c;
-        picked[static_cast<std::size_t>(best)] = true;
-        float r = ratio[static_cast<std::size_t>(best)];
+        picked[CompanyIndex(best)] = true;
+        float r = ratio[CompanyIndex(best)];
         if (shown(RoundTo(100.0 * r, 1))) row = MakeMoverRow(state, best, r);
     }
     return rows;
@@ -132,7 +132,7 @@ std::optional<IndexChangeLabel> ComputeIndexChange(const MarketRecord& market) {
 std::string TickerEntry(const State& state, CompanyId company) {
     const CompanyRecord& c = state.Company(company);
     double change = c.SharePrice == Money() ? 0.0 : c.PriceChange.ToDouble() / c.SharePrice.ToDouble() * 100.0;
-    return c.Name + " (" + std::to_string(company) + ")  " + FormatFixed(change, 2) + "%";
+    return c.Name + " (" + std::to_string(Number(company)) + ")  " + FormatFixed(change, 2) + "%";
 }
 
 // --- Player panels -----------------------------------------------------------------------------
@@ -153,12 +153,12 @@ std::vector<PanelFigure> PanelFigures(const PlayerRecord& p) {
 std::vector<PanelPlace> LayoutPanels(State& state) {
     std::vector<PanelPlace> places;
     int remaining = 0;
-    for (Seat s : AllSeats()) remaining += state.IsActive(s) && state.Player(s).Status != 0;
+    for (Seat s : AllSeats()) remaining += state.IsActive(s) && state.Player(s).Status != PlayerStatus::None;
     int top = 0;
     bool first = true;
     for (Seat s : AllSeats()) {
         PlayerRecord& p = state.Player(s);
-        if (!state.IsActive(s) || p.Status == 0) continue;
+        if (!state.IsActive(s) || p.Status == PlayerStatus::None) continue;
         bool compact = remaining >= 4 || (remaining == 3 && !first);
         p.PanelCompact = compact ? 1 : 0;
         places.push_back({s, top, compact});
@@ -232,12 +232,12 @@ BoardKeyAction BoardKeys::Escape(const Play& play) const {
 
 bool ThrowKeyAllowed(const Play& play) {
     const GameRecord& g = play.Game();
-    return !Busy(g) && g.CurrentPlayer >= 1 && play.Player(g.CurrentPlayer).Status == kHuman;
+    return !Busy(g) && g.CurrentPlayer != kNoSeat && play.Player(g.CurrentPlayer).Status == PlayerStatus::Human;
 }
 
 bool NoHumanLeft(const State& state) {
     for (Seat s : AllSeats())
-        if (state.Player(s).Status == kHuman) return false;
+        if (state.Player(s).Status == PlayerStatus::Human) return false;
     return true;
 }
 
@@ -268,12 +268,12 @@ void ApplyHiddenSequence(Play& play, BoardKeyAction action) {
 std::optional<std::string> BusinessRefusal(const Play& play, int button) {
     const GameRecord& g = play.Game();
     const PlayerRecord& p = play.Player(g.CurrentPlayer);
-    if (p.Status == kHuman && p.PrisonTurns >= 1) return "You can't do any business while in prison!";
+    if (p.Status == PlayerStatus::Human && p.PrisonTurns >= 1) return "You can't do any business while in prison!";
     if (button == static_cast<int>(Button::Buildings) && p.SitesOwned == 0)
         return "You can't build because you don't own any sites.";
     if (button == static_cast<int>(Button::Companies)) {
         for (CompanyId c : AllCompanies())
-            if (play.Company(c).Owner != 0) return std::nullopt;
+            if (play.Company(c).Owner != kNoSeat) return std::nullopt;
         return "You don't own any companies that can be sold and there are no companies for sale.";
     }
     return std::nullopt;

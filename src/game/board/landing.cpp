@@ -17,27 +17,30 @@
 
 namespace tycorra {
 
+namespace {
+struct EventSquare {
+    Square square;
+    SquareEvent event;
+};
+// Every square without a site, and what happens there.
+constexpr EventSquare kEventSquares[] = {
+    {Square{1}, SquareEvent::Mayor},         {Square{5}, SquareEvent::DiceGame},
+    {Square{9}, SquareEvent::ChanceCard},    {Square{10}, SquareEvent::Court},
+    {Square{11}, SquareEvent::Insider},      {Square{16}, SquareEvent::ChanceCard},
+    {Square{17}, SquareEvent::ElectricityBill}, {Square{22}, SquareEvent::ShareDividend},
+    {Square{23}, SquareEvent::Robbery},      {Square{24}, SquareEvent::Vacation},
+    {Square{28}, SquareEvent::SalaryChange}, {Square{32}, SquareEvent::Insider},
+    {Square{33}, SquareEvent::LuckCoin},     {Square{34}, SquareEvent::ChanceCard},
+    {Square{39}, SquareEvent::CarRace},      {Square{40}, SquareEvent::WaterBill},
+    {Square{45}, SquareEvent::BondDrawing},
+};
+}  // namespace
+
 SquareEvent SquareEventOf(Square square) {
-    if (CompanyOnSquare(square) != 0) return SquareEvent::Company;
-    switch (square) {
-        case 1: return SquareEvent::Mayor;
-        case 5: return SquareEvent::DiceGame;
-        case 9:
-        case 16:
-        case 34: return SquareEvent::ChanceCard;
-        case 10: return SquareEvent::Court;
-        case 11:
-        case 32: return SquareEvent::Insider;
-        case 17: return SquareEvent::ElectricityBill;
-        case 22: return SquareEvent::ShareDividend;
-        case 23: return SquareEvent::Robbery;
-        case 24: return SquareEvent::Vacation;
-        case 28: return SquareEvent::SalaryChange;
-        case 33: return SquareEvent::LuckCoin;
-        case 39: return SquareEvent::CarRace;
-        case 40: return SquareEvent::WaterBill;
-        default: return SquareEvent::BondDrawing;  // square 45
-    }
+    if (CompanyOnSquare(square) != kNoCompany) return SquareEvent::Company;
+    for (const EventSquare& e : kEventSquares)
+        if (e.square == square) return e.event;
+    ThrowBadNumber("event square", Number(square));
 }
 
 void LandingDispatch(Play& play) {
@@ -48,7 +51,7 @@ void LandingDispatch(Play& play) {
             const CompanyId company = CompanyOnSquare(square);
             play.Game().LandedCompany = company;
             const Seat owner = play.Company(company).Owner;
-            if (owner == 0)
+            if (owner == kNoSeat)
                 OfferSite(play);
             else if (owner != seat)
                 ChargeVisitor(play);
@@ -68,9 +71,6 @@ void LandingDispatch(Play& play) {
         case SquareEvent::ShareDividend: DividendSquare(play); break;
         case SquareEvent::SalaryChange: SalaryChangeSquare(play); break;
         case SquareEvent::BondDrawing: BondDrawing(play); break;
-        default:
-            // Each square's event is opened here as it is built.
-            break;
     }
     if (play.options.Sound) play.table.Wait(play, 200);
 }

@@ -14,8 +14,6 @@ namespace tycorra {
 
 namespace {
 
-constexpr Square kPrisonSquare = static_cast<Square>(10);
-
 // The short pauses of the throw only happen with the sound on and no exit pending.
 void ShortWait(Play& play, int ms) {
     if (play.options.Sound && !play.Game().ExitRequested) play.table.Wait(play, ms);
@@ -23,7 +21,7 @@ void ShortWait(Play& play, int ms) {
 
 void RecordFortune(Play& play, Seat seat) {
     PlayerRecord& p = play.Player(seat);
-    auto& history = play.state.history.Fortune[static_cast<std::size_t>(seat - 1)];
+    auto& history = play.state.history.Fortune(seat);
     auto index = static_cast<std::size_t>(p.HistoryLength);
     if (history.size() <= index) history.resize(index + 1);
     history[index] = p.Fortune;
@@ -36,7 +34,7 @@ void PrisonNotice(Play& play) {
 }
 
 bool HumanInPrison(const Play& play, Seat seat) {
-    return play.Player(seat).Status == kHuman && play.Player(seat).PrisonTurns >= 1;
+    return play.Player(seat).Status == PlayerStatus::Human && play.Player(seat).PrisonTurns >= 1;
 }
 
 void ThrowAndMove(Play& play) {
@@ -49,19 +47,20 @@ void ThrowAndMove(Play& play) {
     g.Die2 = static_cast<std::int16_t>(std::floor(play.Draw() * 6.0 + 1));
     g.DiceShown = false;
     play.table.AnimateDice(play);
-    g.MoveTarget = static_cast<std::int16_t>(p.Position + g.Die1 + g.Die2);
+    const int steps = g.Die1 + g.Die2;
+    g.MoveTarget = SquareAfter(p.Position, steps);
     bool salaryPaid = false;
-    if (g.MoveTarget <= kSquares) {
-        AccrueInterest(play, g.Die1 + g.Die2);
+    // A walk that passes square 45 passes the bank.
+    if (g.MoveTarget > p.Position) {
+        AccrueInterest(play, steps);
     } else {
-        g.MoveTarget = static_cast<std::int16_t>(g.MoveTarget - kSquares);
         salaryPaid = SettleBankPass(play);
     }
     ShortWait(play, 150);
     int interval = StepIntervalMs(play.options.TokenAnimation);
     if (play.options.TokenAnimation == 0 || g.ExitRequested) {
         interval = StepIntervalMs(0);
-        p.Position = ToSquare(g.MoveTarget - 1);
+        p.Position = ToSquare(Number(g.MoveTarget) - 1);
     }
     play.table.WalkToken(play, interval);
     ShortWait(play, 200);
@@ -114,7 +113,7 @@ Seat NextPlayer(const State& state) {
     Seat seat = state.game.CurrentPlayer;
     for (int i = 0; i < state.game.PlayerCount; ++i) {
         // A bankrupt highest seat may lie above PlayerCount: the order then starts again at seat 1.
-        seat = seat >= state.game.PlayerCount ? kFirstSeat : ToSeat(seat + 1);
+        seat = Number(seat) >= state.game.PlayerCount ? kFirstSeat : ToSeat(Number(seat) + 1);
         if (state.IsActive(seat)) return seat;
     }
     return state.game.CurrentPlayer;
@@ -151,7 +150,7 @@ void ThrowAction(Play& play) {
     RecomputeFortune(play);
     // Each check may end the throw: the game has ended, or the player went bankrupt and the turn has
     // been handed on.
-    if (!Check_game_end(play)) return;
+    if (!PlayGoesOn(play)) return;
 
     if (p.PrisonTurns >= 1) {
         ServePrisonTurn(play);
@@ -163,11 +162,11 @@ void ThrowAction(Play& play) {
     ThrowAndMove(play);
     RecomputeFortune(play);
     play.table.Redraw(play, Redraw::Panels);
-    if (!Check_game_end(play)) return;
+    if (!PlayGoesOn(play)) return;
 
     LandingDispatch(play);
     RecomputeFortune(play);
-    if (!Check_game_end(play)) return;
+    if (!PlayGoesOn(play)) return;
 
     play.table.Redraw(play, Redraw::Movers);
     const Seat next = NextPlayer(play.state);
@@ -180,7 +179,7 @@ void ThrowAction(Play& play) {
 bool StepToken(Play& play) {
     GameRecord& g = play.Game();
     PlayerRecord& p = play.Current();
-    p.Position = ToSquare(p.Position % kSquares + 1);
+    p.Position = SquareAfter(p.Position, 1);
     bool arrived = p.Position == g.MoveTarget;
     if (play.options.Sound && play.options.TokenSound) play.table.PlaySound(play, arrived ? Sound::TokenArrives : Sound::TokenStep);
     play.table.Redraw(play, Redraw::Tokens);
@@ -193,7 +192,7 @@ void ServePrisonTurn(Play& play) {
     PlayerRecord& p = play.Player(seat);
     p.PrisonTurns -= 1;
     if (p.PrisonTurns == 0) {
-        p.Position = kPrisonSquare;
+        p.Position = kCourtSquare;
         play.table.Redraw(play, Redraw::Tokens);
     }
     const Seat next = NextPlayer(play.state);

@@ -12,15 +12,15 @@ namespace tycorra {
 
 namespace {
 
-// The first series from..to of a loan that the owner (0 for the bank) holds, -1 when none.
-int NextSeriesOf(const State& state, int loan, Seat owner, int from, int to = kBondSerials - 1) {
+// The first series from..to of a loan that the owner (kNoSeat for the bank) holds, -1 when none.
+int NextSeriesOf(const State& state, BondLoan loan, Seat owner, int from, int to = kBondSerials - 1) {
     if (from > to) return -1;
-    const std::uint8_t* row = &state.bonds.Owner[static_cast<std::size_t>(loan) * kBondSerials];
-    const void* at = std::memchr(row + from, owner, static_cast<std::size_t>(to - from + 1));
+    const std::uint8_t* row = state.bonds.SeriesOf(loan);
+    const void* at = std::memchr(row + from, Number(owner), static_cast<std::size_t>(to - from + 1));
     return at == nullptr ? -1 : static_cast<int>(static_cast<const std::uint8_t*>(at) - row);
 }
 
-int FirstSeriesOf(const State& state, int loan, Seat owner) { return NextSeriesOf(state, loan, owner, 0); }
+int FirstSeriesOf(const State& state, BondLoan loan, Seat owner) { return NextSeriesOf(state, loan, owner, 0); }
 
 std::string BondCount(int count) {
     return FormatAmount(static_cast<long long>(count)) + (count < 2 ? " bond for " : " bonds for ") +
@@ -36,22 +36,21 @@ struct BondBuyer {
     bool freeSeen = false;
 
     Money Cash() const { return play.Player(seat).Cash; }
-    std::uint8_t& Owner(int loan, int series) { return play.state.bonds.At(series, loan); }
 
     // The first series, at random among the free ones; it is not counted in the report.
     void BuyRandomFirst() {
         if (Cash() <= Money::FromWhole(2'000'000)) return;
         for (int attempt = 0; attempt <= 10'000; ++attempt) {
-            int loan = DrawIndex(play, 99);
-            int series = DrawIndex(play, 999);
-            if (Owner(loan, series) != 0) continue;
+            const BondLoan loan = ToBondLoan(DrawIndex(play, 99));
+            const int series = DrawIndex(play, 999);
+            if (play.state.bonds.Owner(loan, series) != kNoSeat) continue;
             if (BuyBondSeries(play, seat, loan, {series}).Refused()) stopped = true;
             return;
         }
     }
 
     // Buys free series one by one while the cash and a draw allow it; false once buying has stopped.
-    bool BuyFrom(int loan, int from, int to) {
+    bool BuyFrom(BondLoan loan, int from, int to) {
         for (int series = NextSeriesOf(play.state, loan, kNoSeat, from, to); series >= 0;
              series = NextSeriesOf(play.state, loan, kNoSeat, series + 1, to)) {
             freeSeen = true;
@@ -71,7 +70,7 @@ struct BondBuyer {
 
     // Adds series next to those the player holds, loan by loan.
     void BuyAdjacent() {
-        for (int loan = 0; loan < kBondIssues; ++loan) {
+        for (BondLoan loan : AllBondLoans()) {
             int first = FirstSeriesOf(play.state, loan, seat);
             if (!freeSeen) {
                 int firstFree = FirstSeriesOf(play.state, loan, kNoSeat);
@@ -86,7 +85,7 @@ struct BondBuyer {
 
 }  // namespace
 
-void Computer_buy_bonds(Play& play) {
+void ComputerBuysBonds(Play& play) {
     const Seat seat = play.Game().CurrentPlayer;
     BondBuyer buyer{play, seat};
     if (play.Player(seat).BondSeries <= Quantity()) buyer.BuyRandomFirst();
@@ -99,16 +98,17 @@ void Computer_buy_bonds(Play& play) {
     ReportComputerDeal(play, play.Player(seat).Name + " bought " + BondCount(buyer.count), MessageSwitch::BuyBonds);
 }
 
-void Computer_sell_bonds(Play& play) {
+void ComputerSellsBonds(Play& play) {
     const Seat seat = play.Game().CurrentPlayer;
     int sold = 0;
     // One pass: from a loan drawn at random up or down the loans, offering the player's series one by
     // one; the pass ends with the loan in which the first offer was refused.
     auto pass = [&]() -> bool {
-        int loan = DrawIndex(play, 99);
+        int index = DrawIndex(play, 99);
         int step = Above(play.Draw(), 0.5) ? 1 : -1;
         bool offered = false;
-        for (; loan >= 0 && loan < kBondIssues; loan += step) {
+        for (; index >= 0 && index < kBondIssues; index += step) {
+            const BondLoan loan = ToBondLoan(index);
             int first = FirstSeriesOf(play.state, loan, seat);
             if (first < 0) continue;
             bool refused = false;

@@ -11,8 +11,8 @@ namespace {
 
 const Money kCashReserve = Money::FromWhole(1'000'000);
 
-std::string GroupLabel(int group) {
-    return "(" + std::to_string(FirstCompanyOf(group)) + " - " + std::to_string(LastCompanyOf(group)) + ")";
+std::string GroupLabel(GroupId group) {
+    return "(" + std::to_string(Number(FirstCompanyOf(group))) + " - " + std::to_string(Number(LastCompanyOf(group))) + ")";
 }
 
 // "2 apartments and 1 shop": slots 0 and 1 hold apartments, 2 and 3 shops.
@@ -56,7 +56,7 @@ void InstallInfrastructure(Play& play, Seat seat) {
     for (CompanyId c : AllCompanies()) {
         CompanyRecord& company = play.Company(c);
         if (company.Owner != seat) continue;
-        const int group = GroupOf(c);
+        const GroupId group = GroupOf(c);
         const bool whole = OwnsWholeGroup(play.state, group, seat);
         std::array<bool, kInfrastructure> installed{};
         Money total;
@@ -66,7 +66,7 @@ void InstallInfrastructure(Play& play, Seat seat) {
             float r2 = play.Draw();
             Money cost = play.state.Group(group).InfraCost[static_cast<std::size_t>(e)];
             if (!(((!whole && Above(r1, 0.2)) || Above(r2, 0.4)) && cost < p.Cash - kCashReserve)) continue;
-            if (Build(play, seat, c, kFirstInfraItem + e).Refused()) continue;
+            if (Build(play, seat, c, BuildingItem::Element(e)).Refused()) continue;
             installed[static_cast<std::size_t>(e)] = true;
             total += cost;
         }
@@ -81,10 +81,10 @@ void InstallInfrastructure(Play& play, Seat seat) {
 // Group buildings, once per group, slots in the order 0, 2, 1, 3.
 void BuildGroupBuildings(Play& play, Seat seat) {
     PlayerRecord& p = play.Player(seat);
-    int lastGroup = 0;
+    GroupId lastGroup = kNoGroup;
     for (CompanyId c : AllCompanies()) {
         if (play.Company(c).Owner != seat) continue;
-        const int group = GroupOf(c);
+        const GroupId group = GroupOf(c);
         if (group == lastGroup) continue;
         lastGroup = group;
         float d = play.Draw();
@@ -97,7 +97,7 @@ void BuildGroupBuildings(Play& play, Seat seat) {
                 float r = play.Draw();
                 bool go = (slot == 0 || slot == 2) ? Above(r, 0.1) : Above(r, 0.25);
                 Money cost = g.SlotCost[s];
-                if (!(go && cost < p.Cash - kCashReserve) || Build(play, seat, c, slot).Refused()) break;
+                if (!(go && cost < p.Cash - kCashReserve) || Build(play, seat, c, BuildingItem::Slot(slot)).Refused()) break;
                 built.Add(slot, cost);
                 bool more = (slot == 0 || slot == 1) ? Above(r, 0.1) : Above(r, 0.3);
                 if (!more) break;
@@ -123,10 +123,10 @@ void BuildMainBuildings(Play& play, Seat seat) {
         float further = play.Draw();
         if (!(company.MainBuilding < company.MainLevels && level <= kMaxMainLevels && Above(further, 0.4))) continue;
         const Money cost = MainLevelCost(company, level);
-        if (Above(play.Draw(), 0.1) && p.Cash < cost) Computer_finance(play);
-        if (Above(play.Draw(), 0.9) && p.Cash < cost && p.BondSeries > Quantity()) Computer_sell_bonds(play);
-        if (Above(play.Draw(), 0.95) && p.Cash < cost && HasShares(play.state, seat)) Computer_sell_shares(play);
-        if (!(cost < p.Cash) || !CanBuildInGroup(play.state, c, seat) || Build(play, seat, c, kFirstMainItem + level - 1).Refused()) continue;
+        if (Above(play.Draw(), 0.1) && p.Cash < cost) ComputerRaisesMoney(play);
+        if (Above(play.Draw(), 0.9) && p.Cash < cost && p.BondSeries > Quantity()) ComputerSellsBonds(play);
+        if (Above(play.Draw(), 0.95) && p.Cash < cost && HasShares(play.state, seat)) ComputerSellsShares(play);
+        if (!(cost < p.Cash) || !CanBuildInGroup(play.state, c, seat) || Build(play, seat, c, BuildingItem::Level(level)).Refused()) continue;
         ReportComputerDeal(play,
                            p.Name + " has constructed a main building on " + CompanyLabel(play, c) + " for " +
                                FormatDollars(cost) + ".",
@@ -136,10 +136,10 @@ void BuildMainBuildings(Play& play, Seat seat) {
 
 void SellGroupBuildings(Play& play, Seat seat) {
     PlayerRecord& p = play.Player(seat);
-    int lastGroup = 0;
+    GroupId lastGroup = kNoGroup;
     for (CompanyId c : AllCompanies()) {
         if (play.Company(c).Owner != seat) continue;
-        const int group = GroupOf(c);
+        const GroupId group = GroupOf(c);
         if (group == lastGroup) continue;
         lastGroup = group;
         if (!Above(play.Draw(), 0.1)) continue;
@@ -155,7 +155,7 @@ void SellGroupBuildings(Play& play, Seat seat) {
                 float further = play.Draw();
                 bool go = p.Fortune.ToDouble() * 0.03 > p.Cash.ToDouble() || Above(further, 0.85);
                 Money value = g.SlotCost[s];
-                if (!go || SellBuilding(play, seat, c, slot).Refused()) break;
+                if (!go || SellBuilding(play, seat, c, BuildingItem::Slot(slot)).Refused()) break;
                 sold.Add(slot, value);
                 ++soldInGroup;
                 if (!Above(play.Draw(), soldInGroup <= 3 ? 0.1 : 0.6)) break;
@@ -183,7 +183,7 @@ void SellMainBuildings(Play& play, Seat seat) {
         float further = play.Draw();
         if (!(p.Fortune.ToDouble() * 0.04 > p.Cash.ToDouble() || Above(further, 0.8))) continue;
         const Money value = MainLevelCost(company, level);
-        if (SellBuilding(play, seat, c, kFirstMainItem + level - 1).Refused()) continue;
+        if (SellBuilding(play, seat, c, BuildingItem::Level(level)).Refused()) continue;
         ReportComputerDeal(play,
                            p.Name + " has sold a main building on " + CompanyLabel(play, c) + " for " +
                                FormatDollars(value) + ", whereof the bank charged " + FormatDollars(value.Times(0.2)) +
@@ -194,7 +194,7 @@ void SellMainBuildings(Play& play, Seat seat) {
 
 }  // namespace
 
-void Computer_build(Play& play) {
+void ComputerBuilds(Play& play) {
     const Seat seat = play.Game().CurrentPlayer;
     InstallInfrastructure(play, seat);
     if (play.computer.InfraTarget) return;
@@ -202,7 +202,7 @@ void Computer_build(Play& play) {
     BuildMainBuildings(play, seat);
 }
 
-void Computer_sell_buildings(Play& play) {
+void ComputerSellsBuildings(Play& play) {
     const Seat seat = play.Game().CurrentPlayer;
     SellGroupBuildings(play, seat);
     SellMainBuildings(play, seat);

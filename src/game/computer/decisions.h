@@ -11,16 +11,16 @@
 namespace tycorra {
 
 // Securities.
-void Computer_buy_shares(Play& play);
-void Computer_sell_shares(Play& play);
-void Computer_buy_bonds(Play& play);
-void Computer_sell_bonds(Play& play);
+void ComputerBuysShares(Play& play);
+void ComputerSellsShares(Play& play);
+void ComputerBuysBonds(Play& play);
+void ComputerSellsBonds(Play& play);
 // Property.
-void Computer_build(Play& play);
-void Computer_sell_buildings(Play& play);
+void ComputerBuilds(Play& play);
+void ComputerSellsBuildings(Play& play);
 // Loans and companies.
-void Computer_finance(Play& play);
-void Computer_take_over(Play& play);
+void ComputerRaisesMoney(Play& play);
+void ComputerTakesOver(Play& play);
 
 // Sets one mode flag for the life of the scope, and clears it again even when a routine throws.
 class ModeScope {

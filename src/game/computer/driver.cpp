@@ -174,13 +174,13 @@ void Phase::TakeOvers() {
 void Phase::CompleteGroups() {
     if (P().SitesOwned <= 0) return;
     bool othersOwn = false;
-    for (CompanyId c = kFirstCompany; c <= kCompanies && !othersOwn; ++c) {
+    for (CompanyId c = kFirstCompany; c <= kLastCompany && !othersOwn; ++c) {
         Seat owner = play.Company(c).Owner;
-        othersOwn = owner != 0 && owner != seat;
+        othersOwn = owner != kNoSeat && owner != seat;
     }
     if (!othersOwn) return;
     int complete = 0;
-    for (int g = 1; g <= kGroups; ++g) complete += OwnsWholeGroup(play.state, g, seat) ? 1 : 0;
+    for (GroupId g : AllGroups()) complete += OwnsWholeGroup(play.state, g, seat) ? 1 : 0;
     float d = play.Draw();
     if (complete == 0 || (complete == 1 && Above(d, 0.7)) || (complete == 2 && Above(d, 0.96))) {
         ModeScope hunt(play.computer.GroupHunt);
@@ -322,9 +322,9 @@ void Phase::LateDeals() {
 }  // namespace
 
 const ComputerRoutines& StandardComputerRoutines() {
-    static const ComputerRoutines routines{Computer_sell_bonds, Computer_sell_shares, Computer_sell_buildings,
-                                           Computer_finance,    Computer_take_over,   Computer_buy_shares,
-                                           Computer_buy_bonds,  Computer_build};
+    static const ComputerRoutines routines{ComputerSellsBonds, ComputerSellsShares, ComputerSellsBuildings,
+                                           ComputerRaisesMoney,    ComputerTakesOver,   ComputerBuysShares,
+                                           ComputerBuysBonds,  ComputerBuilds};
     return routines;
 }
 
@@ -362,7 +362,7 @@ bool CloseComputerBusiness(Play& play) {
         g.Phase = TurnPhase::ComputerToMove;  // the exit question may be asked; a cancel arms the driver again
         return false;
     }
-    return Check_game_end(play);
+    return PlayGoesOn(play);
 }
 
 void ComputerThrow(Play& play) { PressThrow(play); }

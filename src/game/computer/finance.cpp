@@ -17,8 +17,6 @@ Money Dollars(long long d) { return Money::FromWhole(d); }
 double D(Money m) { return m.ToDouble(); }
 double Gross(const PlayerRecord& p) { return D(p.Fortune) + D(p.Loans); }
 
-int GroupSize(int group) { return LastCompanyOf(group) - FirstCompanyOf(group) + 1; }
-
 // The possessive of the take-over texts: "'" after a name ending in s, else "'s".
 std::string ApostropheS(const std::string& name) {
     bool endsInS = !name.empty() && (name.back() == 's' || name.back() == 'S');
@@ -26,20 +24,20 @@ std::string ApostropheS(const std::string& name) {
 }
 
 // Per business group: how many of its companies P does not own, and the first company of the group that
-// passes a test (0 when none does).
+// passes a test (none when no company does).
 struct GroupView {
     int notOwned = 0;
     CompanyId first = kNoCompany;
 };
 
 template <typename Test>
-std::array<GroupView, kGroups + 1> ViewGroups(const Play& play, Seat seat, Test test) {
-    std::array<GroupView, kGroups + 1> view{};
-    for (int g = 1; g <= kGroups; ++g) {
-        GroupView& v = view[static_cast<std::size_t>(g)];
+std::array<GroupView, kGroups> ViewGroups(const Play& play, Seat seat, Test test) {
+    std::array<GroupView, kGroups> view{};
+    for (GroupId g : AllGroups()) {
+        GroupView& v = view[GroupIndex(g)];
         for (CompanyId c = FirstCompanyOf(g); c <= LastCompanyOf(g); ++c) {
             if (play.Company(c).Owner != seat) ++v.notOwned;
-            if (v.first == 0 && test(c)) v.first = c;
+            if (v.first == kNoCompany && test(c)) v.first = c;
         }
     }
     return view;
@@ -68,17 +66,17 @@ Money ChooseLoan(Play& play, const PlayerRecord& p, Money headroom) {
     return rate < limit ? amount : Money();
 }
 
-// First resort of Computer_finance: sell securities when the credit is nearly used up, else perhaps borrow.
+// First resort of ComputerRaisesMoney: sell securities when the credit is nearly used up, else perhaps borrow.
 void RaiseOrBorrow(Play& play, Seat seat) {
     PlayerRecord& p = play.Player(seat);
     const double degree = play.state.tables.MaxDebtDegree[static_cast<std::size_t>(p.CreditRatio)];
     const Money headroom = Money::FromDouble(degree * D(p.Fortune) - D(p.Loans)).Rounded();
     if (headroom < Dollars(3'000'000) && p.BondSeries > Quantity()) {
-        if (Above(play.Draw(), 0.1)) Computer_sell_bonds(play);
+        if (Above(play.Draw(), 0.1)) ComputerSellsBonds(play);
     } else if (headroom < Dollars(2'500'000) && HasShares(play.state, seat)) {
-        if (Above(play.Draw(), 0.2)) Computer_sell_shares(play);
+        if (Above(play.Draw(), 0.2)) ComputerSellsShares(play);
     } else if (headroom < Dollars(2'000'000) && p.BuildingCount > 0) {
-        if (Above(play.Draw(), 0.9)) Computer_sell_buildings(play);
+        if (Above(play.Draw(), 0.9)) ComputerSellsBuildings(play);
     } else if (!play.computer.RaisingCash && D(p.Fortune) * 0.2 > D(p.Cash) && Gross(p) * 0.3 > D(p.Loans)) {
         Money amount = ChooseLoan(play, p, headroom);
         if (amount <= Money() || Borrow(play, seat, amount).Refused()) return;
@@ -88,23 +86,26 @@ void RaiseOrBorrow(Play& play, Seat seat) {
     }
 }
 
-// The company Computer_finance would sell: preferably the single company the player holds in a group,
-// the higher groups first; 0 when there is none to sell.
+// The company ComputerRaisesMoney would sell: preferably the single company the player holds in a group,
+// the higher groups first; none when there is none to sell.
 CompanyId CompanyToSell(Play& play, Seat seat) {
     const auto view = ViewGroups(play, seat, [&](CompanyId c) { return CanSellCompany(play.state, c, seat); });
     // The draw a lower group must pass before its lone company is given up.
-    auto chance = [](int g) { return g == 4 ? 0.2 : g == 3 ? 0.4 : g == 2 ? 0.6 : g == 1 ? 0.8 : -1.0; };
-    for (int g = kGroups; g >= 1; --g) {
-        const GroupView& v = view[static_cast<std::size_t>(g)];
-        bool lone = v.first != 0 && v.notOwned == GroupSize(g) - 1;
+    auto chance = [](GroupId g) {
+        const int n = Number(g);
+        return n == 4 ? 0.2 : n == 3 ? 0.4 : n == 2 ? 0.6 : n == 1 ? 0.8 : -1.0;
+    };
+    for (GroupId g = kLastGroup; g >= kFirstGroup; --g) {
+        const GroupView& v = view[GroupIndex(g)];
+        bool lone = v.first != kNoCompany && v.notOwned == GroupSize(g) - 1;
         if (chance(g) >= 0 && !Above(play.Draw(), chance(g))) continue;
         if (lone) return v.first;
     }
     CompanyId widest = kNoCompany;
     int widestNotOwned = 0;
-    for (int g = kGroups; g >= 1; --g) {
-        const GroupView& v = view[static_cast<std::size_t>(g)];
-        if (v.first == 0) continue;
+    for (GroupId g = kLastGroup; g >= kFirstGroup; --g) {
+        const GroupView& v = view[GroupIndex(g)];
+        if (v.first == kNoCompany) continue;
         if (v.notOwned == GroupSize(g) - 1) return v.first;
         if (v.notOwned > widestNotOwned) {
             widest = v.first;
@@ -114,12 +115,12 @@ CompanyId CompanyToSell(Play& play, Seat seat) {
     return play.computer.SellCompanyMode ? kNoCompany : widest;
 }
 
-// Second resort of Computer_finance: sell a company. Returns false when a sale for a take-over was turned down (the routine
+// Second resort of ComputerRaisesMoney: sell a company. Returns false when a sale for a take-over was turned down (the routine
 // then ends).
 bool SellACompany(Play& play, Seat seat) {
     PlayerRecord& p = play.Player(seat);
     const CompanyId c = CompanyToSell(play, seat);
-    if (c == 0) return true;
+    if (c == kNoCompany) return true;
     const Money value = CompanyValue(play.state, c);
     const SaleFigures figures = ComputeSaleFigures(play.state, c);
     if (play.computer.SellCompanyMode && !(figures.revenue > Dollars(2'000'000) && D(p.Fortune) * 0.2 < D(figures.revenue)))
@@ -133,26 +134,26 @@ bool SellACompany(Play& play, Seat seat) {
     return true;
 }
 
-// Computer_finance's last resorts, each with two draws of its own.
+// ComputerRaisesMoney's last resorts, each with two draws of its own.
 void LastResorts(Play& play, Seat seat) {
     PlayerRecord& p = play.Player(seat);
     float r = play.Draw(), r2 = play.Draw();
     if ((p.Cash < Dollars(2'500'000) && Gross(p) * 0.3 < D(p.Loans) && p.BondSeries > Quantity() && Above(r, 0.75)) ||
         Above(r2, 0.97))
-        Computer_sell_bonds(play);
+        ComputerSellsBonds(play);
     r = play.Draw(), r2 = play.Draw();
     if ((p.Cash < Dollars(2'000'000) && Gross(p) * 0.4 < D(p.Loans) && HasShares(play.state, seat) && Above(r, 0.8)) ||
         Above(r2, 0.98))
-        Computer_sell_shares(play);
+        ComputerSellsShares(play);
     r = play.Draw(), r2 = play.Draw();
     if ((p.Cash < Dollars(1'500'000) && Gross(p) * 0.5 < D(p.Loans) && p.BuildingCount > 0 && Above(r, 0.85)) ||
         Above(r2, 0.98))
-        Computer_sell_buildings(play);
+        ComputerSellsBuildings(play);
 }
 
 }  // namespace
 
-void Computer_finance(Play& play) {
+void ComputerRaisesMoney(Play& play) {
     const Seat seat = play.Game().CurrentPlayer;
     PlayerRecord& p = play.Player(seat);
     if (!play.computer.SellCompanyMode) RaiseOrBorrow(play, seat);
@@ -172,10 +173,13 @@ namespace {
 // the player is closest to completing.
 CompanyId TakeOverTarget(Play& play, Seat seat, int& notOwned) {
     const auto view = ViewGroups(play, seat, [&](CompanyId c) { return CanTakeOver(play.state, c, seat); });
-    auto chance = [](int g) { return g == 4 ? 0.2 : g == 5 ? 0.4 : g == 6 ? 0.6 : g == 7 ? 0.8 : -1.0; };
-    for (int g = 1; g <= kGroups; ++g) {
-        const GroupView& v = view[static_cast<std::size_t>(g)];
-        bool completes = v.first != 0 && v.notOwned == 1;
+    auto chance = [](GroupId g) {
+        const int n = Number(g);
+        return n == 4 ? 0.2 : n == 5 ? 0.4 : n == 6 ? 0.6 : n == 7 ? 0.8 : -1.0;
+    };
+    for (GroupId g : AllGroups()) {
+        const GroupView& v = view[GroupIndex(g)];
+        bool completes = v.first != kNoCompany && v.notOwned == 1;
         if (chance(g) >= 0 && !Above(play.Draw(), chance(g))) continue;
         if (completes) {
             notOwned = 1;
@@ -184,14 +188,14 @@ CompanyId TakeOverTarget(Play& play, Seat seat, int& notOwned) {
     }
     CompanyId target = kNoCompany;
     notOwned = 0;
-    for (int g = 1; g <= kGroups; ++g) {
-        const GroupView& v = view[static_cast<std::size_t>(g)];
-        if (v.first == 0 || v.notOwned <= 0) continue;
+    for (GroupId g : AllGroups()) {
+        const GroupView& v = view[GroupIndex(g)];
+        if (v.first == kNoCompany || v.notOwned <= 0) continue;
         if (v.notOwned == 1) {
             notOwned = 1;
             return v.first;
         }
-        if (target == 0 || v.notOwned < notOwned) {
+        if (target == kNoCompany || v.notOwned < notOwned) {
             target = v.first;
             notOwned = v.notOwned;
         }
@@ -225,17 +229,17 @@ int DrawBid(Play& play) {
 bool RaiseCashForHunt(Play& play, Seat seat, Money total) {
     PlayerRecord& p = play.Player(seat);
     auto bonds = [&] {
-        if (p.BondSeries > Quantity()) Computer_sell_bonds(play);
+        if (p.BondSeries > Quantity()) ComputerSellsBonds(play);
     };
     auto shares = [&] {
-        if (HasShares(play.state, seat)) Computer_sell_shares(play);
+        if (HasShares(play.state, seat)) ComputerSellsShares(play);
     };
     auto sellCompany = [&] {
         ModeScope selling(play.computer.SellCompanyMode);
-        Computer_finance(play);
+        ComputerRaisesMoney(play);
     };
     const std::vector<std::function<void()>> steps = {
-        [&] { Computer_finance(play); }, bonds, bonds, shares, shares, sellCompany};
+        [&] { ComputerRaisesMoney(play); }, bonds, bonds, shares, shares, sellCompany};
     for (const auto& step : steps) {
         if (p.Cash >= total) return true;
         step();
@@ -245,12 +249,12 @@ bool RaiseCashForHunt(Play& play, Seat seat, Money total) {
 
 }  // namespace
 
-void Computer_take_over(Play& play) {
+void ComputerTakesOver(Play& play) {
     const Seat seat = play.Game().CurrentPlayer;
     PlayerRecord& p = play.Player(seat);
     int n = 0;
     const CompanyId target = TakeOverTarget(play, seat, n);
-    if (target == 0) return;
+    if (target == kNoCompany) return;
     const bool hunt = play.computer.GroupHunt;
     if (hunt && !HuntGoesOn(play, play.Company(target), n, p.SitesOwned)) return;
 
@@ -273,11 +277,11 @@ void Computer_take_over(Play& play) {
         if (p.Cash - Dollars(2'000'000) < f.total) {
             float d = play.Draw();
             if (Above(d, 0.2) && p.BondSeries > Quantity())
-                Computer_sell_bonds(play);
+                ComputerSellsBonds(play);
             else if (Above(d, 0.3) && HasShares(play.state, seat))
-                Computer_sell_shares(play);
+                ComputerSellsShares(play);
             else if (Above(d, 0.5))
-                Computer_finance(play);
+                ComputerRaisesMoney(play);
         }
         if (p.Cash - Dollars(1'000'000) < f.total) return;
     }

@@ -9,7 +9,7 @@ int DrawIndex(Play& play, std::size_t count) {
 }
 
 std::string CompanyLabel(const Play& play, CompanyId company) {
-    return play.Company(company).Name + " (" + std::to_string(company) + ")";
+    return play.Company(company).Name + " (" + std::to_string(Number(company)) + ")";
 }
 
 void ReportComputerDeal(Play& play, const std::string& logText, MessageSwitch sw, const std::string& boxText) {

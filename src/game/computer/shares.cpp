@@ -62,7 +62,7 @@ long long ThreeDigits(long long n) {
 
 }  // namespace
 
-void Computer_buy_shares(Play& play) {
+void ComputerBuysShares(Play& play) {
     State& state = play.state;
     const Seat seat = play.Game().CurrentPlayer;
     PlayerRecord& p = play.Player(seat);
@@ -74,10 +74,10 @@ void Computer_buy_shares(Play& play) {
         if (!(Above(play.Draw(), 0.75) && HasShares(state, i))) continue;
         followed = i;
         float stop = play.Draw();
-        int status = play.Player(i).Status;
-        if ((status == kHuman && Above(stop, 0.4)) || (status == kComputer && Above(stop, 0.6))) break;
+        const PlayerStatus status = play.Player(i).Status;
+        if ((status == PlayerStatus::Human && Above(stop, 0.4)) || (status == PlayerStatus::Computer && Above(stop, 0.6))) break;
     }
-    const bool follow = followed != 0;
+    const bool follow = followed != kNoSeat;
 
     Candidates cand;
     bool momentumRan = false;
@@ -89,8 +89,8 @@ void Computer_buy_shares(Play& play) {
         int now = count == 0 ? kMarketRing - 1 : (count - 1) % kMarketRing;
         int then = count - 10 < 0 ? count + 291 : (count - 10) % kMarketRing;
         for (CompanyId c : AllCompanies()) {
-            float q = state.market.PriceHistory[static_cast<std::size_t>(now)][static_cast<std::size_t>(c)] /
-                      state.market.PriceHistory[static_cast<std::size_t>(then)][static_cast<std::size_t>(c)];
+            float q = state.market.PriceHistory[static_cast<std::size_t>(now)][CompanyIndex(c)] /
+                      state.market.PriceHistory[static_cast<std::size_t>(then)][CompanyIndex(c)];
             // Each clause that is looked at makes its draw, whether or not the price clause holds.
             bool candidate = follow && q > 1.1f && Holds(state, followed, c);
             if (!candidate) candidate = Above(play.Draw(), 0.1) && q > 1.1f;
@@ -109,7 +109,7 @@ void Computer_buy_shares(Play& play) {
         } else {
             forceRandom = true;
             for (CompanyId c : AllCompanies())
-                if (play.Company(c).Owner == 0 && (!follow || Holds(state, followed, c))) cand.Add(state, c, false);
+                if (play.Company(c).Owner == kNoSeat && (!follow || Holds(state, followed, c))) cand.Add(state, c, false);
         }
     }
     if (cand.list.empty()) return;
@@ -119,7 +119,7 @@ void Computer_buy_shares(Play& play) {
     if (Above(play.Draw(), 0.4) && momentumRan) pickAtRandom = true;
     CompanyId best = cand.best;
     if (pickAtRandom) best = cand.list[static_cast<std::size_t>(DrawIndex(play, cand.list.size()))];
-    if (best == 0) return;
+    if (best == kNoCompany) return;
 
     const CompanyRecord& company = play.Company(best);
     Money budget = ShareBudget(play, p.Cash);
@@ -135,7 +135,7 @@ void Computer_buy_shares(Play& play) {
                        MessageSwitch::BuyShares);
 }
 
-void Computer_sell_shares(Play& play) {
+void ComputerSellsShares(Play& play) {
     State& state = play.state;
     const Seat seat = play.Game().CurrentPlayer;
     PlayerRecord& p = play.Player(seat);
@@ -171,7 +171,7 @@ void Computer_sell_shares(Play& play) {
         best = held[static_cast<std::size_t>(DrawIndex(play, held.size()))];
     else if (Above(d, 0.5))
         best = weak;
-    if (best == 0) return;
+    if (best == kNoCompany) return;
     Quantity quantity = ComputerSaleQuantity(play, best, 0);
     if (quantity <= Quantity()) return;
     const auto sale = SellShares(play, seat, best, quantity);

@@ -9,28 +9,35 @@ constexpr std::array<int, kGroups + 1> kGroupStart = {1, 4, 7, 11, 15, 18, 21, 2
 constexpr std::array<int, kGroups> kGroupSquare = {2, 6, 12, 18, 25, 29, 35, 41};
 }  // namespace
 
-int GroupOf(CompanyId company) {
-    if (company < 1 || company > kCompanies) return 0;
+GroupId GroupOf(CompanyId company) {
+    if (!IsCompany(company)) return kNoGroup;
     int g = 1;
-    while (company >= kGroupStart[static_cast<std::size_t>(g)]) ++g;
-    return g;
+    while (Number(company) >= kGroupStart[static_cast<std::size_t>(g)]) ++g;
+    return ToGroup(g);
 }
 
-CompanyId FirstCompanyOf(int group) { return ToCompany(kGroupStart[static_cast<std::size_t>(group - 1)]); }
-CompanyId LastCompanyOf(int group) { return ToCompany(kGroupStart[static_cast<std::size_t>(group)] - 1); }
+CompanyId FirstCompanyOf(GroupId group) { return ToCompany(kGroupStart[GroupIndex(group)]); }
+CompanyId LastCompanyOf(GroupId group) { return ToCompany(kGroupStart[GroupIndex(group) + 1] - 1); }
+int GroupSize(GroupId group) { return Number(LastCompanyOf(group)) - Number(FirstCompanyOf(group)) + 1; }
 
+int PlaceInGroup(CompanyId company) {
+    const GroupId g = GroupOf(company);
+    if (g == kNoGroup) ThrowBadNumber("company", Number(company));
+    return Number(company) - Number(FirstCompanyOf(g));
+}
+
+// A group's sites lie side by side along the board, in the order of their companies.
 Square SquareOfCompany(CompanyId company) {
-    const int g = GroupOf(company);
-    if (g == 0) ThrowBadNumber("company", company);
-    return ToSquare(kGroupSquare[static_cast<std::size_t>(g - 1)] + company - FirstCompanyOf(g));
+    const int place = PlaceInGroup(company);
+    return ToSquare(kGroupSquare[GroupIndex(GroupOf(company))] + place);
 }
 
 CompanyId CompanyOnSquare(Square square) {
-    if (square < 1 || square > kSquares) ThrowBadNumber("square", square);
-    for (int g = 1; g <= kGroups; ++g) {
-        int first = kGroupSquare[static_cast<std::size_t>(g - 1)];
-        int count = LastCompanyOf(g) - FirstCompanyOf(g) + 1;
-        if (square >= first && square < first + count) return ToCompany(FirstCompanyOf(g) + square - first);
+    const int n = Number(square);
+    if (!IsSquare(square)) ThrowBadNumber("square", n);
+    for (GroupId g : AllGroups()) {
+        const int first = kGroupSquare[GroupIndex(g)];
+        if (n >= first && n < first + GroupSize(g)) return ToCompany(Number(FirstCompanyOf(g)) + n - first);
     }
     return kNoCompany;
 }

@@ -15,7 +15,7 @@ namespace tycorra {
 BeforeThrow Capture(const Play& play) {
     BeforeThrow b;
     b.seat = play.Game().CurrentPlayer;
-    for (Seat s : AllSeats()) b.historyLength[static_cast<std::size_t>(s)] = play.Player(s).HistoryLength;
+    for (Seat s : AllSeats()) b.historyLength[SeatIndex(s)] = play.Player(s).HistoryLength;
     return b;
 }
 
@@ -23,7 +23,11 @@ const Money kLargestPlayableAmount = Money::FromWhole(400'000'000'000'000);
 
 namespace {
 
-std::string SeatText(int s) { return "[" + std::to_string(s) + "]"; }
+std::string SeatText(Seat s) { return "[" + std::to_string(Number(s)) + "]"; }
+// A holding's place: "[company, seat]" for the shares, "[seat, company]" for what they cost.
+std::string PairText(int first, int second) {
+    return "[" + std::to_string(first) + ", " + std::to_string(second) + "]";
+}
 
 // Nothing anybody holds is ever negative, and buildings stay within what the sites allow.
 std::optional<std::string> CheckHoldings(const Play& play) {
@@ -36,20 +40,19 @@ std::optional<std::string> CheckHoldings(const Play& play) {
         if (p.Loans < Money()) return "Player.Loans" + SeatText(s) + " is negative";
         for (CompanyId c : AllCompanies())
             if (state.holdings.Shares(s, c) < Quantity())
-                return "Holdings.Shares[" + std::to_string(c) + ", " + std::to_string(s) + "] is negative";
+                return "Holdings.Shares" + PairText(Number(c), Number(s)) + " is negative";
     }
-    for (int g = 1; g <= kGroups; ++g)
+    for (GroupId g : AllGroups())
         for (int slot = 0; slot < kSlots; ++slot) {
             const auto i = static_cast<std::size_t>(slot);
             const int built = state.Group(g).Built[i];
             if (built < 0 || built > state.Group(g).SlotMax[i])
-                return "Group.Built[" + std::to_string(slot) + ", " + std::to_string(g) + "] is " +
-                       std::to_string(built);
+                return "Group.Built" + PairText(slot, Number(g)) + " is " + std::to_string(built);
         }
     for (CompanyId c : AllCompanies()) {
         const int levels = state.Company(c).MainBuilding;
         if (levels < 0 || levels > state.Company(c).MainLevels)
-            return "Company.MainBuilding[" + std::to_string(c) + "] is " + std::to_string(levels);
+            return "Company.MainBuilding[" + std::to_string(Number(c)) + "] is " + std::to_string(levels);
     }
     return std::nullopt;
 }
@@ -58,7 +61,7 @@ std::optional<std::string> CheckHoldings(const Play& play) {
 std::optional<std::string> CheckOwnership(const Play& play) {
     const State& state = play.state;
     // Most bonds stay with the bank: whole words of unsold bonds are skipped at once.
-    const auto& owners = state.bonds.Owner;
+    const auto& owners = state.bonds.Owners();
     std::array<std::int64_t, 256> series{};
     std::size_t i = 0;
     for (; i + 8 <= owners.size(); i += 8) {
@@ -73,20 +76,21 @@ std::optional<std::string> CheckOwnership(const Play& play) {
     std::vector<int> sites(kSeats + 1, 0);
     for (CompanyId c : AllCompanies()) {
         Seat owner = state.Company(c).Owner;
-        if (owner < 0 || owner > kSeats) return "Company.Owner[" + std::to_string(c) + "] is " + std::to_string(owner);
-        ++sites[static_cast<std::size_t>(owner)];
-        if (owner != 0 && !state.IsActive(owner))
-            return "Company.Owner[" + std::to_string(c) + "] is seat " + std::to_string(owner) + ", which is out";
+        if (owner != kNoSeat && !IsSeat(owner))
+            return "Company.Owner[" + std::to_string(Number(c)) + "] is " + std::to_string(Number(owner));
+        ++sites[static_cast<std::size_t>(Number(owner))];
+        if (owner != kNoSeat && !state.IsActive(owner))
+            return "Company.Owner[" + std::to_string(Number(c)) + "] is seat " + std::to_string(Number(owner)) + ", which is out";
     }
     for (Seat s : AllSeats()) {
         const PlayerRecord& p = state.Player(s);
-        if (Quantity::Whole(series[static_cast<std::size_t>(s)]) != p.BondSeries)
+        if (Quantity::Whole(series[SeatIndex(s)]) != p.BondSeries)
             return "Player.BondSeries" + SeatText(s) + " " + p.BondSeries.Fixed().ToPlainString() +
-                   " differs from the " + std::to_string(series[static_cast<std::size_t>(s)]) +
+                   " differs from the " + std::to_string(series[SeatIndex(s)]) +
                    " series of Bonds.Owner";
-        if (sites[static_cast<std::size_t>(s)] != p.SitesOwned)
+        if (sites[SeatIndex(s)] != p.SitesOwned)
             return "Player.SitesOwned" + SeatText(s) + " " + std::to_string(p.SitesOwned) + " differs from the " +
-                   std::to_string(sites[static_cast<std::size_t>(s)]) + " companies whose Company.Owner it is";
+                   std::to_string(sites[SeatIndex(s)]) + " companies whose Company.Owner it is";
     }
     return std::nullopt;
 }
@@ -129,21 +133,19 @@ std::optional<std::string> CheckPlayerAmounts(const State& state, Seat s, const 
     // What the fortune adds up, each part counted as if it were gained.
     const double wealth = std::fabs(p.Cash.ToDouble()) + p.SitesValue.ToDouble() + p.BuildingsValue.ToDouble() +
                           p.SharesValue.ToDouble() + p.BondSeries.ToDouble() + p.Loans.ToDouble();
-    if (auto v = limit.CheckSum(wealth, "The wealth of seat " + std::to_string(s))) return v;
+    if (auto v = limit.CheckSum(wealth, "The wealth of seat " + std::to_string(Number(s)))) return v;
     double market = 0;
     for (CompanyId c : AllCompanies()) {
         const CompanyRecord& co = state.Company(c);
         const Quantity shares = state.holdings.Shares(s, c);
         const Money cost = state.holdings.ShareCost(s, c);
-        if (auto v =
-                limit.Check(shares.Fixed(), "Holdings.Shares[" + std::to_string(c) + ", " + std::to_string(s) + "]"))
-            return v;
-        if (auto v = limit.Check(cost, "Holdings.ShareCost[" + std::to_string(s) + ", " + std::to_string(c) + "]")) return v;
+        if (auto v = limit.Check(shares.Fixed(), "Holdings.Shares" + PairText(Number(c), Number(s)))) return v;
+        if (auto v = limit.Check(cost, "Holdings.ShareCost" + PairText(Number(s), Number(c)))) return v;
         const double price = std::max({co.SharePrice.ToDouble(), co.AskPrice.ToDouble(), co.HighPrice.ToDouble()});
         market += shares.ToDouble() * price + std::fabs(cost.ToDouble());
     }
-    if (auto v = limit.CheckSum(market, "The shares of seat " + std::to_string(s))) return v;
-    for (Money entry : state.history.Fortune[static_cast<std::size_t>(s - 1)])
+    if (auto v = limit.CheckSum(market, "The shares of seat " + std::to_string(Number(s)))) return v;
+    for (Money entry : state.history.Fortune(s))
         if (auto v = limit.Check(entry, "History.Fortune" + seat)) return v;
     return std::nullopt;
 }
@@ -152,7 +154,7 @@ std::optional<std::string> CheckBoardAmounts(const State& state, const AmountLim
     double board = 0;
     for (CompanyId c : AllCompanies()) {
         const CompanyRecord& co = state.Company(c);
-        const std::string company = "[" + std::to_string(c) + "]";
+        const std::string company = "[" + std::to_string(Number(c)) + "]";
         const std::pair<Money, const char*> fields[] = {
             {co.SitePrice, "Company.SitePrice"},   {co.ExtraValue, "Company.ExtraValue"},
             {co.MainBuildingCost, "Company.MainBuildingCost"}, {co.MainBuildingFee, "Company.MainBuildingFee"},
@@ -166,9 +168,9 @@ std::optional<std::string> CheckBoardAmounts(const State& state, const AmountLim
         // Every level of the main building costs and earns its amount again.
         board += co.MainLevels * (co.MainBuildingCost.ToDouble() + co.MainBuildingFee.ToDouble());
     }
-    for (int g = 1; g <= kGroups; ++g) {
+    for (GroupId g : AllGroups()) {
         const GroupRecord& group = state.Group(g);
-        const std::string where = "[" + std::to_string(g) + "]";
+        const std::string where = "[" + std::to_string(Number(g)) + "]";
         for (std::size_t t = 0; t < kSlots; ++t) {
             if (auto v = limit.Check(group.SlotCost[t], "Group.SlotCost" + where)) return v;
             if (auto v = limit.Check(group.SlotFee[t], "Group.SlotFee" + where)) return v;
@@ -206,18 +208,18 @@ std::optional<std::string> CheckGameState(const Play& play, bool gameOver) {
     if (auto v = CheckOwnership(play)) return v;
     if (gameOver) return std::nullopt;  // the board is closed: nobody's turn any more
     const GameRecord& g = play.Game();
-    if (g.CurrentPlayer < 1 || g.CurrentPlayer > g.PlayerCount || !play.IsActive(g.CurrentPlayer))
-        return "Game.CurrentPlayer " + std::to_string(g.CurrentPlayer) + " is not a seat in the game";
+    if (!IsSeat(g.CurrentPlayer) || Number(g.CurrentPlayer) > g.PlayerCount || !play.IsActive(g.CurrentPlayer))
+        return "Game.CurrentPlayer " + std::to_string(Number(g.CurrentPlayer)) + " is not a seat in the game";
     for (Seat s : AllSeats()) {
         if (!play.IsActive(s)) continue;
         const PlayerRecord& p = play.Player(s);
-        std::string seat = "[" + std::to_string(s) + "]";
-        if (p.Position < 1 || p.Position > kSquares) return "Player.Position" + seat + " is " + std::to_string(p.Position);
+        const std::string seat = SeatText(s);
+        if (!IsSquare(p.Position)) return "Player.Position" + seat + " is " + std::to_string(Number(p.Position));
         // The court sentences at most 8 turns, and a prisoner stays on the court square.
         if (p.PrisonTurns < 0 || p.PrisonTurns > 8)
             return "Player.PrisonTurns" + seat + " is " + std::to_string(p.PrisonTurns);
-        if (p.PrisonTurns > 0 && p.Position != 10)
-            return "Player" + seat + " is in prison on square " + std::to_string(p.Position);
+        if (p.PrisonTurns > 0 && p.Position != kCourtSquare)
+            return "Player" + seat + " is in prison on square " + std::to_string(Number(p.Position));
         Money sites;
         for (CompanyId c : AllCompanies())
             if (play.Company(c).Owner == s) sites += play.Company(c).SitePrice;
@@ -230,7 +232,7 @@ std::optional<std::string> CheckGameState(const Play& play, bool gameOver) {
         if (p.Fortune != FortuneOf(p))
             return "Player.Fortune" + seat + " " + p.Fortune.ToPlainString() + " differs from its components " +
                    FortuneOf(p).ToPlainString();
-        const auto& history = play.state.history.Fortune[static_cast<std::size_t>(s - 1)];
+        const auto& history = play.state.history.Fortune(s);
         if (history.size() < static_cast<std::size_t>(p.HistoryLength) + 1)
             return "History.Fortune" + seat + " holds fewer entries than Player.HistoryLength";
     }
@@ -243,9 +245,9 @@ std::optional<std::string> CheckInvariants(const Play& play, const BeforeThrow& 
     // The player who threw gained exactly one history entry (more when a human prisoner's notice threw
     // again for him), every other seat none.
     for (Seat s : AllSeats()) {
-        int grown = play.Player(s).HistoryLength - before.historyLength[static_cast<std::size_t>(s)];
+        int grown = play.Player(s).HistoryLength - before.historyLength[SeatIndex(s)];
         if (s == before.seat ? grown < 1 : grown < 0)
-            return "Player.HistoryLength[" + std::to_string(s) + "] grew by " + std::to_string(grown);
+            return "Player.HistoryLength[" + std::to_string(Number(s)) + "] grew by " + std::to_string(grown);
     }
     return std::nullopt;
 }

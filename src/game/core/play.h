@@ -17,10 +17,10 @@ enum class Button { Throw = 0, StockExchange, Buildings, Bonds, Bank, Companies 
 
 // Modes that one computer decision passes to another during a business phase; all false at rest.
 struct ComputerModes {
-    bool RaisingCash = false;      // Computer_finance only raises cash, never borrows
-    bool SellCompanyMode = false;  // Computer_finance sells a company to pay for a take-over
-    bool GroupHunt = false;        // Computer_take_over goes on only to (nearly) complete a group
-    bool InfraTarget = false;      // Computer_build installs infrastructure only
+    bool RaisingCash = false;      // ComputerRaisesMoney only raises cash, never borrows
+    bool SellCompanyMode = false;  // ComputerRaisesMoney sells a company to pay for a take-over
+    bool GroupHunt = false;        // ComputerTakesOver goes on only to (nearly) complete a group
+    bool InfraTarget = false;      // ComputerBuilds installs infrastructure only
 };
 
 // What the market did over a game's throws: the simulator's reports count it.
@@ -58,7 +58,7 @@ struct Play {
     const CompanyRecord& Company(CompanyId c) const { return state.Company(c); }
     PlayerRecord& Current() { return state.Player(state.game.CurrentPlayer); }
     bool IsActive(Seat seat) const { return state.IsActive(seat); }
-    bool IsComputer(Seat seat) const { return state.Player(seat).Status == kComputer; }
+    bool IsComputer(Seat seat) const { return state.Player(seat).Status == PlayerStatus::Computer; }
     float Draw() { return rnd.Draw(); }
 };
 

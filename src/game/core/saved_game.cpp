@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 
 #include "game/core/code_page.h"
 
@@ -35,9 +36,11 @@ std::int64_t DivideHalfEven(std::int64_t n, std::int64_t d) {
 // A seat 1..4 whose player has left the game. Nobody (0) is not, and neither is a number the reader has not
 // taken yet: the checks are evaluated by the writer too, and by the reader after its first error.
 // Takes any number a saved game may hold where a seat belongs: only a seat of the table can be out of the game.
-bool SeatOutOfGame(const State& s, int seat) {
-    return seat >= 1 && seat <= kSeats && s.Player(ToSeat(seat)).Status == kOut;
-}
+bool SeatOutOfGame(const State& s, Seat seat) { return IsSeat(seat) && s.Player(seat).Status == PlayerStatus::Out; }
+
+// The numbers a saved game stores for a player's status: human 1, computer 2, out 3.
+constexpr long long kFirstStatus = static_cast<long long>(PlayerStatus::Human);
+constexpr long long kLastStatus = static_cast<long long>(PlayerStatus::Out);
 
 std::string_view Trim(std::string_view s) {
     std::size_t b = s.find_first_not_of(" \t");
@@ -46,7 +49,7 @@ std::string_view Trim(std::string_view s) {
 }
 
 // Writes the items. Every method mirrors the reader's method of the same name, so that one walk over the
-// blocks (Blocks below) serves both and the order can never differ between them.
+// parts of the file (Blocks below) serves both and the order can never differ between them.
 class Writer {
 public:
     explicit Writer(const SavedGameSettings& settings) : settings_(settings) { out.reserve(600'000); }
@@ -294,17 +297,18 @@ private:
     NewsItem spare_;  // stands in for a slot the queue lacks once reading has already failed
 };
 
-// Block B: one seat's record with its holdings, and the company items it carries.
+// One seat's record with its holdings, and the company items it carries.
 template <class Io, class St>
 void PlayerBlock(Io& io, St& s, Seat seat) {
     auto& p = s.Player(seat);
-    io.Int(p.Status, kHuman, kOut, "Player.Status");
-    io.Require(p.Status == kOut || seat <= s.game.PlayerCount, io.Line(), "a seat above Game.PlayerCount takes part");
-    io.Int(p.StatusAtStart, kHuman, kOut, "Player.StatusAtStart");
+    io.Int(p.Status, kFirstStatus, kLastStatus, "Player.Status");
+    io.Require(p.Status == PlayerStatus::Out || Number(seat) <= s.game.PlayerCount, io.Line(),
+               "a seat above Game.PlayerCount takes part");
+    io.Int(p.StatusAtStart, kFirstStatus, kLastStatus, "Player.StatusAtStart");
     io.Int(p.Colour, 0, 0xFFFFFF, "Player.Colour");
     io.Int(p.Token, 0, 5, "Player.Token");
     io.Int(p.Position, 0, kSquares, "Player.Position");
-    io.Require(p.Status == kOut || p.Position >= 1, io.Line(), "a player in the game stands on no square");
+    io.Require(p.Status == PlayerStatus::Out || p.Position != kNoSquare, io.Line(), "a player in the game stands on no square");
     io.Int(p.PrisonTurns, 0, kInt16Max, "Player.PrisonTurns");
     io.Text(p.Name, "Player.Name");
     io.Amount(p.Cash, Sign::Any, "Player.Cash");
@@ -334,7 +338,7 @@ void PlayerBlock(Io& io, St& s, Seat seat) {
     }
 }
 
-// Block C: one company.
+// One company.
 template <class Io, class St>
 void CompanyBlock(Io& io, St& s, CompanyId c) {
     auto& co = s.Company(c);
@@ -358,7 +362,7 @@ void CompanyBlock(Io& io, St& s, CompanyId c) {
     io.Amount(co.PriceChange, Sign::Any, "Company.PriceChange");
 }
 
-// Block D: one business group (group index g).
+// One business group (group index g), with the name of the building type of the same index.
 template <class Io, class St>
 void GroupBlock(Io& io, St& s, std::size_t g) {
     io.Text(s.BuildingTypeName[g], "BuildingType.Name");
@@ -376,7 +380,7 @@ void GroupBlock(Io& io, St& s, std::size_t g) {
 template <class Io, class St>
 void Blocks(Io& io, St& s) {
     auto& g = s.game;
-    // Block A.
+    // The game record.
     io.Int(g.GameType, 0, 4, "Game.GameType");
     io.Amount(g.TargetAmount, Sign::NonNegative, "Game.TargetAmount");
     io.Int(g.ClockSeconds, 0, 59, "Game.ClockSeconds");
@@ -393,18 +397,18 @@ void Blocks(Io& io, St& s) {
     io.Require(g.PlayerCount <= g.StartPlayerCount && g.ActivePlayerCount <= g.PlayerCount, io.Line(),
                "the player counts do not fit together");
     io.Flag(g.VersusComputer, "Game.VersusComputer");
-    // Block B.
+    // The seats.
     for (Seat seat : AllSeats()) PlayerBlock(io, s, seat);
-    io.Require(!SeatOutOfGame(s, g.PlayerCount), playerCountLine, "Game.PlayerCount is a seat out of the game");
-    io.Require(g.CurrentPlayer <= g.PlayerCount && !SeatOutOfGame(s, g.CurrentPlayer), currentPlayerLine,
+    io.Require(!SeatOutOfGame(s, ToSeat(g.PlayerCount)), playerCountLine, "Game.PlayerCount is a seat out of the game");
+    io.Require(Number(g.CurrentPlayer) <= g.PlayerCount && !SeatOutOfGame(s, g.CurrentPlayer), currentPlayerLine,
                "Game.CurrentPlayer is not a seat in the game");
     io.Require(!SeatOutOfGame(s, g.Mayor), mayorLine, "Game.Mayor is not a seat in the game");
-    // Block C, D.
+    // The companies and the business groups.
     for (CompanyId c : AllCompanies()) CompanyBlock(io, s, c);
     for (std::size_t gi = 0; gi < kGroups; ++gi) GroupBlock(io, s, gi);
-    // Block E.
+    // The check of every seat's cash.
     for (Seat seat : AllSeats()) io.CashCheck(s, seat);
-    // Block F, G, H.
+    // The market: its averages, the index and the share prices of every period kept.
     io.RoundedAmount(s.market.AverageBefore, "Market.AverageBefore");
     io.RoundedAmount(s.market.AverageAfter, "Market.AverageAfter");
     io.Int(s.market.HistoryCount, 0, kInt32Max, "Market.HistoryCount");
@@ -414,18 +418,19 @@ void Blocks(Io& io, St& s) {
     }
     for (std::size_t c = 1; c <= kCompanies; ++c)
         for (std::size_t k = 0; k < kMarketRing; ++k) io.Scaled(s.market.PriceHistory[k][c], 1, "Market.PriceHistory");
-    // Block I.
-    for (int issue = 0; issue < kBondIssues; ++issue) {
+    // The owner of every bond series.
+    for (BondLoan loan : AllBondLoans()) {
         for (int serial = 0; serial < kBondSerials; ++serial) {
-            auto&& owner = s.bonds.At(serial, issue);
+            Seat owner = s.bonds.Owner(loan, serial);
             io.Int(owner, 0, kSeats, "Bonds.Owner");
             io.Require(!SeatOutOfGame(s, owner), io.Line(), "a bond belongs to a seat out of the game");
+            if constexpr (!std::is_const_v<St>) s.bonds.SetOwner(loan, serial, owner);
         }
     }
-    // Block J.
+    // Every seat's fortune history.
     for (Seat seat : AllSeats())
-        io.History(s.history.Fortune[static_cast<std::size_t>(seat - 1)], s.Player(seat).HistoryLength);
-    // Block K, L.
+        io.History(s.history.Fortune(seat), s.Player(seat).HistoryLength);
+    // The economy: the rates and the price indices up to the current slot.
     auto& e = s.economy;
     io.Int(e.RateIndex, 0, kRateSlots - 1, "Economy.RateIndex");
     io.Int(e.InterestTrend, 0, 2, "Economy.InterestTrend");
@@ -438,7 +443,7 @@ void Blocks(Io& io, St& s) {
         io.Int(e.ConstructionPriceIndex[l], -kInt32Max - 1, kInt32Max, "Economy.ConstructionPriceIndex");
         io.Int(e.ConsumerPriceIndex[l], -kInt32Max - 1, kInt32Max, "Economy.ConsumerPriceIndex");
     }
-    // Block M.
+    // The news queue.
     io.NewsCapacity(s.news);
     for (int m = 1; m <= s.news.Capacity; ++m) {
         auto& item = io.NewsSlot(s.news, m);
@@ -447,7 +452,7 @@ void Blocks(Io& io, St& s) {
         io.Int(item.EffectPercent, -kInt16Max - 1, kInt16Max, "NewsItem.EffectPercent");
         io.Int(item.Probability, -kInt16Max - 1, kInt16Max, "NewsItem.Probability");
         io.Int(item.Delay, 0, kInt16Max, "NewsItem.Delay");
-        io.Require(item.Delay == 0 || item.Stock >= 1, stockLine, "pending news about no company");
+        io.Require(item.Delay == 0 || item.Stock != kNoCompany, stockLine, "pending news about no company");
         io.Text(item.InsiderText, "NewsItem.InsiderText");
         io.Text(item.TelegramText, "NewsItem.TelegramText");
     }

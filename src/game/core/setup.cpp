@@ -24,9 +24,9 @@ std::string Trim(const std::string& s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-bool TokenTaken(const PlayersForm& form, int token, int exceptSeat) {
+bool TokenTaken(const PlayersForm& form, int token, Seat exceptSeat) {
     for (Seat s : AllSeats())
-        if (s != exceptSeat && form.rows[static_cast<std::size_t>(s)].token == token) return true;
+        if (s != exceptSeat && form.rows[SeatIndex(s)].token == token) return true;
     return false;
 }
 
@@ -103,12 +103,13 @@ std::string CleanName(const std::string& typed, std::size_t maxChars) {
 
 PlayersForm DefaultPlayersForm(RandomSource& rnd) {
     PlayersForm f;
-    for (int s = 1; s <= 3; ++s) {
-        PlayerRow& r = f.rows[static_cast<std::size_t>(s)];
+    // Seats 1 to 3 take part, a human and two computer players, each with the token of his seat's number.
+    for (Seat s : SeatsUpTo(3)) {
+        PlayerRow& r = f.rows[SeatIndex(s)];
         r.participate = true;
-        r.computer = s > 1;
+        r.computer = s != kFirstSeat;
         r.capital = kDefaultCapital;
-        r.token = s;
+        r.token = Number(s);
     }
     float u = rnd.Draw();
     std::string& second = f.rows[2].name;
@@ -134,14 +135,14 @@ void SetHallOfFame(PlayersForm& form, bool on, RandomSource& rnd) {
     form.hallOfFame = true;
     float u = rnd.Draw();
     for (Seat s : AllSeats()) {
-        PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
-        r.participate = s <= 2;
-        r.computer = s == 2;
+        PlayerRow& r = form.rows[SeatIndex(s)];
+        r.participate = s <= Seat{2};
+        r.computer = s == Seat{2};
         // Seat 1's and seat 2's names and tokens stay open; seats 3 and 4 are closed.
-        r.enabled = s <= 2;
+        r.enabled = s <= Seat{2};
         r.capitalLocked = true;
-        r.capital = s <= 2 ? kHallOfFameCapital : "";
-        if (s >= 3) {
+        r.capital = s <= Seat{2} ? kHallOfFameCapital : "";
+        if (s >= Seat{3}) {
             r.name.clear();
             r.token = 0;
         }
@@ -152,7 +153,7 @@ void SetHallOfFame(PlayersForm& form, bool on, RandomSource& rnd) {
 }
 
 void SetParticipate(PlayersForm& form, Seat seat, bool on) {
-    PlayerRow& r = form.rows[static_cast<std::size_t>(seat)];
+    PlayerRow& r = form.rows[SeatIndex(seat)];
     r.participate = on;
     if (on) return;
     r.name.clear();
@@ -162,7 +163,7 @@ void SetParticipate(PlayersForm& form, Seat seat, bool on) {
 }
 
 void SetComputer(PlayersForm& form, Seat seat, bool on) {
-    PlayerRow& r = form.rows[static_cast<std::size_t>(seat)];
+    PlayerRow& r = form.rows[SeatIndex(seat)];
     r.computer = on;
     if (!on) return;
     r.participate = true;
@@ -182,9 +183,9 @@ void SetComputer(PlayersForm& form, Seat seat, bool on) {
 }
 
 void ChooseToken(PlayersForm& form, Seat seat, int token) {
-    form.rows[static_cast<std::size_t>(seat)].token = token;
+    form.rows[SeatIndex(seat)].token = token;
     for (Seat s : AllSeats()) {
-        PlayerRow& other = form.rows[static_cast<std::size_t>(s)];
+        PlayerRow& other = form.rows[SeatIndex(s)];
         if (s == seat || other.token != token) continue;
         other.token = 0;
         if (other.participate && other.computer) other.token = LowestFreeToken(form, s);
@@ -195,7 +196,7 @@ std::optional<SetupRefusal> ValidatePlayers(const PlayersForm& form) {
     int participants = 0;
     bool anyComputer = false;
     for (Seat s : AllSeats()) {
-        const PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
+        const PlayerRow& r = form.rows[SeatIndex(s)];
         if (!r.participate) continue;
         ++participants;
         anyComputer = anyComputer || r.computer;
@@ -205,15 +206,15 @@ std::optional<SetupRefusal> ValidatePlayers(const PlayersForm& form) {
     }
     if (participants < 2)
         return SetupRefusal{"At least 2 players must participate in the game.\n", kNoSeat, PlayersField::None};
-    for (Seat s = kFirstSeat; s <= kSeats && anyComputer; ++s) {
-        const PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
+    for (Seat s = kFirstSeat; s <= kLastSeat && anyComputer; ++s) {
+        const PlayerRow& r = form.rows[SeatIndex(s)];
         if (r.participate && *ReadTypedAmount(r.capital) > kMaxCapitalVersusComputer)
             return SetupRefusal{"When playing against one or more computer players, the starting capital must not exceed " +
                                     FormatDollars(kMaxCapitalVersusComputer) + ".",
                                 s, PlayersField::Capital};
     }
     for (Seat s : AllSeats()) {
-        const PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
+        const PlayerRow& r = form.rows[SeatIndex(s)];
         if (r.participate && r.token == 0)
             return SetupRefusal{"Please choose token for " + CleanName(r.name) + ".", s, PlayersField::Token};
     }
@@ -226,11 +227,11 @@ void ApplyPlayers(Play& play, const PlayersForm& form) {
     g.ActivePlayerCount = 0;
     g.VersusComputer = false;
     for (Seat s : AllSeats()) {
-        const PlayerRow& r = form.rows[static_cast<std::size_t>(s)];
+        const PlayerRow& r = form.rows[SeatIndex(s)];
         PlayerRecord& p = play.Player(s);
-        p.Status = r.participate ? (r.computer ? kComputer : kHuman) : kOut;
+        p.Status = r.participate ? (r.computer ? PlayerStatus::Computer : PlayerStatus::Human) : PlayerStatus::Out;
         p.StatusAtStart = p.Status;
-        p.Colour = kSeatColours[static_cast<std::size_t>(s)];
+        p.Colour = kSeatColours[SeatIndex(s)];
         p.CreditRatio = 5;
         if (!r.participate) continue;
         p.Token = static_cast<std::int16_t>(r.token);
@@ -238,8 +239,8 @@ void ApplyPlayers(Play& play, const PlayersForm& form) {
         OpenAccount(p, ReadTypedAmount(r.capital).value_or(Money()));
         p.Salary = Money::FromWhole(2'000'000);
         p.Position = kFirstSquare;
-        if (g.CurrentPlayer == 0) g.CurrentPlayer = s;
-        g.PlayerCount = static_cast<std::int16_t>(s);
+        if (g.CurrentPlayer == kNoSeat) g.CurrentPlayer = s;
+        g.PlayerCount = static_cast<std::int16_t>(Number(s));
         g.ActivePlayerCount += 1;
         g.VersusComputer = g.VersusComputer || r.computer;
     }
@@ -249,7 +250,7 @@ void ApplyPlayers(Play& play, const PlayersForm& form) {
     g.HallOfFameGame = form.hallOfFame ? 2 : 0;
     RecomputeFortune(play);
     for (Seat s : AllSeats())
-        play.state.history.Fortune[static_cast<std::size_t>(s - 1)] = {play.IsActive(s) ? play.Player(s).Fortune : Money()};
+        play.state.history.Fortune(s) = {play.IsActive(s) ? play.Player(s).Fortune : Money()};
 }
 
 std::optional<GameTypeRefusal> ValidateGameType(const GameTypeForm& form) {
@@ -304,7 +305,7 @@ namespace tycorra {
 bool IsHallOfFameGame(const State& state) {
     const GameRecord& g = state.game;
     return g.GameType == GameType::RichestAfterTime && g.GameMinutes == 60 && g.VersusComputer && g.HallOfFameGame == 2 &&
-           state.Player(kFirstSeat).Status == kHuman && state.Player(Seat{2}).Status == kComputer;
+           state.Player(kFirstSeat).Status == PlayerStatus::Human && state.Player(Seat{2}).Status == PlayerStatus::Computer;
 }
 
 }  // namespace tycorra

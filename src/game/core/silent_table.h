@@ -12,8 +12,8 @@ namespace tycorra {
 class SilentTable final : public Table {
 public:
     bool ShowMessage(const Play&, const MessageRequest&) override { return true; }
-    int ShowEventScreen(const Play&, const EventScreen& screen) override { Unexpected(screen.form); }
-    void RunEventSession(const Play&, EventSession& session) override { Unexpected(session.View().form); }
+    int ShowEventScreen(const Play&, const EventScreen& screen) override { Unexpected(screen.name); }
+    void RunEventSession(const Play&, EventSession& session) override { Unexpected(session.View().name); }
     void PlaySound(const Play&, Sound) override {}
     void Wait(const Play&, int) override {}
     void Redraw(const Play&, tycorra::Redraw) override {}

@@ -1,7 +1,7 @@
 #pragma once
 // The game state: plain records, named as in the design of the game. Seats are 1..4, companies 1..28,
-// squares 1..45 and business groups 1..8 (group index 0..7 where a record says so); the arrays are padded
-// so that the numbers used by the rules index them directly (element 0 of a seat or company array is unused).
+// squares 1..45 and business groups 1..8 (game/core/ids.h); the records are asked with them, and the arrays
+// behind are padded so that a seat or company indexes them directly (element 0 is unused).
 
 #include <array>
 #include <cstdint>
@@ -15,19 +15,19 @@
 
 namespace tycorra {
 
-constexpr int kGroups = 8;
 constexpr int kSlots = 4;             // building slots per business group
 constexpr int kInfrastructure = 3;    // 0 communications, 1 plumbing and sewer, 2 electricity
 constexpr int kBuildingTypes = 8;
 constexpr int kAnalysts = 3;
 constexpr int kMarketRing = 300;      // periods kept in the price and index histories
 constexpr int kRateSlots = 100;       // slots of the rate and price-index histories
-constexpr int kBondIssues = 100;
 constexpr int kBondSerials = 1000;
 
 constexpr char kUntitled[] = "namnl\xC3\xB6s";  // the file path of a game never saved
 
-enum PlayerStatus : std::int16_t { kHuman = 1, kComputer = 2, kOut = 3 };
+// Who sits at a seat: a human, a computer player, or nobody any more (the seat never took part, or its
+// player went bankrupt). None only before a game is set up. The numbers are those a saved game stores.
+enum class PlayerStatus : std::int16_t { None = 0, Human = 1, Computer = 2, Out = 3 };
 
 // Where the turn stands. Every path of the throw, the computer driver, the clock and the end of the game
 // moves it on; the board, the menus, the clock and the exit request only read it.
@@ -56,7 +56,7 @@ struct GameRecord {
     std::int16_t StartPlayerCount = 0;
     bool VersusComputer = false;
     std::string FilePath;
-    std::int16_t MoveTarget = 0;
+    Square MoveTarget = kNoSquare;  // where the token of the throw stops
     std::int16_t Die1 = 0;
     std::int16_t Die2 = 0;
     CompanyId LandedCompany = kNoCompany;
@@ -72,8 +72,8 @@ struct GameRecord {
 };
 
 struct PlayerRecord {
-    std::int16_t Status = 0;
-    std::int16_t StatusAtStart = 0;
+    PlayerStatus Status = PlayerStatus::None;
+    PlayerStatus StatusAtStart = PlayerStatus::None;
     std::int32_t Colour = 0;  // 24-bit, blue-green-red order
     std::int16_t Token = 0;   // 1..5
     Square Position = kNoSquare;
@@ -117,7 +117,7 @@ struct CompanyRecord {
     std::array<std::int16_t, kAnalysts> Recommendation{};
 };
 
-// One business group. Indexed by group index 0..7 in State::groups; Group(g) takes the group number 1..8.
+// One business group, asked with State::Group.
 struct GroupRecord {
     std::array<std::int16_t, kSlots> SlotType{};  // building type 1..8
     std::array<std::int16_t, kSlots> SlotMax{};
@@ -144,16 +144,34 @@ private:
     std::array<std::array<Money, kCompanies + 1>, kSeats + 1> shareCost_{};
 };
 
-struct HistoryRecord {
-    // Fortune[seat - 1][entry]: the player's fortune at each of its turns; entry 0 is the starting capital.
-    std::array<std::vector<Money>, kSeats> Fortune;
+// Each player's fortune at each of his turns, asked by seat; entry 0 is the starting capital.
+class HistoryRecord {
+public:
+    std::vector<Money>& Fortune(Seat seat) { return fortune_[SeatIndex(seat)]; }
+    const std::vector<Money>& Fortune(Seat seat) const { return fortune_[SeatIndex(seat)]; }
+
+private:
+    std::array<std::vector<Money>, kSeats + 1> fortune_;
 };
 
-struct BondsRecord {
-    // Owner[issue * 1000 + serial]: seat owning each bond of each issue, 0 when not sold.
-    std::vector<std::uint8_t> Owner = std::vector<std::uint8_t>(kBondIssues * kBondSerials, 0);
-    std::uint8_t& At(int serial, int issue) { return Owner[static_cast<std::size_t>(issue) * kBondSerials + serial]; }
-    std::uint8_t At(int serial, int issue) const { return Owner[static_cast<std::size_t>(issue) * kBondSerials + serial]; }
+// The owner of every series of every bond loan, kNoSeat while the bank holds it. Kept a byte a series, loan
+// after loan, so that a loan's series lie side by side.
+class BondsRecord {
+public:
+    Seat Owner(BondLoan loan, int serial) const { return static_cast<Seat>(owners_[Place(loan, serial)]); }
+    void SetOwner(BondLoan loan, int serial, Seat seat) {
+        owners_[Place(loan, serial)] = static_cast<std::uint8_t>(Number(seat));
+    }
+    // A loan's series in order, one byte each, for the walks that look for a seat's next series.
+    const std::uint8_t* SeriesOf(BondLoan loan) const { return &owners_[Place(loan, 0)]; }
+    // Every series of every loan.
+    const std::vector<std::uint8_t>& Owners() const { return owners_; }
+
+private:
+    static std::size_t Place(BondLoan loan, int serial) {
+        return BondLoanIndex(loan) * kBondSerials + static_cast<std::size_t>(serial);
+    }
+    std::vector<std::uint8_t> owners_ = std::vector<std::uint8_t>(kBondIssues * kBondSerials, 0);
 };
 
 struct MarketRecord {
@@ -254,18 +272,22 @@ struct State {
     const PlayerRecord& Player(Seat seat) const { return players[SeatIndex(seat)]; }
     CompanyRecord& Company(CompanyId c) { return companies[CompanyIndex(c)]; }
     const CompanyRecord& Company(CompanyId c) const { return companies[CompanyIndex(c)]; }
-    // The group with number 1..8.
-    GroupRecord& Group(int group) { return groups[static_cast<std::size_t>(group - 1)]; }
-    const GroupRecord& Group(int group) const { return groups[static_cast<std::size_t>(group - 1)]; }
+    GroupRecord& Group(GroupId group) { return groups[GroupIndex(group)]; }
+    const GroupRecord& Group(GroupId group) const { return groups[GroupIndex(group)]; }
 
-    bool IsActive(Seat seat) const { return Player(seat).Status != kOut; }
+    bool IsActive(Seat seat) const { return Player(seat).Status != PlayerStatus::Out; }
 };
 
-// Business group 1..8 of a company, 0 for a number outside 1..28.
-int GroupOf(CompanyId company);
-// First and last company of a group 1..8.
-CompanyId FirstCompanyOf(int group);
-CompanyId LastCompanyOf(int group);
+// Business group of a company, kNoGroup for a number outside 1..28.
+GroupId GroupOf(CompanyId company);
+// First and last company of a group, and a company's place in its group (0 for its first company).
+CompanyId FirstCompanyOf(GroupId group);
+CompanyId LastCompanyOf(GroupId group);
+int PlaceInGroup(CompanyId company);
+// The number of companies in a group: three or four.
+int GroupSize(GroupId group);
+// The court's square, where a prisoner waits out his sentence.
+constexpr Square kCourtSquare{10};
 // Board square of a company's site, and the company on a square (0 for an event square). A company outside
 // 1..28 or a square outside 1..45 throws a logic error naming the number.
 Square SquareOfCompany(CompanyId company);

@@ -70,15 +70,38 @@ struct KeyBinding {
     std::vector<int> buttons;
 };
 
+// The names of the event screens. The desktop chooses a screen's picture and size by its name, its window
+// takes the name (which also finds its help page), and tests ask which screen opened.
+namespace screen_names {
+constexpr char kSitePurchase[] = "sitePurchase";
+constexpr char kVisitorsFee[] = "visitorsFee";
+constexpr char kMayor[] = "mayor";
+constexpr char kDiceGame[] = "diceGame";
+constexpr char kChanceCard[] = "chanceCard";
+constexpr char kCourt[] = "court";
+constexpr char kInsider[] = "insider";
+constexpr char kElectricityBill[] = "electricityBill";
+constexpr char kWaterBill[] = "waterBill";
+constexpr char kShareDividend[] = "shareDividend";
+constexpr char kRobbery[] = "robbery";
+constexpr char kVacation[] = "vacation";
+constexpr char kSalaryChange[] = "salaryChange";
+constexpr char kLuckCoin[] = "luckCoin";
+constexpr char kCarRace[] = "carRace";
+constexpr char kBondDrawing[] = "bondDrawing";
+constexpr char kExitQuestion[] = "exitQuestion";
+constexpr char kWinner[] = "winnerScreen";
+}  // namespace screen_names
+
 // A one-button (or few-button) event screen: everything it shows and what a computer player answers.
 struct EventScreen {
-    std::string form;             // the screen's name, e.g. "frmEl"
+    std::string name;             // one of screen_names, e.g. screen_names::kElectricityBill
     std::string picture;          // picture under images/, without extension, e.g. "illustr/electricity"
     std::string caption;
     std::vector<std::string> lines;
     std::vector<ScreenButton> buttons;
     int computerAnswer = 0;       // the button a computer player presses
-    int computerDelayMs = 0;      // after this delay (the screen's DatorAI timer); 0: a human answers
+    int computerDelayMs = 0;      // after this delay (the screen's computer-player timer); 0: a human answers
     Sound openingSound = Sound::None;  // played when it opens
     std::vector<InputField> fields;
     // The numbers the screen's own picture is drawn from (the dice on their places, the night icons, the
@@ -104,7 +127,7 @@ public:
     virtual bool Closed() const = 0;
     // A click or key on a button; ignored unless the button is visible and enabled.
     virtual void Press(int button) = 0;
-    // The screen's DatorAI timer fired after View().computerDelayMs: the computer player acts.
+    // The screen's computer-player timer fired after View().computerDelayMs: the computer player acts.
     virtual void TimerFired() = 0;
     // The text of input field i when its box loses the focus; a refusal (already shown in the message
     // box) keeps the focus in the box.

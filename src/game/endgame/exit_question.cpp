@@ -49,7 +49,7 @@ bool AskExitQuestion(Play& play) {
     GameRecord& g = play.Game();
     g.ExitRequested = false;
     EventScreen question;
-    question.form = "frmAvslutaspel";
+    question.name = screen_names::kExitQuestion;
     question.caption = ExitQuestionFor(play.state, QuestionMode::Exit).question;
     question.buttons = {{"Save"}, {"End"}, {"Cancel"}};
     question.computerAnswer = 2;  // Escape cancels
@@ -71,7 +71,7 @@ bool AskReplaceGame(Play& play) {
     if (Busy(play.Game())) return false;
     if (play.Game().GameType == GameType::None) return true;
     EventScreen question;
-    question.form = "frmAvslutaspel";
+    question.name = screen_names::kExitQuestion;
     const ExitQuestion q = ExitQuestionFor(play.state, QuestionMode::Replace);
     question.caption = q.question;
     question.buttons = {{"Yes"}, {"No"}, {"Cancel"}};

@@ -27,7 +27,7 @@ Seat FirstBankrupt(const State& state) {
 
 bool AnyHumanLeft(const State& state) {
     for (Seat s : AllSeats())
-        if (state.Player(s).Status == kHuman) return true;
+        if (state.Player(s).Status == PlayerStatus::Human) return true;
     return false;
 }
 
@@ -79,7 +79,7 @@ std::string BankruptcyClaim(const std::string& name) {
     return name + " is bankrupt!!\r\n\r\nThe Tycorra bank claims all eventual assets.";
 }
 
-bool Check_game_end(Play& play) {
+bool PlayGoesOn(Play& play) {
     GameRecord& g = play.Game();
     if (TargetReached(play.state)) {
         play.table.Redraw(play, Redraw::Panels);
@@ -93,7 +93,7 @@ bool Check_game_end(Play& play) {
     }
 
     const Seat bankrupt = FirstBankrupt(play.state);
-    if (bankrupt == 0) return true;
+    if (bankrupt == kNoSeat) return true;
     play.table.Redraw(play, Redraw::Panels);
     g.ActivePlayerCount -= 1;
     const std::string name = play.Player(bankrupt).Name;
@@ -102,23 +102,23 @@ bool Check_game_end(Play& play) {
     if (g.ActivePlayerCount <= 1) return EndTheGame(play, GameEnding::LastPlayerStanding);
 
     const bool wasCurrent = bankrupt == g.CurrentPlayer;
-    Liquidate_player(play, bankrupt);
+    RemoveBankruptPlayer(play, bankrupt);
     // With no human left the computer players do not play on by themselves.
     if (!AnyHumanLeft(play.state)) return EndTheGame(play, GameEnding::OnlyComputersLeft);
     return !wasCurrent;
 }
 
-void Liquidate_player(Play& play, Seat seat) {
+void RemoveBankruptPlayer(Play& play, Seat seat) {
     GameRecord& g = play.Game();
     const bool wasCurrent = seat == g.CurrentPlayer;
     PlayerRecord& p = play.Player(seat);
     const std::string name = p.Name;
     const std::int32_t colour = p.Colour;
-    const std::int16_t statusAtStart = p.StatusAtStart;
+    const PlayerStatus statusAtStart = p.StatusAtStart;
     const std::int32_t historyLength = p.HistoryLength;
     // Everything but the name, the colour and the history (the diagrams still show the seat) goes.
     p = PlayerRecord{};
-    p.Status = kOut;
+    p.Status = PlayerStatus::Out;
     p.StatusAtStart = statusAtStart;
     p.Name = name;
     p.Colour = colour;
@@ -132,8 +132,10 @@ void Liquidate_player(Play& play, Seat seat) {
         holdings.Shares(seat, c) = Quantity();
         holdings.ShareCost(seat, c) = Money();
     }
-    for (auto& owner : play.state.bonds.Owner)
-        if (owner == seat) owner = 0;
+    BondsRecord& bonds = play.state.bonds;
+    for (BondLoan loan : AllBondLoans())
+        for (int serial = 0; serial < kBondSerials; ++serial)
+            if (bonds.Owner(loan, serial) == seat) bonds.SetOwner(loan, serial, kNoSeat);
 
     // The token leaves the board, and with it the prison picture if nobody else is in prison.
     play.table.Redraw(play, Redraw::Panels);
@@ -141,7 +143,7 @@ void Liquidate_player(Play& play, Seat seat) {
 
     g.PlayerCount = 0;
     for (Seat s : AllSeats())
-        if (play.IsActive(s)) g.PlayerCount = static_cast<std::int16_t>(s);
+        if (play.IsActive(s)) g.PlayerCount = static_cast<std::int16_t>(Number(s));
 
     if (AnyHumanLeft(play.state) && wasCurrent) {
         HandOver(play, NextPlayer(play.state));

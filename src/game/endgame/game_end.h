@@ -7,11 +7,11 @@ namespace tycorra {
 
 // Tests the win of the game type and bankruptcy. Returns true to go on, false when the game has ended
 // or the current player went bankrupt and the turn has already been handed on.
-bool Check_game_end(Play& play);
+bool PlayGoesOn(Play& play);
 
 // Removes a bankrupt player: everything he owned returns to the bank, his sites become free, and the
 // turn order closes over his seat (handing the turn on when it was his).
-void Liquidate_player(Play& play, Seat seat);
+void RemoveBankruptPlayer(Play& play, Seat seat);
 
 // The fortune that makes a Tycorra (the first game type), and the one that ends even the game played until
 // all competitors are bankrupt.

@@ -19,15 +19,15 @@ Seat Richest(const State& state, Tie tie, Test passes) {
     Seat best = kNoSeat;
     for (Seat seat : AllSeats()) {
         const PlayerRecord& p = state.Player(seat);
-        if (p.Status == kOut || !passes(p.Fortune)) continue;
-        Money bestFortune = best == 0 ? Money() : state.Player(best).Fortune;
-        if (best == 0 || p.Fortune > bestFortune || (p.Fortune == bestFortune && tie == Tie::HigherSeat)) best = seat;
+        if (p.Status == PlayerStatus::Out || !passes(p.Fortune)) continue;
+        Money bestFortune = best == kNoSeat ? Money() : state.Player(best).Fortune;
+        if (best == kNoSeat || p.Fortune > bestFortune || (p.Fortune == bestFortune && tie == Tie::HigherSeat)) best = seat;
     }
     return best;
 }
 
 bool AnyReaches(const State& state, Money target) {
-    return Richest(state, Tie::HigherSeat, [&](Money f) { return f >= target; }) != 0;
+    return Richest(state, Tie::HigherSeat, [&](Money f) { return f >= target; }) != kNoSeat;
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ WinnerScreen DetermineWinner(const State& state) {
     if (g.GameType == GameType::RichestAfterTime && g.ClockMinutes == 0 && g.ClockSeconds == 0) {
         how = TimeUp;
         w.seat = Richest(state, Tie::LowerSeat, [](Money f) { return f > Money(); });
-        if (w.seat == 0) w.seat = Richest(state, Tie::LowerSeat, anyone);
+        if (w.seat == kNoSeat) w.seat = Richest(state, Tie::LowerSeat, anyone);
     } else if (g.GameType == GameType::FirstToTycorra && AnyReaches(state, kTycorraFortune)) {
         how = Tycorra;
         w.seat = Richest(state, Tie::HigherSeat, [](Money f) { return f >= kTycorraFortune; });
@@ -54,9 +54,9 @@ WinnerScreen DetermineWinner(const State& state) {
     } else {
         how = LastStanding;
         w.seat = Richest(state, Tie::HigherSeat, [](Money f) { return f >= Money(); });
-        if (w.seat == 0) w.seat = Richest(state, Tie::HigherSeat, anyone);
+        if (w.seat == kNoSeat) w.seat = Richest(state, Tie::HigherSeat, anyone);
     }
-    if (w.seat != 0) {
+    if (w.seat != kNoSeat) {
         w.WinnerName = state.Player(w.seat).Name;
         w.WinnerFortune = state.Player(w.seat).Fortune;
     }
@@ -96,7 +96,7 @@ Titles ChooseContinue(Play& play) {
 
 HallOfFameEntry ChooseEnd(Play& play, const WinnerScreen& screen, KeyValueStore& store) {
     play.Game().ContinueAfterWin = false;
-    if (screen.seat == 0) return {};
+    if (screen.seat == kNoSeat) return {};
     return EnterHallOfFame(store, screen.WinnerName, screen.WinnerFortune);
 }
 

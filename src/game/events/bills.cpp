@@ -64,7 +64,7 @@ void BillSquare(Play& play, Utility utility) {
     Bill bill = DrawBill(play, utility);
     const bool power = utility == Utility::Electricity;
     EventScreen screen;
-    screen.form = power ? "frmEl" : "frmVatten";
+    screen.name = power ? screen_names::kElectricityBill : screen_names::kWaterBill;
     screen.picture = power ? "illustr/el" : "illustr/h2o";
     screen.caption = power ? "The power plant" : "The water plant";
     screen.lines = {power ? "It's time to pay for your buildings' electrical consumption!"

@@ -72,7 +72,7 @@ Money ComputerBet(Money cash, float shareDraw) {
 }
 
 CarRaceSession::CarRaceSession(Play& play) : play_(play) {
-    view_.form = "frmBilrace";
+    view_.name = screen_names::kCarRace;
     view_.picture = "forms/carrace";
     bool computerBet = false;
     for (Seat s : SeatsUpTo(play.Game().PlayerCount)) {
@@ -80,7 +80,7 @@ CarRaceSession::CarRaceSession(Play& play) : play_(play) {
         const PlayerRecord& p = play.Player(s);
         RaceRow row;
         row.seat = s;
-        if (p.Status == kHuman) {
+        if (p.Status == PlayerStatus::Human) {
             humans_ = true;
         } else if (p.Cash > kLeastCashToBet) {
             row.car = DrawRange(play.rnd, 1, 3);

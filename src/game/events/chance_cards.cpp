@@ -151,7 +151,7 @@ void ApplyChanceCard(Play& play, const ChanceCard& card) {
 void ChanceCardSquare(Play& play) {
     ChanceCard card = DrawChanceCard(play);
     EventScreen screen;
-    screen.form = "frmChanskort";
+    screen.name = screen_names::kChanceCard;
     screen.picture = "illustr/tycocard";
     screen.caption = "Tycorra card";
     screen.lines = {card.text};

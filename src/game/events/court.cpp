@@ -56,7 +56,7 @@ std::string BribeJudge(Play& play) {
 
 CourtSession::CourtSession(Play& play) : play_(play) {
     const bool computer = play.IsComputer(play.Game().CurrentPlayer);
-    view_.form = "frmJail";
+    view_.name = screen_names::kCourt;
     view_.picture = "illustr/judge";
     view_.caption = "Tycorra City Court";
     view_.openingSound = Sound::Court;

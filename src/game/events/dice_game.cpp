@@ -59,7 +59,7 @@ Money DiceGameResult(int total) {
 DiceGameSession::DiceGameSession(Play& play)
     : play_(play), computer_(play.IsComputer(play.Game().CurrentPlayer)),
       scale_(DiceGameScale(AverageFortune(play.state))) {
-    view_.form = "frmBaccarat";
+    view_.name = screen_names::kDiceGame;
     view_.picture = "illustr/21";
     view_.caption = "Price plan";
     view_.openingSound = Sound::DiceGame;

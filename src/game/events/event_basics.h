@@ -32,7 +32,7 @@ std::vector<KeyBinding> ClosingKeys(int button);
 // The button a key presses on the screen, or -1 when the key does nothing there.
 int KeyTarget(const EventScreen& screen, ScreenKey key);
 
-// The DatorAI delay of a screen opened for the current player: the delay for a computer, 0 for a human.
+// The computer player's delay on a screen opened for the current player: the delay for a computer, 0 for a human.
 int ComputerDelay(const Play& play, int milliseconds);
 
 }  // namespace tycorra

@@ -22,7 +22,7 @@ Money DrawLuckPrize(Play& play) {
 
 LuckCoinSession::LuckCoinSession(Play& play) : play_(play), computer_(play.IsComputer(play.Game().CurrentPlayer)) {
     lucky_ = DrawRange(play.rnd, 1, 3);
-    view_.form = "frmHurra";
+    view_.name = screen_names::kLuckCoin;
     view_.picture = "illustr/gcoin";
     view_.caption = "LUCKY PENNY!";
     view_.lines = {"Choose your lucky penny.", ""};

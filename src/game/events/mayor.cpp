@@ -18,7 +18,7 @@ void TakeMayorsOffice(Play& play) {
 
 void MayorSquare(Play& play) {
     EventScreen screen;
-    screen.form = "frmBorgm\xC3\xA4stare";
+    screen.name = screen_names::kMayor;
     screen.picture = "illustr/mayor";
     screen.caption = ElectionSentence(play);
     screen.lines = {"The mayor receives an additional 30% in salary!"};

@@ -21,7 +21,7 @@ void TakeLoot(Play& play, Money loot) {
 void RobberySquare(Play& play) {
     Money loot = DrawLoot(play);
     EventScreen screen;
-    screen.form = "frmR\xC3\xA5nad";
+    screen.name = screen_names::kRobbery;
     screen.picture = "illustr/robber";
     screen.caption = play.Current().Name + "\nhas been ROBBED!!!";
     screen.lines = {LootSentence(loot)};

@@ -36,7 +36,7 @@ void PayVacation(Play& play, const Vacation& trip) {
 void VacationSquare(Play& play) {
     Vacation trip = DrawVacation(play);
     EventScreen screen;
-    screen.form = "frmSemester";
+    screen.name = screen_names::kVacation;
     screen.picture = "illustr/vacation";
     screen.caption = "Luxurious vacation";
     screen.lines = {play.Current().Name + trip.sentence, "The trip costs " + FormatDollars(trip.amount)};

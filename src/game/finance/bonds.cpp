@@ -12,12 +12,10 @@ namespace tycorra {
 
 namespace {
 
-bool ValidSeries(int loan, int series) {
-    return loan >= 0 && loan < kBondIssues && series >= 0 && series < kBondSerials;
-}
+bool ValidSeries(BondLoan loan, int series) { return IsBondLoan(loan) && series >= 0 && series < kBondSerials; }
 
 // The chosen series, without repeats; false when one lies outside the loan.
-bool Distinct(int loan, const std::vector<int>& series, std::vector<int>& out) {
+bool Distinct(BondLoan loan, const std::vector<int>& series, std::vector<int>& out) {
     out = series;
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -61,49 +59,49 @@ std::vector<AnimationFrame> HurriedDrawing(const std::vector<AnimationFrame>& fr
 }
 
 int SeriesHeld(const State& state, Seat seat) {
-    return static_cast<int>(std::count(state.bonds.Owner.begin(), state.bonds.Owner.end(), seat));
+    const auto& owners = state.bonds.Owners();
+    return static_cast<int>(std::count(owners.begin(), owners.end(), Number(seat)));
 }
 
-int SeriesHeldInLoan(const State& state, Seat seat, int loan) {
-    int held = 0;
-    for (int s = 0; s < kBondSerials; ++s) held += state.bonds.At(s, loan) == seat;
-    return held;
+int SeriesHeldInLoan(const State& state, Seat seat, BondLoan loan) {
+    const std::uint8_t* series = state.bonds.SeriesOf(loan);
+    return static_cast<int>(std::count(series, series + kBondSerials, Number(seat)));
 }
 
-std::vector<int> LoansHeld(const State& state, Seat seat) {
-    std::vector<int> loans;
-    for (int loan = 0; loan < kBondIssues; ++loan)
+std::vector<BondLoan> LoansHeld(const State& state, Seat seat) {
+    std::vector<BondLoan> loans;
+    for (BondLoan loan : AllBondLoans())
         if (SeriesHeldInLoan(state, seat, loan) > 0) loans.push_back(loan);
     return loans;
 }
 
-Outcome<BondTrade> BuyBondSeries(Play& play, Seat seat, int loan, const std::vector<int>& series) {
+Outcome<BondTrade> BuyBondSeries(Play& play, Seat seat, BondLoan loan, const std::vector<int>& series) {
     if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
     std::vector<int> chosen;
     if (!Distinct(loan, series, chosen)) return Refusal{"There is no such bond series."};
     BondsRecord& bonds = play.state.bonds;
     for (int s : chosen)
-        if (bonds.At(s, loan) != 0) return Refusal{"That bond series has already been sold."};
+        if (bonds.Owner(loan, s) != kNoSeat) return Refusal{"That bond series has already been sold."};
     if (chosen.empty()) return BondTrade{};
     PlayerRecord& p = play.Player(seat);
     const BondTrade trade{static_cast<std::int64_t>(chosen.size()), kBondSeriesPrice * static_cast<std::int64_t>(chosen.size())};
     if (trade.amount > p.Cash) return Refusal{"You can't afford that many bonds!"};
-    for (int s : chosen) bonds.At(s, loan) = static_cast<std::uint8_t>(seat);
+    for (int s : chosen) bonds.SetOwner(loan, s, seat);
     Pay(p, trade.amount);
     BookBondSeries(p, trade.series);
     play.table.Redraw(play, Redraw::Panels);
     return trade;
 }
 
-Outcome<BondTrade> SellBondSeries(Play& play, Seat seat, int loan, const std::vector<int>& series) {
+Outcome<BondTrade> SellBondSeries(Play& play, Seat seat, BondLoan loan, const std::vector<int>& series) {
     if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
     std::vector<int> chosen;
     if (!Distinct(loan, series, chosen)) return Refusal{"There is no such bond series."};
     BondsRecord& bonds = play.state.bonds;
     BondTrade trade;
     for (int s : chosen) {
-        if (bonds.At(s, loan) != seat) continue;
-        bonds.At(s, loan) = 0;
+        if (bonds.Owner(loan, s) != seat) continue;
+        bonds.SetOwner(loan, s, kNoSeat);
         ++trade.series;
     }
     if (trade.series == 0) return trade;
@@ -115,13 +113,13 @@ Outcome<BondTrade> SellBondSeries(Play& play, Seat seat, int loan, const std::ve
     return trade;
 }
 
-int ChooseSeries(const State& state, int loan, std::vector<bool>& chosen, int marked, int count, bool choose,
-                 int seller) {
+int ChooseSeries(const State& state, BondLoan loan, std::vector<bool>& chosen, int marked, int count, bool choose,
+                 Seat seller) {
     chosen.resize(kBondSerials, false);
     int changed = 0;
     for (int step = 0; step < kBondSerials && changed < count; ++step) {
         const int s = (marked + step) % kBondSerials;
-        const bool eligible = state.bonds.At(s, loan) == seller;
+        const bool eligible = state.bonds.Owner(loan, s) == seller;
         const auto i = static_cast<std::size_t>(s);
         if (choose && eligible && !chosen[i]) {
             chosen[i] = true;
@@ -137,9 +135,9 @@ int ChooseSeries(const State& state, int loan, std::vector<bool>& chosen, int ma
 std::array<int, kSeats + 1> CountBondWins(const State& state, const std::array<int, kDrawnNumbers>& numbers) {
     std::array<int, kSeats + 1> wins{};
     for (int d : numbers)
-        for (int loan = 0; loan < kBondIssues; ++loan) {
-            const Seat owner = ToSeat(state.bonds.At(d - 1000, loan));
-            if (owner != 0) ++wins[static_cast<std::size_t>(owner)];
+        for (BondLoan loan : AllBondLoans()) {
+            const Seat owner = state.bonds.Owner(loan, d - 1000);
+            if (owner != kNoSeat) ++wins[SeatIndex(owner)];
         }
     return wins;
 }
@@ -154,7 +152,7 @@ BondDrawingResult DrawBonds(Play& play) {
 std::string BondWinText(int wins) { return wins == 0 ? "You didn't win!" : FormatDollars(kBondPrize * wins); }
 
 BondDrawingSession::BondDrawingSession(Play& play) : play_(play), result_(DrawBonds(play)) {
-    view_.form = "frmObligationsdragning";
+    view_.name = screen_names::kBondDrawing;
     view_.picture = "illustr/bonds";
     view_.caption = "Bond drawing!";
     view_.lines.push_back("Drawings apply to all bond loans. There are " + FormatAmount(1000LL) + " prizes of " +
@@ -163,7 +161,7 @@ BondDrawingSession::BondDrawingSession(Play& play) : play_(play), result_(DrawBo
     view_.lines.push_back("Winners");
     for (Seat s : AllSeats())
         if (play.IsActive(s))
-            view_.lines.push_back(play.Player(s).Name + "\t" + BondWinText(result_.wins[static_cast<std::size_t>(s)]));
+            view_.lines.push_back(play.Player(s).Name + "\t" + BondWinText(result_.wins[SeatIndex(s)]));
     view_.buttons = {ScreenButton{"OK"}};
     view_.keys = ClosingKeys(0);
     view_.computerDelayMs = ComputerDelay(play, 4000);
@@ -179,7 +177,7 @@ void BondDrawingSession::Press(int button) {
     if (closed_ || !CanPress(view_, button)) return;
     PlaySound(play_, Sound::Click);
     for (Seat s : AllSeats()) {
-        const int wins = result_.wins[static_cast<std::size_t>(s)];
+        const int wins = result_.wins[SeatIndex(s)];
         if (!play_.IsActive(s) || wins == 0) continue;
         Receive(play_.Player(s), kBondPrize * wins);
     }

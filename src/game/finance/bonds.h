@@ -1,6 +1,6 @@
 #pragma once
-// Tycorra City's bond loans: 100 loans of 1,000 series each, a series worth $1,000,000. Loans and series
-// are given by index here (loan 0..99 is loan number 100..199, series 0..999 is number 1000..1999).
+// Tycorra City's bond loans: 100 loans of 1,000 series each, a series worth $1,000,000. A loan is a BondLoan
+// (its number 100..199 from Number()); series are given by index here (series 0..999 is number 1000..1999).
 
 #include <array>
 #include <optional>
@@ -46,8 +46,8 @@ constexpr char kTrading[] =
 int SeriesHeld(const State& state, Seat seat);
 
 // The sell tab: the loans in which the seat holds series, and how many he holds in one loan.
-std::vector<int> LoansHeld(const State& state, Seat seat);
-int SeriesHeldInLoan(const State& state, Seat seat, int loan);
+std::vector<BondLoan> LoansHeld(const State& state, Seat seat);
+int SeriesHeldInLoan(const State& state, Seat seat, BondLoan loan);
 
 // Series bought or sold at face value, as booked.
 struct BondTrade {
@@ -56,15 +56,15 @@ struct BondTrade {
 };
 // Buys the chosen series of one loan; every one must be free and the cash must cover them. Nothing chosen
 // books nothing.
-Outcome<BondTrade> BuyBondSeries(Play& play, Seat seat, int loan, const std::vector<int>& series);
+Outcome<BondTrade> BuyBondSeries(Play& play, Seat seat, BondLoan loan, const std::vector<int>& series);
 // Sells the player's own series among the chosen ones back at face value.
-Outcome<BondTrade> SellBondSeries(Play& play, Seat seat, int loan, const std::vector<int>& series);
+Outcome<BondTrade> SellBondSeries(Play& play, Seat seat, BondLoan loan, const std::vector<int>& series);
 
 // The buttons that choose (or unchoose) 10, 50 or 100 series: walks forward from the marked series,
 // wrapping from the last to the first, until count series have changed or the walk is back at its start.
-// On the buy tab (seller 0) free series can be chosen; on the sell tab the seller's own.
-int ChooseSeries(const State& state, int loan, std::vector<bool>& chosen, int marked, int count, bool choose,
-                 int seller);
+// On the buy tab (seller kNoSeat, the bank) free series can be chosen; on the sell tab the seller's own.
+int ChooseSeries(const State& state, BondLoan loan, std::vector<bool>& chosen, int marked, int count, bool choose,
+                 Seat seller);
 
 // The bond drawing of square 45.
 struct BondDrawingResult {
@@ -75,7 +75,7 @@ struct BondDrawingResult {
 BondDrawingResult DrawBonds(Play& play);
 // Counts the wins of given numbers.
 std::array<int, kSeats + 1> CountBondWins(const State& state, const std::array<int, kDrawnNumbers>& numbers);
-// The drawing screen frmObligationsdragning: the ten numbers are drawn as it opens and roll into place on
+// The drawing screen: the ten numbers are drawn as it opens and roll into place on
 // screen (the rolling numbers are only looks); OK, or a computer player's timer, pays the winners. Lines:
 // the prize text, "Winners" and a row per player (shown once all ten stand). Figures: the ten numbers.
 // Animation frames: the place and the number it shows.

@@ -9,19 +9,24 @@ namespace tycorra {
 
 namespace {
 
-bool IsSlot(int item) { return item >= 0 && item < kFirstMainItem; }
-bool IsMainLevel(int item) { return item >= kFirstMainItem && item < kFirstInfraItem; }
-bool IsInfrastructure(int item) { return item >= kFirstInfraItem && item < kItems; }
+using Kind = BuildingItem::Kind;
+bool IsSlot(BuildingItem item) { return item.kind == Kind::GroupSlot && item.number >= 0 && item.number < kSlots; }
+bool IsMainLevel(BuildingItem item) {
+    return item.kind == Kind::MainLevel && item.number >= 1 && item.number <= kMaxMainLevels;
+}
+bool IsInfrastructure(BuildingItem item) {
+    return item.kind == Kind::Infrastructure && item.number >= 0 && item.number < kInfrastructure;
+}
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
 bool OwnsCompany(const State& state, Seat seat, CompanyId company) {
-    return company >= 1 && company <= kCompanies && seat >= 1 && seat <= kSeats && state.Company(company).Owner == seat;
+    return IsCompany(company) && IsSeat(seat) && state.Company(company).Owner == seat;
 }
 
 // The cost of main-building level n: (2n - 1) times the cost of level 1.
 Money LevelCost(const CompanyRecord& c, int level) { return c.MainBuildingCost * (2 * level - 1); }
 
-bool AnyBuildingInGroup(const State& state, int group) {
+bool AnyBuildingInGroup(const State& state, GroupId group) {
     const auto& built = state.Group(group).Built;
     if (std::any_of(built.begin(), built.end(), [](auto b) { return b > 0; })) return true;
     for (CompanyId c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
@@ -37,37 +42,34 @@ std::string MainLevelName(const CompanyRecord& c, int level) {
     return c.MainBuildingName + "  " + std::string(static_cast<std::size_t>(level), 'I');
 }
 
-Money ItemCost(const State& state, CompanyId company, int item) {
+Money ItemCost(const State& state, CompanyId company, BuildingItem item) {
     const GroupRecord& g = state.Group(GroupOf(company));
-    if (IsSlot(item)) return g.SlotCost[Index(item)];
-    if (IsMainLevel(item)) return LevelCost(state.Company(company), item - kFirstMainItem + 1);
-    if (IsInfrastructure(item)) return g.InfraCost[Index(item - kFirstInfraItem)];
+    if (IsSlot(item)) return g.SlotCost[Index(item.number)];
+    if (IsMainLevel(item)) return LevelCost(state.Company(company), item.number);
+    if (IsInfrastructure(item)) return g.InfraCost[Index(item.number)];
     return Money();
 }
 
-bool CanBuildItem(const State& state, Seat seat, CompanyId company, int item) {
+bool CanBuildItem(const State& state, Seat seat, CompanyId company, BuildingItem item) {
     if (!OwnsCompany(state, seat, company)) return false;
     const CompanyRecord& c = state.Company(company);
-    if (IsInfrastructure(item)) return !c.Infrastructure[Index(item - kFirstInfraItem)];
+    if (IsInfrastructure(item)) return !c.Infrastructure[Index(item.number)];
     if (!CanBuildInGroup(state, company, seat)) return false;
     const GroupRecord& g = state.Group(GroupOf(company));
-    if (IsSlot(item)) return g.Built[Index(item)] < g.SlotMax[Index(item)];
-    if (IsMainLevel(item)) {
-        int level = item - kFirstMainItem + 1;
-        return level <= MainLevelsAllowed(c) && level == c.MainBuilding + 1;
-    }
+    if (IsSlot(item)) return g.Built[Index(item.number)] < g.SlotMax[Index(item.number)];
+    if (IsMainLevel(item)) return item.number <= MainLevelsAllowed(c) && item.number == c.MainBuilding + 1;
     return false;
 }
 
-bool CanSellItem(const State& state, Seat seat, CompanyId company, int item) {
+bool CanSellItem(const State& state, Seat seat, CompanyId company, BuildingItem item) {
     if (!OwnsCompany(state, seat, company) || !CanBuildInGroup(state, company, seat)) return false;
     const CompanyRecord& c = state.Company(company);
-    if (IsSlot(item)) return state.Group(GroupOf(company)).Built[Index(item)] > 0;
-    if (IsMainLevel(item)) return c.MainBuilding >= 1 && item - kFirstMainItem + 1 == c.MainBuilding;
+    if (IsSlot(item)) return state.Group(GroupOf(company)).Built[Index(item.number)] > 0;
+    if (IsMainLevel(item)) return c.MainBuilding >= 1 && item.number == c.MainBuilding;
     return false;
 }
 
-Outcome<BuildingTrade> Build(Play& play, Seat seat, CompanyId company, int item) {
+Outcome<BuildingTrade> Build(Play& play, Seat seat, CompanyId company, BuildingItem item) {
     if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
     if (!CanBuildItem(play.state, seat, company, item)) return Refusal{"This can't be built on the site now."};
     PlayerRecord& p = play.Player(seat);
@@ -75,10 +77,10 @@ Outcome<BuildingTrade> Build(Play& play, Seat seat, CompanyId company, int item)
     if (cost > p.Cash) return Refusal{"The construction cost for this building exceeds your capital in cash."};
     CompanyRecord& c = play.Company(company);
     if (IsInfrastructure(item)) {
-        c.Infrastructure[Index(item - kFirstInfraItem)] = true;
+        c.Infrastructure[Index(item.number)] = true;
     } else {
         if (IsSlot(item))
-            play.state.Group(GroupOf(company)).Built[Index(item)] += 1;
+            play.state.Group(GroupOf(company)).Built[Index(item.number)] += 1;
         else
             c.MainBuilding += 1;
         p.BuildingCount += 1;
@@ -92,12 +94,12 @@ Outcome<BuildingTrade> Build(Play& play, Seat seat, CompanyId company, int item)
 
 Money BankFeeOnSale(Money value) { return value.Times(0.2).Rounded(); }
 
-Outcome<BuildingTrade> SellBuilding(Play& play, Seat seat, CompanyId company, int item) {
+Outcome<BuildingTrade> SellBuilding(Play& play, Seat seat, CompanyId company, BuildingItem item) {
     if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
     if (!CanSellItem(play.state, seat, company, item)) return Refusal{"This building can't be sold."};
     const Money value = ItemCost(play.state, company, item);
     if (IsSlot(item))
-        play.state.Group(GroupOf(company)).Built[Index(item)] -= 1;
+        play.state.Group(GroupOf(company)).Built[Index(item.number)] -= 1;
     else
         play.Company(company).MainBuilding -= 1;
     PlayerRecord& p = play.Player(seat);
@@ -111,7 +113,7 @@ Outcome<BuildingTrade> SellBuilding(Play& play, Seat seat, CompanyId company, in
 }
 
 std::string InfrastructureHeading(const State& state, CompanyId company) {
-    return state.Company(company).Name + " (" + std::to_string(company) + ")";
+    return state.Company(company).Name + " (" + std::to_string(Number(company)) + ")";
 }
 
 namespace {
@@ -128,9 +130,10 @@ std::string MainBuildingsHeading(const State& state, Seat seat, CompanyId compan
 }
 
 std::string GroupBuildingsHeading(const State& state, Seat seat, CompanyId company) {
-    const int g = GroupOf(company);
+    const GroupId g = GroupOf(company);
     return CannotBuildReason(state, seat, company)
-        .value_or("Business group " + std::to_string(FirstCompanyOf(g)) + " - " + std::to_string(LastCompanyOf(g)));
+        .value_or("Business group " + std::to_string(Number(FirstCompanyOf(g))) + " - " +
+                  std::to_string(Number(LastCompanyOf(g))));
 }
 
 CompanyId FirstOwnedCompany(const State& state, Seat seat) {
@@ -142,7 +145,7 @@ CompanyId FirstOwnedCompany(const State& state, Seat seat) {
 CompanyId StepOwnedCompany(const State& state, Seat seat, CompanyId from, int direction, bool otherGroup) {
     CompanyId c = from;
     for (int i = 0; i < kCompanies; ++i) {
-        c = ToCompany((c - 1 + (direction < 0 ? kCompanies - 1 : 1)) % kCompanies + 1);
+        c = CompanyAfter(c, direction);
         if (state.Company(c).Owner == seat && !(otherGroup && GroupOf(c) == GroupOf(from))) return c;
     }
     return from;
@@ -150,7 +153,7 @@ CompanyId StepOwnedCompany(const State& state, Seat seat, CompanyId from, int di
 
 Money BuildingsValueOf(const State& state, Seat seat) {
     Money value;
-    for (int g = 1; g <= kGroups; ++g) {
+    for (GroupId g : AllGroups()) {
         bool ownsAny = false;
         for (CompanyId c = FirstCompanyOf(g); c <= LastCompanyOf(g); ++c) {
             const CompanyRecord& company = state.Company(c);
@@ -177,15 +180,16 @@ Money MaxVisitorFeePerNight(const State& state, CompanyId company) {
     return fee;
 }
 
-GroupPictures BoardPictures(const State& state, int group) {
+GroupPictures BoardPictures(const State& state, GroupId group) {
     GroupPictures pictures;
     const GroupRecord& g = state.Group(group);
     for (int s = 0; s < kSlots; ++s) pictures.slotCount[Index(s)] = g.Built[Index(s)];
     const bool anyBuilding = AnyBuildingInGroup(state, group);
     for (CompanyId c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c) {
         const CompanyRecord& company = state.Company(c);
-        const auto i = Index(c - FirstCompanyOf(group));
-        if (company.MainBuilding >= 1) pictures.mainPicture[i] = company.Kind * 100 + group * 10 + company.MainBuilding;
+        const auto i = Index(PlaceInGroup(c));
+        if (company.MainBuilding >= 1)
+            pictures.mainPicture[i] = company.Kind * 100 + Number(group) * 10 + company.MainBuilding;
         // The infrastructure icons give way to the buildings once any stands in the group.
         for (int e = 0; e < kInfrastructure; ++e)
             pictures.infraIcon[i][Index(e)] = !anyBuilding && company.Infrastructure[Index(e)];

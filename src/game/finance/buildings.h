@@ -10,21 +10,30 @@
 
 namespace tycorra {
 
-// Items of construction as the buildings screen numbers them.
-constexpr int kFirstMainItem = 4;   // 4..7: main-building level item - 3
-constexpr int kFirstInfraItem = 8;  // 8..10: infrastructure element item - 8
-constexpr int kItems = 11;
 constexpr int kMaxMainLevels = 4;
+
+// One thing that is built on a site or sold from it: a building of the group in one of the group's four
+// slots, a level of the main building, or one of the three elements of infrastructure.
+struct BuildingItem {
+    enum class Kind : std::uint8_t { GroupSlot, MainLevel, Infrastructure };
+    Kind kind = Kind::GroupSlot;
+    int number = 0;  // the slot 0..3, the level 1..4 or the element 0..2
+
+    static constexpr BuildingItem Slot(int slot) { return {Kind::GroupSlot, slot}; }
+    static constexpr BuildingItem Level(int level) { return {Kind::MainLevel, level}; }
+    static constexpr BuildingItem Element(int element) { return {Kind::Infrastructure, element}; }
+    friend constexpr bool operator==(const BuildingItem&, const BuildingItem&) = default;
+};
 
 // Main-building levels a site allows: Company.MainLevels, at most four.
 int MainLevelsAllowed(const CompanyRecord& c);
 // Level n is named after the main building, two spaces and n letters "I".
 std::string MainLevelName(const CompanyRecord& c, int level);
 // The current construction cost of one item on a company's site.
-Money ItemCost(const State& state, CompanyId company, int item);
+Money ItemCost(const State& state, CompanyId company, BuildingItem item);
 // Whether the buildings screen enables the item's Buy or Sell button for the player.
-bool CanBuildItem(const State& state, Seat seat, CompanyId company, int item);
-bool CanSellItem(const State& state, Seat seat, CompanyId company, int item);
+bool CanBuildItem(const State& state, Seat seat, CompanyId company, BuildingItem item);
+bool CanSellItem(const State& state, Seat seat, CompanyId company, BuildingItem item);
 
 // A building bought or sold, as booked: its construction value and, on a sale, the bank's fee.
 struct BuildingTrade {
@@ -32,9 +41,9 @@ struct BuildingTrade {
     Money fee;
 };
 // Builds one item, paying its cost from cash (never a loan).
-Outcome<BuildingTrade> Build(Play& play, Seat seat, CompanyId company, int item);
+Outcome<BuildingTrade> Build(Play& play, Seat seat, CompanyId company, BuildingItem item);
 // Sells one group building or the top main level; the bank keeps 20%. Infrastructure cannot be sold.
-Outcome<BuildingTrade> SellBuilding(Play& play, Seat seat, CompanyId company, int item);
+Outcome<BuildingTrade> SellBuilding(Play& play, Seat seat, CompanyId company, BuildingItem item);
 // The bank's fee on the sale of a building worth the value: 20%, whole dollars.
 Money BankFeeOnSale(Money value);
 
@@ -62,7 +71,7 @@ struct GroupPictures {
     std::array<int, 4> mainPicture{};
     std::array<std::array<bool, kInfrastructure>, 4> infraIcon{};
 };
-GroupPictures BoardPictures(const State& state, int group);
+GroupPictures BoardPictures(const State& state, GroupId group);
 // Redraws the building pictures of the company's group.
 void RefreshBoardBuildings(Play& play, CompanyId company);
 

@@ -3,8 +3,8 @@
 namespace tycorra {
 
 std::optional<Refusal> CheckSeat(const State& state, Seat seat) {
-    if (seat < 1 || seat > kSeats || seat > state.game.PlayerCount || !state.IsActive(seat) ||
-        state.Player(seat).Status == 0)
+    if (!IsSeat(seat) || Number(seat) > state.game.PlayerCount || !state.IsActive(seat) ||
+        state.Player(seat).Status == PlayerStatus::None)
         return Refusal{kNoSuchPlayer};
     return std::nullopt;
 }
@@ -17,7 +17,7 @@ std::optional<Refusal> CheckBusinessSeat(const State& state, Seat seat) {
 }
 
 std::optional<Refusal> CheckCompany(CompanyId company) {
-    if (company < 1 || company > kCompanies) return Refusal{kNoSuchCompany};
+    if (!IsCompany(company)) return Refusal{kNoSuchCompany};
     return std::nullopt;
 }
 

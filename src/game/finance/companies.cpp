@@ -20,14 +20,12 @@ constexpr char kCannotAffordCompany[] = "You can't afford to buy this company!";
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 double Whole(double x) { return std::floor(x); }
 
-int OwnedInGroup(const State& state, int group, Seat seat) {
+int OwnedInGroup(const State& state, GroupId group, Seat seat) {
     int n = 0;
     for (CompanyId c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
         if (state.Company(c).Owner == seat) ++n;
     return n;
 }
-
-bool ValidCompany(CompanyId company) { return company >= 1 && company <= kCompanies; }
 
 // The divisor of the random part of the share's fall on a sale, by the company value's band.
 double SaleBand(Money value) {
@@ -39,7 +37,7 @@ double SaleBand(Money value) {
 }
 
 std::string NameAndNumber(const State& state, CompanyId company) {
-    return state.Company(company).Name + " (" + std::to_string(company) + ")";
+    return state.Company(company).Name + " (" + std::to_string(Number(company)) + ")";
 }
 
 }  // namespace
@@ -57,10 +55,10 @@ Money CompanyValue(const State& state, CompanyId company) {
 }
 
 bool CanTakeOver(const State& state, CompanyId company, Seat seat) {
-    if (!ValidCompany(company)) return false;
+    if (!IsCompany(company)) return false;
     const Seat owner = state.Company(company).Owner;
-    if (owner == 0 || owner == seat) return false;
-    const int group = GroupOf(company);
+    if (owner == kNoSeat || owner == seat) return false;
+    const GroupId group = GroupOf(company);
     // A complete group cannot be broken up, and a player with two or more of the group may complete it.
     for (Seat s : AllSeats())
         if (state.IsActive(s) && OwnsWholeGroup(state, group, s)) return false;
@@ -72,8 +70,8 @@ bool CanTakeOver(const State& state, CompanyId company, Seat seat) {
 }
 
 bool CanSellCompany(const State& state, CompanyId company, Seat seat) {
-    if (!ValidCompany(company) || state.Company(company).Owner != seat || seat == 0) return false;
-    const int group = GroupOf(company);
+    if (!IsCompany(company) || state.Company(company).Owner != seat || seat == kNoSeat) return false;
+    const GroupId group = GroupOf(company);
     const auto& built = state.Group(group).Built;
     if (std::any_of(built.begin(), built.end(), [](auto b) { return b > 0; })) return false;
     for (CompanyId c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
@@ -190,10 +188,11 @@ Outcome<CompanySale> SellCompany(Play& play, Seat seat, CompanyId company) {
                               FormatDollars(f.revenue) + "in total."};
 }
 
-Outcome<Booked> RenameCompany(Play& play, CompanyId company, const std::string& typed) {
+Outcome<Booked> RenameCompany(Play& play, Seat seat, CompanyId company, const std::string& typed) {
+    if (auto refusal = CheckSeat(play.state, seat)) return *refusal;
     if (auto refusal = CheckCompany(company)) return *refusal;
-    const Seat owner = play.Company(company).Owner;
-    if (owner == 0 || play.Player(owner).Status != kHuman) return Refusal{"Only a human owner can rename this company."};
+    if (play.Company(company).Owner != seat || play.Player(seat).Status != PlayerStatus::Human)
+        return Refusal{"Only a human owner can rename this company."};
     std::string name = CleanName(typed, 20);
     if (name.empty()) return Refusal{"Please enter a company name."};
     play.Company(company).Name = name;
@@ -203,7 +202,7 @@ Outcome<Booked> RenameCompany(Play& play, CompanyId company, const std::string& 
 
 bool FitsCompaniesMode(const State& state, Seat seat, CompanyId company, bool takeOverMode) {
     const Seat owner = state.Company(company).Owner;
-    return takeOverMode ? owner != 0 && owner != seat : owner == seat;
+    return takeOverMode ? owner != kNoSeat && owner != seat : owner == seat;
 }
 
 namespace {
@@ -215,9 +214,12 @@ CompanyId FirstWhere(const std::function<bool(CompanyId)>& test) {
 }  // namespace
 
 CompanyChoice CompaniesScreenOpening(const State& state, Seat seat) {
-    if (CompanyId c = FirstWhere([&](CompanyId k) { return CanTakeOver(state, k, seat); })) return {c, true};
-    if (CompanyId c = FirstWhere([&](CompanyId k) { return CanSellCompany(state, k, seat); })) return {c, false};
-    if (CompanyId c = FirstWhere([&](CompanyId k) { return FitsCompaniesMode(state, seat, k, true); }))
+    if (const CompanyId c = FirstWhere([&](CompanyId k) { return CanTakeOver(state, k, seat); }); c != kNoCompany)
+        return {c, true};
+    if (const CompanyId c = FirstWhere([&](CompanyId k) { return CanSellCompany(state, k, seat); }); c != kNoCompany)
+        return {c, false};
+    if (const CompanyId c = FirstWhere([&](CompanyId k) { return FitsCompaniesMode(state, seat, k, true); });
+        c != kNoCompany)
         return {c, true};
     return {FirstWhere([&](CompanyId k) { return FitsCompaniesMode(state, seat, k, false); }), false};
 }
@@ -225,14 +227,15 @@ CompanyChoice CompaniesScreenOpening(const State& state, Seat seat) {
 CompanyId StepCompany(const State& state, Seat seat, CompanyId from, int direction, bool takeOverMode) {
     CompanyId c = from;
     for (int i = 0; i < kCompanies; ++i) {
-        c = ToCompany((c - 1 + (direction < 0 ? kCompanies - 1 : 1)) % kCompanies + 1);
+        c = CompanyAfter(c, direction);
         if (FitsCompaniesMode(state, seat, c, takeOverMode)) return c;
     }
     return from;
 }
 
 std::optional<std::string> CompaniesTabRefusal(const State& state, Seat seat, bool takeOverMode) {
-    if (FirstWhere([&](CompanyId k) { return FitsCompaniesMode(state, seat, k, takeOverMode); })) return std::nullopt;
+    if (FirstWhere([&](CompanyId k) { return FitsCompaniesMode(state, seat, k, takeOverMode); }) != kNoCompany)
+        return std::nullopt;
     return takeOverMode ? kNoCompanyToTakeOver : kNoCompanyToSell;
 }
 
@@ -276,7 +279,7 @@ std::string CompanyTypeText(const CompanyRecord& c) { return c.Kind == 1 ? "Serv
 
 std::string OwnerText(const State& state, CompanyId company) {
     const Seat owner = state.Company(company).Owner;
-    return owner == 0 ? "Tycorra City" : state.Player(owner).Name;
+    return owner == kNoSeat ? "Tycorra City" : state.Player(owner).Name;
 }
 
 std::string CommonBuildingsFootnote(const CompanyRecord& c) {

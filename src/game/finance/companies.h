@@ -57,8 +57,9 @@ struct CompanySale {
 };
 Outcome<CompanySale> SellCompany(Play& play, Seat seat, CompanyId company);
 
-// Only a human owner may rename; the name loses control characters and is cut to 20 characters.
-Outcome<Booked> RenameCompany(Play& play, CompanyId company, const std::string& typed);
+// The seat renames its company, at any time of the game: only a human owner may. The name loses control
+// characters and is cut to 20 characters.
+Outcome<Booked> RenameCompany(Play& play, Seat seat, CompanyId company, const std::string& typed);
 
 // The companies screen: the refusals of its two tabs, where it opens, and its arrows, which step with
 // wrap-around to the next company owned by another player (take-over) or by the player (sale).

@@ -134,28 +134,21 @@ void ApplyShareEvent(Play& play, CompanyId company) {
     play.table.Redraw(play, Redraw::Movers);
 }
 
-bool HasShares(const State& state, Seat who) {
-    auto holds = [&](Seat seat) {
-        for (CompanyId c : AllCompanies())
-            if (state.holdings.Shares(seat, c) > Quantity()) return true;
-        return false;
-    };
-    if (who >= 1 && who <= kSeats) return holds(who);
-    if (who != 10) return false;
-    for (Seat s : AllSeats())
-        if (state.IsActive(s) && holds(s)) return true;
+bool HasShares(const State& state, Seat seat) {
+    for (CompanyId c : AllCompanies())
+        if (state.holdings.Shares(seat, c) > Quantity()) return true;
     return false;
 }
 
-bool OwnsWholeGroup(const State& state, int group, Seat seat) {
+bool OwnsWholeGroup(const State& state, GroupId group, Seat seat) {
     for (CompanyId c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
         if (state.Company(c).Owner != seat) return false;
     return true;
 }
 
 bool CanBuildInGroup(const State& state, CompanyId company, Seat seat) {
-    int group = GroupOf(company);
-    if (group == 0 || !OwnsWholeGroup(state, group, seat)) return false;
+    const GroupId group = GroupOf(company);
+    if (group == kNoGroup || !OwnsWholeGroup(state, group, seat)) return false;
     for (CompanyId c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
         for (bool built : state.Company(c).Infrastructure)
             if (!built) return false;

@@ -60,9 +60,9 @@ void ApplyShareEvent(Play& play, CompanyId company);
 // Revalues every active player's SharesValue at the current prices, keeping the fortunes in step.
 void RevalueShares(State& state);
 
-// who = 1..4: that player holds shares; who = 10: any active player holds shares.
-bool HasShares(const State& state, Seat who);
-bool OwnsWholeGroup(const State& state, int group, Seat seat);
+// Whether the player holds shares of any company.
+bool HasShares(const State& state, Seat seat);
+bool OwnsWholeGroup(const State& state, GroupId group, Seat seat);
 bool CanBuildInGroup(const State& state, CompanyId company, Seat seat);
 int GroupBuildingCount(const State& state, CompanyId company);
 

@@ -25,7 +25,7 @@ int SitesOwnedByAll(const State& state) {
 }
 
 // Rules a to d of the computer's purchase: the first whose condition holds decides with one draw.
-bool FirstRuleDecides(Play& play, Money cash, Money fortune, Money loans, int n, int total, int own) {
+bool FirstRuleDecides(Play& play, Money cash, Money fortune, Money loans, CompanyId company, int total, int own) {
     const Money gross = fortune + loans;
     if (cash > 6'000'000_usd && fortune > 20'000'000_usd && gross.Times(0.5) > loans) {
         const float r = play.Draw();
@@ -40,27 +40,30 @@ bool FirstRuleDecides(Play& play, Money cash, Money fortune, Money loans, int n,
         return Above(r, 0.6) && (total > 14 || own < 7);
     }
     if (gross.Times(0.4) > loans) {
-        // The cheaper the site, the likelier.
+        // The cheaper the group, the likelier; a site of the two dearest groups never by this rule.
         const float r = play.Draw();
-        const bool likes = (n < 7 && Above(r, 0.2)) || (n < 11 && Above(r, 0.3)) || (n < 15 && Above(r, 0.4)) ||
-                           (n < 18 && Above(r, 0.7)) || (n < 21 && Above(r, 0.8));
+        const int group = Number(GroupOf(company));
+        const bool likes = (group <= 2 && Above(r, 0.2)) || (group == 3 && Above(r, 0.3)) ||
+                           (group == 4 && Above(r, 0.4)) || (group == 5 && Above(r, 0.7)) ||
+                           (group == 6 && Above(r, 0.8));
         return likes && (total > 16 || own < 7);
     }
     return false;
 }
 
-// The expensive groups are left alone while few sites are owned in all, or by poorer buyers.
-bool TooExpensiveYet(int n, int total, Money fortune) {
-    if (n >= 25) return total < 17 || fortune < 100'000'000_usd;
-    if (n >= 21) return total < 15 || fortune < 60'000'000_usd;
-    if (n >= 18) return total < 10 || fortune < 30'000'000_usd;
+// The three dearest groups are left alone while few sites are owned in all, or by poorer buyers.
+bool TooExpensiveYet(CompanyId company, int total, Money fortune) {
+    const int group = Number(GroupOf(company));
+    if (group == 8) return total < 17 || fortune < 100'000'000_usd;
+    if (group == 7) return total < 15 || fortune < 60'000'000_usd;
+    if (group == 6) return total < 10 || fortune < 30'000'000_usd;
     return false;
 }
 
 // A site that completes, or nearly completes, the buyer's group is bought after all.
 bool CompletesGroup(Play& play, Seat seat, CompanyId n) {
     const State& state = play.state;
-    int g = GroupOf(n);
+    GroupId g = GroupOf(n);
     int missing = 0;
     for (CompanyId c = FirstCompanyOf(g); c <= LastCompanyOf(g); ++c)
         if (state.Company(c).Owner != seat) ++missing;
@@ -105,7 +108,7 @@ bool ComputerBuysSite(Play& play, Seat seat, CompanyId company) {
 
 Outcome<SitePurchase> BuySite(Play& play, Seat seat, CompanyId company, const std::string& newName) {
     if (auto refusal = CheckBusinessSeat(play.state, seat)) return *refusal;
-    if (company < 1 || company > kCompanies || play.Company(company).Owner != 0)
+    if (!IsCompany(company) || play.Company(company).Owner != kNoSeat)
         return Refusal{"This site with its company is not for sale."};
     CompanyRecord& c = play.Company(company);
     PlayerRecord& p = play.Player(seat);
@@ -129,9 +132,9 @@ SitePurchaseSession::SitePurchaseSession(Play& play)
     : play_(play), seat_(play.Game().CurrentPlayer), company_(play.Game().LandedCompany) {
     const CompanyRecord& c = play.Company(company_);
     const PlayerRecord& p = play.Player(seat_);
-    view_.form = "frmK\xC3\xB6patomt";
+    view_.name = screen_names::kSitePurchase;
     view_.picture = "illustr/forsale";
-    view_.lines.push_back("The site with its company\n" + c.Name + "  (" + std::to_string(company_) + ")\ncosts " +
+    view_.lines.push_back("The site with its company\n" + c.Name + "  (" + std::to_string(Number(company_)) + ")\ncosts " +
                           FormatDollars(c.SitePrice) + ".");
     view_.lines.push_back("Buying condition: 80% of purchase\n(" + FormatDollars(c.SitePrice.Times(0.8).Rounded()) +
                           ") in deposit.");
@@ -272,7 +275,7 @@ void PayVisitorFee(Play& play, Seat payer, CompanyId company, int nights, Money 
 VisitorFeeSession::VisitorFeeSession(Play& play)
     : play_(play), seat_(play.Game().CurrentPlayer), company_(play.Game().LandedCompany) {
     const CompanyRecord& c = play.Company(company_);
-    view_.form = "frmBetalahyra";
+    view_.name = screen_names::kVisitorsFee;
     view_.picture = "illustr/payvisit";
     view_.caption = "Welcome to " + c.Name + "!";
     view_.lines.push_back("The business owner is " + play.Player(c.Owner).Name);

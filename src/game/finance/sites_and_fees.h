@@ -22,7 +22,7 @@ struct SitePurchase {
 };
 Outcome<SitePurchase> BuySite(Play& play, Seat seat, CompanyId company, const std::string& newName);
 
-// The purchase screen frmKöpatomt for the current player on Game.LandedCompany. A human answers Yes or
+// The purchase screen for the current player on Game.LandedCompany. A human answers Yes or
 // No and, after Yes, may rename the company in the name box before OK buys; a computer player's choice is
 // made as the screen opens and its timer presses OK.
 class SitePurchaseSession final : public EventSession {
@@ -63,7 +63,7 @@ int DrawNights(Play& play, int feeClass);
 // Pays nights x fee per night to the owner and lifts the share. Nothing is paid when the amount is 0.
 void PayVisitorFee(Play& play, Seat payer, CompanyId company, int nights, Money feePerNight);
 
-// The visitor's fee screen frmBetalahyra for the current player on Game.LandedCompany: the nights are
+// The visitor's fee screen for the current player on Game.LandedCompany: the nights are
 // drawn as it opens and light up one by one; OK (or a computer player's timer) pays. Lines: the owner, the
 // nights' heading, "This visit costs you" and the amount (these two shown once the nights are lit).
 // Figures: the night icons shown and the nights. Animation frames: the icons and the icons lit.

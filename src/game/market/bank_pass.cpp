@@ -38,7 +38,7 @@ void AccrueInterest(Play& play, int squares) {
 bool SettleBankPass(Play& play) {
     const Seat seat = play.Game().CurrentPlayer;
     PlayerRecord& p = play.Player(seat);
-    Accrue(p, InterestFor(play, p, kSquares - p.Position));
+    Accrue(p, InterestFor(play, p, kSquares - Number(p.Position)));
 
     BankPassRecord& pass = play.bankPass;
     pass.Seat = seat;
@@ -50,7 +50,7 @@ bool SettleBankPass(Play& play) {
     Receive(p, pass.CashInterest + pass.BondInterest + pass.Salary);
     PayBorrowingShortfall(p, pass.LoanInterest);
 
-    const InterestParts after = InterestFor(play, p, play.Game().MoveTarget);
+    const InterestParts after = InterestFor(play, p, Number(play.Game().MoveTarget));
     p.AccruedCashInterest = after.cash;
     p.AccruedBondInterest = after.bonds;
     p.AccruedLoanInterest = after.loans;

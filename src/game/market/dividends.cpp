@@ -37,7 +37,7 @@ void ScaleCompany(Play& play, CompanyId company, int factor, bool reverse) {
     c.LowPrice = c.SharePrice;
     c.HighPrice = c.AskPrice;
     for (auto& period : play.state.market.PriceHistory) {
-        float& entry = period[static_cast<std::size_t>(company)];
+        float& entry = period[CompanyIndex(company)];
         entry = reverse ? std::floor(entry * static_cast<float>(factor)) : entry / static_cast<float>(factor);
     }
 }
@@ -54,7 +54,7 @@ void ScaleHoldings(Play& play, CompanyId company, int factor, bool reverse) {
 }
 
 std::string SplitText(const State& s, CompanyId company, int factor, bool reverse) {
-    const std::string head = s.Company(company).Name + " (" + std::to_string(company) + ")";
+    const std::string head = s.Company(company).Name + " (" + std::to_string(Number(company)) + ")";
     const std::string f = std::to_string(factor);
     const std::string price = FormatDollars(s.Company(company).SharePrice);
     if (reverse)
@@ -100,7 +100,7 @@ DividendNotice DividendNoticeFor(const State& state, CompanyId company, Money pe
     DividendNotice n;
     n.company = company;
     n.perShare = perShare;
-    n.text = state.Company(company).Name + " (" + std::to_string(company) +
+    n.text = state.Company(company).Name + " (" + std::to_string(Number(company)) +
              ") has decided to offer a share dividend! Each shareholder is offered " + FormatDollars(perShare) + " per share.";
     std::size_t line = 0;
     for (Seat seat : AllSeats()) {
@@ -113,7 +113,7 @@ DividendNotice DividendNoticeFor(const State& state, CompanyId company, Money pe
 
 EventScreen DividendScreen(const Play& play, const DividendNotice& notice) {
     EventScreen screen;
-    screen.form = "frmAktieutdelning";
+    screen.name = screen_names::kShareDividend;
     screen.picture = "illustr/dividend";
     screen.caption = "Share dividend!";
     screen.lines.push_back(notice.heading);
@@ -122,7 +122,7 @@ EventScreen DividendScreen(const Play& play, const DividendNotice& notice) {
     screen.buttons = {{"OK", true}};
     screen.computerAnswer = 0;
     screen.computerDelayMs = play.IsComputer(play.Game().CurrentPlayer) ? kComputerCloseMs : 0;
-    screen.openingSound = notice.company == 0 ? Sound::None : Sound::Dividend;
+    screen.openingSound = notice.company == kNoCompany ? Sound::None : Sound::Dividend;
     return screen;
 }
 

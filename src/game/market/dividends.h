@@ -31,7 +31,7 @@ bool RandomDividend(Play& play, CompanyId company);
 DividendNotice DividendSquare(Play& play);
 
 DividendNotice DividendNoticeFor(const State& state, CompanyId company, Money perShare);
-// The dividend screen (frmAktieutdelning) for a notice; it closes itself for a computer player.
+// The dividend screen for a notice; it closes itself for a computer player.
 EventScreen DividendScreen(const Play& play, const DividendNotice& notice);
 
 enum class ShareAction { None, Split, ReverseSplit };

@@ -6,6 +6,7 @@
 
 #include "game/core/format.h"
 #include "game/finance/buildings.h"
+#include "game/finance/fortune.h"
 #include "game/market/market_math.h"
 
 namespace tycorra {
@@ -219,16 +220,17 @@ void RescaleConstruction(State& s, int percent) {
         for (Money& cost : g.SlotCost) ScaleAll(cost, percent);
     }
     for (CompanyId c : AllCompanies()) ScaleAll(s.Company(c).MainBuildingCost, percent);
-    for (Seat seat : AllSeats()) s.Player(seat).BuildingsValue = BuildingsValueOf(s, seat);
+    for (Seat seat : AllSeats()) RevalueAsset(s.Player(seat), Asset::Buildings, BuildingsValueOf(s, seat));
 }
 
 void RescaleSites(State& s, int percent) {
-    for (Seat seat : AllSeats()) s.Player(seat).SitesValue = Money();
+    std::array<Money, kSeats + 1> sites{};
     for (CompanyId c : AllCompanies()) {
         CompanyRecord& co = s.Company(c);
         ScaleAll(co.SitePrice, percent);
-        if (co.Owner >= 1 && co.Owner <= kSeats) s.Player(co.Owner).SitesValue += co.SitePrice;
+        if (IsSeat(co.Owner)) sites[SeatIndex(co.Owner)] += co.SitePrice;
     }
+    for (Seat seat : AllSeats()) RevalueAsset(s.Player(seat), Asset::Sites, sites[SeatIndex(seat)]);
 }
 
 // Rescales the prices an index stands for. A step that would take an amount beyond the currency's range

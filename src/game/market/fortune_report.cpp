@@ -11,7 +11,7 @@ constexpr double kMillion = 1'000'000.0;
 constexpr double kBillion = 1'000'000'000.0;
 constexpr double kLargestInMillions = 99'000.0;  // beyond it the report counts in billions
 
-bool TookPart(const PlayerRecord& p) { return p.StatusAtStart == kHuman || p.StatusAtStart == kComputer; }
+bool TookPart(const PlayerRecord& p) { return p.StatusAtStart == PlayerStatus::Human || p.StatusAtStart == PlayerStatus::Computer; }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ FortuneReport MakeFortuneReport(const State& state, int window) {
         const PlayerRecord& p = state.Player(s);
         if (!TookPart(p)) continue;
         FortuneReportSeries series{s, p.Name, p.Colour, {}};
-        const auto& history = state.history.Fortune[static_cast<std::size_t>(s - 1)];
+        const auto& history = state.history.Fortune(s);
         const int end = std::min<int>(p.HistoryLength, static_cast<int>(history.size()) - 1);
         for (int turn = report.firstTurn; turn <= end; ++turn) {
             const double fortune = history[static_cast<std::size_t>(turn)].ToDouble();

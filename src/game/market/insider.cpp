@@ -19,7 +19,7 @@ constexpr int kComputerOkMs = 100;
 int HumanCount(const Play& play) {
     int humans = 0;
     for (Seat seat : SeatsUpTo(play.Game().PlayerCount))
-        if (play.Player(seat).Status == kHuman) ++humans;
+        if (play.Player(seat).Status == PlayerStatus::Human) ++humans;
     return humans;
 }
 
@@ -32,7 +32,7 @@ std::string Trim(const std::string& s) {
 EventScreen InsiderScreen(const Play& play, const std::vector<std::string>& lines, bool withStockExchange, bool opening) {
     const bool computer = play.IsComputer(play.Game().CurrentPlayer);
     EventScreen screen;
-    screen.form = "frmInsider";
+    screen.name = screen_names::kInsider;
     screen.picture = "illustr/insider";
     screen.caption = "Insider Information";
     screen.lines = lines;
@@ -160,7 +160,7 @@ std::string InsiderNotice(const Play& play) {
     const PlayerRecord& p = play.Player(play.Game().CurrentPlayer);
     if (HumanCount(play) >= 2)
         return "The following information is only available to " + p.Name + ". You are asked to look away in the meantime.";
-    if (p.Status == kComputer) return "This information is only available to  " + p.Name + " and can't be seen by other players.";
+    if (p.Status == PlayerStatus::Computer) return "This information is only available to  " + p.Name + " and can't be seen by other players.";
     return "";
 }
 

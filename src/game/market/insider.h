@@ -8,7 +8,7 @@
 
 namespace tycorra {
 
-// The insider screen (frmInsider): creates the news item, shows its text to the current player only and,
+// The insider screen: creates the news item, shows its text to the current player only and,
 // for a computer player, trades on it. Hands the company to the stock exchange through Ui.InsiderCompany.
 void InsiderSquare(Play& play);
 
@@ -16,7 +16,7 @@ void InsiderSquare(Play& play);
 // humans play and the text is not yet revealed. Empty when the text is shown at once.
 std::string InsiderNotice(const Play& play);
 
-// Handla_aktier: the current computer player's trade on the news item of a queue slot. Sells part of a
+// The current computer player's trade on the news item of a queue slot. Sells part of a
 // holding on bad news, buys on good news; writes the log line without naming the company.
 void ComputerInsiderTrade(Play& play, int slot);
 

@@ -33,7 +33,9 @@ void InitMarket(Play& play) {
         CompanyRecord& c = s.Company(i);
         double u1 = play.Draw();
         double u2 = play.Draw();
-        double price = 10 + std::floor(u2 * i * 20 + i * std::floor(u1 * 5));
+        // Companies further along the board start dearer: the start price grows with the company's number.
+        const double number = Number(i);
+        double price = 10 + std::floor(u2 * number * 20 + number * std::floor(u1 * 5));
         c.SharePrice = Money::FromDouble(price);
         c.AskPrice = Money::FromDouble(price + std::floor(play.Draw() * price / 1000 * 5 + 1));
         c.HighPrice = c.LowPrice = c.SharePrice;

@@ -340,12 +340,12 @@ std::size_t FreeSlot(NewsRecord& news) {
 }  // namespace
 
 std::string CompanyTag(const State& state, CompanyId company) {
-    return state.Company(company).Name + " (" + std::to_string(company) + ")";
+    return state.Company(company).Name + " (" + std::to_string(Number(company)) + ")";
 }
 
 std::string CompanyPossessiveTag(const State& state, CompanyId company) {
     const std::string& name = state.Company(company).Name;
-    return name + Possessive(name) + " (" + std::to_string(company) + ")";
+    return name + Possessive(name) + " (" + std::to_string(Number(company)) + ")";
 }
 
 int GenerateInsiderNews(Play& play) {

@@ -50,7 +50,7 @@ SalaryOutcome NegotiateSalary(Play& play, int chance) {
 
 SalaryNegotiationSession::SalaryNegotiationSession(Play& play)
     : play_(play), computer_(play.IsComputer(play.Game().CurrentPlayer)) {
-    view_.form = "frmL\xC3\xB6n\xC3\xA4ndring";
+    view_.name = screen_names::kSalaryChange;
     view_.picture = "illustr/salary";
     view_.caption = "Salary negotiation!";
     for (int chance : kSalaryChances) view_.buttons.push_back(ScreenButton{std::to_string(chance) + "%", !computer_});

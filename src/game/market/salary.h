@@ -25,7 +25,7 @@ struct SalaryOutcome {
 // One attempt: with the given chance the salary rises by 100 - chance percent.
 SalaryOutcome NegotiateSalary(Play& play, int chance);
 
-// The salary negotiation screen (frmLönändring): buttons 0..3 are the slider's positions, 4 negotiates
+// The salary negotiation screen: buttons 0..3 are the slider's positions, 4 negotiates
 // (one attempt per visit), 5 is OK. A computer player sets the slider after 1.5 s, negotiates 1 s later
 // and closes the screen 4 s after that.
 class SalaryNegotiationSession final : public EventSession {

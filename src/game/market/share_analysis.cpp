@@ -64,9 +64,9 @@ ChartLine Momentum(const ChartLine& share, int period) {
 
 ShareAnalysis AnalyseShare(const State& state, CompanyId company, int window, int period) {
     ShareAnalysis a;
-    if (company < 1 || company > kCompanies) return a;
+    if (!IsCompany(company)) return a;
     const std::string& name = state.Company(company).Name;
-    a.title = "Share analysis of " + name + " (" + std::to_string(company) + ")";
+    a.title = "Share analysis of " + name + " (" + std::to_string(Number(company)) + ")";
     a.shareCaption = name + "  ";
     const ShareChart chart = ShareChartOf(state, company, window);
     a.share = chart.share;

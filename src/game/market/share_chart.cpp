@@ -8,7 +8,7 @@ ShareChart ShareChartOf(const State& state, CompanyId company, int periods) {
     const MarketRecord& market = state.market;
     ShareChart chart;
     const int count = std::min({periods, market.HistoryCount, kMarketRing});
-    if (company < 1 || company > kCompanies || count <= 0) {
+    if (!IsCompany(company) || count <= 0) {
         chart.caption = "     -----     ";
         return chart;
     }
@@ -18,10 +18,10 @@ ShareChart ShareChartOf(const State& state, CompanyId company, int periods) {
     };
     const int first = market.HistoryCount - count;
     // The index follows the share's start price, period by period, by the index's own change.
-    double index = row(first)[static_cast<std::size_t>(company)];
+    double index = row(first)[CompanyIndex(company)];
     for (int period = first; period < market.HistoryCount; ++period) {
         if (period > first) index *= row(period)[0];
-        chart.share.emplace_back(period, row(period)[static_cast<std::size_t>(company)]);
+        chart.share.emplace_back(period, row(period)[CompanyIndex(company)]);
         chart.index.emplace_back(period, index);
     }
     return chart;

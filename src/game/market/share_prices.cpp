@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/finance/fortune.h"
 #include "game/market/dividends.h"
 #include "game/market/market_math.h"
 #include "game/market/news.h"
@@ -133,10 +134,12 @@ void MovePrice(Play& play, CompanyRecord& c) {
     if (c.LowPrice > c.SharePrice) c.LowPrice = c.SharePrice;
 }
 
-// The price sums of a period in whole dollars, before and after the moves.
+// The price sums of a period in whole dollars, before and after the moves, and what each seat's shares
+// are worth at the new prices.
 struct Sums {
     std::int64_t before = 0;
     std::int64_t after = 0;
+    std::array<Money, kSeats + 1> shareValues{};
 };
 
 // One company's move of a period: direction, size class, market mode, crash and news, then the new price
@@ -160,10 +163,10 @@ void MoveCompany(Play& play, CompanyId w, MarketMode mode, bool crash, int adjus
     if (!kind.warmUp)
         for (Seat seat : SeatsUpTo(s.game.PlayerCount)) {
             const Quantity shares = s.holdings.Shares(seat, w);
-            if (s.IsActive(seat) && shares != Quantity()) s.Player(seat).SharesValue += shares * c.SharePrice;
+            if (s.IsActive(seat) && shares != Quantity()) sums.shareValues[SeatIndex(seat)] += shares * c.SharePrice;
         }
     sums.after += c.SharePrice.FloorWhole();
-    m.PriceHistory[static_cast<std::size_t>(Slot(m.HistoryCount))][static_cast<std::size_t>(w)] = static_cast<float>(c.SharePrice.ToDouble());
+    m.PriceHistory[static_cast<std::size_t>(Slot(m.HistoryCount))][CompanyIndex(w)] = static_cast<float>(c.SharePrice.ToDouble());
 }
 
 // 100 x the average price of the 28 companies, rounded to four decimals.
@@ -250,12 +253,11 @@ PeriodEvents UpdateSharePrices(Play& play) {
     const MarketMode mode = ChooseMarketMode(play);
     PriceAdjustments adjustments{};
     ResolveNews(play, adjustments);
-    for (Seat seat : AllSeats()) s.Player(seat).SharesValue = Money();
     for (CompanyId w : AllCompanies()) {
         if (RandomDividend(play, w)) ++events.dividends;
         // The news of this period was weighed on the price before any split: it is scaled with the price,
         // so a split share moves by the same percentage as an unsplit one would.
-        int& adjustment = adjustments[static_cast<std::size_t>(w)];
+        int& adjustment = adjustments[CompanyIndex(w)];
         int factor = 1;
         switch (SplitOrReverseSplit(play, w, false, &factor)) {
             case ShareAction::Split:
@@ -271,6 +273,7 @@ PeriodEvents UpdateSharePrices(Play& play) {
         MoveCompany(play, w, mode, events.crash, adjustment, PeriodKind{}, sums);
     }
     UpdateIndex(m, sums);
+    for (Seat seat : AllSeats()) RevalueAsset(s.Player(seat), Asset::Shares, sums.shareValues[SeatIndex(seat)]);
     if (events.crash) CrashMessages(play);
     // Only ring slot 0 is tested, so the index is normally re-based once every 300 periods.
     if (m.IndexHistory[0] > Dollars(1000)) {
