@@ -24,6 +24,7 @@
 #include "app/presentation/picture_button.h"
 #include "app/presentation/skin.h"
 #include "app/presentation/time_scale.h"
+#include "game/endgame/exit_question.h"
 
 using namespace tycorra;
 using namespace tycorra::app;
@@ -172,7 +173,11 @@ private slots:
                                   .arg(room.width())
                                   .arg(room.height());
         };
-        for (auto& [name, make] : EveryEventScreen()) {
+        // The squares' screens, and the two questions that share their dialog.
+        auto screens = EveryEventScreen();
+        screens.emplace_back("exit question", OneStep([](Play& p) { AskExitQuestion(p); }));
+        screens.emplace_back("replace question", OneStep([](Play& p) { AskReplaceGame(p); }));
+        for (auto& [name, make] : screens) {
             auto session = make(program->GamePlay());
             EventScreenDialog dialog(*program, *session, board);
             dialog.CentreOn(board->frameGeometry());

@@ -9,7 +9,6 @@
 #include "game/events/court.h"
 #include "game/events/dice_game.h"
 #include "app/events/event_screen.h"
-#include "game/endgame/exit_question.h"
 #include "game/events/luck_coin.h"
 #include "game/events/mayor.h"
 #include "game/events/robbery.h"
@@ -135,8 +134,6 @@ std::vector<std::pair<QString, SessionMaker>> EveryEventScreen() {
         {"site purchase, naming", After(purchase, {SitePurchaseSession::kYes})},
         {"visitor's fee", SessionMaker(visit)},
         {"bond drawing", Of<BondDrawingSession>()},
-        {"exit question", OneStep([](Play& p) { AskExitQuestion(p); })},
-        {"replace question", OneStep([](Play& p) { AskReplaceGame(p); })},
     };
 }
 
