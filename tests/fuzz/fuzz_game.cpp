@@ -29,16 +29,25 @@ State Prepare() {
     return play.state;
 }
 
-// The lines of the base game, each with its line end.
-std::vector<std::string> BaseLines() {
+// The base game, and where each of its lines starts (with one more start at its end).
+struct Base {
+    std::string text;
+    std::vector<std::size_t> starts;
+};
+
+Base ReadBase() {
     std::ifstream in(TYCORRA_FUZZ_BASE, std::ios::binary);
     if (!in) {
         std::cerr << "cannot read " << TYCORRA_FUZZ_BASE << "\n";
         std::abort();
     }
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
-    return lines;
+    std::ostringstream text;
+    text << in.rdbuf();
+    Base base{text.str(), {0}};
+    for (std::size_t i = 0; i < base.text.size(); ++i)
+        if (base.text[i] == '\n') base.starts.push_back(i + 1);
+    if (base.starts.back() != base.text.size()) base.starts.push_back(base.text.size());
+    return base;
 }
 
 // "=N" or "-N" with a count of lines; nothing for any other line.
@@ -57,25 +66,6 @@ const State& PreparedState() {
     return prepared;
 }
 
-std::string ExpandFromBase(const std::string& differences) {
-    static const std::vector<std::string> base = BaseLines();
-    std::string out;
-    std::size_t at = 0;  // the next line of the base
-    std::istringstream in(differences);
-    for (std::string line; std::getline(in, line);) {
-        const bool ended = !in.eof();
-        if (auto copy = RunOf(line, '=')) {
-            for (std::size_t i = 0; i < *copy && at < base.size(); ++i) out += base[at++];
-        } else if (auto skip = RunOf(line, '-')) {
-            at += std::min(*skip, base.size() - at);
-        } else {
-            out += line;
-            if (ended) out += '\n';
-        }
-    }
-    return out;
-}
-
 std::string CompanyDataFields(const State& state) {
     std::string out;
     auto add = [&out](auto... values) { ((out += std::to_string(values), out += ','), ...); };
@@ -90,6 +80,30 @@ std::string CompanyDataFields(const State& state) {
     }
     for (const std::string& name : state.BuildingTypeName) out += name + '|';
     for (std::size_t q = 0; q < state.board.SquareX.size(); ++q) add(state.board.SquareX[q], state.board.SquareY[q]);
+    return out;
+}
+
+std::string ExpandFromBase(const std::string& differences) {
+    static const Base base = ReadBase();
+    const std::size_t lines = base.starts.size() - 1;
+    std::string out;
+    out.reserve(base.text.size() + differences.size());
+    std::size_t at = 0;  // the next line of the base
+    std::istringstream in(differences);
+    for (std::string line; std::getline(in, line);) {
+        const bool ended = !in.eof();
+        if (auto copy = RunOf(line, '=')) {
+            // A run of the base's lines is copied whole: the seeds copy most of the 120,000 lines so.
+            const std::size_t to = at + std::min(*copy, lines - at);
+            out.append(base.text, base.starts[at], base.starts[to] - base.starts[at]);
+            at = to;
+        } else if (auto skip = RunOf(line, '-')) {
+            at += std::min(*skip, lines - at);
+        } else {
+            out += line;
+            if (ended) out += '\n';
+        }
+    }
     return out;
 }
 
