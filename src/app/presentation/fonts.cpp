@@ -37,6 +37,12 @@ void SetFace(QFont& font, const char* family) {
     font.setStyleHint(HintFor(family));
 }
 
+QString StyleSheetFace(const char* family, int pixelSize) {
+    QStringList quoted;
+    for (const QString& name : FamiliesFor(family)) quoted << "'" + name + "'";
+    return QString("font-family: %1; font-size: %2px;").arg(quoted.join(", ")).arg(pixelSize);
+}
+
 FittedText FitText(const QFont& font, const QString& text, int width, Qt::TextElideMode mode, double smallest) {
     FittedText fitted{font, text};
     if (QFontMetrics(font).horizontalAdvance(text) <= width) return fitted;

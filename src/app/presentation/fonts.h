@@ -42,6 +42,8 @@ inline constexpr NamedFace kNamedFaces[] = {
 QFont Face(const char* family);
 // The font's family made one of the above, with its fallback; its size and weight are kept.
 void SetFace(QFont& font, const char* family);
+// The same family with its fallback, and a size in pixels, as a style sheet's declarations.
+QString StyleSheetFace(const char* family, int pixelSize);
 
 // Text to draw in a box, and the font to draw it in.
 struct FittedText {
