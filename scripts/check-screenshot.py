@@ -4,9 +4,11 @@ where text belongs?
 
     scripts/check-screenshot.py SHOT.ppm --window X,Y,W,H [--text NAME=X,Y,W,H]...
 
-SHOT.ppm is a binary PPM (P6) of the whole screen. The window's area fails when one colour covers more than
-a tenth of it: a window that is missing (the bare screen), not drawn yet (black) or drawn without its
-pictures (one flat colour) shows so. Each --text region must hold the game's ink, the dark brown its texts
+SHOT.ppm is a binary PPM (P6) of the whole screen. The window's area fails where it is black in more than a
+hundredth of it (the colour of a window nothing has drawn in, and of the bare screen: the game's pictures
+have no pure black), or where one colour covers more than a quarter of it (a window drawn without its
+pictures is one flat colour; a notice's paper, the largest plain area the game draws, covers about a
+ninth of the menu). Each --text region must hold the game's ink, the dark brown its texts
 are written in, in at least as many pixels as a few letters take: a box drawn without its text, or not
 drawn at all, has none. Prints what it measured; exits 1 naming every region that failed.
 """
@@ -16,7 +18,9 @@ import sys
 
 INK = (0x2A, 0x1B, 0x0C)
 INK_TOLERANCE = 24          # per channel: the edges of antialiased letters are lighter
-LARGEST_COLOUR_SHARE = 0.10
+BLACK = (0, 0, 0)
+LARGEST_BLACK_SHARE = 0.01
+LARGEST_COLOUR_SHARE = 0.25
 LEAST_INK_PIXELS = 60       # a few letters of the smallest text
 
 
@@ -58,10 +62,11 @@ def pixels(image, area):
             yield line[i], line[i + 1], line[i + 2]
 
 
-def largest_colour(image, area):
+def colour_shares(image, area):
     counts = collections.Counter(pixels(image, area))
     colour, count = counts.most_common(1)[0]
-    return colour, count / (area[2] * area[3])
+    size = area[2] * area[3]
+    return colour, count / size, counts[BLACK] / size
 
 
 def ink_pixels(image, area):
@@ -77,11 +82,13 @@ def main():
     image = read_ppm(arguments.shot)
     failures = []
 
-    colour, share = largest_colour(image, arguments.window)
-    print(f"window {arguments.window}: its commonest colour #{bytes(colour).hex()} covers {share:.1%}")
+    colour, share, black = colour_shares(image, arguments.window)
+    print(f"window {arguments.window}: black {black:.1%}, its commonest colour #{bytes(colour).hex()} {share:.1%}")
+    if black > LARGEST_BLACK_SHARE:
+        failures.append(f"{black:.0%} of the window is black: it is missing, or not drawn there")
     if share > LARGEST_COLOUR_SHARE:
         failures.append(f"one colour (#{bytes(colour).hex()}) covers {share:.0%} of the window: "
-                        "it is missing, not drawn, or drawn without its pictures")
+                        "it is drawn without its pictures")
 
     for region in arguments.text:
         name, _, place = region.partition("=")

@@ -100,7 +100,7 @@ for _ in $(seq 50); do [ -s "$chroot_dir/tmp/display" ] && break; sleep 0.2; don
 xvfb_pid=$(cat "$chroot_dir/tmp/xvfb.pid")
 display=:$(cat "$chroot_dir/tmp/display")
 on_display() { in_root env DISPLAY="$display" "$@"; }
-as_player "rm -rf ~/.config ~/.cache ~/.local; DISPLAY=$display XDG_RUNTIME_DIR=/tmp/runtime-player $command >/tmp/game.log 2>&1 &"
+as_player "rm -rf ~/.config ~/.cache ~/.local; DISPLAY=$display XDG_RUNTIME_DIR=/tmp/runtime-player $command >/tmp/game.log 2>&1 & echo \$! >/tmp/game.pid"
 
 # Waits for a shown window of the game whose title matches and prints X, Y, WIDTH and HEIGHT of the largest.
 window_of() {
@@ -117,9 +117,10 @@ window_of() {
 photograph_and_check() {
   local name=$1; shift
   for attempt in $(seq 10); do
-    on_display sh -c "xwd -root -silent | convert xwd:- /tmp/$name.png && convert /tmp/$name.png /tmp/$name.ppm"
-    cp "$chroot_dir/tmp/$name.png" "$build/package-test-$name.png"
-    if python3 "$root_dir/scripts/check-screenshot.py" "$chroot_dir/tmp/$name.ppm" "$@"; then return 0; fi
+    if on_display sh -c "xwd -root -silent | convert xwd:- /tmp/$name.png && convert /tmp/$name.png /tmp/$name.ppm"; then
+      cp "$chroot_dir/tmp/$name.png" "$build/package-test-$name.png"
+      if python3 "$root_dir/scripts/check-screenshot.py" "$chroot_dir/tmp/$name.ppm" "$@"; then return 0; fi
+    fi
     [ "$attempt" -lt 10 ] && sleep 2
   done
   fail "the $name is not drawn as it should be: $build/package-test-$name.png"
@@ -147,7 +148,7 @@ read -r bx by bw bh <<<"$(window_of "Tycorra II.*")"
 photograph_and_check board --window "$bx,$by,$bw,$bh" \
   --text "the rising shares' names=$((bx + 604)),$((by + 459)),117,45" \
   --text "the falling shares' names=$((bx + 814)),$((by + 459)),117,45"
-as_player 'kill $(pidof tycorra)' || true
+as_player 'kill $(cat /tmp/game.pid)' || true
 echo "-- what the game wrote to its error stream:"
 cat "$chroot_dir/tmp/game.log"
 
