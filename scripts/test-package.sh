@@ -46,7 +46,9 @@ work=$(mktemp -d /var/tmp/tycorra-package-test.XXXXXX)
 chroot_dir=$work/root
 xvfb_pid=""
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  # The game and the X server this run started, by the ids they left; then the host's mounts.
+  if [ -s "$chroot_dir/tmp/game.pid" ]; then kill "$(cat "$chroot_dir/tmp/game.pid")" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   for m in dev/pts dev proc; do mountpoint -q "$chroot_dir/$m" && umount "$chroot_dir/$m"; done
   # Only removed when nothing of the host is mounted inside any more.
   if ! grep -q " $chroot_dir/" /proc/mounts; then rm -rf --one-file-system "$work"; fi
@@ -92,7 +94,7 @@ as_player 'mkdir -p -m 700 /tmp/runtime-player && XDG_RUNTIME_DIR=/tmp/runtime-p
 echo "main menu shown"
 
 echo "== the desktop entry's command on an X display: the first start's notice, then a new game's board"
-install_from_debian xvfb xauth x11-apps imagemagick xdotool
+install_from_debian xvfb xauth imagemagick xdotool
 command=$(sed -n 's/^Exec=//p' "$chroot_dir/usr/share/applications/org.tycorra.TycorraII.desktop")
 # The display is one no other X server of this machine holds: Xvfb picks it and says which.
 in_root sh -c 'echo $$ >/tmp/xvfb.pid; exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>/tmp/display 2>/tmp/xvfb.log' &
@@ -117,7 +119,9 @@ window_of() {
 photograph_and_check() {
   local name=$1; shift
   for attempt in $(seq 10); do
-    if on_display sh -c "xwd -root -silent | convert xwd:- /tmp/$name.png && convert /tmp/$name.png /tmp/$name.ppm"; then
+    # ImageMagick's import reads the screen as it is; xwd -root shows a dialog over the menu black (the
+    # dialog's colormap is one no window manager installed), though the X server holds it drawn.
+    if on_display sh -c "import -window root -depth 8 /tmp/$name.png && convert /tmp/$name.png -depth 8 /tmp/$name.ppm"; then
       cp "$chroot_dir/tmp/$name.png" "$build/package-test-$name.png"
       if python3 "$root_dir/scripts/check-screenshot.py" "$chroot_dir/tmp/$name.ppm" "$@"; then return 0; fi
     fi
