@@ -138,11 +138,15 @@ scale=$((w * 100 / 800))   # the layout's scale from the menu's width, in hundre
 notice_text=$((nx + 38 * scale / 100)),$((ny + 58 * scale / 100)),$((nw - 76 * scale / 100)),$((nh - 150 * scale / 100))
 photograph_and_check menu --window "$menu_window" --text "the notice's text=$notice_text"
 
-# OK on the notice, then New game, then OK on the players screen and on the game type screen.
+# OK on the notice, then New game, the players screen and the game type screen.
 click() { on_display xdotool mousemove "$1" "$2" click 1; }
 click $((nx + nw / 2)) $((ny + nh - 50 * scale / 100))
 click $((x + w / 2)) $((y + 258 * scale / 100))
 read -r px py pw ph <<<"$(window_of Players)"
+# The first player needs a name: a click into its box (there is no window manager to give the keyboard to
+# the screen), then the name typed.
+click $((px + 216 * scale / 100)) $((py + 130 * scale / 100))
+on_display xdotool type --delay 60 Ann
 click $((px + pw - 106 * scale / 100)) $((py + 378 * scale / 100))
 read -r tx ty tw th <<<"$(window_of "Type of game")"
 click $((tx + tw - 106 * scale / 100)) $((ty + th - 56 * scale / 100))
@@ -152,7 +156,7 @@ read -r bx by bw bh <<<"$(window_of "Tycorra II.*")"
 photograph_and_check board --window "$bx,$by,$bw,$bh" \
   --text "the rising shares' names=$((bx + 604)),$((by + 459)),117,45" \
   --text "the falling shares' names=$((bx + 814)),$((by + 459)),117,45"
-as_player 'kill $(cat /tmp/game.pid)' || true
+as_player 'kill $(cat /tmp/game.pid)' && rm "$chroot_dir/tmp/game.pid"
 echo "-- what the game wrote to its error stream:"
 cat "$chroot_dir/tmp/game.log"
 
