@@ -21,7 +21,7 @@ INK_TOLERANCE = 24          # per channel: the edges of antialiased letters are 
 BLACK = (0, 0, 0)
 LARGEST_BLACK_SHARE = 0.01
 LARGEST_COLOUR_SHARE = 0.25
-LEAST_INK_PIXELS = 60       # a few letters of the smallest text
+LEAST_INK_PIXELS = 20       # a couple of letters of the smallest text, which is antialiased
 
 
 def read_ppm(path):
