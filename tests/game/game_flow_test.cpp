@@ -224,6 +224,8 @@ TEST(GameOverSubmission, FollowsTheWinnerScreenOfAnEligibleGame) {
         t.play.Player(Seat{1}).Name = "Top Trader";
         t.play.Player(Seat{1}).Fortune = 150'000'000_usd;
         t.play.Player(Seat{2}).Fortune = 200'000'000_usd;
+        t.table.submission.host = "halloffame.example.org";
+        t.table.submission.secret = "agreed with the server";
         std::string sentBody;
         t.table.post = [&](const std::string&, const std::string& path, const std::string& body) {
             EXPECT_EQ(path, "/tycorra2/reghof%2Easp");
