@@ -3,7 +3,6 @@
 #   cmake -DOUTPUT=site.conf -DHTTP_LISTEN=127.0.0.1:8000 -DHTTPS_LISTEN=127.0.0.1:8443 -DSERVER_NAME=localhost
 #         -DTLS_CERTIFICATE=cert.pem -DTLS_KEY=key.pem -DUPSTREAMS="127.0.0.1:8081;127.0.0.1:8082"
 #         -DREGISTRATION_RATE=30r/m -DPAGE_RATE=120r/m [-DCONNECTIONS_PER_ADDRESS=16] -P packaging/server/NginxSite.cmake
-set(TYCORRA_NGINX_SITE_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/nginx-site.conf.in)
 
 # upstreams: a list of ADDRESS:PORT of the server processes. An optional last argument gives the
 # connections one client address may hold (16).
@@ -27,7 +26,7 @@ function(tycorra_nginx_site output http_listen https_listen server_name certific
     string(APPEND HOF_UPSTREAMS "    server ${upstream};\n")
   endforeach()
   string(REGEX REPLACE "\n$" "" HOF_UPSTREAMS "${HOF_UPSTREAMS}")
-  configure_file(${TYCORRA_NGINX_SITE_TEMPLATE} ${output} @ONLY)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/nginx-site.conf.in ${output} @ONLY)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
