@@ -24,18 +24,19 @@ trap cleanup EXIT
 # A throw-away secret: the benchmark's results are never kept.
 head -c 24 /dev/urandom | base64 > "$work/secret"
 
-start_server() {  # port, server options...; the port 0 picks one
-  local port=$1
+start_server() {  # port, server options...; the port 0 picks one; the port taken is left in $port
+  port=$1
   shift
   rm -f "$work/port"
   "$BUILD_DIR/bin/tycorra-halloffame" --port "$port" --port-file "$work/port" --secret-file "$work/secret" \
     --rate-limit 0 --page-rate-limit 0 --connections-per-address 0 --workers 32 "$@" 2>>"$work/server.log" &
   pids+=($!)
   for _ in $(seq 200); do [ -s "$work/port" ] && break; sleep 0.1; done
-  cat "$work/port"
+  port=$(cat "$work/port")
 }
 
 stop_all() {
+  [ -s "$work/nginx-error.log" ] && sort "$work/nginx-error.log" | sed "s/^[0-9/: ]*//" | cut -c1-160 | sort | uniq -c | sort -rn | head -3 >&2 && : >"$work/nginx-error.log"
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done
   pids=()
 }
@@ -56,7 +57,8 @@ start_nginx() {  # ports...
     -keyout "$work/tls.key" -out "$work/tls.pem" 2>/dev/null
   cmake -DOUTPUT="$work/site.conf" -DHTTP_LISTEN=127.0.0.1:$nginx_port -DHTTPS_LISTEN=127.0.0.1:$((nginx_port + 1)) \
     -DSERVER_NAME=localhost -DTLS_CERTIFICATE="$work/tls.pem" -DTLS_KEY="$work/tls.key" -DUPSTREAMS="${upstreams#;}" \
-    -DREGISTRATION_RATE=1000000r/s -DPAGE_RATE=1000000r/s -DCONNECTIONS_PER_ADDRESS=1000 -P packaging/server/NginxSite.cmake
+    -DREGISTRATION_RATE=1000000r/s -DPAGE_RATE=1000000r/s -DCONNECTIONS_PER_ADDRESS=1000 -DBURST=100000 \
+    -P packaging/server/NginxSite.cmake
   cat > "$work/nginx.conf" <<CONF
 daemon off;
 worker_processes 1;
@@ -78,27 +80,27 @@ CONF
   for _ in $(seq 100); do (exec 3<>/dev/tcp/127.0.0.1/$nginx_port) 2>/dev/null && break; sleep 0.1; done
 }
 
-port=$(start_server 0 --database "$work/halloffame.sqlite")
+start_server 0 --database "$work/halloffame.sqlite"
 load "SQLite (WAL, synchronous=FULL), one process" "$port"
 stop_all
 
 pg_dir=$(mktemp -d /tmp/tycorra-hof-bench-pg.XXXXXX)
 connection=$(scripts/halloffame-postgres.sh start "$pg_dir")
 version=$(psql "$connection" -Atc 'SHOW server_version')
-port=$(start_server 0 --postgres "$connection")
+start_server 0 --postgres "$connection"
 load "PostgreSQL $version, one process" "$port"
 stop_all
 
 nginx_port=$((20000 + RANDOM % 20000))
 first=$((nginx_port + 2))
-start_server $first --postgres "$connection" >/dev/null
+start_server $first --postgres "$connection"
 start_nginx $first
 load "PostgreSQL $version, one process behind nginx" "$nginx_port"
 one=$(median)
 stop_all
 
-start_server $first --postgres "$connection" >/dev/null
-start_server $((first + 1)) --postgres "$connection" >/dev/null
+start_server $first --postgres "$connection"
+start_server $((first + 1)) --postgres "$connection"
 start_nginx $first $((first + 1))
 load "PostgreSQL $version, two processes behind nginx" "$nginx_port"
 two=$(median)
