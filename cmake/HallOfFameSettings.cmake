@@ -7,7 +7,7 @@ set(TYCORRA_HALL_OF_FAME_URL "" CACHE STRING "The game's hall-of-fame server: ht
 set(TYCORRA_HALL_OF_FAME_KEY_FILE "" CACHE FILEPATH "A file whose first line is the key of the verification codes")
 set(TYCORRA_HALL_OF_FAME_EMAIL "" CACHE STRING "Where players send a result by hand when the server cannot be reached")
 
-# A library `target` that gives the program these settings (app/presentation/built_in_server.h).
+# An object library `target` that gives the program these settings (app/presentation/built_in_server.h).
 function(tycorra_hall_of_fame_settings target url key_file email)
   if(NOT url STREQUAL "" AND NOT url MATCHES "^https?://[A-Za-z0-9.-]+(:[0-9]+)?/?$" AND NOT url MATCHES "^https?://\\[[0-9A-Fa-f:.]+\\](:[0-9]+)?/?$")
     message(FATAL_ERROR "The hall-of-fame address must be http://HOST[:PORT] or https://HOST[:PORT], not \"${url}\"")
@@ -44,7 +44,8 @@ function(tycorra_hall_of_fame_settings target url key_file email)
   string(REGEX REPLACE "/$" "" hof_url "${url}")
   set(hof_email "${email}")
   configure_file(${CMAKE_SOURCE_DIR}/src/app/presentation/built_in_server.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp @ONLY)
-  add_library(${target} STATIC ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
+  # Objects, not an archive: the program library that asks for them comes later on the link line.
+  add_library(${target} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_compile_features(${target} PRIVATE cxx_std_20)
 endfunction()
