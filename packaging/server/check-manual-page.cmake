@@ -1,6 +1,7 @@
 # Every option that `tycorra-halloffame --help` lists is described in the manual page, and the page names
 # no option the program lacks.
 #   cmake -DPROGRAM=path/to/tycorra-halloffame -DPAGE=tycorra-halloffame.8 -P check-manual-page.cmake
+cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --help failed")
