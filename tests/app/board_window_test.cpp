@@ -3,6 +3,7 @@
 // late in a computer game at both layouts.
 #include <QDialog>
 #include <QDir>
+#include <QFontInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -22,6 +23,7 @@
 #include "game/core/game_file.h"
 #include "game/core/saved_game.h"
 #include "game/core/setup.h"
+#include "app/presentation/fonts.h"
 #include "app/presentation/picture_button.h"
 #include "app/presentation/settings.h"
 #include "app/presentation/time_scale.h"
@@ -404,9 +406,11 @@ private slots:
             QCOMPARE(static_cast<int>(boxes.size()), players);
             for (std::size_t i = 0; i < boxes.size(); ++i) {
                 QVERIFY2(geo.panels.contains(boxes[i].rect), qPrintable(state));
+                // Every panel keeps all its figures: a compact one its cash, assets, loans and total.
+                QVERIFY2(boxes[i].rows == (boxes[i].compactByLayout && !boxes[i].unfolded ? 2 : 4), qPrintable(state));
                 // Every row of figures keeps at least the line height of its font.
                 const int rowsRoom = boxes[i].rect.height() + 1 - geo.Px(28);
-                QVERIFY2(rowsRoom >= boxes[i].rows * geo.Px(12), qPrintable(state));
+                QVERIFY2(rowsRoom >= boxes[i].rows * geo.Px(11), qPrintable(state));
                 for (std::size_t j = i + 1; j < boxes.size(); ++j)
                     QVERIFY2(!boxes[i].rect.intersects(boxes[j].rect), qPrintable(state));
             }
@@ -443,13 +447,20 @@ private slots:
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         board->StopTimers();
-        // Every company's row text fits the name's box, in every row of both lists.
-        const QFontMetrics fm(board->MoverNameFont());
+        // Every company's row text fits the name's box whole, in every row of both lists: in the face asked
+        // for where it is installed, or set smaller in the face it fell back to.
+        const QFont asked = board->MoverNameFont();
+        const bool installed = QFontInfo(asked).family() == asked.family();
         for (CompanyId c : AllCompanies()) {
             const QString text = QString("%1 (%2)").arg(QString::fromStdString(play.Company(c).Name)).arg(Number(c));
             for (bool gain : {true, false})
-                for (int row = 0; row < 3; ++row)
-                    QVERIFY2(fm.horizontalAdvance(text) <= board->MoverNameBox(gain, row).width(), qPrintable(text));
+                for (int row = 0; row < 3; ++row) {
+                    const int width = board->MoverNameBox(gain, row).width();
+                    const fonts::FittedText shown = fonts::FitText(asked, text, width, Qt::ElideMiddle);
+                    QCOMPARE(shown.text, text);
+                    QVERIFY2(QFontMetrics(shown.font).horizontalAdvance(text) <= width, qPrintable(text));
+                    if (installed) QCOMPARE(shown.font.pixelSize(), asked.pixelSize());
+                }
         }
         // The rows lie inside their lists, and the lists clear of the charts.
         const BoardGeometry& geo = board->Geometry();

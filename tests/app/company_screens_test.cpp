@@ -195,8 +195,8 @@ private slots:
         const Money cash = play.Player(Seat{2}).Cash;
         const QString sold = MessageOf([&] { screen->ActionButton()->click(); });
         QCOMPARE(sold, "You have sold the company " + QString::fromStdString(play.Company(CompanyId{2}).Name) +
-                           " (2) for " + Dollars(f.revenue) + "in total.");
-        QCOMPARE(play.Company(CompanyId{2}).Owner, Seat{0});
+                           " (2) for " + Dollars(f.revenue) + " in total.");
+        QCOMPARE(play.Company(CompanyId{2}).Owner, kNoSeat);
         QCOMPARE(play.Player(Seat{2}).Cash, cash + f.revenue);
         QTRY_VERIFY(!board->Companies());
 
@@ -354,7 +354,7 @@ private slots:
         analysis->PeriodBox()->setFocus();
         analysis->PeriodBox()->setText("0");
         const QString message = MessageOf([&] { analysis->PeriodLeft(); });
-        QCOMPARE(message, QString("Period must be greater than 1."));
+        QCOMPARE(message, QString("Period must be at least 1."));
         QCOMPARE(analysis->Period(), 1);
         analysis->Arrow(-1)->click();
         QCOMPARE(analysis->Company(), CompanyId{3});

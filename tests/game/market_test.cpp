@@ -115,7 +115,7 @@ TEST(UpdateSharePrices, CalmPeriodMovesPricesRingAndIndex) {
     const Money lastIndex = m.IndexHistory[static_cast<std::size_t>((n - 1) % kMarketRing)];
     std::vector<Money> before = Prices(t);
     std::vector<float> draws = QuietStart();
-    for (CompanyId c : AllCompanies()) Append(draws, kUpByOne);
+    for (int company = 0; company < kCompanies; ++company) Append(draws, kUpByOne);
     UseScript(t, draws);
     PeriodEvents events = UpdateSharePrices(t.play);
     EXPECT_EQ(t.script.Remaining(), 0u);
@@ -160,7 +160,7 @@ TEST(UpdateSharePrices, NewsThatComesTrueIsPublishedAndMovesThePrice) {
     t.play.state.news.Queue[2] = Pending(5, 50);  // the same company, the same period: effects add
     std::vector<float> draws = QuietStart();
     Append(draws, {0.3f, 0.4f});  // k = 31 and 41, both at or below 50: both come true
-    for (CompanyId c : AllCompanies()) Append(draws, kUpByOne);
+    for (int company = 0; company < kCompanies; ++company) Append(draws, kUpByOne);
     UseScript(t, draws);
     const std::size_t logBefore = t.play.log.Lines().size();
     UpdateSharePrices(t.play);
@@ -206,7 +206,7 @@ TEST(UpdateSharePrices, NewsThatFailsVanishesSilently) {
     t.play.state.news.Queue[4].Delay = 2;  // not yet
     std::vector<float> draws = QuietStart();
     Append(draws, {0.6f});  // k = 61 above 50
-    for (CompanyId c : AllCompanies()) Append(draws, kUpByOne);
+    for (int company = 0; company < kCompanies; ++company) Append(draws, kUpByOne);
     UseScript(t, draws);
     const std::size_t logBefore = t.play.log.Lines().size();
     const Money price = t.play.Company(CompanyId{5}).SharePrice;
@@ -248,7 +248,7 @@ TEST(UpdateSharePrices, CrashLowersEveryCompanyAndSaysSoOnce) {
     std::vector<Money> before = Prices(t);
     // Player 1 fails three tests and passes the fourth (u > 0.999); player 2 is still tested.
     std::vector<float> draws = {0, 0, 0, 0.9995f, 0, 0, 0, 0, 0, 0, 0, 0};
-    for (CompanyId c : AllCompanies()) Append(draws, {0, 0.5f, 0, 0.5f, 0, 0, 0, /*crash*/ 0, /*spread*/ 0});
+    for (int company = 0; company < kCompanies; ++company) Append(draws, {0, 0.5f, 0, 0.5f, 0, 0, 0, /*crash*/ 0, /*spread*/ 0});
     UseScript(t, draws);
     const std::size_t logBefore = t.play.log.Lines().size();
     PeriodEvents events = UpdateSharePrices(t.play);
@@ -293,7 +293,7 @@ TEST(UpdateSharePrices, IndexIsRebasedWhenSlotZeroPassesAThousand) {
     m.IndexHistory[299] = 2000_usd;
     m.IndexHistory[5] = 55_usd;
     std::vector<float> draws = QuietStart();
-    for (CompanyId c : AllCompanies()) Append(draws, kUpByOne);
+    for (int company = 0; company < kCompanies; ++company) Append(draws, kUpByOne);
     UseScript(t, draws);
     UpdateSharePrices(t.play);
     EXPECT_EQ(m.IndexHistory[299], 200_usd);

@@ -94,7 +94,7 @@ TEST(SavedGame, RoundTripOfAPlayedGameIsByteIdentical) {
     s.bonds.SetOwner(BondLoan{99}, 999, Seat{4});
     s.news.Queue[7] = {CompanyId{12}, -15, 40, 3, "insider, with a comma", "telegram"};
     s.market.PriceHistory[17][0] = 1.0123456f;
-    s.economy.LoanInterest[s.economy.RateIndex] = 17.3333f;
+    s.economy.LoanInterest[s.economy.RateIndex] = 7.3333f;
 
     const std::string first = WriteGame(s);
     State read = Prepared();
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"company owned by seat 3, out", kCompaniesStart + 1, " 3 ", kCompaniesStart + 1},
                       Damage{"bond owned by seat 5", kBondsStart + 7, " 5 ", kBondsStart + 7},
                       Damage{"bond owned by seat 3, out", kBondsStart + 7, " 3 ", kBondsStart + 7},
-                      Damage{"history longer than the file", SeatLine(4, kHistoryLength), " 2000000000 ", kHistoryStart + 3},
+                      Damage{"history longer than the file", SeatLine(4, kHistoryLength), " 900000000 ", kHistoryStart + 3},
                       Damage{"rate index 100", kHistoryStart + 6, " 100 ", kHistoryStart + 6},
                       Damage{"news capacity beyond the file", kHistoryStart + 14, " 31000 ", kHistoryStart + 14},
                       Damage{"pending news about no company", kHistoryStart + 18, " 3 ", kHistoryStart + 15},

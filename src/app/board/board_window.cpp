@@ -33,6 +33,7 @@
 #include "app/core/program.h"
 #include "game/core/setup.h"
 #include "game/events/car_race.h"
+#include "app/presentation/fonts.h"
 #include "app/presentation/skin.h"
 #include "app/presentation/time_scale.h"
 
@@ -726,7 +727,7 @@ void BoardWindow::PaintSites(QPainter& p) const {
     const Skin& skin = program_.Look();
     const QFont number = skin.Sans(geo_.large ? 7.4 : 8.5, true);
     QFont upright = number;
-    upright.setFamily("DejaVu Sans Condensed");
+    fonts::SetFace(upright, fonts::kSansCondensed);
     upright.setPixelSize(number.pixelSize() - 1);
     p.setFont(number);
     for (CompanyId c : AllCompanies()) {
@@ -783,7 +784,7 @@ void BoardWindow::PaintSquareName(QPainter& p, CompanyId company) const {
     const bool upright = band.height() > band.width();
     const double length = (upright ? band.height() : band.width()) - 2;
     const double thickness = upright ? band.width() : band.height();
-    QFont font("DejaVu Sans Condensed");
+    QFont font = fonts::Face(fonts::kSansCondensed);
     font.setBold(true);
     font.setPixelSize(static_cast<int>(std::lround(thickness * 0.72)));
     const QFontMetricsF fm(font);
@@ -943,7 +944,7 @@ void BoardWindow::PaintMarket(QPainter& p) const {
 QFont BoardWindow::MoverNameFont() const {
     QFont font = program_.Look().Sans(geo_.large ? 7.8 : 9);
     // Side by side the lists are narrow: the condensed face keeps the longest names whole.
-    if (geo_.moversTitleAbove) font.setFamily("DejaVu Sans Condensed");
+    if (geo_.moversTitleAbove) fonts::SetFace(font, fonts::kSansCondensed);
     return font;
 }
 
@@ -979,11 +980,12 @@ void BoardWindow::PaintMovers(QPainter& p, const QRect& box, const QString& titl
         if (!row) continue;
         const QRect nameBox = MoverNameBox(gain, i);
         const QRect cell(nameBox.left(), nameBox.top(), MoverRows(gain).width(), nameBox.height());
-        p.setFont(name);
+        // A name wider than its box is set smaller; a renamed company's long name is cut in the middle,
+        // keeping its number.
+        const fonts::FittedText shown = fonts::FitText(name, Q(row->name), nameBox.width(), Qt::ElideMiddle);
+        p.setFont(shown.font);
         p.setPen(colours::Ink);
-        // A renamed company's long name is cut in the middle, keeping its number.
-        p.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(name).elidedText(Q(row->name), Qt::ElideMiddle, nameBox.width()));
+        p.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, shown.text);
         p.setFont(figure);
         p.setPen(gain ? kRise : kFall);
         p.drawText(QRect(cell.right() - priceW - changeW, cell.top(), changeW, cell.height()), Qt::AlignRight | Qt::AlignVCenter, Q(row->change));

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <future>
 
+#include "app/core/screen_placement.h"
 #include "app/core/sending_notice.h"
 #include "app/core/winner_dialog.h"
 #include "app/submission/form_post.h"
@@ -45,10 +46,11 @@ void DesktopTable::RunEventSession(const Play&, EventSession& session) {
     if (!program_.Closing()) EventScreenDialog::Run(program_, session);
 }
 
-WinnerChoice DesktopTable::ShowWinnerScreen(const Play&, const WinnerScreen& winner) {
+WinnerChoice DesktopTable::ShowWinnerScreen(const Play&, const WinnerScreen& winner,
+                                           const std::function<void()>& whileShown) {
     if (program_.Closing()) return WinnerChoice::End;
-    WinnerDialog dialog(program_, winner, program_.Board());
-    dialog.CentreOn(program_.GameArea());
+    WinnerDialog dialog(program_, winner, whileShown, program_.Board());
+    PlaceScreen(program_, dialog, ScreenRole::Winner);
     // While the winner screen is open, message boxes are centred on the screen.
     program_.SetupScreenOpened();
     dialog.exec();
@@ -90,8 +92,8 @@ bool DesktopTable::PostForm(const Play&, const std::string& host, const std::str
     const auto post = reinterpret_cast<Post>(QLibrary(program_.ModuleFolder() + "/tycorra_post").resolve("TycorraPostForm"));
     if (!post) return false;
     const long timeoutMs = program_.SubmissionTimeoutMs();
-    auto reply = std::async(std::launch::async, [=, port = submission_.port] {
-        const FormPost form{host.c_str(), path.c_str(), body.c_str(), port, timeoutMs};
+    auto reply = std::async(std::launch::async, [=, scheme = submission_.scheme, port = submission_.port] {
+        const FormPost form{scheme.c_str(), host.c_str(), path.c_str(), body.c_str(), port, timeoutMs};
         return post(&form);
     });
     // The notice stays up while the server is asked; the window thread keeps drawing meanwhile.

@@ -75,8 +75,9 @@ public:
     HelpWindow* Help() const { return help_; }
     QString DataFolder() const { return config_.dataFolder; }
 
-    // The Internet hall of fame: the server, the e-mail address, this installation's identifier and the
-    // key of the verification code, all from the settings; and how long a submission may take.
+    // The Internet hall of fame: the server, the e-mail address and the key of the verification code the
+    // program was built with, or those of the settings; this installation's identifier; and how long a
+    // submission may take.
     SubmissionSettings Submission();
     long SubmissionTimeoutMs();
 
@@ -105,7 +106,7 @@ private:
     void LoadSounds();
     // The players screen and, unless it set up a hall-of-fame game, the game type screen.
     bool RunSetupScreens();
-    void FirstStartMessages(bool firstStart);
+    void StartMessages(bool firstStart);
     QString OpenDialogPath();
     // Back to the board with the game that was in progress.
     void ResumeBoard();
