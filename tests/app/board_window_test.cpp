@@ -11,6 +11,10 @@
 
 #include "app_test_support.h"
 #include "app/board/action_button.h"
+#include "app/board/board_controller.h"
+#include "app/board/business_screens.h"
+#include "app/board/stock_ticker.h"
+#include "app/board/token_walk.h"
 #include "app/board/board_window.h"
 #include "app/board/log_pane.h"
 #include "game/board/turn_phase.h"
@@ -68,13 +72,13 @@ private slots:
         const int moved = play.Game().Die1 + play.Game().Die2;
         QVERIFY(moved >= 2 && moved <= 12);
         // The walk is one step a square, past square 45 to square 1.
-        QCOMPARE(board->StepsOfLastWalk(), moved);
+        QCOMPARE(board->Walk().Steps(), moved);
         QCOMPARE(play.Game().MoveTarget, 44 + moved - 45);
         // The turn went on to the computer player, whose driver is armed; Space now does nothing.
         QCOMPARE(play.Game().CurrentPlayer, 2);
-        QVERIFY(board->ComputerDriverArmed() || Busy(play.Game()));
+        QVERIFY(board->Controller().ComputerDriverArmed() || Busy(play.Game()));
         const int before = Throws(play);
-        board->StopTimers();
+        board->Controller().StopTimers();
         QTest::keyClick(board, Qt::Key_Space);
         QCOMPARE(Throws(play), before);
         QVERIFY(board->Log()->PlainText().contains("Welcome to the Tycorra game!"));
@@ -86,7 +90,7 @@ private slots:
         testing::StartGame(*program, 2, {false, false, true, false, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        board->StopTimers();
+        board->Controller().StopTimers();
         ActionButton* button = board->Button(0);
         // Let go on the rim: nothing happens.
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
@@ -111,32 +115,32 @@ private slots:
         testing::StartGame(*program, 4, {false, true, true, true, true});
         BoardWindow* board = program->Board();
         QCOMPARE(board->size(), large ? QSize(1024, 768) : QSize(800, 600));
-        QVERIFY(board->TickerRunning());
-        const int fortunePoints = board->FortuneChart().PointCount();
-        const int scenes = board->RepaintsOfScene();
+        QVERIFY(board->Ticker().Ticking());
+        const int fortunePoints = board->Scene().FortuneChart().PointCount();
+        const int scenes = board->Scene().PictureBuilds();
         QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 8, 20000);
         testing::SaveScreenshot(*board, "board_early_" + suffix);
         QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 100, 120000);
-        board->StopTimers();
+        board->Controller().StopTimers();
         QTest::qWait(30);
-        QCOMPARE(board->FortuneChart().SeriesCount(), 4);
-        QVERIFY(board->FortuneChart().PointCount() > fortunePoints);
+        QCOMPARE(board->Scene().FortuneChart().SeriesCount(), 4);
+        QVERIFY(board->Scene().FortuneChart().PointCount() > fortunePoints);
         // The index over the last 100 periods; movers once more than 30 periods have run.
         const int periods = play.state.market.HistoryCount;
-        QCOMPARE(board->IndexChart().PointCount(), std::min(periods, 100));
-        QVERIFY(board->RepaintsOfScene() > scenes);
-        if (periods > 30) QVERIFY(board->ShownMovers().gainers[0] || board->ShownMovers().losers[0]);
-        QVERIFY(board->TickerShift() != 0 || board->TickerText().size() > 100);
+        QCOMPARE(board->Scene().IndexChart().PointCount(), std::min(periods, 100));
+        QVERIFY(board->Scene().PictureBuilds() > scenes);
+        if (periods > 30) QVERIFY(board->Scene().ShownMovers().gainers[0] || board->Scene().ShownMovers().losers[0]);
+        QVERIFY(board->Scene().View().ticker.shift != 0 || board->Scene().TickerText().size() > 100);
         QVERIFY(board->Log()->LineCount() > 1);
         testing::SaveScreenshot(*board, "board_late_" + suffix);
         // Between two computer throws the game is busy and the menus stay shut.
         MenuOverlay* menus = board->Menus();
         QVERIFY(Busy(play.Game()));
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().MenuTitle(1).center());
         QCOMPARE(menus->OpenMenu(), -1);
         // The menus over the board, for a look.
         play.Game().Phase = TurnPhase::HumanToMove;
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().MenuTitle(1).center());
         QCOMPARE(menus->OpenMenu(), 1);
         MovePointer(menus, menus->ItemRect(0, 2).center());
         QCOMPARE(menus->Levels(), 2);
@@ -151,15 +155,15 @@ private slots:
         testing::StartGame(*program, 2, {false, false, true, false, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        board->StopTimers();
+        board->Controller().StopTimers();
         MenuOverlay* menus = board->Menus();
         QCOMPARE(menus->OpenMenu(), -1);
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().MenuTitle(1).center());
         QCOMPARE(menus->OpenMenu(), 1);
         // Moving onto another menu's picture opens that one instead.
-        MovePointer(menus, board->MenuTitle(2).center());
+        MovePointer(menus, board->Scene().MenuTitle(2).center());
         QCOMPARE(menus->OpenMenu(), 2);
-        MovePointer(menus, board->MenuTitle(1).center());
+        MovePointer(menus, board->Scene().MenuTitle(1).center());
         QCOMPARE(menus->OpenMenu(), 1);
         // "Dice animation" is the fourth item.
         const bool dice = play.options.DiceAnimation;
@@ -167,7 +171,7 @@ private slots:
         QCOMPARE(play.options.DiceAnimation, !dice);
         QCOMPARE(menus->OpenMenu(), -1);
         // Token movements > Animation > Fast.
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().MenuTitle(1).center());
         MovePointer(menus, menus->ItemRect(0, 2).center());
         QCOMPARE(menus->Levels(), 2);
         MovePointer(menus, menus->ItemRect(1, 0).center());
@@ -175,13 +179,13 @@ private slots:
         QTest::mouseClick(menus, Qt::LeftButton, {}, menus->ItemRect(2, 3).center());
         QCOMPARE(play.options.TokenAnimation, 3);
         // The sound item is disabled without a sound device: a click does nothing and keeps the menu open.
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().MenuTitle(1).center());
         const bool sound = play.options.Sound;
         QTest::mouseClick(menus, Qt::LeftButton, {}, menus->ItemRect(0, 0).center());
         QCOMPARE(play.options.Sound, sound);
         QCOMPARE(menus->OpenMenu(), 1);
         // A press outside the menus closes them and goes no further.
-        QTest::mouseClick(menus, Qt::LeftButton, {}, board->SiteLabel(CompanyId{1}).center());
+        QTest::mouseClick(menus, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{1}).center());
         QCOMPARE(menus->OpenMenu(), -1);
         QCOMPARE(play.ui.ChosenCompany, 0);
         // The options are stored when the board closes.
@@ -197,8 +201,8 @@ private slots:
         program->Start();
         testing::StartGame(*program, 2, {false, false, true, false, false});
         BoardWindow* board = program->Board();
-        board->StopTimers();
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{17}).center());
+        board->Controller().StopTimers();
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{17}).center());
         QCOMPARE(program->GamePlay().ui.ChosenCompany, 17);
     }
 
@@ -211,7 +215,7 @@ private slots:
         QTest::keyClick(board, Qt::Key_Escape);
         QVERIFY(!play.Game().ExitRequested);
         // Only computer players left: Escape asks to exit.
-        board->StopTimers();
+        board->Controller().StopTimers();
         play.Player(Seat{1}).Status = kComputer;
         QTest::keyClick(board, Qt::Key_Escape);
         QVERIFY(play.Game().ExitRequested);
@@ -229,7 +233,7 @@ private slots:
             asked = dialog->objectName() == "frmAvslutaspel";
             dialog->findChild<PictureButton*>("button2")->click();  // Cancel
         });
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->CloseBox().center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().CloseBox().center());
         QVERIFY(play.Game().ExitRequested);
         QTRY_VERIFY_WITH_TIMEOUT(asked, 5000);
         QTRY_VERIFY(!play.Game().ExitRequested);
@@ -255,11 +259,11 @@ private slots:
         testing::StartGame(*program, 2, {false, false, true, false, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        board->StopTimers();
+        board->Controller().StopTimers();
         QTemporaryDir folder;
         const QString path = folder.filePath("board.sav");
         play.Game().FilePath = path.toStdString();
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(0).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().MenuTitle(0).center());
         QTest::mouseClick(board->Menus(), Qt::LeftButton, {}, board->Menus()->ItemRect(0, 2).center());
         QVERIFY(QFile::exists(path));
         QVERIFY(QFile::exists(folder.filePath("board.rtf")));
@@ -273,7 +277,7 @@ private slots:
         testing::StartGame(*program, 2, {false, false, true, false, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        board->StopTimers();
+        board->Controller().StopTimers();
         // A human whose cash is at the currency's limit: the fortune of the throw cannot be added up.
         play.Game().GameType = GameType::UntilAllBankrupt;
         play.Player(Seat{1}).Cash = Money::FromRaw(std::numeric_limits<std::int64_t>::max() - 10);
@@ -307,7 +311,7 @@ private slots:
         program->Start();
         testing::StartGame(*program, 2, {false, false, true, false, false});
         BoardWindow* board = program->Board();
-        board->StopTimers();
+        board->Controller().StopTimers();
         LogPane* log = board->Log();
         for (int i = 1; i <= 60; ++i) LogEntry(program->GamePlay(), "Entry " + std::to_string(i));
         QCOMPARE(log->LineCount(), 62);  // the empty first line, the welcome and 60 entries
@@ -351,8 +355,8 @@ private slots:
         testing::StartGame(*program, 4, {false, false, false, false, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        board->StopTimers();
-        const BoardGeometry& geo = board->Geometry();
+        board->Controller().StopTimers();
+        const BoardGeometry& geo = board->Scene().Geometry();
         const QRect cell = geo.OnBoard(SquareOnBoard(square));
         const int company = CompanyOnSquare(ToSquare(square));
         for (int count = 1; count <= 4; ++count) {
@@ -361,21 +365,21 @@ private slots:
                 play.Player(seat).Position = ToSquare(static_cast<std::int16_t>(seat <= count ? square : 5));
             }
             std::vector<QRect> tokens;
-            for (int seat = 1; seat <= count; ++seat) tokens.push_back(board->TokenRect(ToSeat(seat)));
+            for (int seat = 1; seat <= count; ++seat) tokens.push_back(board->Scene().TokenRect(ToSeat(seat)));
             for (std::size_t i = 0; i < tokens.size(); ++i) {
                 const QRect& t = tokens[i];
                 QVERIFY2(cell.adjusted(-1, -1, 1, 1).contains(t), qPrintable(QString("token %1 of %2").arg(i + 1).arg(count)));
                 // Readable, and never over the site number and its owner's colour.
                 QVERIFY(t.width() >= geo.OnBoard(0, 0, 17, 17).width());
-                if (company != 0) QVERIFY(!t.intersects(board->SiteLabel(ToCompany(company))));
+                if (company != 0) QVERIFY(!t.intersects(board->Scene().SiteLabel(ToCompany(company))));
                 for (std::size_t j = 0; j < tokens.size(); ++j)
                     if (i != j) QVERIFY2(OverlapShare(t, tokens[j]) <= 0.3, qPrintable(QString("%1 over %2").arg(j).arg(i)));
             }
         }
         // In prison the token is hidden and the prison picture shows.
         play.Player(Seat{3}).PrisonTurns = 2;
-        QVERIFY(!board->TokenShown(Seat{3}));
-        QVERIFY(board->PrisonShown());
+        QVERIFY(!board->Scene().TokenShown(Seat{3}));
+        QVERIFY(board->Scene().PrisonShown());
         if (square == 12) {
             testing::SaveScreenshot(*board, QString("board_tokens_%1").arg(testing::LayoutName(large)));
         }
@@ -397,10 +401,10 @@ private slots:
         program->Start();
         testing::StartGame(*program, players, {false, false, false, false, false});
         BoardWindow* board = program->Board();
-        board->StopTimers();
-        const BoardGeometry& geo = board->Geometry();
+        board->Controller().StopTimers();
+        const BoardGeometry& geo = board->Scene().Geometry();
         auto check = [&](const QString& state) {
-            const auto boxes = board->PanelBoxes();
+            const auto boxes = board->Scene().PanelBoxes();
             QCOMPARE(static_cast<int>(boxes.size()), players);
             for (std::size_t i = 0; i < boxes.size(); ++i) {
                 QVERIFY2(geo.panels.contains(boxes[i].rect), qPrintable(state));
@@ -413,19 +417,19 @@ private slots:
         };
         check("folded");
         int unfoldable = 0;
-        for (const auto& box : board->PanelBoxes()) {
+        for (const auto& box : board->Scene().PanelBoxes()) {
             if (!box.compactByLayout) continue;
             ++unfoldable;
             const int seat = box.seat;
-            QTest::mouseClick(board, Qt::LeftButton, {}, board->InfoButton(box).center());
-            const auto boxes = board->PanelBoxes();
+            QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().InfoButton(box).center());
+            const auto boxes = board->Scene().PanelBoxes();
             const auto opened = std::find_if(boxes.begin(), boxes.end(), [seat](const auto& b) { return b.seat == seat; });
             QVERIFY(opened->unfolded);
             QCOMPARE(opened->rows, 4);
             check(QString("seat %1 unfolded").arg(seat));
             if (seat == 1 && players == 4) testing::SaveScreenshot(*board, QString("board_panel_unfolded_%1").arg(testing::LayoutName(large)));
-            QTest::mouseClick(board, Qt::LeftButton, {}, board->InfoButton(*opened).center());
-            const auto folded = board->PanelBoxes();
+            QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().InfoButton(*opened).center());
+            const auto folded = board->Scene().PanelBoxes();
             QVERIFY(std::none_of(folded.begin(), folded.end(), [](const auto& b) { return b.unfolded; }));
         }
         QCOMPARE(unfoldable, players == 2 ? 0 : players == 3 ? 2 : 4);
@@ -442,19 +446,19 @@ private slots:
         testing::StartGame(*program, 4, {false, false, false, false, false});
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        board->StopTimers();
+        board->Controller().StopTimers();
         // Every company's row text fits the name's box, in every row of both lists.
-        const QFontMetrics fm(board->MoverNameFont());
+        const QFontMetrics fm(board->Scene().MoverNameFont());
         for (CompanyId c : AllCompanies()) {
             const QString text = QString("%1 (%2)").arg(QString::fromStdString(play.Company(c).Name)).arg(c);
             for (bool gain : {true, false})
                 for (int row = 0; row < 3; ++row)
-                    QVERIFY2(fm.horizontalAdvance(text) <= board->MoverNameBox(gain, row).width(), qPrintable(text));
+                    QVERIFY2(fm.horizontalAdvance(text) <= board->Scene().MoverNameBox(gain, row).width(), qPrintable(text));
         }
         // The rows lie inside their lists, and the lists clear of the charts.
-        const BoardGeometry& geo = board->Geometry();
-        QVERIFY(geo.gainers.contains(board->MoverNameBox(true, 2)));
-        QVERIFY(geo.losers.contains(board->MoverNameBox(false, 2)));
+        const BoardGeometry& geo = board->Scene().Geometry();
+        QVERIFY(geo.gainers.contains(board->Scene().MoverNameBox(true, 2)));
+        QVERIFY(geo.losers.contains(board->Scene().MoverNameBox(false, 2)));
         QVERIFY(!geo.gainers.intersects(geo.losers) && !geo.losers.intersects(geo.indexChart) && !geo.indexChart.intersects(geo.log));
         // A market with Quantum Computing and Copperfield Grocers among the movers, for a look.
         MarketRecord& m = play.state.market;
@@ -463,8 +467,8 @@ private slots:
             m.PriceHistory[(331 - 30) % kMarketRing][static_cast<std::size_t>(c)] = 100;
             m.PriceHistory[(331 - 1) % kMarketRing][static_cast<std::size_t>(c)] = c == 25 ? 160 : c == 3 ? 150 : c == 7 ? 60 : 100;
         }
-        board->Refresh();
-        QCOMPARE(QString::fromStdString(board->ShownMovers().gainers[0]->name), QString("Quantum Computing (25)"));
+        board->Controller().Refresh();
+        QCOMPARE(QString::fromStdString(board->Scene().ShownMovers().gainers[0]->name), QString("Quantum Computing (25)"));
         for (Seat seat : AllSeats()) {
             play.Player(seat).PrisonTurns = 0;
             play.Player(seat).Position = Square{14};
@@ -487,7 +491,7 @@ private slots:
         bool tickerStopped = false;
         QString title;
         testing::WhenShown<MessageBox>([&](MessageBox* box) {
-            tickerStopped = !board->TickerRunning();
+            tickerStopped = !board->Ticker().Ticking();
             title = box->Title();
             QVERIFY(play.Game().WaitForHuman);
             box->OkButton()->click();
@@ -495,7 +499,7 @@ private slots:
         QTest::keyClick(board, Qt::Key_P);
         QVERIFY(tickerStopped);
         QCOMPARE(title, QString("Pause!"));
-        QVERIFY(board->TickerRunning());
+        QVERIFY(board->Ticker().Ticking());
         QVERIFY(!play.Game().WaitForHuman);
     }
 
@@ -519,7 +523,7 @@ private slots:
         ApplyGameType(play, type);
         program->StartBoard();
         BoardWindow* board = program->Board();
-        QCOMPARE(board->ClockLabel(), QString("01:00"));
+        QCOMPARE(board->Scene().ClockLabel(), QString("01:00"));
         play.Game().ClockMinutes = 0;
         play.Game().ClockSeconds = 2;
         // The human's turn is a safe point: when the time is up the winner screen ends the game.
@@ -539,11 +543,11 @@ private slots:
         program->Start();
         testing::StartGame(*program, 2, {false, false, true, false, false});
         BoardWindow* board = program->Board();
-        QVERIFY(board->TickerRunning());
+        QVERIFY(board->Ticker().Ticking());
         board->showMinimized();
-        QTRY_VERIFY(!board->TickerRunning());
+        QTRY_VERIFY(!board->Ticker().Ticking());
         board->showNormal();
-        QTRY_VERIFY(board->TickerRunning());
+        QTRY_VERIFY(board->Ticker().Ticking());
     }
 };
 

@@ -9,6 +9,8 @@
 #include "app_test_support.h"
 #include "app/board/action_button.h"
 #include "app/board/bank_screen.h"
+#include "app/board/board_controller.h"
+#include "app/board/business_screens.h"
 #include "app/board/board_window.h"
 #include "app/board/bonds_screen.h"
 #include "app/board/buildings_screen.h"
@@ -39,7 +41,7 @@ constexpr int kBankButton = 4;
 // A new game of two humans straight onto the board.
 void StartGame(Program& program) {
     testing::StartGame(program, 2, {false, false, false, false, false});
-    program.Board()->StopTimers();
+    program.Board()->Controller().StopTimers();
 }
 
 void Press(ActionButton* button) {
@@ -49,9 +51,9 @@ void Press(ActionButton* button) {
 }
 
 template <class Screen>
-Screen* Open(BoardWindow* board, int button, Screen* (BoardWindow::*shown)() const) {
+Screen* Open(BoardWindow* board, int button, Screen* (BusinessScreens::*shown)() const) {
     Press(board->Button(button));
-    Screen* screen = (board->*shown)();
+    Screen* screen = (board->Screens().*shown)();
     if (screen && !QTest::qWaitForWindowExposed(screen)) return nullptr;
     return screen;
 }
@@ -87,7 +89,7 @@ private slots:
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         const Seat seat = play.state.game.CurrentPlayer;
-        auto* screen = Open(board, kStockExchangeButton, &BoardWindow::StockExchange);
+        auto* screen = Open(board, kStockExchangeButton, &BusinessScreens::StockExchange);
         QVERIFY(screen);
         QVERIFY(screen->BuyOrder());
         QCOMPARE(screen->SelectedCompany(), 1);
@@ -106,13 +108,13 @@ private slots:
 
         const Money cash = play.Player(seat).Cash;
         QTest::qWait(50);
-        const int scenes = board->RepaintsOfScene();
+        const int scenes = board->Scene().PictureBuilds();
         QTest::mouseClick(screen->OrderButton(), Qt::LeftButton);
         QCOMPARE(play.state.holdings.Shares(seat, CompanyId{3}), Quantity::Whole(1500));
         QCOMPARE(play.Player(seat).Cash, cash - expected.total);
         QVERIFY(screen->QuantityBox()->text().isEmpty());
         QCOMPARE(screen->HoldingTexts()[0], QString("1,500"));
-        QTRY_VERIFY(board->RepaintsOfScene() > scenes);
+        QTRY_VERIFY(board->Scene().PictureBuilds() > scenes);
 
         // The portfolio lists the holding; its totals come from the same rules.
         screen->ShowPortfolio(true);
@@ -131,7 +133,7 @@ private slots:
         QVERIFY(screen->QuantityBox()->text().isEmpty());
 
         QTest::keyClick(screen, Qt::Key_Escape);
-        QTRY_VERIFY(!board->StockExchange());
+        QTRY_VERIFY(!board->Screens().StockExchange());
     }
 
     void priceChartFollowsTheSelectionAndKeepsOneSeries() {
@@ -139,7 +141,7 @@ private slots:
         program->Start();
         StartGame(*program);
         Play& play = program->GamePlay();
-        auto* screen = Open(program->Board(), kStockExchangeButton, &BoardWindow::StockExchange);
+        auto* screen = Open(program->Board(), kStockExchangeButton, &BusinessScreens::StockExchange);
         QVERIFY(screen);
         screen->ShowChart();
         QVERIFY(screen->ChartShown());
@@ -168,7 +170,7 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         const Seat seat = play.state.game.CurrentPlayer;
-        auto* screen = Open(program->Board(), kStockExchangeButton, &BoardWindow::StockExchange);
+        auto* screen = Open(program->Board(), kStockExchangeButton, &BusinessScreens::StockExchange);
         QVERIFY(screen);
         // Without holdings the portfolio selects no company and shows zero totals.
         screen->ShowPortfolio(true);
@@ -211,7 +213,7 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         const Seat seat = play.state.game.CurrentPlayer;
-        auto* bank = Open(program->Board(), kBankButton, &BoardWindow::Bank);
+        auto* bank = Open(program->Board(), kBankButton, &BusinessScreens::Bank);
         QVERIFY(bank);
         const Money space = RemainingLoanSpace(play.state, seat);
         QVERIFY(space > Money());
@@ -242,7 +244,7 @@ private slots:
         QCOMPARE(play.Player(seat).Cash, cash);
 
         QTest::keyClick(bank, Qt::Key_Escape);
-        QTRY_VERIFY(!program->Board()->Bank());
+        QTRY_VERIFY(!program->Board()->Screens().Bank());
     }
 
     void screensCloseWhenTheDiceAreThrown() {
@@ -251,11 +253,11 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        QVERIFY(Open(board, kStockExchangeButton, &BoardWindow::StockExchange));
-        QVERIFY(Open(board, kBankButton, &BoardWindow::Bank));
-        QVERIFY(Open(board, kBondsButton, &BoardWindow::Bonds));
+        QVERIFY(Open(board, kStockExchangeButton, &BusinessScreens::StockExchange));
+        QVERIFY(Open(board, kBankButton, &BusinessScreens::Bank));
+        QVERIFY(Open(board, kBondsButton, &BusinessScreens::Bonds));
         play.table.CloseBusinessScreens(play);
-        QTRY_VERIFY(!board->StockExchange() && !board->Bank() && !board->Bonds());
+        QTRY_VERIFY(!board->Screens().StockExchange() && !board->Screens().Bank() && !board->Screens().Bonds());
     }
 
     void bondSeriesAreBoughtAndSoldWhole() {
@@ -264,7 +266,7 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         const Seat seat = play.state.game.CurrentPlayer;
-        auto* screen = Open(program->Board(), kBondsButton, &BoardWindow::Bonds);
+        auto* screen = Open(program->Board(), kBondsButton, &BusinessScreens::Bonds);
         QVERIFY(screen);
         QCOMPARE(screen->LoanList()->rowCount(), 100);
         QCOMPARE(screen->SeriesList()->rowCount(), 1000);
@@ -326,7 +328,7 @@ private slots:
         QCOMPARE(screen->Figures(), (QStringList{"0|", "|$0", "0|$0"}));
 
         QTest::keyClick(screen, Qt::Key_Escape);
-        QTRY_VERIFY(!program->Board()->Bonds());
+        QTRY_VERIFY(!program->Board()->Screens().Bonds());
     }
 
     void buildingsGoUpOnAWholeGroupWithInfrastructure() {
@@ -338,13 +340,13 @@ private slots:
         const Seat seat = play.state.game.CurrentPlayer;
         QCOMPARE(RefusalOf([&] { Press(board->Button(kBuildingsButton)); }),
                  QString("You can't build because you don't own any sites."));
-        QVERIFY(!board->Buildings());
+        QVERIFY(!board->Screens().Buildings());
 
         const int first = FirstCompanyOf(1), last = LastCompanyOf(1);
         for (int c = first; c <= last; ++c) play.Company(ToCompany(c)).Owner = seat;
         play.Player(seat).SitesOwned = static_cast<std::int16_t>(last - first + 1);
         play.Player(seat).Cash = Money::FromWhole(1'000'000'000);
-        auto* screen = Open(board, kBuildingsButton, &BoardWindow::Buildings);
+        auto* screen = Open(board, kBuildingsButton, &BusinessScreens::Buildings);
         QVERIFY(screen);
         QCOMPARE(screen->Company(), first);
         QCOMPARE(screen->Heading(), QString::fromStdString(InfrastructureHeading(play.state, ToCompany(first))));
@@ -402,7 +404,7 @@ private slots:
         QCOMPARE(play.Player(seat).Cash, cost - Money::FromWhole(1));
 
         QTest::keyClick(screen, Qt::Key_Escape);
-        QTRY_VERIFY(!board->Buildings());
+        QTRY_VERIFY(!board->Screens().Buildings());
     }
 
     void pictures_data() { testing::AddBothLayouts(); }
@@ -419,7 +421,7 @@ private slots:
         QVERIFY(BuyShares(play, seat, CompanyId{12}, Quantity::Whole(800)).Accepted());
         QVERIFY(Borrow(play, seat, Money::FromWhole(1'000'000)).Accepted());
         BoardWindow* board = program->Board();
-        auto* stock = Open(board, kStockExchangeButton, &BoardWindow::StockExchange);
+        auto* stock = Open(board, kStockExchangeButton, &BusinessScreens::StockExchange);
         QVERIFY(stock);
         stock->SelectCompany(CompanyId{5});
         QTest::keyClicks(stock->QuantityBox(), "250");
@@ -429,7 +431,7 @@ private slots:
         stock->ShowChart();
         Save(stock, "stock_exchange_chart_" + size);
         stock->close();
-        auto* bank = Open(board, kBankButton, &BoardWindow::Bank);
+        auto* bank = Open(board, kBankButton, &BusinessScreens::Bank);
         QVERIFY(bank);
         Save(bank, "bank_" + size);
         bank->ShowAmortize(true);
@@ -441,7 +443,7 @@ private slots:
         conditions.close();
 
         QVERIFY(BuyBondSeries(play, seat, 3, {0, 1, 2, 7}).Accepted());
-        auto* bonds = Open(board, kBondsButton, &BoardWindow::Bonds);
+        auto* bonds = Open(board, kBondsButton, &BusinessScreens::Bonds);
         QVERIFY(bonds);
         bonds->ChooseLoan(3);
         QTest::mouseClick(bonds->ChooseButton(10, true), Qt::LeftButton);
@@ -462,7 +464,7 @@ private slots:
                 QVERIFY(Build(play, seat, ToCompany(c), item).Accepted());
         QVERIFY(Build(play, seat, ToCompany(first), 0).Accepted());
         QVERIFY(Build(play, seat, ToCompany(first), kFirstMainItem).Accepted());
-        auto* buildings = Open(board, kBuildingsButton, &BoardWindow::Buildings);
+        auto* buildings = Open(board, kBuildingsButton, &BusinessScreens::Buildings);
         QVERIFY(buildings);
         Save(buildings, "buildings_" + size);
         buildings->ShowTab(BuildingsScreen::kMainBuildingsTab);

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "app_test_support.h"
+#include "app/board/board_controller.h"
 #include "app/board/board_window.h"
 #include "app/board/chart_panel.h"
 #include "app/board/company_information_screen.h"
@@ -123,7 +124,7 @@ private slots:
         auto program = testing::MakeProgram(false, modules.path());
         program->Start();
         testing::StartGame(*program, 2, {false, false, false, false, false});
-        program->Board()->StopTimers();
+        program->Board()->Controller().StopTimers();
 
         auto* stock = new StockExchangeScreen(*program);
         stock->ShowChart();

@@ -7,6 +7,8 @@
 
 #include "app_test_support.h"
 #include "app/board/action_button.h"
+#include "app/board/board_controller.h"
+#include "app/board/business_screens.h"
 #include "app/board/board_window.h"
 #include "app/board/companies_screen.h"
 #include "app/board/company_information_screen.h"
@@ -38,7 +40,7 @@ constexpr int kCompaniesButton = 5;
 // A new game of two humans straight onto the board: Victoria owns companies 1 and 3, Barry company 2.
 void StartGame(Program& program) {
     testing::StartGame(program, 2, {false, false, false, false, false});
-    program.Board()->StopTimers();
+    program.Board()->Controller().StopTimers();
     Play& play = program.GamePlay();
     for (auto [seat, company] : {std::pair{1, 1}, {1, 3}, {2, 2}}) {
         play.state.game.CurrentPlayer = ToSeat(seat);
@@ -52,7 +54,7 @@ CompaniesScreen* OpenCompanies(BoardWindow* board) {
     const QPoint centre = button->rect().center();
     QTest::mousePress(button, Qt::LeftButton, {}, centre);
     QTest::mouseRelease(button, Qt::LeftButton, {}, centre);
-    CompaniesScreen* screen = board->Companies();
+    CompaniesScreen* screen = board->Screens().Companies();
     if (screen && !QTest::qWaitForWindowExposed(screen)) return nullptr;
     return screen;
 }
@@ -107,7 +109,7 @@ private slots:
         QVERIFY(screen->TakeOverMode());
         QCOMPARE(screen->Company(), 2);
         QCOMPARE(screen->Bid(), kDefaultBid);
-        QCOMPARE(board->MarkedSites(), std::vector<CompanyId>{CompanyId{2}});
+        QCOMPARE(board->Screens().MarkedSites(), std::vector<CompanyId>{CompanyId{2}});
         QCOMPARE(screen->Title(), QString("Company - Apply for take over"));
 
         // The slider at its top step recomputes every figure through the rules.
@@ -130,7 +132,7 @@ private slots:
         QVERIFY2(rejected.contains("has been rejected by the board!"), qPrintable(rejected));
         QCOMPARE(play.Player(Seat{1}).Cash, cash - f.denialCost);
         QCOMPARE(play.Company(CompanyId{2}).Owner, 2);
-        QVERIFY(board->Companies());
+        QVERIFY(board->Screens().Companies());
 
         // The board says yes: the company changes hands for the total and the screen closes with its marker.
         NextDrawBetween(play, 0.0f, 0.5f);
@@ -139,8 +141,8 @@ private slots:
         QVERIFY(accepted.endsWith(Dollars(f.total)));
         QCOMPARE(play.Company(CompanyId{2}).Owner, 1);
         QCOMPARE(play.Player(Seat{1}).Cash, cash - f.denialCost - f.total);
-        QTRY_VERIFY(!board->Companies());
-        QTRY_VERIFY(board->MarkedSites().empty());
+        QTRY_VERIFY(!board->Screens().Companies());
+        QTRY_VERIFY(board->Screens().MarkedSites().empty());
     }
 
     void applicationBeyondTheCashIsRefused() {
@@ -184,7 +186,7 @@ private slots:
         QCOMPARE(screen->Company(), 1);
         screen->ChooseFromBoard(CompanyId{3});
         QCOMPARE(screen->Company(), 3);
-        QCOMPARE(board->MarkedSites(), std::vector<CompanyId>{CompanyId{3}});
+        QCOMPARE(board->Screens().MarkedSites(), std::vector<CompanyId>{CompanyId{3}});
 
         screen->Tab(false)->click();
         const SaleFigures f = ComputeSaleFigures(play.state, CompanyId{2});
@@ -198,7 +200,7 @@ private slots:
                            " (2) for " + Dollars(f.revenue) + "in total.");
         QCOMPARE(play.Company(CompanyId{2}).Owner, 0);
         QCOMPARE(play.Player(Seat{2}).Cash, cash + f.revenue);
-        QTRY_VERIFY(!board->Companies());
+        QTRY_VERIFY(!board->Screens().Companies());
 
         // With nothing left to sell the sale tab refuses.
         screen = OpenCompanies(board);
@@ -218,8 +220,8 @@ private slots:
         QVERIFY(BuyShares(play, Seat{1}, CompanyId{1}, Quantity::Whole(1000)).Accepted());
 
         // A site click with no company screen open shows the company's information.
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{1}).center());
-        CompanyInformationScreen* info = board->CompanyInformation();
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{1}).center());
+        CompanyInformationScreen* info = board->Screens().CompanyInformation();
         QVERIFY(info);
         QVERIFY(QTest::qWaitForWindowExposed(info));
         const State& state = play.state;
@@ -284,8 +286,8 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{3}).center());
-        CompanyInformationScreen* info = board->CompanyInformation();
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{3}).center());
+        CompanyInformationScreen* info = board->Screens().CompanyInformation();
         QVERIFY(info);
         bool okWhenBlank = true;
         testing::WhenShown<RenameCompanyDialog>([&](RenameCompanyDialog* dialog) {
@@ -318,9 +320,9 @@ private slots:
             row[4] = static_cast<float>(200 + (period % 7) * 15);
         }
         // The board's index chart opens the analysis of the company chosen there.
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{4}).center());
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->Geometry().indexChart.center());
-        ShareAnalysisScreen* analysis = board->ShareAnalysis();
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{4}).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().Geometry().indexChart.center());
+        ShareAnalysisScreen* analysis = board->Screens().ShareAnalysis();
         QVERIFY(analysis);
         QVERIFY(QTest::qWaitForWindowExposed(analysis));
         QCOMPARE(analysis->Company(), 4);
@@ -419,39 +421,39 @@ private slots:
             for (int e = 0; e < kInfrastructure; ++e)
                 QVERIFY(Build(play, Seat{1}, ToCompany(c), kFirstInfraItem + e).Accepted());
         board->grab();
-        for (int c = first; c <= last; ++c) QCOMPARE(board->InfraIconsPainted(ToCompany(c)), kInfrastructure);
+        for (int c = first; c <= last; ++c) QCOMPARE(board->Scene().InfraIconsPainted(ToCompany(c)), kInfrastructure);
         // One apartment in the group and its infrastructure icons give way on every site, not only the first.
         QVERIFY(Build(play, Seat{1}, ToCompany(first), 0).Accepted());
         board->grab();
-        for (int c = first; c <= last; ++c) QCOMPARE(board->InfraIconsPainted(ToCompany(c)), 0);
+        for (int c = first; c <= last; ++c) QCOMPARE(board->Scene().InfraIconsPainted(ToCompany(c)), 0);
 
         // A company square tells its full name and owner when the pointer rests on it.
-        QCOMPARE(board->SiteTip(CompanyId{2}), QString::fromStdString(play.Company(CompanyId{2}).Name) + " (2)\nBarry");
+        QCOMPARE(board->Scene().SiteTip(CompanyId{2}), QString::fromStdString(play.Company(CompanyId{2}).Name) + " (2)\nBarry");
 
         // The buildings screen closes the company screens and takes only the player's own sites.
         QVERIFY(OpenCompanies(board));
         ActionButton* buildingsButton = board->Button(2);
         QTest::mousePress(buildingsButton, Qt::LeftButton, {}, buildingsButton->rect().center());
         QTest::mouseRelease(buildingsButton, Qt::LeftButton, {}, buildingsButton->rect().center());
-        QVERIFY(board->Buildings());
-        QTRY_VERIFY(!board->Companies());
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{2}).center());
-        QVERIFY(board->Buildings()->Company() != 2);
-        QCOMPARE(board->CompanyInformation(), nullptr);
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(ToCompany(first + 1)).center());
-        QCOMPARE(board->Buildings()->Company(), first + 1);
+        QVERIFY(board->Screens().Buildings());
+        QTRY_VERIFY(!board->Screens().Companies());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{2}).center());
+        QVERIFY(board->Screens().Buildings()->Company() != 2);
+        QCOMPARE(board->Screens().CompanyInformation(), nullptr);
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(ToCompany(first + 1)).center());
+        QCOMPARE(board->Screens().Buildings()->Company(), first + 1);
         // A group is chosen only when the player owns all of it, as its last company.
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->GroupPlate(1).center());
-        QCOMPARE(board->Buildings()->Company(), first + 1);
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->GroupPlate(2).center());
-        QCOMPARE(board->Buildings()->Company(), last);
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().GroupPlate(1).center());
+        QCOMPARE(board->Screens().Buildings()->Company(), first + 1);
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().GroupPlate(2).center());
+        QCOMPARE(board->Screens().Buildings()->Company(), last);
         QCOMPARE(play.ui.ChosenCompany, last);
         // The chosen site blinks: lit and unlit in turn, every 450 ms.
-        QCOMPARE(board->MarkedSites(), std::vector<CompanyId>{last});
-        QTRY_VERIFY_WITH_TIMEOUT(board->MarkerLit(), 1000);
-        QTRY_VERIFY_WITH_TIMEOUT(!board->MarkerLit(), 1000);
-        board->Buildings()->close();
-        QTRY_VERIFY(board->MarkedSites().empty());
+        QCOMPARE(board->Screens().MarkedSites(), std::vector<CompanyId>{last});
+        QTRY_VERIFY_WITH_TIMEOUT(board->Scene().View().markerLit, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!board->Scene().View().markerLit, 1000);
+        board->Screens().Buildings()->close();
+        QTRY_VERIFY(board->Screens().MarkedSites().empty());
     }
 
     void pictures_data() {
@@ -472,7 +474,7 @@ private slots:
         Save(screen, "companies_sale_" + size);
         Save(program->Board()->window(), "companies_board_" + size);
         screen->InformationButton()->click();
-        CompanyInformationScreen* info = program->Board()->CompanyInformation();
+        CompanyInformationScreen* info = program->Board()->Screens().CompanyInformation();
         QVERIFY(info);
         QVERIFY(QTest::qWaitForWindowExposed(info));
         Save(info, "company_information_about_" + size);
@@ -485,8 +487,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&rename));
         Save(&rename, "rename_company_" + size);
         rename.close();
-        program->Board()->OpenAnalysis(CompanyId{5});
-        ShareAnalysisScreen* analysis = program->Board()->ShareAnalysis();
+        program->Board()->Screens().OpenAnalysis(CompanyId{5});
+        ShareAnalysisScreen* analysis = program->Board()->Screens().ShareAnalysis();
         QVERIFY(analysis);
         QVERIFY(QTest::qWaitForWindowExposed(analysis));
         Save(analysis, "share_analysis_" + size);

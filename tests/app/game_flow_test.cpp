@@ -15,6 +15,9 @@
 #include <clocale>
 
 #include "app_test_support.h"
+#include "app/board/board_controller.h"
+#include "app/board/business_screens.h"
+#include "app/board/stock_ticker.h"
 #include "app/board/board_window.h"
 #include "app/board/chart_panel.h"
 #include "app/board/fortune_report_screen.h"
@@ -77,7 +80,7 @@ int Throws(const Play& play) {
 }
 
 void ClickFileMenu(BoardWindow* board, int item) {
-    QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(0).center());
+    QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().MenuTitle(0).center());
     QTest::mouseClick(board->Menus(), Qt::LeftButton, {}, board->Menus()->ItemRect(0, item).center());
 }
 
@@ -200,7 +203,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 300 || !board->isVisible(), 120000);
         QVERIFY2(board->isVisible(), "the long game ended early");
         // The menus open at a human's turn: the first seat still playing is taken over by a human.
-        board->StopTimers();
+        board->Controller().StopTimers();
         int seat = 1;
         while (!play.IsActive(ToSeat(seat))) ++seat;
         play.Player(ToSeat(seat)).Status = kHuman;
@@ -264,7 +267,7 @@ private slots:
         StartGame(*program, 2, true, 3);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        QVERIFY(board->ClockRunning());
+        QVERIFY(board->Controller().ClockRunning());
         const int seconds = play.Game().ClockMinutes * 60 + play.Game().ClockSeconds;
         const std::int32_t computerTurns = play.Player(Seat{2}).HistoryLength;
         QTemporaryDir folder;
@@ -297,8 +300,8 @@ private slots:
         QVERIFY(!program->Menu()->isVisible());
         if (how == "unreadable") QVERIFY2(!error.isEmpty(), "no message for the damaged file");
         QCOMPARE(play.Player(Seat{1}).Name, std::string("Victoria"));
-        QVERIFY(board->TickerRunning());
-        QVERIFY(board->ClockRunning());
+        QVERIFY(board->Ticker().Ticking());
+        QVERIFY(board->Controller().ClockRunning());
         QTRY_VERIFY(play.Game().ClockMinutes * 60 + play.Game().ClockSeconds < seconds);
         // The human throws, and then the computer player's turn comes.
         const auto answers = testing::AnswerModalScreens();
@@ -319,7 +322,7 @@ private slots:
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 30, 30000);
-        board->StopTimers();
+        board->Controller().StopTimers();
         play.Player(Seat{3}).Loans = 5'000'000'000_usd;
         RecomputeFortune(play);
         int series = 0;
@@ -333,7 +336,7 @@ private slots:
             testing::SaveScreenshot(*report, QString("fortune_report_") + testing::LayoutName(large));
             report->OkButton()->click();
         });
-        board->ArmComputer();
+        board->Controller().ArmComputer();
         QTRY_VERIFY_WITH_TIMEOUT(!board->isVisible(), 15000);
         QVERIFY(program->Menu()->isVisible());
         QCOMPARE(series, 3);
@@ -464,22 +467,22 @@ private slots:
         StartGame(*program, 2, true);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        board->StopTimers();
+        board->Controller().StopTimers();
         auto drawn = [board] {
-            QStringList texts{board->TickerText()};
-            for (const auto& row : board->MarketRows()) texts << row.caption << row.change << row.value << row.changeColour.name();
+            QStringList texts{board->Scene().TickerText()};
+            for (const auto& row : board->Scene().MarketRows()) texts << row.caption << row.change << row.value << row.changeColour.name();
             return texts;
         };
-        board->StartGame();
+        board->Controller().StartGame();
         const QStringList underC = drawn();
         QVERIFY(underC.join(" ").contains(QRegularExpression("\\d\\.\\d\\d%")));
         QVERIFY(!underC.contains("+0.00"));
         const std::string before = std::setlocale(LC_ALL, nullptr);
         if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) QSKIP("the de_DE.UTF-8 locale is not installed");
-        board->StartGame();
+        board->Controller().StartGame();
         const QStringList underGerman = drawn();
         std::setlocale(LC_ALL, before.c_str());
-        board->StopTimers();
+        board->Controller().StopTimers();
         QCOMPARE(underGerman, underC);
         Q_UNUSED(play);
     }

@@ -9,6 +9,7 @@
 
 #include "app_test_support.h"
 #include "app/board/bank_screen.h"
+#include "app/board/board_controller.h"
 #include "app/board/board_window.h"
 #include "app/board/bonds_screen.h"
 #include "app/board/buildings_screen.h"
@@ -145,7 +146,7 @@ private slots:
 
         StartGame(*program_, 2, {false, false, false, false, false});
         BoardWindow* board = program_->Board();
-        board->StopTimers();
+        board->Controller().StopTimers();
         QCOMPARE(PageOnF1(board), QString("index.htm"));
 
         const std::vector<std::tuple<QString, std::function<QWidget*()>, QString>> screens = {
@@ -202,7 +203,7 @@ private slots:
         program_->Start();
         StartGame(*program_, 2, {false, false, false, false, false});
         BoardWindow* board = program_->Board();
-        board->StopTimers();
+        board->Controller().StopTimers();
         emit board->Menus()->Activated("help.help");
         QVERIFY(program_->Help() && program_->Help()->isVisible());
         QCOMPARE(program_->Help()->Page(), QString("index.htm"));

@@ -151,7 +151,7 @@ private slots:
         QVERIFY(board->isVisible());
         QVERIFY(!program->Menu()->isVisible());
         QCOMPARE(board->windowTitle(), QString("Tycorra II - First to $500,000,000"));
-        QCOMPARE(board->GameNameLabel(), QString("First to $500,000,000"));
+        QCOMPARE(board->Scene().GameName(), QString("First to $500,000,000"));
         QCOMPARE(play.log.Lines().back().text, std::string("Welcome to the Tycorra game!"));
         QVERIFY(board->Button(0)->isEnabled());
 
@@ -215,7 +215,7 @@ private slots:
             }
         });
         answer.start(20);
-        QTest::mouseClick(program->Board()->ThrowButton(), Qt::LeftButton);
+        QTest::mouseClick(program->Board()->Button(0), Qt::LeftButton);
         QCOMPARE(headline, QString("Alice has won!"));
         QVERIFY2(entry.contains("Alice has taken first place in the Hall of Fame!"), qPrintable(entry));
         QVERIFY(listShown);
