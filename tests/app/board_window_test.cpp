@@ -48,6 +48,23 @@ void MovePointer(QWidget* widget, QPoint at) {
     QApplication::sendEvent(widget, &move);
 }
 
+// A game on the board: by default a human in seat 1 against a computer player in seat 2 on the small
+// layout. Frozen, its timers stand still, so that nothing moves unless the test moves it.
+enum class Timers { Running, Frozen };
+struct BoardGame {
+    explicit BoardGame(Timers timers, bool large = false, int players = 2,
+                       std::array<bool, kSeats + 1> computer = {false, false, true, false, false})
+        : program(testing::MakeProgram(large)), play(program->GamePlay()) {
+        program->Start();
+        testing::StartGame(*program, players, computer);
+        board = program->Board();
+        if (timers == Timers::Frozen && board) board->Controller().StopTimers();
+    }
+    std::unique_ptr<Program> program;
+    Play& play;
+    BoardWindow* board = nullptr;
+};
+
 }  // namespace
 
 class BoardWindowTest : public QObject {
@@ -57,13 +74,10 @@ private slots:
     void init() { SetTimeScale(0); }
 
     void spaceThrowWalksAndPassesTheBank() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
+        BoardGame game(Timers::Running);
+        auto& [program, play, board] = game;
         play.options.DiceAnimation = true;  // the cup's 31 frames, at the test's time scale
         play.options.TokenAnimation = 3;
-        BoardWindow* board = program->Board();
         QVERIFY(board->isVisible());
         QCOMPARE(play.Game().CurrentPlayer, 1);
         play.Player(Seat{1}).Position = Square{44};
@@ -85,12 +99,8 @@ private slots:
     }
 
     void armedOnlyInsideTheRim() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
-        board->Controller().StopTimers();
+        BoardGame game(Timers::Frozen);
+        auto& [program, play, board] = game;
         ActionButton* button = board->Button(0);
         // Let go on the rim: nothing happens.
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
@@ -118,11 +128,10 @@ private slots:
         QVERIFY(board->Ticker().Ticking());
         const int fortunePoints = board->Scene().FortuneChart().PointCount();
         const int scenes = board->Scene().PictureBuilds();
-        QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 8, 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(Throws(play) >= 8, "eight throws of the computer players", 20000);
         testing::SaveScreenshot(*board, "board_early_" + suffix);
-        QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 100, 120000);
+        QTRY_VERIFY2_WITH_TIMEOUT(Throws(play) >= 100, "a hundred throws of the computer players", 120000);
         board->Controller().StopTimers();
-        QTest::qWait(30);
         QCOMPARE(board->Scene().FortuneChart().SeriesCount(), 4);
         QVERIFY(board->Scene().FortuneChart().PointCount() > fortunePoints);
         // The index over the last 100 periods; movers once more than 30 periods have run.
@@ -150,12 +159,8 @@ private slots:
     }
 
     void menusToggleAndStoreOptions() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
-        board->Controller().StopTimers();
+        BoardGame game(Timers::Frozen);
+        auto& [program, play, board] = game;
         MenuOverlay* menus = board->Menus();
         QCOMPARE(menus->OpenMenu(), -1);
         QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().MenuTitle(1).center());
@@ -197,21 +202,15 @@ private slots:
     }
 
     void siteClickChoosesTheCompany() {
-        auto program = testing::MakeProgram(true);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        BoardWindow* board = program->Board();
-        board->Controller().StopTimers();
+        BoardGame game(Timers::Frozen, true);
+        auto& [program, play, board] = game;
         QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{17}).center());
         QCOMPARE(program->GamePlay().ui.ChosenCompany, 17);
     }
 
     void escapeAsksOnlyWithoutHumans() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
+        BoardGame game(Timers::Running);
+        auto& [program, play, board] = game;
         QTest::keyClick(board, Qt::Key_Escape);
         QVERIFY(!play.Game().ExitRequested);
         // Only computer players left: Escape asks to exit.
@@ -223,11 +222,8 @@ private slots:
     }
 
     void exitQuestionCancelledKeepsPlaying() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
+        BoardGame game(Timers::Running);
+        auto& [program, play, board] = game;
         bool asked = false;
         testing::WhenShown<QDialog>([&asked](QDialog* dialog) {
             asked = dialog->objectName() == "frmAvslutaspel";
@@ -235,31 +231,24 @@ private slots:
         });
         QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().CloseBox().center());
         QVERIFY(play.Game().ExitRequested);
-        QTRY_VERIFY_WITH_TIMEOUT(asked, 5000);
-        QTRY_VERIFY(!play.Game().ExitRequested);
+        QTRY_VERIFY2_WITH_TIMEOUT(asked, "the exit question", 5000);
+        QTRY_VERIFY2(!play.Game().ExitRequested, "the exit request served");
         QVERIFY(board->isVisible());
         QVERIFY(TurnSettled(play.Game()));
     }
 
     void exitQuestionEndClosesTheProgram() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
+        BoardGame game(Timers::Running);
+        auto& [program, play, board] = game;
         testing::WhenShown<QDialog>([](QDialog* dialog) { dialog->findChild<PictureButton*>("button1")->click(); });
         QTest::keyClick(board, Qt::Key_F4, Qt::AltModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(program->Closing(), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(program->Closing(), "the program closing after the exit question", 5000);
         QVERIFY(play.Game().ExitConfirmed);
     }
 
     void saveFromTheFileMenu() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
-        board->Controller().StopTimers();
+        BoardGame game(Timers::Frozen);
+        auto& [program, play, board] = game;
         QTemporaryDir folder;
         const QString path = folder.filePath("board.sav");
         play.Game().FilePath = path.toStdString();
@@ -272,12 +261,8 @@ private slots:
 
     // A throw whose sums no longer fit the currency is undone and told; the game plays on and saves.
     void throwBeyondTheCurrencyIsUndoneAndTold() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
-        board->Controller().StopTimers();
+        BoardGame game(Timers::Frozen);
+        auto& [program, play, board] = game;
         // A human whose cash is at the currency's limit: the fortune of the throw cannot be added up.
         play.Game().GameType = GameType::UntilAllBankrupt;
         play.Player(Seat{1}).Cash = Money::FromRaw(std::numeric_limits<std::int64_t>::max() - 10);
@@ -294,7 +279,7 @@ private slots:
             QTest::mouseClick(box->OkButton(), Qt::LeftButton);
         });
         QTest::keyClick(board, Qt::Key_Space);
-        QTRY_VERIFY(!told.isEmpty());
+        QTRY_VERIFY2(!told.isEmpty(), "the message that the throw was undone");
         QVERIFY2(told.contains("larger than the game can count"), qPrintable(told));
         QCOMPARE(WriteGame(play.state), before);
         QCOMPARE(play.log.Lines().size(), logBefore);
@@ -307,11 +292,8 @@ private slots:
     }
 
     void logScrollBarFollowsAndScrolls() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        BoardWindow* board = program->Board();
-        board->Controller().StopTimers();
+        BoardGame game(Timers::Frozen);
+        auto& [program, play, board] = game;
         LogPane* log = board->Log();
         for (int i = 1; i <= 60; ++i) LogEntry(program->GamePlay(), "Entry " + std::to_string(i));
         QCOMPARE(log->LineCount(), 62);  // the empty first line, the welcome and 60 entries
@@ -331,9 +313,8 @@ private slots:
         // Held, the arrow repeats after 350 ms.
         const int held = view->value();
         QTest::mousePress(bar, Qt::LeftButton, {}, bar->UpArrow().center());
-        QTest::qWait(500);
+        QTRY_VERIFY2(view->value() < held - view->singleStep(), "the held arrow scrolling on by itself");
         QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->UpArrow().center());
-        QVERIFY(view->value() < held - view->singleStep());
     }
 
     void tokensSharingASquareStayApart_data() {
@@ -350,12 +331,8 @@ private slots:
     void tokensSharingASquareStayApart() {
         QFETCH(bool, large);
         QFETCH(int, square);
-        auto program = testing::MakeProgram(large);
-        program->Start();
-        testing::StartGame(*program, 4, {false, false, false, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
-        board->Controller().StopTimers();
+        BoardGame game(Timers::Frozen, large, 4, {false, false, false, false, false});
+        auto& [program, play, board] = game;
         const BoardGeometry& geo = board->Scene().Geometry();
         const QRect cell = geo.OnBoard(SquareOnBoard(square));
         const int company = CompanyOnSquare(ToSquare(square));
@@ -397,11 +374,8 @@ private slots:
     void panelsNeverCoverOneAnother() {
         QFETCH(bool, large);
         QFETCH(int, players);
-        auto program = testing::MakeProgram(large);
-        program->Start();
-        testing::StartGame(*program, players, {false, false, false, false, false});
-        BoardWindow* board = program->Board();
-        board->Controller().StopTimers();
+        BoardGame game(Timers::Frozen, large, players, {false, false, false, false, false});
+        auto& [program, play, board] = game;
         const BoardGeometry& geo = board->Scene().Geometry();
         auto check = [&](const QString& state) {
             const auto boxes = board->Scene().PanelBoxes();
@@ -441,12 +415,8 @@ private slots:
 
     void moverNamesShowInFull() {
         QFETCH(bool, large);
-        auto program = testing::MakeProgram(large);
-        program->Start();
-        testing::StartGame(*program, 4, {false, false, false, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
-        board->Controller().StopTimers();
+        BoardGame game(Timers::Frozen, large, 4, {false, false, false, false, false});
+        auto& [program, play, board] = game;
         // Every company's row text fits the name's box, in every row of both lists.
         const QFontMetrics fm(board->Scene().MoverNameFont());
         for (CompanyId c : AllCompanies()) {
@@ -477,11 +447,8 @@ private slots:
     }
 
     void hiddenSequenceAndPause() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
+        BoardGame game(Timers::Running);
+        auto& [program, play, board] = game;
         const Money cash = play.Player(Seat{1}).Cash;
         // The letters of a sequence, t and r among them, do not throw.
         QTest::keyClicks(board, "fortunefavor");
@@ -506,7 +473,7 @@ private slots:
     void clockEndsATimedGameAtASafePoint() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        QTRY_VERIFY(program->Board());
+        QTRY_VERIFY2(program->Board(), "the game loaded after the menu");
         Play& play = program->GamePlay();
         PlayersForm form = DefaultPlayersForm(play.rnd);
         SetParticipate(form, Seat{1}, true);
@@ -532,22 +499,20 @@ private slots:
             winnerShown = screen->objectName() == "frmEnharvunnit";
             screen->Buttons().back()->click();  // end the game
         });
-        QTRY_VERIFY_WITH_TIMEOUT(winnerShown, 6000);
+        QTRY_VERIFY2_WITH_TIMEOUT(winnerShown, "the winner screen when the time is up", 6000);
         const auto answers = testing::AnswerModalScreens();  // the hall of fame, if the winner enters it
-        QTRY_VERIFY_WITH_TIMEOUT(!board->isVisible(), 6000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!board->isVisible(), "the board closed at the end of the game", 6000);
         QVERIFY(program->Menu()->isVisible());
     }
 
     void minimisingStopsTheTimers() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        BoardWindow* board = program->Board();
+        BoardGame game(Timers::Running);
+        auto& [program, play, board] = game;
         QVERIFY(board->Ticker().Ticking());
         board->showMinimized();
-        QTRY_VERIFY(!board->Ticker().Ticking());
+        QTRY_VERIFY2(!board->Ticker().Ticking(), "the ticker stopped while the board is minimised");
         board->showNormal();
-        QTRY_VERIFY(board->Ticker().Ticking());
+        QTRY_VERIFY2(board->Ticker().Ticking(), "the ticker running again once the board is restored");
     }
 };
 

@@ -69,10 +69,7 @@ QString RefusalOf(const std::function<void()>& action) {
     return text;
 }
 
-void Save(QWidget* screen, const QString& name) {
-    QTest::qWait(50);  // the charts lay out their series on the event loop
-    testing::SaveScreenshot(*screen, name);
-}
+void Save(QWidget* screen, const QString& name) { testing::SaveSettledScreenshot(*screen, name); }
 
 }  // namespace
 
@@ -90,7 +87,7 @@ private slots:
         BoardWindow* board = program->Board();
         const Seat seat = play.state.game.CurrentPlayer;
         auto* screen = Open(board, kStockExchangeButton, &BusinessScreens::StockExchange);
-        QVERIFY(screen);
+        QVERIFY2(screen, "the stock exchange on the screen");
         QVERIFY(screen->BuyOrder());
         QCOMPARE(screen->SelectedCompany(), 1);
 
@@ -107,14 +104,14 @@ private slots:
         QCOMPARE(shown[3], QString::fromStdString(FormatDollars(expected.total)));
 
         const Money cash = play.Player(seat).Cash;
-        QTest::qWait(50);
+        board->repaint();  // whatever was still to be drawn, drawn now
         const int scenes = board->Scene().PictureBuilds();
         QTest::mouseClick(screen->OrderButton(), Qt::LeftButton);
         QCOMPARE(play.state.holdings.Shares(seat, CompanyId{3}), Quantity::Whole(1500));
         QCOMPARE(play.Player(seat).Cash, cash - expected.total);
         QVERIFY(screen->QuantityBox()->text().isEmpty());
         QCOMPARE(screen->HoldingTexts()[0], QString("1,500"));
-        QTRY_VERIFY(board->Scene().PictureBuilds() > scenes);
+        QTRY_VERIFY2(board->Scene().PictureBuilds() > scenes, "the board drawn again after the order");
 
         // The portfolio lists the holding; its totals come from the same rules.
         screen->ShowPortfolio(true);
@@ -133,7 +130,7 @@ private slots:
         QVERIFY(screen->QuantityBox()->text().isEmpty());
 
         QTest::keyClick(screen, Qt::Key_Escape);
-        QTRY_VERIFY(!board->Screens().StockExchange());
+        QTRY_VERIFY2(!board->Screens().StockExchange(), "the stock exchange closed");
     }
 
     void priceChartFollowsTheSelectionAndKeepsOneSeries() {
@@ -142,7 +139,7 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         auto* screen = Open(program->Board(), kStockExchangeButton, &BusinessScreens::StockExchange);
-        QVERIFY(screen);
+        QVERIFY2(screen, "the stock exchange on the screen");
         screen->ShowChart();
         QVERIFY(screen->ChartShown());
         QTest::keyClick(screen, Qt::Key_PageDown);
@@ -171,7 +168,7 @@ private slots:
         Play& play = program->GamePlay();
         const Seat seat = play.state.game.CurrentPlayer;
         auto* screen = Open(program->Board(), kStockExchangeButton, &BusinessScreens::StockExchange);
-        QVERIFY(screen);
+        QVERIFY2(screen, "the stock exchange on the screen");
         // Without holdings the portfolio selects no company and shows zero totals.
         screen->ShowPortfolio(true);
         QCOMPARE(screen->SelectedCompany(), kNoCompany);
@@ -214,7 +211,7 @@ private slots:
         Play& play = program->GamePlay();
         const Seat seat = play.state.game.CurrentPlayer;
         auto* bank = Open(program->Board(), kBankButton, &BusinessScreens::Bank);
-        QVERIFY(bank);
+        QVERIFY2(bank, "the bank on the screen");
         const Money space = RemainingLoanSpace(play.state, seat);
         QVERIFY(space > Money());
         QCOMPARE(bank->Figures()[5], QString::fromStdString(FormatDollars(space)));
@@ -244,7 +241,7 @@ private slots:
         QCOMPARE(play.Player(seat).Cash, cash);
 
         QTest::keyClick(bank, Qt::Key_Escape);
-        QTRY_VERIFY(!program->Board()->Screens().Bank());
+        QTRY_VERIFY2(!program->Board()->Screens().Bank(), "the bank closed");
     }
 
     void screensCloseWhenTheDiceAreThrown() {
@@ -257,7 +254,7 @@ private slots:
         QVERIFY(Open(board, kBankButton, &BusinessScreens::Bank));
         QVERIFY(Open(board, kBondsButton, &BusinessScreens::Bonds));
         play.table.CloseBusinessScreens(play);
-        QTRY_VERIFY(!board->Screens().StockExchange() && !board->Screens().Bank() && !board->Screens().Bonds());
+        QTRY_VERIFY2(!board->Screens().StockExchange() && !board->Screens().Bank() && !board->Screens().Bonds(), "the business screens closed by the throw");
     }
 
     void bondSeriesAreBoughtAndSoldWhole() {
@@ -267,7 +264,7 @@ private slots:
         Play& play = program->GamePlay();
         const Seat seat = play.state.game.CurrentPlayer;
         auto* screen = Open(program->Board(), kBondsButton, &BusinessScreens::Bonds);
-        QVERIFY(screen);
+        QVERIFY2(screen, "the bonds screen on the screen");
         QCOMPARE(screen->LoanList()->rowCount(), 100);
         QCOMPARE(screen->SeriesList()->rowCount(), 1000);
         screen->ChooseLoan(5);
@@ -328,7 +325,7 @@ private slots:
         QCOMPARE(screen->Figures(), (QStringList{"0|", "|$0", "0|$0"}));
 
         QTest::keyClick(screen, Qt::Key_Escape);
-        QTRY_VERIFY(!program->Board()->Screens().Bonds());
+        QTRY_VERIFY2(!program->Board()->Screens().Bonds(), "the bonds screen closed");
     }
 
     void buildingsGoUpOnAWholeGroupWithInfrastructure() {
@@ -347,7 +344,7 @@ private slots:
         play.Player(seat).SitesOwned = static_cast<std::int16_t>(last - first + 1);
         play.Player(seat).Cash = Money::FromWhole(1'000'000'000);
         auto* screen = Open(board, kBuildingsButton, &BusinessScreens::Buildings);
-        QVERIFY(screen);
+        QVERIFY2(screen, "the buildings screen on the screen");
         QCOMPARE(screen->Company(), first);
         QCOMPARE(screen->Heading(), QString::fromStdString(InfrastructureHeading(play.state, ToCompany(first))));
 
@@ -404,7 +401,7 @@ private slots:
         QCOMPARE(play.Player(seat).Cash, cost - Money::FromWhole(1));
 
         QTest::keyClick(screen, Qt::Key_Escape);
-        QTRY_VERIFY(!board->Screens().Buildings());
+        QTRY_VERIFY2(!board->Screens().Buildings(), "the buildings screen closed");
     }
 
     void pictures_data() { testing::AddBothLayouts(); }
@@ -422,7 +419,7 @@ private slots:
         QVERIFY(Borrow(play, seat, Money::FromWhole(1'000'000)).Accepted());
         BoardWindow* board = program->Board();
         auto* stock = Open(board, kStockExchangeButton, &BusinessScreens::StockExchange);
-        QVERIFY(stock);
+        QVERIFY2(stock, "the stock exchange on the screen");
         stock->SelectCompany(CompanyId{5});
         QTest::keyClicks(stock->QuantityBox(), "250");
         Save(stock, "stock_exchange_" + size);
@@ -432,19 +429,19 @@ private slots:
         Save(stock, "stock_exchange_chart_" + size);
         stock->close();
         auto* bank = Open(board, kBankButton, &BusinessScreens::Bank);
-        QVERIFY(bank);
+        QVERIFY2(bank, "the bank on the screen");
         Save(bank, "bank_" + size);
         bank->ShowAmortize(true);
         Save(bank, "bank_amortize_" + size);
         BankConditionsScreen conditions(*program, bank);
         conditions.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&conditions));
+        QVERIFY2(QTest::qWaitForWindowExposed(&conditions), "the bank's conditions on the screen");
         Save(&conditions, "bank_conditions_" + size);
         conditions.close();
 
         QVERIFY(BuyBondSeries(play, seat, 3, {0, 1, 2, 7}).Accepted());
         auto* bonds = Open(board, kBondsButton, &BusinessScreens::Bonds);
-        QVERIFY(bonds);
+        QVERIFY2(bonds, "the bonds screen on the screen");
         bonds->ChooseLoan(3);
         QTest::mouseClick(bonds->ChooseButton(10, true), Qt::LeftButton);
         Save(bonds, "bonds_" + size);
@@ -453,7 +450,7 @@ private slots:
         Save(bonds, "bonds_sell_" + size);
         BondConditionsScreen bondConditions(*program, bonds);
         bondConditions.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&bondConditions));
+        QVERIFY2(QTest::qWaitForWindowExposed(&bondConditions), "the bonds' conditions on the screen");
         Save(&bondConditions, "bonds_conditions_" + size);
 
         const int first = FirstCompanyOf(2), last = LastCompanyOf(2);
@@ -465,7 +462,7 @@ private slots:
         QVERIFY(Build(play, seat, ToCompany(first), 0).Accepted());
         QVERIFY(Build(play, seat, ToCompany(first), kFirstMainItem).Accepted());
         auto* buildings = Open(board, kBuildingsButton, &BusinessScreens::Buildings);
-        QVERIFY(buildings);
+        QVERIFY2(buildings, "the buildings screen on the screen");
         Save(buildings, "buildings_" + size);
         buildings->ShowTab(BuildingsScreen::kMainBuildingsTab);
         Save(buildings, "buildings_main_" + size);

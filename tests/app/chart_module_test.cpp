@@ -135,7 +135,7 @@ private slots:
         screens.emplace_back(new FortuneReportScreen(*program));
         for (const auto& screen : screens) {
             screen->show();
-            QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+            QVERIFY2(QTest::qWaitForWindowExposed(screen.get()), "the chart screen on the screen");
             const QList<ChartPanel*> panels = screen->findChildren<ChartPanel*>();
             QVERIFY(!panels.isEmpty());
             for (const ChartPanel* panel : panels) {

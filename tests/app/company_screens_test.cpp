@@ -84,10 +84,7 @@ void NextDrawBetween(Play& play, float low, float high) {
 
 QString Dollars(Money amount) { return QString::fromStdString(FormatDollars(amount)); }
 
-void Save(QWidget* screen, const QString& name) {
-    QTest::qWait(50);  // the charts lay out their series on the event loop
-    testing::SaveScreenshot(*screen, name);
-}
+void Save(QWidget* screen, const QString& name) { testing::SaveSettledScreenshot(*screen, name); }
 
 }  // namespace
 
@@ -104,7 +101,7 @@ private slots:
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         CompaniesScreen* screen = OpenCompanies(board);
-        QVERIFY(screen);
+        QVERIFY2(screen, "the companies screen on the screen");
         // Owning two of the group, Victoria is offered Barry's company at the default step, and it is marked.
         QVERIFY(screen->TakeOverMode());
         QCOMPARE(screen->Company(), 2);
@@ -141,8 +138,8 @@ private slots:
         QVERIFY(accepted.endsWith(Dollars(f.total)));
         QCOMPARE(play.Company(CompanyId{2}).Owner, 1);
         QCOMPARE(play.Player(Seat{1}).Cash, cash - f.denialCost - f.total);
-        QTRY_VERIFY(!board->Screens().Companies());
-        QTRY_VERIFY(board->Screens().MarkedSites().empty());
+        QTRY_VERIFY2(!board->Screens().Companies(), "the companies screen closed");
+        QTRY_VERIFY2(board->Screens().MarkedSites().empty(), "no site marked once the screens closed");
     }
 
     void applicationBeyondTheCashIsRefused() {
@@ -151,7 +148,7 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         CompaniesScreen* screen = OpenCompanies(program->Board());
-        QVERIFY(screen);
+        QVERIFY2(screen, "the companies screen on the screen");
         play.Player(Seat{1}).Cash = Money::FromWhole(1000);
         const QString text = MessageOf([&] { screen->ActionButton()->click(); });
         QCOMPARE(text, QString("You can't afford to buy this company!"));
@@ -168,7 +165,7 @@ private slots:
         // Barry owns one company of the group, and not the highest: he may only sell.
         play.state.game.CurrentPlayer = Seat{2};
         CompaniesScreen* screen = OpenCompanies(board);
-        QVERIFY(screen);
+        QVERIFY2(screen, "the companies screen on the screen");
         QVERIFY(!screen->TakeOverMode());
         QCOMPARE(screen->Company(), 2);
         QCOMPARE(screen->Title(), QString("Company - Sales"));
@@ -200,11 +197,11 @@ private slots:
                            " (2) for " + Dollars(f.revenue) + "in total.");
         QCOMPARE(play.Company(CompanyId{2}).Owner, 0);
         QCOMPARE(play.Player(Seat{2}).Cash, cash + f.revenue);
-        QTRY_VERIFY(!board->Screens().Companies());
+        QTRY_VERIFY2(!board->Screens().Companies(), "the companies screen closed");
 
         // With nothing left to sell the sale tab refuses.
         screen = OpenCompanies(board);
-        QVERIFY(screen);
+        QVERIFY2(screen, "the companies screen on the screen");
         const QString refusal = MessageOf([&] { screen->Tab(false)->click(); });
         QCOMPARE(refusal, QString(kNoCompanyToSell));
         QVERIFY(screen->TakeOverMode());
@@ -223,7 +220,7 @@ private slots:
         QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{1}).center());
         CompanyInformationScreen* info = board->Screens().CompanyInformation();
         QVERIFY(info);
-        QVERIFY(QTest::qWaitForWindowExposed(info));
+        QVERIFY2(QTest::qWaitForWindowExposed(info), "the company information on the screen");
         const State& state = play.state;
         const CompanyRecord& c = state.Company(CompanyId{1});
         QCOMPARE(info->Title(), QString::fromStdString(c.Name) + "  (1)");
@@ -275,7 +272,7 @@ private slots:
 
         // From the companies screen the information follows the company shown there.
         CompaniesScreen* companies = OpenCompanies(board);
-        QVERIFY(companies);
+        QVERIFY2(companies, "the companies screen on the screen");
         companies->InformationButton()->click();
         QCOMPARE(info->Company(), 2);
     }
@@ -324,7 +321,7 @@ private slots:
         QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().Geometry().indexChart.center());
         ShareAnalysisScreen* analysis = board->Screens().ShareAnalysis();
         QVERIFY(analysis);
-        QVERIFY(QTest::qWaitForWindowExposed(analysis));
+        QVERIFY2(QTest::qWaitForWindowExposed(analysis), "the share analysis on the screen");
         QCOMPARE(analysis->Company(), 4);
         QCOMPARE(analysis->Title(),
                  "Share analysis of " + QString::fromStdString(play.Company(CompanyId{4}).Name) + " (4)");
@@ -436,7 +433,7 @@ private slots:
         QTest::mousePress(buildingsButton, Qt::LeftButton, {}, buildingsButton->rect().center());
         QTest::mouseRelease(buildingsButton, Qt::LeftButton, {}, buildingsButton->rect().center());
         QVERIFY(board->Screens().Buildings());
-        QTRY_VERIFY(!board->Screens().Companies());
+        QTRY_VERIFY2(!board->Screens().Companies(), "the companies screen closed");
         QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{2}).center());
         QVERIFY(board->Screens().Buildings()->Company() != 2);
         QCOMPARE(board->Screens().CompanyInformation(), nullptr);
@@ -450,10 +447,10 @@ private slots:
         QCOMPARE(play.ui.ChosenCompany, last);
         // The chosen site blinks: lit and unlit in turn, every 450 ms.
         QCOMPARE(board->Screens().MarkedSites(), std::vector<CompanyId>{last});
-        QTRY_VERIFY_WITH_TIMEOUT(board->Scene().View().markerLit, 1000);
-        QTRY_VERIFY_WITH_TIMEOUT(!board->Scene().View().markerLit, 1000);
+        QTRY_VERIFY2_WITH_TIMEOUT(board->Scene().View().markerLit, "the marked site lit", 1000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!board->Scene().View().markerLit, "the marked site unlit", 1000);
         board->Screens().Buildings()->close();
-        QTRY_VERIFY(board->Screens().MarkedSites().empty());
+        QTRY_VERIFY2(board->Screens().MarkedSites().empty(), "no site marked once the screens closed");
     }
 
     void pictures_data() {
@@ -468,7 +465,7 @@ private slots:
         StartGame(*program);
         const QString size = large ? "1024" : "800";
         CompaniesScreen* screen = OpenCompanies(program->Board());
-        QVERIFY(screen);
+        QVERIFY2(screen, "the companies screen on the screen");
         Save(screen, "companies_takeover_" + size);
         screen->Tab(false)->click();
         Save(screen, "companies_sale_" + size);
@@ -476,7 +473,7 @@ private slots:
         screen->InformationButton()->click();
         CompanyInformationScreen* info = program->Board()->Screens().CompanyInformation();
         QVERIFY(info);
-        QVERIFY(QTest::qWaitForWindowExposed(info));
+        QVERIFY2(QTest::qWaitForWindowExposed(info), "the company information on the screen");
         Save(info, "company_information_about_" + size);
         info->TabButton(CompanyInformationScreen::kAssetsTab)->click();
         Save(info, "company_information_assets_" + size);
@@ -484,13 +481,13 @@ private slots:
         Save(info, "company_information_shareholders_" + size);
         RenameCompanyDialog rename(*program, info->Company(), info);
         rename.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&rename));
+        QVERIFY2(QTest::qWaitForWindowExposed(&rename), "the rename screen on the screen");
         Save(&rename, "rename_company_" + size);
         rename.close();
         program->Board()->Screens().OpenAnalysis(CompanyId{5});
         ShareAnalysisScreen* analysis = program->Board()->Screens().ShareAnalysis();
         QVERIFY(analysis);
-        QVERIFY(QTest::qWaitForWindowExposed(analysis));
+        QVERIFY2(QTest::qWaitForWindowExposed(analysis), "the share analysis on the screen");
         Save(analysis, "share_analysis_" + size);
         for (int i = 2; i < ShareAnalysisScreen::kSeries; ++i) analysis->Switch(i)->click();
         Save(analysis, "share_analysis_indicators_" + size);

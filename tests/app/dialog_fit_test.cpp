@@ -132,7 +132,7 @@ private slots:
                 if (++drawn == (frames + 1) / 2) testing::SaveScreenshot(dialog, "event " + name + " mid " + layout);
             });
             check(dialog, name);
-            QTRY_VERIFY(!dialog.Animating());
+            QTRY_VERIFY2(!dialog.Animating(), "the screen's animation ended");
             for (const QString& fault : Misfits(dialog, screen)) faults << name + ": " + fault;
             testing::SaveScreenshot(dialog, "event " + name + " " + layout);
             dialog.done(QDialog::Rejected);

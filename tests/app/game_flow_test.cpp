@@ -49,7 +49,7 @@ namespace {
 
 // Seats 1..count on the board, seat 1 a human named Victoria unless all are computer players.
 void StartGame(Program& program, int count, bool humanFirst, int gameType = 1, const char* minutes = "60") {
-    QTRY_VERIFY(program.Board());
+    QTRY_VERIFY2(program.Board(), "the game loaded after the menu");
     Play& play = program.GamePlay();
     play.options.DiceAnimation = false;
     play.options.TokenAnimation = 0;
@@ -70,7 +70,7 @@ void StartGame(Program& program, int count, bool humanFirst, int gameType = 1, c
     type.minutes = minutes;
     ApplyGameType(play, type);
     program.StartBoard();
-    QVERIFY(QTest::qWaitForWindowExposed(program.Board()));
+    QVERIFY2(QTest::qWaitForWindowExposed(program.Board()), "the board on the screen");
 }
 
 int Throws(const Play& play) {
@@ -200,7 +200,7 @@ private slots:
         StartGame(*program, 3, false);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 300 || !board->isVisible(), 120000);
+        QTRY_VERIFY2_WITH_TIMEOUT(Throws(play) >= 300 || !board->isVisible(), "three hundred throws or the end of the game", 120000);
         QVERIFY2(board->isVisible(), "the long game ended early");
         // The menus open at a human's turn: the first seat still playing is taken over by a human.
         board->Controller().StopTimers();
@@ -225,7 +225,7 @@ private slots:
         });
         ClickFileMenu(board, 0);
         QVERIFY(menuShownWithScreens);
-        QTRY_VERIFY(board->isVisible());
+        QTRY_VERIFY2(board->isVisible(), "the board with the new game");
         QVERIFY(!program->Menu()->isVisible());
 
         // The same game set up on a fresh state with the same draws.
@@ -296,17 +296,17 @@ private slots:
             });
         }
         ClickFileMenu(board, how == "escape" ? 0 : 1);
-        QTRY_VERIFY(board->isVisible());
+        QTRY_VERIFY2(board->isVisible(), "the board back after the cancelled replacement");
         QVERIFY(!program->Menu()->isVisible());
         if (how == "unreadable") QVERIFY2(!error.isEmpty(), "no message for the damaged file");
         QCOMPARE(play.Player(Seat{1}).Name, std::string("Victoria"));
         QVERIFY(board->Ticker().Ticking());
         QVERIFY(board->Controller().ClockRunning());
-        QTRY_VERIFY(play.Game().ClockMinutes * 60 + play.Game().ClockSeconds < seconds);
+        QTRY_VERIFY2(play.Game().ClockMinutes * 60 + play.Game().ClockSeconds < seconds, "the clock going on");
         // The human throws, and then the computer player's turn comes.
         const auto answers = testing::AnswerModalScreens();
         PressThrow(play);
-        QTRY_VERIFY_WITH_TIMEOUT(play.Player(Seat{2}).HistoryLength > computerTurns, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(play.Player(Seat{2}).HistoryLength > computerTurns, "the computer player's turn after the human's throw", 10000);
     }
 
     // Three computer players, one of them bankrupt: the report, back to the main menu, no hall of fame.
@@ -321,7 +321,7 @@ private slots:
         StartGame(*program, 3, false);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 30, 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(Throws(play) >= 30, "thirty throws of the computer players", 30000);
         board->Controller().StopTimers();
         play.Player(Seat{3}).Loans = 5'000'000'000_usd;
         RecomputeFortune(play);
@@ -337,7 +337,7 @@ private slots:
             report->OkButton()->click();
         });
         board->Controller().ArmComputer();
-        QTRY_VERIFY_WITH_TIMEOUT(!board->isVisible(), 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!board->isVisible(), "the board closed at the end of the game", 15000);
         QVERIFY(program->Menu()->isVisible());
         QCOMPARE(series, 3);
         QVERIFY(drawn);
@@ -394,10 +394,10 @@ private slots:
             QCOMPARE(play.Game().GameType, GameType::UntilAllBankrupt);
             QCOMPARE(board->windowTitle(), QString("Tycorra II - Play until all competitors are bankrupt"));
             QVERIFY(!player.hallOfFameShown);
-            QTRY_VERIFY_WITH_TIMEOUT(play.Player(Seat{2}).HistoryLength > 0, 10000);  // the computer player moves on
+            QTRY_VERIFY2_WITH_TIMEOUT(play.Player(Seat{2}).HistoryLength > 0, "the computer player moving on", 10000);
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!board->isVisible(), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!board->isVisible(), "the board closed at the end of the game", 10000);
         QVERIFY(program->Menu()->isVisible());
         QVERIFY(player.hallOfFameShown);
         QVERIFY(player.messages.join("|").contains("Computer 2 has taken first place in the Hall of Fame!"));
@@ -446,7 +446,7 @@ private slots:
         play.Game().ClockMinutes = 0;
         play.Game().ClockSeconds = 1;
         clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!board->isVisible(), 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!board->isVisible(), "the board closed at the end of the game", 15000);
         QVERIFY(clock.elapsed() < 10000);
         QCOMPARE(player.winnerButtons, QStringList({"End game"}));
         QVERIFY(player.sendPressed);
@@ -491,7 +491,7 @@ private slots:
     void helpAlwaysOpens() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        QTRY_VERIFY(program->Board());
+        QTRY_VERIFY2(program->Board(), "the game loaded after the menu");
         QTest::mouseClick(program->Menu()->Button(MenuButton::Help), Qt::LeftButton);
         auto* help = qobject_cast<HelpWindow*>(testing::FindShown([](QWidget* w) { return qobject_cast<HelpWindow*>(w) != nullptr; }));
         QVERIFY(help);

@@ -116,7 +116,7 @@ private slots:
         PlayersForm form = DefaultPlayersForm(names);
         form.rows[1].name = "Victoria";
         QVERIFY(!ValidatePlayers(form));
-        QTRY_VERIFY(program->Board());
+        QTRY_VERIFY2(program->Board(), "the game loaded after the menu");
         ApplyPlayers(play, form);
         ApplyGameType(play, GameTypeForm{});
         program->StartBoard();
