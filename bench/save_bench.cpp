@@ -5,14 +5,32 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "game/core/game_file.h"
 #include "game/core/saved_game.h"
+#include "game/finance/fortune.h"
 #include "sim/simulation.h"
 
 using namespace tycorra;
 
 namespace {
+
+// Unsold bonds spread over the players still in the game, each player's count of series and fortune kept with them,
+// so that the game opens as a saved game must.
+void SellBonds(Play& play) {
+    std::vector<Seat> active;
+    for (Seat s : AllSeats())
+        if (play.state.IsActive(s)) active.push_back(s);
+    for (int issue = 0; issue < kBondIssues; issue += 3)
+        for (int serial = 0; serial < kBondSerials; serial += 2) {
+            if (play.state.bonds.At(serial, issue) != 0) continue;  // sold in the game already
+            const Seat owner = active[static_cast<std::size_t>(serial / 2) % active.size()];
+            play.state.bonds.At(serial, issue) = static_cast<std::uint8_t>(owner);
+            play.Player(owner).BondSeries += Quantity::Whole(1);
+        }
+    RecomputeFortune(play);
+}
 
 // Four players late in a game that is still going on after 700 throws, with a log of 3,000 more entries and
 // bonds sold.
@@ -30,8 +48,7 @@ SimGame& LateGame() {
         SetUpGame(game.play, options);
         if (PlayGame(game, options).ending != Ending::TurnCap) throw std::logic_error("the late game ended early");
         for (int i = 0; i < 3'000; ++i) LogEntry(game.play, "Computer " + std::to_string(i % 4 + 1) + " has invested in shares of company " + std::to_string(i % 28 + 1) + ".");
-        for (int issue = 0; issue < kBondIssues; issue += 3)
-            for (int serial = 0; serial < kBondSerials; serial += 2) game.play.state.bonds.At(serial, issue) = static_cast<std::uint8_t>(serial % 4 + 1);
+        SellBonds(game.play);
         ready = true;
     }
     return game;

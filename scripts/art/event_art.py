@@ -2,7 +2,8 @@
 """Draws the pictures of the event screens that the shell's illustrations do not cover: the race track and
 its three cars and the stake box, the enamel-banded OK keys of the bills and the robbery, the night icons of the visitor's fee, the lucky coin's marked face, the
 coins as they spin (bare faces, the milled edge, the empty plate they spin on), and the illustrations of
-the salary negotiation and the insider information. SVG, drawn for the 800 x 600 layout.
+the salary negotiation, the insider information and the question before leaving a game. SVG, drawn for
+the 800 x 600 layout.
 
 The race track is 704 x 236 units: the cars start with their left edge at x = 626 and have won when it
 passes below x = 62, on the rows whose tops lie at y = 128, 163 and 199 (the race's rows less 4).
@@ -175,6 +176,31 @@ def insider():
     write("illustr/insider", medallion(b))
 
 
+def leave():
+    """The question before a game is left: the boardroom's panelled door ajar on the lit hall beyond, a top
+    hat on the coat stand and a ledger leaning against it."""
+    defs = (linear("hall", [(0, GOLD_LIGHT, 1), (1, "#E9C77A", 1)])
+            + linear("door", [(0, "#7A4A26", 1), (1, WOOD_DARK, 1)], 0, 0, 1, 0))
+    b = (f'<rect x="62" y="40" width="80" height="130" fill="url(#hall)" stroke="{WOOD_DARK}" stroke-width="3"/>'
+         f'<path d="M66,170 L138,170 L170,186 L40,186 Z" fill="{GOLD}" fill-opacity="0.55"/>'
+         # the door, swung open towards the room: its far edge shorter in perspective
+         f'<path d="M62,40 L96,50 L96,178 L62,170 Z" fill="url(#door)" stroke="{INK}" stroke-width="2"/>'
+         f'<path d="M68,60 L90,66 L90,104 L68,100 Z M68,114 L90,118 L90,160 L68,158 Z" fill="none" stroke="{GOLD}" stroke-opacity="0.7" stroke-width="1.6"/>'
+         f'<circle cx="90" cy="112" r="3.2" fill="{GOLD}" stroke="#7A5418" stroke-width="1"/>'
+         f'<rect x="54" y="32" width="96" height="10" rx="2" fill="{WOOD}" stroke="{INK}" stroke-width="1.5"/>'
+         # the coat stand with the hat on its top
+         f'<path d="M166,80 L166,172 M152,176 L166,168 L180,176" fill="none" stroke="{WOOD_DARK}" stroke-width="4" stroke-linecap="round"/>'
+         f'<path d="M154,92 L166,86 L178,92" fill="none" stroke="{BRASS}" stroke-width="3" stroke-linecap="round"/>'
+         f'<rect x="153" y="56" width="26" height="22" rx="2" fill="{INK}"/>'
+         f'<rect x="153" y="70" width="26" height="5" fill="{FALL}" fill-opacity="0.8"/>'
+         f'<ellipse cx="166" cy="79" rx="19" ry="4" fill="{INK}"/>'
+         # the ledger, closed, with its brass corners, leaning on the stand
+         f'<g transform="rotate(-8 128 158)"><rect x="112" y="142" width="32" height="28" rx="3" fill="{BAIZE}" stroke="{INK}" stroke-width="1.8"/>'
+         f'<path d="M112,148 L118,142 M138,142 L144,148 M112,164 L118,170 M138,170 L144,164" stroke="{GOLD}" stroke-width="3"/>'
+         f'<text x="128" y="161" font-family="{SERIF}" font-size="12" font-weight="bold" fill="{GOLD_LIGHT}" text-anchor="middle">$</text></g>')
+    write("illustr/leave", medallion(b, defs))
+
+
 # The OK keys of the utility bills and the robbery wear a band of enamel: amber for the power plant, blue
 # for the water plant, red for the robber.
 KEY_INLAYS = {"keyyellow": GOLD, "keyblue": RISE, "keyred": FALL}
@@ -197,6 +223,7 @@ def main():
     spinning_coin()
     salary()
     insider()
+    leave()
     inlaid_keys()
     print("event pictures written")
 

@@ -1,6 +1,7 @@
 #include "sim/headless_table.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "game/board/dice_cup.h"
 #include "game/board/turn.h"
@@ -49,10 +50,14 @@ void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
     lastEventScreen = session.View();
 }
 
-WinnerChoice HeadlessTable::ShowWinnerScreen(const Play&, const WinnerScreen& screen) {
+WinnerChoice HeadlessTable::ShowWinnerScreen(const Play&, const WinnerScreen& screen,
+                                            const std::function<void()>& whileShown) {
     ++gameOverCalls;
     lastWinner = screen;
-    if (winnerAnswer) return *winnerAnswer;
+    winnerScreenOpen = true;
+    whileShown();
+    winnerScreenOpen = false;
+    if (winnerAnswer) return *std::exchange(winnerAnswer, std::nullopt);
     return continueAfterWin && screen.continueButton ? WinnerChoice::Continue : WinnerChoice::End;
 }
 

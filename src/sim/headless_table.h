@@ -25,9 +25,10 @@ public:
     bool ShowMessage(const Play&, const MessageRequest& request) override;
     int ShowEventScreen(const Play&, const EventScreen& screen) override;
     void RunEventSession(const Play&, EventSession& session) override;
-    // The winner screen's continue button where it shows one and continueAfterWin is set, else its end
-    // button.
-    WinnerChoice ShowWinnerScreen(const Play&, const WinnerScreen& screen) override;
+    // A test's winnerAnswer the first time, then the continue button where the screen shows one and
+    // continueAfterWin is set, else its end button.
+    WinnerChoice ShowWinnerScreen(const Play&, const WinnerScreen& screen,
+                                  const std::function<void()>& whileShown) override;
     void ShowFortuneReport(const Play&) override {
         ++reportsShown;
         ++gameOverCalls;
@@ -70,6 +71,7 @@ public:
     GameEnding lastEnding = GameEnding::Won;
     bool continueAfterWin = false;
     std::optional<WinnerChoice> winnerAnswer;  // a test's answer to the winner screen, before continueAfterWin
+    bool winnerScreenOpen = false;             // while the winner screen's whileShown runs
     int saveDialogs = 0;
     std::optional<WinnerScreen> lastWinner;  // the last winner screen, as the rules chose it
     int reportsShown = 0;

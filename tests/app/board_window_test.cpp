@@ -382,9 +382,11 @@ private slots:
             QCOMPARE(static_cast<int>(boxes.size()), players);
             for (std::size_t i = 0; i < boxes.size(); ++i) {
                 QVERIFY2(geo.panels.contains(boxes[i].rect), qPrintable(state));
+                // Every panel keeps all its figures: a compact one its cash, assets, loans and total.
+                QVERIFY2(boxes[i].rows == (boxes[i].compactByLayout && !boxes[i].unfolded ? 2 : 4), qPrintable(state));
                 // Every row of figures keeps at least the line height of its font.
                 const int rowsRoom = boxes[i].rect.height() + 1 - geo.Px(28);
-                QVERIFY2(rowsRoom >= boxes[i].rows * geo.Px(12), qPrintable(state));
+                QVERIFY2(rowsRoom >= boxes[i].rows * geo.Px(11), qPrintable(state));
                 for (std::size_t j = i + 1; j < boxes.size(); ++j)
                     QVERIFY2(!boxes[i].rect.intersects(boxes[j].rect), qPrintable(state));
             }

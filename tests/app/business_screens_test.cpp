@@ -232,6 +232,12 @@ private slots:
         QCOMPARE(play.Player(seat).Loans, space);
         QCOMPARE(play.Player(seat).Cash, cash + space);
         QCOMPARE(bank->Figures()[5], QString("$0"));
+        // The box is emptied: a second Enter borrows nothing more.
+        QCOMPARE(bank->AmountBox()->text(), QString());
+        QPointer<QTimer> answer = testing::WhenShown<MessageBox>([](MessageBox* box) { box->OkButton()->click(); });
+        QTest::keyClick(bank->AmountBox(), Qt::Key_Return);
+        delete answer.data();
+        QCOMPARE(play.Player(seat).Loans, space);
 
         // The amortize tab offers the whole debt, which the cash covers; paying it clears the loans.
         bank->ShowAmortize(true);

@@ -13,6 +13,7 @@
 #include "app/board/board_controller.h"
 #include "app/board/board_window.h"
 #include "app/board/chart_panel.h"
+#include "app/board/screen_charts.h"
 #include "app/board/company_information_screen.h"
 #include "app/board/fortune_report_screen.h"
 #include "app/board/share_analysis_screen.h"
@@ -37,6 +38,37 @@ class ChartModuleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void axesAreLabelledAtRoundValues_data() {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<double>("step");
+        // A fortune report of a few millions was labelled "0, 0, 1, 2, 3" at fifths of its span.
+        QTest::newRow("0 to 3.2 millions") << 0.0 << 3.2 << 5 << 1.0;
+        // And "18, 20, 22, 23, 25": a grid line marked 20 stood at 19.75.
+        QTest::newRow("18 to 25") << 18.0 << 25.0 << 5 << 2.0;
+        QTest::newRow("prices") << 640.0 << 1'730.0 << 5 << 500.0;
+        QTest::newRow("the momentum's three ticks") << -35.0 << 42.0 << 3 << 50.0;
+        QTest::newRow("periods") << 200.0 << 299.0 << 5 << 50.0;
+        QTest::newRow("billions") << 0.0 << 1.1e6 << 5 << 500'000.0;
+    }
+
+    // Labels stand at round values the axis really has: the step is 1, 2 or 5 times a power of ten, and
+    // no more than the ticks asked for fall within the span.
+    void axesAreLabelledAtRoundValues() {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(int, ticks);
+        QFETCH(double, step);
+        const AxisRange axis = RoundAxis(low, high, ticks);
+        QCOMPARE(axis.low, low);
+        QCOMPARE(axis.high, high);
+        QCOMPARE(axis.step, step);
+        const int labelled = static_cast<int>(std::floor(high / step) - std::ceil(low / step)) + 1;
+        QVERIFY(labelled <= ticks);
+        QVERIFY(labelled >= 1);
+    }
+
     void linesAreDrawnAsGiven() {
         const Skin skin(QString(TYCORRA_DATA_DIR) + "/images", false);
         QWidget screen;
@@ -47,8 +79,7 @@ private slots:
         figures.lines = {{"Share", Qt::blue, 2, true, {QPointF(10, 40), QPointF(11, 42), QPointF(12, 41)}},
                          {"Index", Qt::red, 1, false, {QPointF(10, 30), QPointF(12, 31)}}};
         figures.periods = {10, 12};
-        figures.values = {25, 45};
-        figures.valueTicks = 3;
+        figures.values = {25, 45, 10};
         figures.periodLabels = false;
         figures.legend = LegendPlace::kBottom;
         panel.ShowLines(figures);
@@ -75,7 +106,10 @@ private slots:
         QVERIFY(!periods->labelsVisible());
         QCOMPARE(values->min(), 25.0);
         QCOMPARE(values->max(), 45.0);
-        QCOMPARE(values->tickCount(), 3);
+        // Labelled at the multiples of the step within the span: 30 and 40.
+        QCOMPARE(values->tickType(), QValueAxis::TicksDynamic);
+        QCOMPARE(values->tickAnchor(), 0.0);
+        QCOMPARE(values->tickInterval(), 10.0);
         QVERIFY(chart->legend()->isVisible());
         QCOMPARE(chart->legend()->alignment(), Qt::AlignBottom);
 

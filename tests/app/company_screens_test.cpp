@@ -194,7 +194,7 @@ private slots:
         const Money cash = play.Player(Seat{2}).Cash;
         const QString sold = MessageOf([&] { screen->ActionButton()->click(); });
         QCOMPARE(sold, "You have sold the company " + QString::fromStdString(play.Company(CompanyId{2}).Name) +
-                           " (2) for " + Dollars(f.revenue) + "in total.");
+                           " (2) for " + Dollars(f.revenue) + " in total.");
         QCOMPARE(play.Company(CompanyId{2}).Owner, 0);
         QCOMPARE(play.Player(Seat{2}).Cash, cash + f.revenue);
         QTRY_VERIFY2(!board->Screens().Companies(), "the companies screen closed");
@@ -353,7 +353,7 @@ private slots:
         analysis->PeriodBox()->setFocus();
         analysis->PeriodBox()->setText("0");
         const QString message = MessageOf([&] { analysis->PeriodLeft(); });
-        QCOMPARE(message, QString("Period must be greater than 1."));
+        QCOMPARE(message, QString("Period must be at least 1."));
         QCOMPARE(analysis->Period(), 1);
         analysis->Arrow(-1)->click();
         QCOMPARE(analysis->Company(), 3);

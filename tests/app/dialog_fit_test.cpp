@@ -24,6 +24,7 @@
 #include "app/presentation/picture_button.h"
 #include "app/presentation/skin.h"
 #include "app/presentation/time_scale.h"
+#include "game/endgame/exit_question.h"
 
 using namespace tycorra;
 using namespace tycorra::app;
@@ -135,6 +136,55 @@ private slots:
             QTRY_VERIFY2(!dialog.Animating(), "the screen's animation ended");
             for (const QString& fault : Misfits(dialog, screen)) faults << name + ": " + fault;
             testing::SaveScreenshot(dialog, "event " + name + " " + layout);
+            dialog.done(QDialog::Rejected);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void everyRowInsideItsScene_data() { AddBothLayouts(); }
+
+    // With four players, the most rows any screen shows: every row a scene draws (a player's, a winner's,
+    // a shareholder's) lies inside the scene once its animation has played; the dialog around it fits as
+    // above.
+    void everyRowInsideItsScene() {
+        QFETCH(bool, large);
+        auto program = MakeProgram(large);
+        program->Start();
+        StartGame(*program, kSeats, {false, false, true, true, true});
+        BoardWindow* board = program->Board();
+        board->move(0, 0);
+        const QRect screen(QPoint(0, 0), program->Look().GameArea());
+        const double scale = program->Look().Scale();
+        const auto answers = AnswerMessageBoxes();
+        QStringList faults;
+        auto checkScene = [&](EventScreenDialog& dialog, const QString& name) {
+            EventScene* scene = dialog.Scene();
+            if (!scene) return;
+            // The scene's size in 800 x 600 units, with the pixel its rounding may take off.
+            const QRectF room(QPointF(0, 0), QSizeF(scene->width() + 1, scene->height() + 1) / scale);
+            for (const QRectF& row : scene->RowPlaces())
+                if (!room.contains(row))
+                    faults << QString("%1: a row at %2,%3 %4 x %5 falls outside its scene of %6 x %7")
+                                  .arg(name)
+                                  .arg(row.x())
+                                  .arg(row.y())
+                                  .arg(row.width())
+                                  .arg(row.height())
+                                  .arg(room.width())
+                                  .arg(room.height());
+        };
+        // The squares' screens, and the two questions that share their dialog.
+        auto screens = EveryEventScreen();
+        screens.emplace_back("exit question", OneStep([](Play& p) { AskExitQuestion(p); }));
+        screens.emplace_back("replace question", OneStep([](Play& p) { AskReplaceGame(p); }));
+        for (auto& [name, make] : screens) {
+            auto session = make(program->GamePlay());
+            EventScreenDialog dialog(*program, *session, board);
+            dialog.CentreOn(board->frameGeometry());
+            dialog.show();
+            QTRY_VERIFY2(!dialog.Animating(), qPrintable(name + ": the animation ended"));
+            checkScene(dialog, name);
+            for (const QString& fault : Misfits(dialog, screen)) faults << name + ": " + fault;
             dialog.done(QDialog::Rejected);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));

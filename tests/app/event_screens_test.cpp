@@ -7,7 +7,13 @@
 #include "app_test_support.h"
 #include "event_sessions.h"
 #include "app/board/board_window.h"
+#include "app/board/fortune_report_screen.h"
+#include "app/board/share_analysis_screen.h"
+#include "app/core/hall_of_fame_screen.h"
 #include "app/core/message_box.h"
+#include "app/core/winner_dialog.h"
+#include "game/endgame/exit_question.h"
+#include "game/endgame/winner.h"
 #include "game/events/bills.h"
 #include "game/events/car_race.h"
 #include "game/events/chance_cards.h"
@@ -63,10 +69,33 @@ const std::array<Qt::Key, 5> kKeys = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Esc
 
 void WaitForAnimation(const EventScreenDialog& dialog) { QTRY_VERIFY2(!dialog.Animating(), "the screen's animation ended"); }
 
+void AskExit(Play& play) { AskExitQuestion(play); }
+void AskReplace(Play& play) { AskReplaceGame(play); }
+
+// The question asked in a game of one human against a computer player for the Internet hall of fame.
+std::function<void(Play&)> AsHallOfFameGame(void (*ask)(Play&)) {
+    return [ask](Play& play) {
+        GameRecord& g = play.Game();
+        g.GameType = GameType::RichestAfterTime;
+        g.GameMinutes = 60;
+        g.VersusComputer = true;
+        g.HallOfFameGame = 2;
+        ask(play);
+    };
+}
+
+// A dialog that is not an event screen, opened on the program's game.
+using DialogMaker = std::function<QDialog*(Program&)>;
+// For each key (Enter, Space, Escape, Y, N): whether it closes the dialog.
+using Closes = std::array<bool, 5>;
+constexpr Closes kClosedByEnterSpaceEscape = {true, true, true, false, false};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(SessionMaker)
 Q_DECLARE_METATYPE(Effects)
+Q_DECLARE_METATYPE(DialogMaker)
+Q_DECLARE_METATYPE(Closes)
 
 class EventScreensTest : public QObject {
     Q_OBJECT
@@ -127,6 +156,16 @@ private slots:
         };
         QTest::newRow("visitor's fee") << SessionMaker(visit) << kClosingKeys;
         QTest::newRow("bond drawing, drawn") << Of<BondDrawingSession>() << kClosingKeys;
+        // The exit question: Escape and N cancel, Enter and Y save (the game is kept); in a game played for
+        // the Internet hall of fame, which cannot be saved, they end.
+        QTest::newRow("exit question") << OneStep(AskExit) << Effects{0, kNothing, 2, 0, 2};
+        QTest::newRow("exit question, hall of fame") << OneStep(AsHallOfFameGame(AskExit))
+                                                     << Effects{1, kNothing, 2, 1, 2};
+        // "Save the game in progress?": Y yes, N no, Escape cancel, Enter yes; "End the game in progress?"
+        // of the hall-of-fame game: Enter keeps the game (no).
+        QTest::newRow("replace question") << OneStep(AskReplace) << Effects{0, kNothing, 2, 0, 1};
+        QTest::newRow("replace question, hall of fame") << OneStep(AsHallOfFameGame(AskReplace))
+                                                        << Effects{1, kNothing, 2, 0, 1};
     }
 
     // Each key on each screen, through the real dialog, on a fresh screen each time.
@@ -151,6 +190,87 @@ private slots:
             WaitForAnimation(dialog);
             dialog.done(QDialog::Rejected);
         }
+    }
+
+    void dialogKeys_data() {
+        QTest::addColumn<DialogMaker>("make");
+        QTest::addColumn<Closes>("closes");
+        // Enter and Space close the charts: the picture button that had the focus ("<", "50 turns") is
+        // never pressed by them.
+        QTest::newRow("share analysis") << DialogMaker([](Program& program) -> QDialog* {
+            return new ShareAnalysisScreen(program, CompanyId{5}, program.Board());
+        }) << kClosedByEnterSpaceEscape;
+        QTest::newRow("fortune report") << DialogMaker([](Program& program) -> QDialog* {
+            return new FortuneReportScreen(program, program.Board());
+        }) << kClosedByEnterSpaceEscape;
+        QTest::newRow("hall of fame") << DialogMaker([](Program& program) -> QDialog* {
+            return new HallOfFameScreen(program, program.Board());
+        }) << kClosedByEnterSpaceEscape;
+        // The winner screen takes no key: ending, saving or playing on takes a click.
+        QTest::newRow("winner") << DialogMaker([](Program& program) -> QDialog* {
+            return new WinnerDialog(program, DetermineWinner(program.GamePlay().state), {}, program.Board());
+        }) << Closes{false, false, false, false, false};
+    }
+
+    // Each key on each dialog, through the real dialog, on a fresh one each time.
+    void dialogKeys() {
+        QFETCH(DialogMaker, make);
+        QFETCH(Closes, closes);
+        for (std::size_t k = 0; k < kKeys.size(); ++k) {
+            QPointer<QDialog> dialog = make(*program_);
+            dialog->show();
+            QVERIFY2(QTest::qWaitForWindowExposed(dialog), "the dialog on the screen");
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog.data();
+            QTest::keyClick(target, kKeys[k]);
+            const bool closed = dialog.isNull() || !dialog->isVisible();
+            QVERIFY2(closed == closes[k], qPrintable(QString("key %1 %2 the dialog")
+                                                         .arg(QKeySequence(kKeys[k]).toString())
+                                                         .arg(closed ? "closed" : "left open")));
+            if (auto* analysis = qobject_cast<ShareAnalysisScreen*>(dialog.data()))
+                QCOMPARE(analysis->Company(), CompanyId{5});  // no key stepped to another company
+            if (auto* winner = qobject_cast<WinnerDialog*>(dialog.data())) QVERIFY(winner->result() == 0);
+            delete dialog.data();
+        }
+    }
+
+    // The race played with the mouse: a car clicked, a stake typed, Drive clicked, no Return anywhere. The
+    // stake is read as the click leaves its box; a stake above the cash is refused and keeps the race
+    // from starting, with the focus left in the box.
+    void carRaceWithTheMouseOnly() {
+        Play& play = GamePlay();
+        CarRaceSession race(play);
+        EventScreenDialog dialog(*program_, race, program_->Board());
+        dialog.show();
+        QVERIFY2(QTest::qWaitForWindowExposed(&dialog), "the event screen on the screen");
+        const double s = program_->Look().Scale();
+        QTest::mouseClick(dialog.Scene(), Qt::LeftButton, {}, QPoint(int((250 + 20) * s), int((240 + 12 + 10) * s)));
+        QCOMPARE(race.Rows()[0].car, 1);
+        QLineEdit* stake = dialog.Fields().front();
+        QTest::mouseClick(stake, Qt::LeftButton);
+        const Money cash = play.Player(Seat{1}).Cash;
+        QTest::keyClicks(stake, QString::number(cash.RoundedWhole() + 1));
+        QString refusal;
+        QPointer<QTimer> answer = testing::WhenShown<MessageBox>([&refusal](MessageBox* box) {
+            refusal = box->Text();
+            box->OkButton()->click();
+        });
+        PictureButton* drive = dialog.Buttons()[CarRaceSession::kDrive];
+        QTest::mouseClick(drive, Qt::LeftButton);
+        delete answer.data();
+        QCOMPARE(refusal, QString("Victoria doesn't have that money to bet."));
+        QCOMPARE(race.Result().winner, 0);
+        QCOMPARE(race.Rows()[0].bet, Money());
+        QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(stake));  // the box keeps the focus
+
+        stake->selectAll();
+        QTest::keyClicks(stake, "250000");
+        QTest::mouseClick(drive, Qt::LeftButton);
+        QCOMPARE(race.Rows()[0].bet, 250'000_usd);
+        QVERIFY(race.Result().winner >= 1 && race.Result().winner <= 3);
+        const Money won = race.Result().winner == 1 ? 750'000_usd : -250'000_usd;
+        QCOMPARE(play.Player(Seat{1}).Cash, cash + won);
+        QTest::mouseClick(dialog.Buttons()[CarRaceSession::kOk], Qt::LeftButton);
+        QVERIFY(race.Closed());
     }
 
     // The name box of a purchase: deleting the name greys OK at once, typing a new one brings it back at

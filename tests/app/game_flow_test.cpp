@@ -134,6 +134,7 @@ struct EndOfGamePlayer {
     bool hallOfFameShown = false;
     bool sendingShown = false;
     bool sendPressed = false;
+    bool sentOverTheWinnerScreen = false;  // the winner screen stood under the submission's form
     QString picturePrefix;  // pictures of the winner screen and the submission form when not empty
     std::function<void(WinnerDialog*)> onWinner;
     QTimer timer;
@@ -154,6 +155,8 @@ struct EndOfGamePlayer {
             if (box->YesButton() && box->YesButton()->isVisible()) {
                 if (!picturePrefix.isEmpty()) testing::SaveScreenshot(*box, picturePrefix + "_submission");
                 sendPressed = true;
+                sentOverTheWinnerScreen =
+                    testing::FindShown([](QWidget* w) { return qobject_cast<WinnerDialog*>(w) != nullptr; });
                 box->YesButton()->click();
             } else {
                 box->OkButton()->click();
@@ -450,13 +453,17 @@ private slots:
         QVERIFY(clock.elapsed() < 10000);
         QCOMPARE(player.winnerButtons, QStringList({"End game"}));
         QVERIFY(player.sendPressed);
+        QVERIFY(player.sentOverTheWinnerScreen);
         QVERIFY(player.sendingShown);
         if (!answers) QVERIFY(ticksDuringTheWait > 10);  // the window thread went on while the server was silent
         const QString expectedBody = "name=Top+Trader&fortune=" + QString::fromStdString(fortune.ToPlainString()) + "&code=";
         QVERIFY2(server.request.startsWith("POST /tycorra2/reghof%2Easp HTTP/1.0\r\n"), server.request.constData());
         QVERIFY(server.request.contains("Content-Type: application/x-www-form-urlencoded"));
         QVERIFY2(server.request.contains(expectedBody.toLatin1()), server.request.constData());
-        const QString outcome = player.messages.last();
+        // The hall of fame's own announcement may follow the submission's outcome, once End is clicked.
+        const QStringList outcomes = player.messages.filter(QRegularExpression("^The registration "));
+        QCOMPARE(outcomes.size(), 1);
+        const QString outcome = outcomes.front();
         QVERIFY2(outcome.startsWith(answers ? "The registration succeeded." : "The registration failed."), qPrintable(outcome));
     }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLibrary>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
 
@@ -147,30 +148,39 @@ private slots:
         QCOMPARE(DisplayProblems(QSize(1024, 768), 8).size(), 1);
     }
 
-    // Without a sound device the game says so once, at its first start.
-    void noSoundWarningAtTheFirstStartOnly() {
+    // Without a sound device the game warns once, at its first start, and says at every start that it
+    // cannot play sounds; a player who chose silence (--no-sound) is told nothing after the first start.
+    void noSoundWarningAtEveryStartWithoutADevice() {
         {
             auto settings = FreshSettings();
         }
+        // Every box of the start is read and answered, however many there are.
         QStringList shown;
-        auto answer = [&shown](MessageBox* box) {
-            shown << box->Text();
-            box->OkButton()->click();
-        };
-        for (int start = 1; start <= 2; ++start) {
+        QTimer answering;
+        answering.setInterval(5);
+        connect(&answering, &QTimer::timeout, this, [&shown] {
+            if (auto* box = qobject_cast<MessageBox*>(QApplication::activeModalWidget())) {
+                shown << box->Text();
+                box->OkButton()->click();
+            }
+        });
+        answering.start();
+        QTemporaryDir noModules;  // no sound module: no sound device
+        const QList<QStringList> expected = {{NoSoundText(), NoSoundDeviceText()}, {NoSoundDeviceText()}, {}};
+        for (int start = 0; start < 3; ++start) {
+            shown.clear();
             ProgramSettings config;
             config.dataFolder = TYCORRA_DATA_DIR;
+            config.moduleFolder = noModules.path();
             config.largeLayout = false;
-            config.noSoundDevice = true;
+            config.noSoundDevice = start == 2;  // the player chose silence
             Program program(config);
-            QPointer<QTimer> watcher = WhenShown<MessageBox>(answer);
             program.Start();
             // The board is made in the same step of the start as its messages: once it is there, they are over.
             QTRY_VERIFY2(program.Board(), "the game loaded after the menu");
-            delete watcher.data();
             QVERIFY(!program.GamePlay().options.Sound);
+            QCOMPARE(shown, expected[start]);
         }
-        QCOMPARE(shown, QStringList{NoSoundText()});
     }
 
     void versionLabel() {

@@ -1,13 +1,27 @@
 // Pictures of the main screens at both layouts, written as PNG files into the build folder to be looked
 // at: the main menu, the players screen, the game type screen, the message box, the credits and an event
-// screen, each shown where it opens over the menu.
+// screen, each shown where it opens over the menu; and the screens of a four-player game over the board.
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
 #include <QtTest>
 
 #include "app_test_support.h"
+#include "app/board/board_controller.h"
 #include "app/board/board_window.h"
+#include "app/board/bonds_screen.h"
+#include "app/board/companies_screen.h"
+#include "app/board/fortune_report_screen.h"
+#include "app/board/share_analysis_screen.h"
+#include "app/core/screen_placement.h"
+#include "app/core/winner_dialog.h"
+#include "app/presentation/time_scale.h"
+#include "event_sessions.h"
+#include "game/endgame/exit_question.h"
+#include "game/endgame/winner.h"
+#include "game/events/car_race.h"
+#include "game/events/luck_coin.h"
+#include "game/finance/bonds.h"
 #include "app/core/credits.h"
 #include "game/core/setup.h"
 #include "app/core/game_type_screen.h"
@@ -105,6 +119,94 @@ private slots:
         winner.show();
         testing::SaveScreenshot(Compose(menu, &winner), "winner_" + suffix);
         winner.hide();
+    }
+
+    void changedScreens_data() { testing::AddBothLayouts(); }
+
+    // The screens of a four-player game over the board, each where it opens. On a real display (Xvfb) each
+    // stays a second and a half, for pictures of the whole screen taken from outside.
+    void changedScreens() {
+        QFETCH(bool, large);
+        SetTimeScale(0);
+        auto program = testing::MakeProgram(large);
+        program->Start();
+        testing::StartGame(*program, kSeats, {false, false, true, true, true});
+        BoardWindow* board = program->Board();
+        board->Controller().StopTimers();
+        Play& play = program->GamePlay();
+        const QString suffix = "_" + testing::LayoutName(large);
+        const bool realScreen = QGuiApplication::platformName() == "xcb";
+        auto save = [&](QWidget& screen, const QString& name) {
+            screen.show();
+            screen.raise();
+            QVERIFY2(QTest::qWaitForWindowExposed(&screen), qPrintable(name + " on the screen"));
+            testing::SaveSettledScreenshot(screen, name + suffix);
+            // Held on a real display for pictures of the whole screen taken from outside.
+            if (realScreen) QTest::qWait(1500);
+        };
+        auto event = [&](const QString& name, EventSession& session) {
+            EventScreenDialog dialog(*program, session, board);
+            PlaceScreen(*program, dialog, ScreenRole::Event);
+            dialog.show();
+            QTRY_VERIFY2(!dialog.Animating(), qPrintable(name + ": the animation ended"));
+            save(dialog, name);
+        };
+        const auto answers = testing::AnswerMessageBoxes();
+
+        OneStepSession exitQuestion(ExitQuestionScreen(play.state));
+        event("exit_question", exitQuestion);
+        OneStepSession replaceQuestion(ReplaceQuestionScreen(play.state));
+        event("replace_question", replaceQuestion);
+        BondDrawingSession drawing(play);
+        event("bond_drawing", drawing);
+        CarRaceSession race(play);
+        race.Enter(0, "250000");
+        race.Press(CarRaceSession::CarButton(0, 2));
+        race.Press(CarRaceSession::kDrive);
+        event("car_race", race);
+        LuckCoinSession coin(play);
+        event("luck_coin", coin);
+        coin.Press(1);
+        event("luck_coin_spun", coin);
+
+        WinnerDialog winner(*program, DetermineWinner(play.state), {}, board);
+        PlaceScreen(*program, winner, ScreenRole::Winner);
+        save(winner, "winner_dialog");
+        winner.hide();
+
+        GameTypeScreen type(*program, board);
+        PlaceScreen(*program, type, ScreenRole::SetUp);
+        QTest::mouseClick(type.Choice(GameType::UntilAllBankrupt), Qt::LeftButton);
+        save(type, "game_type_fourth");
+        type.hide();
+
+        FortuneReportScreen report(*program, board);
+        PlaceScreen(*program, report, ScreenRole::SetUp);
+        save(report, "fortune_report");
+        report.hide();
+
+        auto* analysis = new ShareAnalysisScreen(*program, CompanyId{5}, board);
+        analysis->CentreOn(board->frameGeometry());
+        save(*analysis, "share_analysis");
+        analysis->close();
+
+        BondsScreen bonds(*program, board);
+        bonds.CentreOn(board->frameGeometry());
+        save(bonds, "bonds");
+        bonds.hide();
+
+        play.Company(CompanyId{2}).Owner = Seat{1};
+        CompaniesScreen companies(*program, board);
+        companies.CentreOn(board->frameGeometry());
+        companies.ShowMode(false);
+        save(companies, "companies_sale");
+        companies.hide();
+        play.Company(CompanyId{2}).Owner = kNoSeat;
+
+        // The second player's panel unfolded: the others keep their loans in view.
+        for (const auto& box : board->Scene().PanelBoxes())
+            if (box.seat == Seat{2}) QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().InfoButton(box).center());
+        save(*board, "board_panel_unfolded");
     }
 
     // The plain board of a game just begun.

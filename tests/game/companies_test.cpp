@@ -188,7 +188,7 @@ TEST(Companies, SaleBackToTheMarket) {
     auto sale = SellCompany(play, Seat{1}, CompanyId{2});
     ASSERT_TRUE(sale.Accepted());
     EXPECT_EQ(sale->figures.revenue, 900'004_usd);
-    EXPECT_EQ(sale->text, "You have sold the company " + c.Name + " (2) for $900,004in total.");
+    EXPECT_EQ(sale->text, "You have sold the company " + c.Name + " (2) for $900,004 in total.");
     EXPECT_EQ(c.Owner, 0);
     EXPECT_EQ(c.Infrastructure, (std::array<bool, kInfrastructure>{}));
     EXPECT_EQ(c.SharePrice, 968_usd);

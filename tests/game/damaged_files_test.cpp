@@ -93,37 +93,37 @@ TEST_F(DamagedFiles, AreRefusedAtOnceWithTheirReasonAndChangeNothing) {
              s.Player(Seat{1}).Position = Square{10};
              s.Player(Seat{1}).PrisonTurns = 32767;
          }),
-         "Player.PrisonTurns[1]"},
+         "Player.PrisonTurns should be"},
         {"a prisoner outside the prison", Edited([](State& s) {
              s.Player(Seat{1}).Position = Square{3};
              s.Player(Seat{1}).PrisonTurns = 2;
          }),
          "in prison on square 3"},
         {"a cash at the currency's limit",
-         Edited([](State& s) { s.Player(Seat{1}).Cash = Money::FromWhole(922337203685477); }), "Player.Cash[1]"},
+         Edited([](State& s) { s.Player(Seat{1}).Cash = Money::FromWhole(922337203685477); }), "Player.Cash should be"},
         {"the largest shares value", Edited([](State& s) { s.Player(Seat{3}).SharesValue = kLargest; }),
-         "Player.SharesValue[3]"},
-        {"the largest salary", Edited([](State& s) { s.Player(Seat{2}).Salary = kLargest; }), "Player.Salary[2]"},
+         "Player.SharesValue should be"},
+        {"the largest salary", Edited([](State& s) { s.Player(Seat{2}).Salary = kLargest; }), "Player.Salary should be"},
         {"the smallest accrued loan interest", Edited([](State& s) {
              s.Player(Seat{1}).AccruedLoanInterest = Money::FromRaw(std::numeric_limits<std::int64_t>::min());
          }),
-         "Player.AccruedLoanInterest[1]"},
+         "Player.AccruedLoanInterest should be"},
         {"the largest holding of shares",
          Edited([](State& s) { s.holdings.Shares(Seat{2}, CompanyId{4}) = Quantity::FromFixed(kLargest); }),
-         "Holdings.Shares[4, 2]"},
+         "Holdings.Shares should be"},
         {"shares each in range whose value is not", Edited([](State& s) {
              s.holdings.Shares(Seat{2}, CompanyId{4}) = Quantity::Whole(1'000'000'000);
              s.Company(CompanyId{4}).SharePrice = Money::FromWhole(1'000'000);
          }),
          "The shares of seat 2"},
         {"the largest site price", Edited([](State& s) { s.Company(CompanyId{7}).SitePrice = kLargest; }),
-         "Company.SitePrice[7]"},
+         "Company.SitePrice should be"},
         {"the largest main building cost",
-         Edited([](State& s) { s.Company(CompanyId{9}).MainBuildingCost = kLargest; }), "Company.MainBuildingCost[9]"},
+         Edited([](State& s) { s.Company(CompanyId{9}).MainBuildingCost = kLargest; }), "Company.MainBuildingCost should be"},
         {"the largest share price", Edited([](State& s) { s.Company(CompanyId{1}).SharePrice = kLargest; }),
-         "Company.SharePrice[1]"},
+         "Company.SharePrice should be"},
         {"the largest building cost", Edited([](State& s) { s.groups[2].SlotCost[1] = kLargest; }),
-         "Group.SlotCost[3]"},
+         "Group.SlotCost should be"},
     };
     TestGame game({1, 4});
     for (int i = 0; i < 10; ++i) PressThrow(game.play);
@@ -188,7 +188,8 @@ TEST_F(DamagedFiles, ALogFromAnotherSaveOfTheGameIsShownAndSaid) {
     ASSERT_FALSE(LoadGameFile(other.play, path, {}, &notice));
     EXPECT_EQ(WriteGame(other.play.state), WriteGame(source.play.state));
     EXPECT_FALSE(other.play.log.Lines().empty());
-    EXPECT_NE(notice.find("was written with another save of this game"), std::string::npos) << notice;
+    EXPECT_EQ(notice, "The log file " + PathOf("torn.rtf") +
+                          " was written with another save of this game: it may lack entries or hold others.");
 
     ASSERT_FALSE(SaveGameFile(source.play, path));  // saving again mends the pair
     ASSERT_FALSE(LoadGameFile(other.play, path, {}, &notice));
@@ -202,11 +203,15 @@ TEST_F(DamagedFiles, AWriteProtectedSavedGameIsNotReplaced) {
     PressThrow(source.play);
     source.play.Game().FilePath = kUntitled;
     // The owner's write permission is what counts, also for the superuser who could write anyway.
-    for (const char* protectedFile : {"kept.sav", "kept.rtf"}) {
+    // The message names the file at fault.
+    const std::pair<const char*, std::string> protectedFiles[] = {
+        {"kept.sav", "The file is write-protected."},
+        {"kept.rtf", "The log file " + PathOf("kept.rtf") + ": the file is write-protected."}};
+    for (const auto& [protectedFile, said] : protectedFiles) {
         SCOPED_TRACE(protectedFile);
         fs::permissions(PathOf(protectedFile), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
-        EXPECT_EQ(SaveGameFile(source.play, path), "Cannot save file: " + path + "\nThe file is write-protected.");
+        EXPECT_EQ(SaveGameFile(source.play, path), "Cannot save file: " + path + "\n" + said);
         EXPECT_EQ(Contents(path), game);
         EXPECT_EQ(Contents(PathOf("kept.rtf")), log);
         EXPECT_EQ(source.play.Game().FilePath, kUntitled);
@@ -215,16 +220,63 @@ TEST_F(DamagedFiles, AWriteProtectedSavedGameIsNotReplaced) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);  // no temporary file left
 }
 
-TEST_F(DamagedFiles, ASavedGameThatIsALinkIsSavedThroughToItsFile) {
+TEST_F(DamagedFiles, ASavedGameThatIsALinkIsSavedThroughToItsFileWithItsLog) {
     fs::create_directory(folder / "games");
     const std::string target = PathOf("games/real.sav");
     ASSERT_FALSE(SaveGameFile(source.play, target));
     fs::create_symlink(target, PathOf("linked.sav"));
-    PressThrow(source.play);
-    ASSERT_FALSE(SaveGameFile(source.play, PathOf("linked.sav")));
+    for (int save = 0; save < 2; ++save) {
+        PressThrow(source.play);
+        ASSERT_FALSE(SaveGameFile(source.play, PathOf("linked.sav")));
+    }
     EXPECT_TRUE(fs::is_symlink(PathOf("linked.sav")));
     EXPECT_EQ(Contents(target), WriteGame(source.play.state));
     EXPECT_EQ(source.play.Game().FilePath, PathOf("linked.sav"));
+    EXPECT_FALSE(fs::exists(PathOf("linked.rtf")));  // the log stays with the game at the target
+    for (const std::string& opened : {target, PathOf("linked.sav")}) {
+        SCOPED_TRACE(opened);
+        TestGame other;
+        std::string notice = "not asked";
+        ASSERT_FALSE(LoadGameFile(other.play, opened, {}, &notice));
+        EXPECT_EQ(notice, "");
+        EXPECT_EQ(other.play.log.Lines().size(), source.play.log.Lines().size());
+    }
+}
+
+// A name near the longest a file system takes: the temporary files of the save must not pass it.
+TEST_F(DamagedFiles, AFileNameOf250BytesIsSavedAndOpened) {
+    const std::string path = PathOf(std::string(246, 'g') + ".sav");
+    ASSERT_EQ(fs::path(path).filename().string().size(), 250u);
+    ASSERT_FALSE(SaveGameFile(source.play, path));
+    PressThrow(source.play);
+    ASSERT_FALSE(SaveGameFile(source.play, path));  // again, over the files of the first save
+    TestGame other;
+    std::string notice;
+    ASSERT_FALSE(LoadGameFile(other.play, path, {}, &notice));
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(WriteGame(other.play.state), WriteGame(source.play.state));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);  // no temporary file left
+}
+
+// Opening says what it found where the log should be, unless it is the log saved with the game.
+TEST_F(DamagedFiles, ALogThatIsMissingEmptyOrNoLogIsSaid) {
+    const std::string path = PathOf("game.sav"), log = PathOf("game.rtf");
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { fs::remove(log); }, "There is no log file " + log + " beside the game: the log starts empty."},
+        {[&] { Write(log, ""); }, "The log file " + log + " is empty: the log starts empty."},
+        {[&] { Write(log, "Dear diary,\nno rich text here."); },
+         "The log file " + log + " is not a log (it holds no rich text): the log starts empty."},
+    };
+    for (const auto& [damage, said] : cases) {
+        ASSERT_FALSE(SaveGameFile(source.play, path));
+        damage();
+        TestGame other;
+        std::string notice;
+        ASSERT_FALSE(LoadGameFile(other.play, path, {}, &notice));
+        EXPECT_EQ(notice, said);
+        EXPECT_TRUE(other.play.log.Lines().empty());
+        EXPECT_EQ(WriteGame(other.play.state), WriteGame(source.play.state));
+    }
 }
 
 TEST_F(DamagedFiles, SavingOverSomethingThatIsNoFileIsRefused) {

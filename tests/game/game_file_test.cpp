@@ -160,7 +160,8 @@ TEST_F(GameFiles, FailedSaveKeepsThePreviousFilesAndSaysSo) {
     fs::create_directory(PathOf("other"));
     fs::remove(PathOf("keep.rtf"));
     fs::create_symlink(PathOf("other/x/keep.rtf"), PathOf("keep.rtf"));
-    EXPECT_EQ(SaveGameFile(game.play, path), "Cannot save file: " + path + "\nThe file cannot be written.");
+    EXPECT_EQ(SaveGameFile(game.play, path),
+              "Cannot save file: " + path + "\nThe log file " + PathOf("keep.rtf") + ": the file cannot be written.");
     EXPECT_EQ(Contents(path), savedGame);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);  // no temporary file
     EXPECT_EQ(game.play.Game().FilePath, kUntitled);

@@ -154,17 +154,19 @@ TEST(TimedGameEnd, ATurnUnderWayIsFinishedFirst) {
     EXPECT_NE(t.table.lastWinner->sentence.find("became richest after 5 minutes"), std::string::npos);
 }
 
-// The winner screen's three buttons and what follows each.
+// The winner screen's three buttons and what follows each. The save dialog here saves nothing, as when
+// the player cancels it: the winner screen comes back (and is answered with End).
 TEST(WinnerButtons, EndSaveAndContinue) {
     struct Case {
         WinnerChoice choice;
         bool playsOn;
         int saveDialogs;
         bool enters;
+        int winnerScreens;
     } cases[] = {
-        {WinnerChoice::Continue, true, 0, false},
-        {WinnerChoice::Save, false, 1, true},
-        {WinnerChoice::End, false, 0, true},
+        {WinnerChoice::Continue, true, 0, false, 1},
+        {WinnerChoice::Save, false, 1, true, 2},
+        {WinnerChoice::End, false, 0, true, 1},
     };
     for (const Case& c : cases) {
         TestGame t({1, 2, 3}, {1});
@@ -174,6 +176,7 @@ TEST(WinnerButtons, EndSaveAndContinue) {
         t.table.winnerAnswer = c.choice;
         EXPECT_EQ(Check_game_end(play), c.playsOn);
         EXPECT_EQ(t.table.saveDialogs, c.saveDialogs);
+        EXPECT_EQ(t.table.gameOverCalls, c.winnerScreens);
         EXPECT_EQ(t.table.gameOver, !c.playsOn);
         EXPECT_EQ(play.Game().GameType, c.playsOn ? GameType::UntilAllBankrupt : GameType::FirstToTycorra);
         // The winner takes first place and the list is shown.
@@ -212,8 +215,9 @@ TEST(OnlyComputersLeft, TheReportEndsTheGameWithoutAWinner) {
     EXPECT_EQ(play.Game().Phase, TurnPhase::GameOver);
 }
 
-// The game played for the Internet hall of fame: its end offers player 1's result, whoever won.
-TEST(GameOverSubmission, FollowsTheWinnerScreenOfAnEligibleGame) {
+// The game played for the Internet hall of fame: its end offers player 1's result, whoever won, while the
+// winner screen is shown.
+TEST(GameOverSubmission, RunsWhileTheWinnerScreenOfAnEligibleGameIsShown) {
     for (bool eligible : {true, false}) {
         TestGame t({1, 2}, {1});
         GameRecord& g = t.play.Game();
@@ -224,8 +228,11 @@ TEST(GameOverSubmission, FollowsTheWinnerScreenOfAnEligibleGame) {
         t.play.Player(Seat{1}).Name = "Top Trader";
         t.play.Player(Seat{1}).Fortune = 150'000'000_usd;
         t.play.Player(Seat{2}).Fortune = 200'000'000_usd;
+        // A local list out of the winner's reach: no announcement follows the submission's outcome.
+        WriteHallOfFame(t.table.hallOfFame, {{{"A", 900'000'000_usd}, {"B", 800'000'000_usd}, {"C", 700'000'000_usd}}});
         std::string sentBody;
         t.table.post = [&](const std::string&, const std::string& path, const std::string& body) {
+            EXPECT_TRUE(t.table.winnerScreenOpen);
             EXPECT_EQ(path, "/tycorra2/reghof%2Easp");
             sentBody = body;
             return true;
@@ -239,7 +246,7 @@ TEST(GameOverSubmission, FollowsTheWinnerScreenOfAnEligibleGame) {
             continue;
         }
         EXPECT_EQ(sentBody.rfind("name=Top+Trader&fortune=150000000&code=", 0), 0u) << sentBody;
-        EXPECT_EQ(t.table.lastMessage.rfind("The registration succeeded.", 0), 0u);
+        EXPECT_EQ(t.table.lastMessage.rfind("The registration succeeded.", 0), 0u) << t.table.lastMessage;
         EXPECT_FALSE(g.WaitForHuman);
     }
 }

@@ -92,7 +92,7 @@ TEST(SavedGame, RoundTripOfAPlayedGameIsByteIdentical) {
     s.bonds.At(999, 99) = 4;
     s.news.Queue[7] = {CompanyId{12}, -15, 40, 3, "insider, with a comma", "telegram"};
     s.market.PriceHistory[17][0] = 1.0123456f;
-    s.economy.LoanInterest[s.economy.RateIndex] = 17.3333f;
+    s.economy.LoanInterest[s.economy.RateIndex] = 7.3333f;
 
     const std::string first = WriteGame(s);
     State read = Prepared();
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"company owned by seat 3, out", kBlockC + 1, " 3 ", kBlockC + 1},
                       Damage{"bond owned by seat 5", kBlockI + 7, " 5 ", kBlockI + 7},
                       Damage{"bond owned by seat 3, out", kBlockI + 7, " 3 ", kBlockI + 7},
-                      Damage{"history longer than the file", SeatLine(4, kHistoryLength), " 2000000000 ", kBlockJ + 3},
+                      Damage{"history longer than the file", SeatLine(4, kHistoryLength), " 900000000 ", kBlockJ + 3},
                       Damage{"rate index 100", kBlockJ + 6, " 100 ", kBlockJ + 6},
                       Damage{"news capacity beyond the file", kBlockJ + 14, " 31000 ", kBlockJ + 14},
                       Damage{"pending news about no company", kBlockJ + 18, " 3 ", kBlockJ + 15},

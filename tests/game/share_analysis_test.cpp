@@ -82,7 +82,7 @@ TEST(ShareAnalysis, WindowsSetThePeriodAndTheBoxRefusesLessThanOne) {
         EXPECT_EQ(entry.period, c.period) << c.typed;
         EXPECT_EQ(entry.message.has_value(), c.message) << c.typed;
     }
-    EXPECT_EQ(*ReadAnalysisPeriod("0").message, "Period must be greater than 1.");
+    EXPECT_EQ(*ReadAnalysisPeriod("0").message, "Period must be at least 1.");
     const State state = Market(4, [](int) { return 1; });
     const auto captions = AnalysisCaptions(AnalyseShare(state, CompanyId{5}, 50, 7), 7);
     EXPECT_EQ(captions[0], "Harbour  ");

@@ -126,7 +126,7 @@ TEST(Throw, RateIndexWrapsFrom99To0) {
 
 TEST(Prison, NoticeTexts) {
     EXPECT_EQ(PrisonNoticeText(1), "You are in prison and must skip\nthis turn.\n\nYou will be free the next turn!");
-    EXPECT_EQ(PrisonNoticeText(2), "You are in prison and must skip\nthis turn.\n\nYou have 1 more turns in prison.");
+    EXPECT_EQ(PrisonNoticeText(2), "You are in prison and must skip\nthis turn.\n\nYou have 1 more turn in prison.");
     EXPECT_EQ(PrisonNoticeText(4), "You are in prison and must skip\nthis turn.\n\nYou have 3 more turns in prison.");
 }
 

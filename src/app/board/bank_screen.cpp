@@ -153,7 +153,12 @@ void BankScreen::Transact() {
         amount_->setFocus();
         return;
     }
-    if (amortize_) PrefillAmortize();
+    // The box shows what is left to do: the debt still to amortize, or nothing to borrow again, so a second
+    // Enter does not repeat the loan.
+    if (amortize_)
+        PrefillAmortize();
+    else
+        amount_->clear();
     ShowFigures();
     amount_->setFocus();
 }
@@ -212,6 +217,7 @@ BankConditionsScreen::BankConditionsScreen(Program& program, QWidget* parent)
     ok_->move(At((560 - 130) / 2, kConditionsHeight - 24 - 36));
     ok_->SetClickSound([&program] { program.Click(); });
     connect(ok_, &QAbstractButton::clicked, this, &QDialog::accept);
+    KeepKeysForScreen();
 }
 
 void BankConditionsScreen::keyPressEvent(QKeyEvent* event) {

@@ -143,14 +143,14 @@ std::vector<PanelSlot> StackPanels(const QRect& column, int unit, int overhead, 
     if (units * unit <= column.height()) {
         for (bool full : fullForm) heights.push_back((full ? 2 : 1) * unit);
     } else {
+        // Every panel keeps all its rows (a compact one its loans among them); rows lower than minRow
+        // get the gaps between the panels, which then close up.
+        const int total = std::accumulate(rows.begin(), rows.end(), 0);
+        if (column.height() - n * (overhead + gap) < minRow * total) gap = 0;
         const int room = column.height() - n * (overhead + gap);
-        auto total = [&] { return std::accumulate(rows.begin(), rows.end(), 0); };
-        if (room < minRow * total())
-            for (int& r : rows)
-                if (r == 2) r = 1;
         // The pixels left over after even rows go one each to the panels from the top.
-        const int rowH = room / total();
-        int spare = room - rowH * total();
+        const int rowH = room / total;
+        int spare = room - rowH * total;
         for (int r : rows) {
             const int extra = std::min(spare, 1);
             spare -= extra;

@@ -41,17 +41,17 @@ struct BoardGeometry {
 
 BoardGeometry MakeBoardGeometry(bool largeLayout);
 
-// A player panel's place in the column and how many rows of figures it has room for: 4 for the full form,
-// 2 for the compact one, 1 for a compact panel pressed to its cash and total by an unfolded neighbour.
+// A player panel's place in the column and how many rows of figures it has: 4 for the full form, 2 for the
+// compact one.
 struct PanelSlot {
     QRect rect;
     int rows = 0;
 };
 // How the panels sit in the column, in seat order from the top. fullForm says which panels show the full
 // form. When they fit, a full panel takes the room of two compact ones; when an unfolded panel makes them
-// too tall, the rows share the column evenly instead, and the compact panels give up their second row if
-// the rows would otherwise be lower than minRow. overhead is a panel's height without its rows (name plate
-// and margins); gap is the space under each panel.
+// too tall, the rows share the column evenly instead, every panel keeping all its rows, and the panels
+// close up (no gap between them) if the rows would otherwise be lower than minRow. overhead is a panel's
+// height without its rows (name plate and margins); gap is the space under each panel.
 std::vector<PanelSlot> StackPanels(const QRect& column, int unit, int overhead, int gap, int minRow,
                                    const std::vector<bool>& fullForm);
 

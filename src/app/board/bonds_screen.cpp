@@ -293,6 +293,7 @@ BondConditionsScreen::BondConditionsScreen(Program& program, QWidget* parent)
     ok_->move(At((kConditionsWidth - 130) / 2, kConditionsHeight - 24 - 36));
     ok_->SetClickSound([&program] { program.Click(); });
     connect(ok_, &QAbstractButton::clicked, this, &QDialog::accept);
+    KeepKeysForScreen();
 }
 
 void BondConditionsScreen::keyPressEvent(QKeyEvent* event) {

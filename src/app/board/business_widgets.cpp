@@ -75,11 +75,17 @@ QTableWidget* AddList(SkinnedDialog& dialog, const Skin& skin, QRectF rect, cons
     list->setShowGrid(false);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setGeometry(Pixels(dialog, skin, rect));
-    list->setStyleSheet(
+    list->setStyleSheet(QString(
         "QTableWidget { background: #FFFDF2; alternate-background-color: #F7EED2; border: 1px solid #B8862B;"
         " selection-background-color: #E2B857; selection-color: #2A1B0C; }"
         "QHeaderView::section { background: #F1E6C3; color: #5A3A1E; border: none;"
-        " border-bottom: 1px solid #B8862B; padding: 0 4px; }");
+        " border-bottom: 1px solid #B8862B; padding: 0 4px; }"
+        // A row's check box is the game's brass check, as on every other screen.
+        "QTableWidget::indicator { width: %1px; height: %1px; }"
+        "QTableWidget::indicator:unchecked { image: url(%2); }"
+        "QTableWidget::indicator:checked { image: url(%3); }")
+                            .arg(skin.Px(18))
+        .arg(skin.PicturePath("buttons/check_off"), skin.PicturePath("buttons/check_on")));
     list->setAlternatingRowColors(true);
     return list;
 }

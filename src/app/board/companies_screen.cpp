@@ -72,6 +72,54 @@ private:
     int bid_ = kDefaultBid;
 };
 
+// Where the company's value goes in a sale: a bar of the whole value, nine tenths in baize to the seller
+// and one tenth in red to the bank, each with its amount under it.
+class SaleChart : public QWidget {
+public:
+    SaleChart(const Skin& skin, QWidget* parent) : QWidget(parent), skin_(skin) {}
+    void SetFigures(const SaleFigures& figures) {
+        figures_ = figures;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF area = rect().adjusted(1, 1, -1, -1);
+        p.setPen(QPen(colours::Brass, 1));
+        p.setBrush(colours::PaperDark);
+        p.drawRoundedRect(area, 4, 4);
+        const double margin = skin_.Px(16);
+        const QRectF bar(area.left() + margin, area.top() + skin_.Px(40), area.width() - 2 * margin, skin_.Px(34));
+        const double total = (figures_.revenue + figures_.fee).ToDouble();
+        const double share = total > 0 ? figures_.revenue.ToDouble() / total : 0.9;
+        const QRectF seller(bar.left(), bar.top(), bar.width() * share, bar.height());
+        const QRectF bank(seller.right(), bar.top(), bar.width() - seller.width(), bar.height());
+        p.setPen(QPen(colours::WoodDark, 0.8));
+        p.setBrush(colours::Baize);
+        p.drawRect(seller);
+        p.setBrush(QColor(0xD8, 0x3A, 0x2A));
+        p.drawRect(bank);
+        p.setFont(skin_.Serif(12, true));
+        p.setPen(colours::Wood);
+        const QRectF heading(bar.left(), area.top() + skin_.Px(10), bar.width(), skin_.Px(24));
+        p.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, "The company's value, shared by the sale");
+        p.setPen(colours::Paper);
+        p.drawText(seller, Qt::AlignCenter, "To you: " + QString::fromStdString(FormatDollars(figures_.revenue)));
+        const QRectF under(bar.left(), bar.bottom() + skin_.Px(6), bar.width(), skin_.Px(22));
+        p.setFont(skin_.Sans(10));
+        p.setPen(colours::Ink);
+        p.drawText(under, Qt::AlignLeft | Qt::AlignVCenter, "Sales revenue, 90%");
+        p.drawText(under, Qt::AlignRight | Qt::AlignVCenter,
+                   "Selling fee to the bank, 10%: " + QString::fromStdString(FormatDollars(figures_.fee)));
+    }
+
+private:
+    const Skin& skin_;
+    SaleFigures figures_;
+};
+
 CompaniesScreen::CompaniesScreen(Program& program, QWidget* parent)
     : SkinnedDialog(program.Look(), "Company - Apply for take over", QSizeF(kWidth, kHeight), parent),
       program_(program) {
@@ -134,6 +182,9 @@ CompaniesScreen::CompaniesScreen(Program& program, QWidget* parent)
                             QRectF(kLeft, kChartTop + kChartHeight + 2, kWidth - 2 * kLeft, 20), Qt::AlignCenter);
     note->setFont(skin_.Sans(9));
     bidWidgets_.insert(bidWidgets_.end(), {denial_, chart_, note});
+    // The sale's page has its split of the value where the take-over's page has its bid.
+    saleChart_ = new SaleChart(skin_, this);
+    saleChart_->setGeometry(QRect(At(kLeft, kSliderTop), QSize(skin_.Px(kWidth - 2 * kLeft), skin_.Px(110))));
 
     forbidden_ = new QLabel(this);
     forbidden_->setWordWrap(true);
@@ -214,6 +265,7 @@ void CompaniesScreen::ShowFigures() {
     } else if (allowed) {
         const SaleFigures f = ComputeSaleFigures(state, c);
         shown.insert(shown.end(), {{"Selling fee (10% to the bank)", Dollars(f.fee)}, {"Sales revenue", Dollars(f.revenue)}});
+        saleChart_->SetFigures(f);
     }
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const bool used = i < shown.size();
@@ -221,6 +273,7 @@ void CompaniesScreen::ShowFigures() {
         rows_[i].figure->setText(used ? shown[i].second : QString());
     }
     for (QWidget* w : bidWidgets_) w->setVisible(allowed && takeOverMode_);
+    saleChart_->setVisible(allowed && !takeOverMode_);
     forbidden_->setText(allowed ? QString() : Text(takeOverMode_ ? TakeOverForbiddenText() : SaleForbiddenText()));
     forbidden_->setVisible(!allowed);
     action_->setVisible(allowed);

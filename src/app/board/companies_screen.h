@@ -16,6 +16,7 @@ namespace tycorra::app {
 class Program;
 class PictureButton;
 class AcceptanceChart;
+class SaleChart;
 
 class CompaniesScreen : public SkinnedDialog {
     Q_OBJECT
@@ -74,6 +75,7 @@ private:
     std::vector<QWidget*> bidWidgets_;  // slider, step labels, chart, note, denial cost
     QLabel* denial_;
     AcceptanceChart* chart_;
+    SaleChart* saleChart_;
     QLabel* forbidden_;
     PictureButton* action_;
     PictureButton* information_;

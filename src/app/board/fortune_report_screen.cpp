@@ -16,7 +16,12 @@ namespace {
 constexpr double kWidth = 640, kHeight = 460;
 constexpr std::array<int, 3> kWindows = {50, 100, kWholeGame};
 
-QColor PlayerColour(std::int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+// A seat's colour as its line shows on the report's paper: the white seat's line in silver, which the
+// cream paper does not swallow.
+QColor PlayerColour(std::int32_t bgr) {
+    const QColor colour(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    return colour.lightness() > 200 ? colour.darker(170) : colour;
+}
 
 }  // namespace
 
@@ -47,6 +52,7 @@ FortuneReportScreen::FortuneReportScreen(Program& program, QWidget* parent)
     ok_->SetClickSound([&program] { program.Click(); });
     connect(ok_, &QAbstractButton::clicked, this, &QDialog::accept);
     Draw();
+    KeepKeysForScreen();
 }
 
 void FortuneReportScreen::SetWindow(int window) {
@@ -64,9 +70,9 @@ void FortuneReportScreen::Draw() {
     chart.legend = LegendPlace::kBottom;
     chart.legendFont = skin_.Sans(10);
     const int lastTurn = std::max(report.lastTurn, report.firstTurn + 1);
-    chart.periods = {static_cast<double>(report.firstTurn), static_cast<double>(lastTurn)};
+    chart.periods = RoundAxis(report.firstTurn, lastTurn);
     const double top = std::max(report.axisMax, 1.0);
-    chart.values = {report.axisMin ? std::min(*report.axisMin, top - 1) : std::min(report.lowest, 0.0), top};
+    chart.values = RoundAxis(report.axisMin ? std::min(*report.axisMin, top - 1) : std::min(report.lowest, 0.0), top);
     // Lines are thinner the more turns they hold.
     const double width = report.lastTurn - report.firstTurn > 150 ? 1.0 : 2.0;
     for (const FortuneReportSeries& s : report.series)

@@ -13,7 +13,16 @@ LineChartFigures ScreenLineChart(const Skin& skin) {
     return chart;
 }
 
-void FitAxes(LineChartFigures& chart, double floor) {
+AxisRange RoundAxis(double low, double high, int ticks) {
+    const double span = std::max(high - low, 1e-9);
+    // The fewest gaps the ticks leave within the span: a tick may fall on neither end.
+    const double least = span / std::max(ticks - 1, 1);
+    for (double power = 1;; power *= 10)
+        for (double multiple : {1.0, 2.0, 5.0})
+            if (multiple * power >= least) return {low, high, multiple * power};
+}
+
+void FitAxes(LineChartFigures& chart, double floor, int valueTicks) {
     bool any = false;
     double first = 0, last = 0, low = 0, high = 0;
     for (const PlottedLine& line : chart.lines)
@@ -29,9 +38,9 @@ void FitAxes(LineChartFigures& chart, double floor) {
             high = std::max(high, point.y());
         }
     if (!any) return;
-    chart.periods = {first, std::max(last, first + 1)};
+    chart.periods = RoundAxis(first, std::max(last, first + 1));
     const double margin = std::max(1.0, (high - low) * 0.05);
-    chart.values = {std::max(floor, low - margin), high + margin};
+    chart.values = RoundAxis(std::max(floor, low - margin), high + margin, valueTicks);
 }
 
 QList<QPointF> Points(const std::vector<std::pair<int, double>>& line) {

@@ -21,9 +21,15 @@ class Skin;
 // A line chart in the screens' style, with no lines yet.
 LineChartFigures ScreenLineChart(const Skin& skin);
 
+// An axis from low to high labelled at round values it really has: the multiples of a step of 1, 2 or 5
+// times a power of ten (at least 1: the charts label whole numbers), the smallest that needs no more
+// than the ticks given.
+AxisRange RoundAxis(double low, double high, int ticks = 5);
+
 // Sets the chart's axes to span the shown lines, the values not below floor (prices never go below 0; a
-// momentum does). Without a shown point the axes stay as they are.
-void FitAxes(LineChartFigures& chart, double floor = 0.0);
+// momentum does), labelled at round values, at most valueTicks of them up the side. Without a shown
+// point the axes stay as they are.
+void FitAxes(LineChartFigures& chart, double floor = 0.0, int valueTicks = 5);
 
 // The points of a line of (period, value) pairs as the rules compute them.
 QList<QPointF> Points(const std::vector<std::pair<int, double>>& line);

@@ -84,6 +84,7 @@ ShareAnalysisScreen::ShareAnalysisScreen(Program& program, CompanyId company, QW
 
     SetWindow(100);
     Show(company);
+    KeepKeysForScreen();
 }
 
 PictureButton* ShareAnalysisScreen::WindowButton(int window) const {
@@ -148,9 +149,8 @@ void ShareAnalysisScreen::Draw() {
         periodBox_->setText(QString::number(period_));
     Arrange();
     FitAxes(prices);
-    FitAxes(momentum, -std::numeric_limits<double>::infinity());
     // The band is low: three labels up its side stay legible, and the periods are read off the prices above.
-    momentum.valueTicks = 3;
+    FitAxes(momentum, -std::numeric_limits<double>::infinity(), 3);
     momentum.periodLabels = false;
     prices_->ShowLines(std::move(prices));
     momentum_->ShowLines(std::move(momentum));
@@ -177,6 +177,12 @@ void ShareAnalysisScreen::keyPressEvent(QKeyEvent* event) {
 
 bool ShareAnalysisScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == periodBox_ && event->type() == QEvent::FocusOut) PeriodLeft();
+    // The box takes digits only: Space stays the screen's key and closes it, as Enter and Escape do.
+    const bool space = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+    if (watched == periodBox_ && space) {
+        close();
+        return true;
+    }
     return SkinnedDialog::eventFilter(watched, event);
 }
 

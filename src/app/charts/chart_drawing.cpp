@@ -33,6 +33,12 @@ QChart* Emptied(QWidget* view) {
 QValueAxis* Axis(const AxisRange& range, const char* labelFormat, const QFont& labelFont) {
     auto* axis = new QValueAxis;
     axis->setRange(range.low, range.high);
+    if (range.step > 0) {
+        // Labels only where the axis really has the value they name.
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+        axis->setTickInterval(range.step);
+    }
     axis->setLabelFormat(labelFormat);
     axis->setLabelsFont(labelFont);
     return axis;
@@ -72,7 +78,6 @@ extern "C" Q_DECL_EXPORT void TycorraShowLines(QWidget* view, const LineChartFig
     QValueAxis* periods = Axis(figures->periods, "%d", figures->labelFont);
     periods->setLabelsVisible(figures->periodLabels);
     QValueAxis* values = Axis(figures->values, "%.0f", figures->labelFont);
-    values->setTickCount(figures->valueTicks);
     chart->addAxis(periods, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
     for (const PlottedLine& line : figures->lines) {

@@ -23,10 +23,12 @@ struct PlottedLine {
     QList<QPointF> points;
 };
 
-// The values an axis spans.
+// The values an axis spans, and the distance between its labelled ticks, which stand at the multiples
+// of it within the span (0: the ends and three ticks evenly between them).
 struct AxisRange {
     double low = 0;
     double high = 1;
+    double step = 0;
 };
 
 enum class LegendPlace { kNone, kTop, kBottom };
@@ -38,7 +40,6 @@ struct LineChartFigures {
     AxisRange values;
     QFont labelFont;
     bool periodLabels = true;
-    int valueTicks = 5;
     LegendPlace legend = LegendPlace::kNone;
     QFont legendFont;
 };

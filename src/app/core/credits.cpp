@@ -72,6 +72,7 @@ CreditsScreen::CreditsScreen(Program& program, QWidget* parent)
     ok_->move(At((kWidth - 130) / 2, kHeight - 28 - 38));
     ok_->SetClickSound([&program] { program.Click(); });
     connect(ok_, &QAbstractButton::clicked, this, &QDialog::accept);
+    KeepKeysForScreen();
 }
 
 QString CreditsScreen::Text() const { return text_->text(); }

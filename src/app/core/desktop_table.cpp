@@ -4,6 +4,7 @@
 #include <chrono>
 #include <future>
 
+#include "app/core/screen_placement.h"
 #include "app/core/sending_notice.h"
 #include "app/core/winner_dialog.h"
 #include "app/submission/form_post.h"
@@ -51,10 +52,11 @@ void DesktopTable::RunEventSession(const Play&, EventSession& session) {
     if (!program_.Closing()) EventScreenDialog::Run(program_, session);
 }
 
-WinnerChoice DesktopTable::ShowWinnerScreen(const Play&, const WinnerScreen& winner) {
+WinnerChoice DesktopTable::ShowWinnerScreen(const Play&, const WinnerScreen& winner,
+                                           const std::function<void()>& whileShown) {
     if (program_.Closing()) return WinnerChoice::End;
-    WinnerDialog dialog(program_, winner, program_.Board());
-    dialog.CentreOn(program_.GameArea());
+    WinnerDialog dialog(program_, winner, whileShown, program_.Board());
+    PlaceScreen(program_, dialog, ScreenRole::Winner);
     // While the winner screen is open, message boxes are centred on the screen.
     program_.SetupScreenOpened();
     dialog.exec();

@@ -21,7 +21,8 @@ public:
     int ShowEventScreen(const Play&, const EventScreen& screen) override;
     void RunEventSession(const Play&, EventSession& session) override;
     // The winner screen: save, continue and end from left to right, as many as the rules show.
-    WinnerChoice ShowWinnerScreen(const Play&, const WinnerScreen& screen) override;
+    WinnerChoice ShowWinnerScreen(const Play&, const WinnerScreen& screen,
+                                  const std::function<void()>& whileShown) override;
     void ShowFortuneReport(const Play&) override;
     void ShowHallOfFame(const Play&) override;
     KeyValueStore* HallOfFameStore() override;

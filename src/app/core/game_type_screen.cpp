@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 
 #include "game/core/format.h"
 #include "app/core/program.h"
@@ -35,12 +36,15 @@ void TypeChoice::paintEvent(QPaintEvent*) {
     const int d = skin_.Px(24);
     const int lines = static_cast<int>(text().count('\n')) + 1;
     const int lineHeight = QFontMetrics(font()).height();
-    const int top = lines > 1 ? (lineHeight - d) / 2 + 1 : (height() - d) / 2;
+    // A caption of several lines has the medallion beside its first line, the two centred on each other,
+    // and neither above the choice's top.
+    const int lineTop = lines > 1 ? std::max(0, (d - lineHeight) / 2) : 0;
+    const int top = lines > 1 ? std::max(0, lineTop + (lineHeight - d) / 2) : (height() - d) / 2;
     const QString picture = isChecked() ? "buttons/choice_on" : "buttons/choice_off";
     p.drawPixmap(QRect(0, top, d, d), skin_.PictureInPixels(picture, QSize(d, d)));
     p.setFont(font());
     p.setPen(isChecked() ? colours::Ink : QColor(0x5A, 0x3A, 0x1E));
-    const QRect textRect = rect().adjusted(d + skin_.Px(10), lines > 1 ? 0 : 0, 0, 0);
+    const QRect textRect = rect().adjusted(d + skin_.Px(10), lineTop, 0, 0);
     p.drawText(textRect, (lines > 1 ? Qt::AlignTop : Qt::AlignVCenter) | Qt::AlignLeft, text());
 }
 

@@ -43,6 +43,7 @@ HallOfFameScreen::HallOfFameScreen(Program& program, QWidget* parent)
     ok_->move(At((kWidth - 130) / 2, kHeight - 30 - 38));
     ok_->SetClickSound([&program] { program.Click(); });
     connect(ok_, &QAbstractButton::clicked, this, &QDialog::accept);
+    KeepKeysForScreen();
 }
 
 QString HallOfFameScreen::Row(int place) const {

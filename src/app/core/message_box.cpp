@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "app/board/board_window.h"
 #include "app/core/program.h"
+#include "app/core/screen_placement.h"
 #include "app/presentation/picture_button.h"
 #include "app/presentation/skin.h"
 #include "app/presentation/time_scale.h"
@@ -101,12 +101,7 @@ bool MessageBox::Show(Program& program, const MessageRequest& request) {
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner) owner = QApplication::activeWindow();
     MessageBox box(program, request, owner);
-    // Centred on the screen during setup; over the board while a game is on.
-    BoardWindow* board = program.Board();
-    if (!program.SetupScreenOpen() && board && board->isVisible())
-        box.CentreOn(board->frameGeometry());
-    else
-        box.CentreOn(program.GameArea());
+    PlaceScreen(program, box, ScreenRole::Message);
     box.exec();
     return box.Answer();
 }

@@ -24,11 +24,13 @@
 #include "app/core/main_menu.h"
 #include "app/core/message_box.h"
 #include "app/core/players_screen.h"
+#include "app/core/screen_placement.h"
 #include "game/core/game_file.h"
 #include "game/core/guarded_action.h"
 #include "game/core/setup.h"
 #include "app/presentation/settings.h"
 #include "app/presentation/startup.h"
+#include "app/presentation/widgets_style.h"
 
 namespace tycorra::app {
 
@@ -81,6 +83,7 @@ Program::Program(ProgramSettings settings)
     play_.ui.ScreenWidth = screen.width();
     play_.ui.ScreenHeight = screen.height();
     skin_ = std::make_unique<Skin>(config_.dataFolder + "/images", display.largeLayout, 0, ModuleFolder());
+    qApp->setStyleSheet(PlainWindowsStyle(*skin_));
 }
 
 Program::~Program() {
@@ -140,7 +143,7 @@ void Program::MenuOnScreen() {
                             "\n\nGames can still be saved in another folder.",
                         "Error");
         LoadSounds();
-        FirstStartMessages(firstStart_);
+        StartMessages(firstStart_);
         if (dataError_) ShowMessage(QString::fromStdString(*dataError_));
         WriteFlag(*settings_, stored::kFirstRunDone, true);
         settings_->sync();
@@ -166,11 +169,13 @@ void Program::LoadSounds() {
     }
 }
 
-void Program::FirstStartMessages(bool firstStart) {
+void Program::StartMessages(bool firstStart) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen)
         for (const QString& problem : DisplayProblems(screen->size(), screen->depth())) ShowMessage(problem, "Error");
     if (firstStart && !soundDevice_) ShowMessage(NoSoundText(), "Warning");
+    // Silence the player asked for (--no-sound) is no fault of the machine.
+    if (!soundDevice_ && !config_.noSoundDevice) ShowMessage(NoSoundDeviceText(), "Error");
 }
 
 void Program::Quit() {
@@ -227,14 +232,14 @@ bool Program::RunSetupScreens() {
     } setupOpen(*this);
 
     PlayersScreen players(*this, menu_);
-    players.CentreOn(gameArea_);
+    PlaceScreen(*this, players, ScreenRole::SetUp);
     if (players.exec() != QDialog::Accepted || closing_) return false;
     if (play_.Game().HallOfFameGame == 2) {
         ApplyHallOfFameGameType(play_);
         return true;
     }
     GameTypeScreen type(*this, menu_);
-    type.CentreOn(gameArea_);
+    PlaceScreen(*this, type, ScreenRole::SetUp);
     return type.exec() == QDialog::Accepted && !closing_;
 }
 
@@ -320,25 +325,25 @@ void Program::ResumeBoard() {
 
 void Program::ShowCredits() {
     CreditsScreen credits(*this, QApplication::activeWindow());
-    credits.CentreOn(gameArea_);
+    PlaceScreen(*this, credits, ScreenRole::SetUp);
     credits.exec();
 }
 
 void Program::ShowAbout() {
     AboutScreen about(*this, QApplication::activeWindow());
-    about.CentreOn(gameArea_);
+    PlaceScreen(*this, about, ScreenRole::SetUp);
     about.exec();
 }
 
 void Program::ShowHallOfFame() {
     HallOfFameScreen list(*this, QApplication::activeWindow());
-    list.CentreOn(gameArea_);
+    PlaceScreen(*this, list, ScreenRole::SetUp);
     list.exec();
 }
 
 void Program::ShowFortuneReport() {
     FortuneReportScreen report(*this, QApplication::activeWindow());
-    report.CentreOn(gameArea_);
+    PlaceScreen(*this, report, ScreenRole::SetUp);
     report.exec();
 }
 

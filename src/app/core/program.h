@@ -105,7 +105,7 @@ private:
     void LoadSounds();
     // The players screen and, unless it set up a hall-of-fame game, the game type screen.
     bool RunSetupScreens();
-    void FirstStartMessages(bool firstStart);
+    void StartMessages(bool firstStart);
     QString OpenDialogPath();
     // Back to the board with the game that was in progress.
     void ResumeBoard();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "app/core/screen_placement.h"
 #include "app/core/program.h"
 #include "app/presentation/skin.h"
 
@@ -24,7 +25,7 @@ SendingNotice::SendingNotice(Program& program, long timeoutMs)
     text->setText(QString("Sending your result to the Hall of Fame...\n\nThis takes at most %1 seconds.")
                       .arg((timeoutMs + 999) / 1000));
     text->setGeometry(QRect(At(24, 40), QSize(skin.Px(kWidth - 48), skin.Px(kHeight - 64))));
-    CentreOn(program.GameArea());
+    PlaceScreen(program, *this, ScreenRole::Message);
     show();
     raise();
 }

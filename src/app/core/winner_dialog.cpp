@@ -1,6 +1,9 @@
 #include "app/core/winner_dialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
+#include <utility>
 
 #include "app/core/program.h"
 #include "app/presentation/picture_button.h"
@@ -18,8 +21,11 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-WinnerDialog::WinnerDialog(Program& program, const WinnerScreen& winner, QWidget* parent)
-    : SkinnedDialog(program.Look(), "", QSizeF(kWidth, kHeight), parent), program_(program) {
+WinnerDialog::WinnerDialog(Program& program, const WinnerScreen& winner, std::function<void()> whileShown,
+                           QWidget* parent)
+    : SkinnedDialog(program.Look(), "", QSizeF(kWidth, kHeight), parent),
+      program_(program),
+      whileShown_(std::move(whileShown)) {
     setObjectName("frmEnharvunnit");
     const Skin& skin = program.Look();
     auto* picture = new QLabel(this);
@@ -54,6 +60,7 @@ WinnerDialog::WinnerDialog(Program& program, const WinnerScreen& winner, QWidget
     for (const auto& [caption, choice] : shown) {
         auto* button = new PictureButton(skin, "key", QSizeF(kButtonW, kButtonH), caption, this);
         button->move(At(x, kHeight - 30 - kButtonH));
+        button->setFocusPolicy(Qt::NoFocus);
         button->SetClickSound([&program] { program.Click(); });
         connect(button, &QAbstractButton::clicked, this, [this, choice = choice] { Choose(choice); });
         buttons_.push_back(button);
@@ -71,14 +78,18 @@ void WinnerDialog::Choose(WinnerChoice choice) {
 void WinnerDialog::showEvent(QShowEvent* event) {
     SkinnedDialog::showEvent(event);
     program_.Sound(Sound::Cheering);
+    // Once the screen stands, with its buttons held by whatever whileShown opens over it.
+    if (whileShown_) QTimer::singleShot(0, this, [this] { std::exchange(whileShown_, nullptr)(); });
 }
 
 void WinnerDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        Choose(WinnerChoice::End);
-        return;
+    // Escape would close the dialog as End, Enter would press a default button: neither is a choice.
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: event->accept(); return;
+        default: SkinnedDialog::keyPressEvent(event);
     }
-    SkinnedDialog::keyPressEvent(event);
 }
 
 }  // namespace tycorra::app

@@ -1,7 +1,9 @@
 #pragma once
 // The winner screen (frmEnharvunnit): who has won, how, and the winning fortune, with the buttons the
-// rules show: save, continue and end from left to right, a lone end button centred. Escape ends.
+// rules show: save, continue and end from left to right, a lone end button centred. It answers no key:
+// ending or leaving the game takes a click, so a stray key never ends it unsaved or loses its continue.
 
+#include <functional>
 #include <vector>
 
 #include "game/core/table.h"
@@ -18,7 +20,9 @@ class PictureButton;
 class WinnerDialog : public SkinnedDialog {
     Q_OBJECT
 public:
-    WinnerDialog(Program& program, const WinnerScreen& winner, QWidget* parent = nullptr);
+    // whileShown runs once the screen is up, before a button can be pressed.
+    WinnerDialog(Program& program, const WinnerScreen& winner, std::function<void()> whileShown,
+                 QWidget* parent = nullptr);
 
     WinnerChoice Choice() const { return choice_; }
     const std::vector<PictureButton*>& Buttons() const { return buttons_; }
@@ -34,6 +38,7 @@ private:
     Program& program_;
     QLabel* lines_;
     std::vector<PictureButton*> buttons_;
+    std::function<void()> whileShown_;
     WinnerChoice choice_ = WinnerChoice::End;
 };
 

@@ -41,6 +41,10 @@ public:
     // only its text, past the slip's stamp.
     virtual bool FieldsOnPicture() const { return false; }
 
+    // Where the scene draws its rows of text now (a row per player, a winner's line), in 800 x 600 units
+    // from its top left: each lies wholly inside the scene.
+    virtual std::vector<QRectF> RowPlaces() const { return {}; }
+
     // The numbers the scene shows now: the cars' x, the dice on their places, the numbers drawn, the
     // icons lit, the spin's step, the slider's stop. What a player sees, for checking it against the rules.
     virtual std::vector<int> Shown() const = 0;

@@ -48,6 +48,13 @@ public:
     bool DrawsFieldLabels() const override { return true; }
     bool FieldsOnPicture() const override { return true; }
     std::vector<int> Shown() const override { return {x_.begin(), x_.end()}; }
+    // A row per player under the track: the question and the result, the cars to pick, the stake slip.
+    std::vector<QRectF> RowPlaces() const override {
+        std::vector<QRectF> rows;
+        for (std::size_t row = 0; row < view_.fields.size(); ++row)
+            rows.emplace_back(0, kRowTop + static_cast<double>(row) * kRowH, kTrackW, kStakeH + 20);
+        return rows;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -70,15 +77,27 @@ protected:
             p.setFont(skin_.Serif(17, true));
             Text(p, skin_, plate, QString::fromStdString(view_.caption), Qt::AlignCenter);
         }
-        const std::size_t rows = view_.fields.size();
+        const std::vector<QRectF> places = RowPlaces();
+        const std::size_t rows = places.size();
+        // Each kind of text takes one size on every row, the size its longest text fits at.
+        QStringList questions, results, labels;
         for (std::size_t row = 0; row < rows; ++row) {
-            const double top = kRowTop + static_cast<double>(row) * kRowH;
+            questions << Line(view_, row);
+            results << (running_ ? QString() : Line(view_, rows + row).replace('\n', ' '));
+            labels << QString::fromStdString(view_.fields[row].label);
+        }
+        const QFont questionFont = skin_.Serif(FittedSize(skin_, kPickX - 8, questions, 13, true), true);
+        const QFont resultFont = skin_.Serif(FittedSize(skin_, kPickX - 8, results, 12, false));
+        const QFont labelFont = skin_.Serif(FittedSize(skin_, kTrackW - kStakeX, labels, 11, false));
+        for (std::size_t row = 0; row < rows; ++row) {
+            const double top = places[row].top();
+            const int at = static_cast<int>(row);
             p.setPen(colours::Ink);
-            FittedText(p, skin_, QRectF(0, top + 2, kPickX - 8, 22), Line(view_, row), 13, true,
-                       Qt::AlignLeft | Qt::AlignVCenter);
-            const QString result = running_ ? QString() : Line(view_, rows + row).replace('\n', ' ');
-            p.setPen(result.contains(" won ") ? kRise : kFall);
-            FittedText(p, skin_, QRectF(0, top + 24, kPickX - 8, 22), result, 12, false, Qt::AlignLeft | Qt::AlignVCenter);
+            p.setFont(questionFont);
+            Text(p, skin_, QRectF(0, top + 2, kPickX - 8, 22), questions[at], Qt::AlignLeft | Qt::AlignVCenter);
+            p.setPen(results[at].contains(" won ") ? kRise : kFall);
+            p.setFont(resultFont);
+            Text(p, skin_, QRectF(0, top + 24, kPickX - 8, 22), results[at], Qt::AlignLeft | Qt::AlignVCenter);
             for (int car = 1; car <= 3; ++car) {
                 const int index = CarRaceSession::CarButton(static_cast<int>(row), car);
                 const ScreenButton& b = view_.buttons[static_cast<std::size_t>(index)];
@@ -95,8 +114,8 @@ protected:
             const QRectF slip(kStakeX, top + 20, kStakeW, kStakeH);
             p.drawPixmap(Px(skin_, slip), skin_.Picture("other/cartxtbx", slip.size()));
             p.setPen(colours::Wood);
-            FittedText(p, skin_, QRectF(kStakeX, top, kTrackW - kStakeX, 20),
-                       QString::fromStdString(view_.fields[row].label), 11, false, Qt::AlignLeft | Qt::AlignVCenter);
+            p.setFont(labelFont);
+            Text(p, skin_, QRectF(kStakeX, top, kTrackW - kStakeX, 20), labels[at], Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
     void mousePressEvent(QMouseEvent* event) override {
@@ -251,7 +270,9 @@ protected:
         }
         p.setPen(Line(view_, 1).contains(" has won ") ? kRise : colours::Ink);
         p.setFont(skin_.Serif(16, true));
-        if (step_ == 0) Text(p, skin_, QRectF(0, 186, 544, 40), Line(view_, 1).trimmed(), Qt::AlignCenter | Qt::TextWordWrap);
+        if (step_ == 0)
+            Text(p, skin_, QRectF(0, kCoinTop + kCoin + 48, 544, 40), Line(view_, 1).trimmed(),
+                 Qt::AlignCenter | Qt::TextWordWrap);
     }
     void mousePressEvent(QMouseEvent* event) override {
         const QPointF at = event->position() / skin_.Scale();
@@ -287,6 +308,7 @@ private:
 class DrawingScene final : public EventScene {
 public:
     static constexpr int kPlaces = 10;
+    static constexpr double kWinnersTop = 90, kWinnerH = 22;
 
     using EventScene::EventScene;
     void ShowView(const EventSession& session) override {
@@ -305,6 +327,15 @@ public:
         update();
     }
     std::size_t LinesOfDialog(const EventScreen&) const override { return 1; }
+    // Once the numbers stand: the heading "Winners", then a row per player in the game.
+    std::vector<QRectF> RowPlaces() const override {
+        std::vector<QRectF> rows;
+        if (!finished_) return rows;
+        rows.emplace_back(4, kWinnersTop, 300, 24);
+        for (std::size_t row = 2; row < view_.lines.size(); ++row)
+            rows.emplace_back(4, kWinnersTop + 26 + static_cast<double>(row - 2) * kWinnerH, 572, kWinnerH);
+        return rows;
+    }
     // The ten numbers, then 1 once the winners show.
     std::vector<int> Shown() const override {
         std::vector<int> shown(shown_.begin(), shown_.end());
@@ -327,14 +358,15 @@ protected:
             p.setFont(skin_.Serif(20, true));
             Text(p, skin_, plate, QString::number(number), Qt::AlignCenter);
         }
-        if (!finished_) return;
+        const std::vector<QRectF> rows = RowPlaces();
+        if (rows.empty()) return;
         p.setPen(colours::Wood);
         p.setFont(skin_.Serif(17, true));
-        Text(p, skin_, QRectF(4, 92, 300, 24), Line(view_, 1), Qt::AlignLeft | Qt::AlignVCenter);
+        Text(p, skin_, rows[0], Line(view_, 1), Qt::AlignLeft | Qt::AlignVCenter);
         p.setFont(skin_.Serif(14));
-        for (std::size_t row = 2; row < view_.lines.size(); ++row) {
-            const QStringList parts = Line(view_, row).split('\t');
-            const QRectF at(4, 118 + static_cast<double>(row - 2) * 22, 572, 22);
+        for (std::size_t row = 1; row < rows.size(); ++row) {
+            const QStringList parts = Line(view_, row + 1).split('\t');
+            const QRectF& at = rows[row];
             p.setPen(colours::Ink);
             Text(p, skin_, at, parts.value(0), Qt::AlignLeft | Qt::AlignVCenter);
             p.setPen(parts.value(1).startsWith('$') ? kRise : colours::Ink);

@@ -8,6 +8,7 @@
 
 #include "app/board/board_window.h"
 #include "app/core/program.h"
+#include "app/core/screen_placement.h"
 #include "game/core/setup.h"
 #include "game/events/event_basics.h"
 #include "app/events/event_scene.h"
@@ -35,13 +36,21 @@ ScreenLayout LayoutOf(const EventScreen& view) {
     const double missingRows = 4.0 - static_cast<double>(std::min<std::size_t>(view.fields.size(), 4));
     if (form == "frmBilrace") return {{760, 560 - 50 * missingRows}, {28, 48, 704, 440 - 50 * missingRows}};
     if (form == "frmBaccarat") return {{640, 440}, {28, 48, 584, 320}};
-    if (form == "frmHurra") return {{600, 420}, {28, 104, 544, 240}};
-    if (form == "frmObligationsdragning") return {{640, 500}, {28, 250, 584, 180}};
+    // The coins, the chosen one's mark under it and the result line, with no room to spare.
+    if (form == "frmHurra") return {{600, 390}, {28, 104, 544, 218}};
+    // The drawing: the plates, the heading and a winner's row for each of four players.
+    if (form == "frmObligationsdragning") return {{640, 530}, {28, 250, 584, 206}};
     if (form == "frmBetalahyra") return {{620, 420}, {}, 150};
     if (form == "frmL\xC3\xB6n\xC3\xA4ndring") return {{620, 400}, {}, 70};
     // The one-page screens: their scene takes the whole panel above the buttons.
     auto page = [](double w, double h) { return ScreenLayout{{w, h}, {28, 48, w - 56, h - 48 - 74}}; };
-    if (form == "frmAktieutdelning") return page(620, 440);
+    // The dividend's certificate grows with its ledger of shareholders; "No dividend!" has none.
+    if (form == "frmAktieutdelning") {
+        const auto ledger = view.lines.begin() + std::min<std::size_t>(2, view.lines.size());
+        const auto holder = [](const std::string& line) { return !line.empty(); };
+        const auto holders = std::count_if(ledger, view.lines.end(), holder);
+        return page(620, 290 + 34 * static_cast<double>(holders));
+    }
     if (form == "frmInsider") return page(620, 400);
     if (form == "frmChanskort") return page(460, 500);
     // The bills' and the robbery's OK keys wear their screen's colour in enamel.
@@ -55,6 +64,8 @@ ScreenLayout LayoutOf(const EventScreen& view) {
     if (form == "frmR\xC3\xA5nad") return inlaid(page(560, 420), "keyred");
     if (form == "frmBorgm\xC3\xA4stare") return page(560, 450);
     if (form == "frmJail") return page(620, 420);
+    // The exit question: its picture beside the question, the three answers under them.
+    if (form == "frmAvslutaspel") return {{540, 330}, {}};
     if (form == "frmK\xC3\xB6patomt") return page(620, 410);
     return {};
 }
@@ -74,6 +85,7 @@ void GroupDigits(QLineEdit& field) {
     auto [text, caret] = ReformatWhileTyping(field.text().toStdString(), field.cursorPosition());
     if (QString::fromStdString(text) == field.text()) return;
     field.setText(QString::fromStdString(text));
+    field.setModified(true);  // still typed by the player, and not yet read
     field.setCursorPosition(caret);
 }
 
@@ -196,14 +208,11 @@ void EventScreenDialog::ShowView() {
             session_.Edit(index, field->text().toStdString());
             UpdateButtons();
         });
-        connect(field, &QLineEdit::editingFinished, this, [this, index, field] {
-            if (stepping_ || session_.Closed()) return;
-            if (session_.Enter(index, field->text().toStdString())) field->setFocus();
-            UpdateButtons();
-            if (scene_) scene_->ShowView(session_);
-        });
+        connect(field, &QLineEdit::editingFinished, this, [this, index] { ReadField(index); });
         // Enter in a box goes on to the next one (the stakes of the race are typed one after another).
-        connect(field, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        connect(field, &QLineEdit::returnPressed, this, [this, index] {
+            if (ReadField(index)) focusNextChild();
+        });
         fieldLabels_.push_back(label);
         fields_.push_back(field);
     }
@@ -244,6 +253,27 @@ void EventScreenDialog::ShowView() {
             fields_[i]->selectAll();
             break;
         }
+}
+
+bool EventScreenDialog::ReadField(int index) {
+    QLineEdit* field = fields_[static_cast<std::size_t>(index)];
+    // The refusal's message box takes the focus from the box, which would read it once more meanwhile.
+    if (readingField_ || stepping_ || session_.Closed() || !field->isModified()) return !readingField_;
+    readingField_ = true;
+    const bool refused = session_.Enter(index, field->text().toStdString()).has_value();
+    readingField_ = false;
+    // A refused text stays unread, so that the next press tries it again.
+    field->setModified(refused);
+    if (refused) field->setFocus();
+    UpdateButtons();
+    if (scene_) scene_->ShowView(session_);
+    return !refused;
+}
+
+bool EventScreenDialog::ReadFields() {
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i]->isVisible() && fields_[i]->isEnabled() && !ReadField(static_cast<int>(i))) return false;
+    return true;
 }
 
 void EventScreenDialog::LayOutButtons() {
@@ -359,6 +389,9 @@ void EventScreenDialog::Press(int index) {
         return;
     }
     if (stepping_) return;
+    // The buttons take no focus, so a click leaves the box being typed in: it is read first, as if it had
+    // lost the focus, and a refused stake keeps the press from counting.
+    if (!ReadFields()) return;
     session_.Press(index);
     AfterStep();
 }
@@ -411,8 +444,7 @@ void EventScreenDialog::Run(Program& program, EventSession& session) {
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner) owner = program.Board();
     EventScreenDialog dialog(program, session, owner);
-    BoardWindow* board = program.Board();
-    dialog.CentreOn(board && board->isVisible() ? board->frameGeometry() : program.GameArea());
+    PlaceScreen(program, dialog, ScreenRole::Event);
     dialog.exec();
 }
 

@@ -78,6 +78,11 @@ private:
     void UpdateButtons();
     void LayOutText(double textX, double textW, double& bottom);
     void LayOutButtons();
+    // Reads box index as it loses the focus (or a press comes while it has it); false when the rules
+    // refused its text, which keeps the focus there.
+    bool ReadField(int index);
+    // Reads every box not read since it was typed in; false at the first refusal.
+    bool ReadFields();
     void Press(int index);
     void ComputerActs();
     // After a step of the rules: the animation of the new view, then the view, or the end.
@@ -97,6 +102,7 @@ private:
     EventScene* scene_ = nullptr;
     QTimer computerTimer_;
     bool stepping_ = false;
+    bool readingField_ = false;
     bool animating_ = false;
     bool openingPlayed_ = false;
     std::vector<AnimationFrame> frames_;  // the animation playing

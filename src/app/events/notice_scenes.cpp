@@ -64,8 +64,17 @@ protected:
 class DividendScene final : public NoticeScene {
 public:
     using NoticeScene::NoticeScene;
+    // The ledger: a row per shareholder under the certificate's text.
+    std::vector<QRectF> RowPlaces() const override {
+        std::vector<QRectF> rows;
+        for (std::size_t i = 2; i < view_.lines.size(); ++i)
+            if (!view_.lines[i].empty())
+                rows.emplace_back(24, kLedgerTop + 34 * static_cast<double>(rows.size()), W() - 48, 30);
+        return rows;
+    }
 
 protected:
+    static constexpr double kLedgerTop = 144;
     void Paint(QPainter& p) override {
         const QRectF page(0, 0, W(), H());
         PaperPlate(p, skin_, page, 4);
@@ -83,12 +92,14 @@ protected:
         WrappedText(p, skin_, QRectF(144, 64, W() - 162, holders ? 70 : H() - 84), Line(view_, 1).trimmed(),
                     holders ? 14 : 19, false, Qt::AlignLeft | Qt::AlignTop);
         // The ledger: a row per shareholder, the name at the left and the amount offered in the rise's blue.
-        double y = 144;
+        const std::vector<QRectF> rows = RowPlaces();
+        std::size_t next = 0;
         for (std::size_t i = 2; i < view_.lines.size(); ++i) {
             const QString line = Line(view_, i);
             if (line.isEmpty()) continue;
             const qsizetype split = line.indexOf(':');
-            const QRectF row(24, y, W() - 48, 30);
+            const QRectF row = rows[next++];
+            const double y = row.y();
             p.setPen(QPen(QColor(184, 134, 43, 120), skin_.Px(0.8), Qt::DotLine));
             p.drawLine(Px(skin_, row).bottomLeft(), Px(skin_, row).bottomRight());
             p.setPen(colours::Ink);
@@ -97,7 +108,6 @@ protected:
             p.setPen(kRise);
             FittedText(p, skin_, QRectF(row.x() + row.width() * 0.62, y, row.width() * 0.38, 30),
                        line.mid(split + 1).trimmed(), 16, true, Qt::AlignRight | Qt::AlignVCenter);
-            y += 34;
         }
     }
 };

@@ -1,6 +1,8 @@
 #include "app/events/scene_painting.h"
 
 #include <QFontMetrics>
+#include <QStringList>
+#include <algorithm>
 
 namespace tycorra::app::scene {
 
@@ -31,14 +33,23 @@ void Text(QPainter& p, const Skin& skin, const QRectF& logical, const QString& t
                flags, text);
 }
 
+double FittedSize(const Skin& skin, double width, const QStringList& texts, double size, bool bold) {
+    const auto fits = [&](double s) {
+        const QFontMetrics metrics(skin.Serif(s, bold));
+        const auto fitting = [&](const QString& text) {
+            return metrics.horizontalAdvance(text) <= width * skin.Scale();
+        };
+        return std::all_of(texts.begin(), texts.end(), fitting);
+    };
+    // Down to 60% of the size at most: a longer text is then cut rather than drawn too small to read.
+    double s = size;
+    while (s - 0.5 > size * 0.6 && !fits(s)) s -= 0.5;
+    return s;
+}
+
 void FittedText(QPainter& p, const Skin& skin, const QRectF& logical, const QString& text, double size, bool bold,
                 int flags) {
-    QFont font = skin.Serif(size, bold);
-    for (double s = size; s > size * 0.6; s -= 0.5) {
-        font = skin.Serif(s, bold);
-        if (QFontMetrics(font).horizontalAdvance(text) <= logical.width() * skin.Scale()) break;
-    }
-    p.setFont(font);
+    p.setFont(skin.Serif(FittedSize(skin, logical.width(), {text}, size, bold), bold));
     Text(p, skin, logical, text, flags);
 }
 

@@ -21,6 +21,10 @@ QRect Px(const Skin& skin, const QRectF& logical);
 // Draws a text in a rectangle given in 800 x 600 units, in the painter's font.
 void Text(QPainter& p, const Skin& skin, const QRectF& logical, const QString& text, int flags);
 
+// The largest size up to size at which every one of the one-line texts fits the width (in 800 x 600 units),
+// so that rows of one kind share one size however long one of them is.
+double FittedSize(const Skin& skin, double width, const QStringList& texts, double size, bool bold);
+
 // A one-line text at the largest size up to size that fits its rectangle's width.
 void FittedText(QPainter& p, const Skin& skin, const QRectF& logical, const QString& text, double size, bool bold,
                 int flags);

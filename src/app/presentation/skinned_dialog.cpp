@@ -59,6 +59,10 @@ void SkinnedDialog::mouseReleaseEvent(QMouseEvent* event) {
     QDialog::mouseReleaseEvent(event);
 }
 
+void SkinnedDialog::KeepKeysForScreen() {
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) button->setFocusPolicy(Qt::NoFocus);
+}
+
 bool SkinnedDialog::PressOnClosingKey(QKeyEvent* event, QAbstractButton* button) {
     switch (event->key()) {
         case Qt::Key_Escape:

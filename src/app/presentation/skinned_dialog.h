@@ -29,6 +29,9 @@ protected:
     // Escape, Enter and Space press the button (the OK of a screen that only shows something); returns
     // whether the key was one of them.
     static bool PressOnClosingKey(QKeyEvent* event, QAbstractButton* button);
+    // The screen's buttons and switches take no focus, so that Enter and Space reach the screen's own keys
+    // instead of pressing whichever button the focus landed on. Called once they are made.
+    void KeepKeysForScreen();
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -50,4 +50,8 @@ QString NoSoundText() {
     return QStringLiteral("Tycorra won't be able to play any sounds.\nDidn't find any sound card on this computer.");
 }
 
+QString NoSoundDeviceText() {
+    return QStringLiteral("Tycorra II won't be able to play any sounds.\nDidn't find any sound card on this computer.");
+}
+
 }  // namespace tycorra::app

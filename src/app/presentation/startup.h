@@ -30,5 +30,8 @@ QString VersionText(int major, int minor);
 
 // The texts of the no-sound warning shown at the first start.
 QString NoSoundText();
+// The error box at every start on a machine whose sound could not be started (not when the player chose
+// to play silently).
+QString NoSoundDeviceText();
 
 }  // namespace tycorra::app

@@ -107,7 +107,8 @@ int StepIntervalMs(int tokenAnimation) {
 std::string PrisonNoticeText(int prisonTurns) {
     std::string text = "You are in prison and must skip\nthis turn.\n\n";
     if (prisonTurns == 1) return text + "You will be free the next turn!";
-    return text + "You have " + std::to_string(prisonTurns - 1) + " more turns in prison.";
+    const int left = prisonTurns - 1;
+    return text + "You have " + std::to_string(left) + (left == 1 ? " more turn" : " more turns") + " in prison.";
 }
 
 Seat NextPlayer(const State& state) {

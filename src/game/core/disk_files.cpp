@@ -63,8 +63,18 @@ bool SyncFolder(const fs::path& folder) {
     return fd.ok() && ::fsync(fd.get()) == 0;
 }
 
-// ".game.sav.<process>.<count>.tmp": hidden, unique between programs and between saves of one program.
-std::string TempPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
+// The longest file name the usual file systems take, in bytes.
+constexpr std::size_t kLongestFileName = 255;
+// What a temporary name adds after its prefix at most: ".<process>.<count>.tmp" with two 32-bit numbers.
+constexpr std::size_t kLongestTempSuffix = 1 + 10 + 1 + 10 + 4;
+
+// ".game.sav.<process>.<count>.tmp": hidden, unique between programs and between saves of one program. The
+// target's name is cut short where the whole would pass the longest file name, so that every name a player
+// may save under has a temporary name too.
+std::string TempPrefix(const fs::path& target) {
+    const std::string name = target.filename().string();
+    return "." + name.substr(0, kLongestFileName - 2 - kLongestTempSuffix) + ".";
+}
 
 fs::path TempPath(const fs::path& target) {
     static std::atomic<unsigned> count{0};
@@ -144,34 +154,34 @@ std::string FollowLinks(const std::string& path) {
     return p.string();
 }
 
-std::optional<std::string> ReplaceFiles(const std::vector<FileToWrite>& files) {
+std::optional<ReplaceProblem> ReplaceFiles(const std::vector<FileToWrite>& files) {
     if (files.empty()) return std::nullopt;
     std::vector<fs::path> targets;
-    for (const FileToWrite& f : files) {
-        fs::path target = FollowLinks(f.path);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        fs::path target = FollowLinks(files[i].path);
         if (target.parent_path().empty()) target = fs::path(".") / target;
-        if (auto refusal = RefusalToReplace(target)) return refusal;
+        if (auto refusal = RefusalToReplace(target)) return ReplaceProblem{i, *refusal};
         targets.push_back(std::move(target));
     }
     Descriptor folder(::open(targets.front().parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.ok()) return "the folder cannot be opened";
-    if (!LockFolder(folder)) return "another program is saving into the same folder";
+    if (!folder.ok()) return ReplaceProblem{0, "the folder cannot be opened"};
+    if (!LockFolder(folder)) return ReplaceProblem{0, "another program is saving into the same folder"};
     for (const fs::path& target : targets) RemoveStaleTemps(target);
 
     std::vector<fs::path> temps;
     std::error_code ignored;
-    auto abandon = [&](const std::string& why) -> std::optional<std::string> {
+    auto abandon = [&](std::size_t file, const std::string& why) -> std::optional<ReplaceProblem> {
         for (const fs::path& temp : temps) fs::remove(temp, ignored);
-        return why;
+        return ReplaceProblem{file, why};
     };
     for (std::size_t i = 0; i < files.size(); ++i) {
         temps.push_back(TempPath(targets[i]));
-        if (!WriteTemp(temps.back(), targets[i], files[i].bytes)) return abandon("the file cannot be written");
+        if (!WriteTemp(temps.back(), targets[i], files[i].bytes)) return abandon(i, "the file cannot be written");
     }
-    for (const fs::path& target : targets)
-        if (!SyncFolder(target.parent_path())) return abandon("the folder cannot be written to");
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        if (!SyncFolder(targets[i].parent_path())) return abandon(i, "the folder cannot be written to");
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (::rename(temps[i].c_str(), targets[i].c_str()) != 0) return abandon("the file cannot be replaced");
+        if (::rename(temps[i].c_str(), targets[i].c_str()) != 0) return abandon(i, "the file cannot be replaced");
         temps[i].clear();
     }
     for (const fs::path& target : targets) SyncFolder(target.parent_path());

@@ -28,13 +28,21 @@ struct FileToWrite {
     std::string bytes;
 };
 
+// Why a replacement did not happen: the file at fault (its index in the list given) and the reason in plain
+// words ("the file is write-protected").
+struct ReplaceProblem {
+    std::size_t file = 0;
+    std::string reason;
+};
+
 // Replaces the files, in the order given, each through a temporary file of a unique name in the folder
 // of its target (a link is written through to the file it names). Every temporary file is flushed to the
 // disk, with its folder, before the first rename, so that a crash leaves each file either old or new and
 // whole. Other programs saving into the same folder wait for each other; one that cannot get its turn
-// within a few seconds gives up. Temporary files left by an earlier crash are removed. Returns the
-// reason in plain words when nothing was replaced.
-std::optional<std::string> ReplaceFiles(const std::vector<FileToWrite>& files);
+// within a few seconds gives up. Temporary files left by an earlier crash are removed. A temporary name
+// is never longer than the longest file name, whatever the target's. Returns the problem when nothing
+// was replaced.
+std::optional<ReplaceProblem> ReplaceFiles(const std::vector<FileToWrite>& files);
 
 // The path a link finally names (the path itself when it is no link).
 std::string FollowLinks(const std::string& path);

@@ -31,9 +31,28 @@ std::optional<std::string> BrokenRule(const Play& loaded) {
     }
 }
 
+// The log of a saved game lies beside the file itself, also when the game is opened or saved through a link.
+std::string LogFileOf(const std::string& savedGamePath) { return LogFilePath(FollowLinks(savedGamePath)); }
+
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
+}
+
+// Reads the log beside a saved game into `log` and says what was found when it is not the log written with
+// this very file: nothing when it is.
+std::string ReadLogOf(const std::string& logPath, const std::string& savedGame, RtfLog& log) {
+    const std::string theLog = "The log file " + logPath;
+    const DiskRead rtf = ReadRegularFile(logPath, kLargestLogFile);
+    if (rtf.missing) return "There is no log file " + logPath + " beside the game: the log starts empty.";
+    if (!rtf.bytes) return theLog + " was not read: the log starts empty. " + Sentence(rtf.problem);
+    if (rtf.bytes->empty()) return theLog + " is empty: the log starts empty.";
+    std::optional<RtfLog> read = ReadRtfLog(*rtf.bytes);
+    if (!read) return theLog + " is not a log (it holds no rich text): the log starts empty.";
+    log = std::move(*read);
+    if (!log.gameStamp.empty() && log.gameStamp != SaveStamp(savedGame))
+        return theLog + " was written with another save of this game: it may lack entries or hold others.";
+    return {};
 }
 
 }  // namespace
@@ -72,11 +91,27 @@ SaveStep SaveAsMenuStep(const Play& play) {
 
 std::optional<std::string> SaveGameFile(Play& play, const std::string& path, const SavedGameSettings& settings) {
     const std::string game = WriteGame(play.state, settings);
+    const std::string logPath = LogFileOf(path);
     // The game goes first and its log carries the game's stamp: a crash between the two renames leaves a
     // new game with the old log, which opening recognises and says.
-    const auto problem = ReplaceFiles({{path, game}, {LogFilePath(path), WriteRtfLog(play.log, SaveStamp(game))}});
-    if (problem) return "Cannot save file: " + path + "\n" + Sentence(*problem);
+    const auto problem = ReplaceFiles({{path, game}, {logPath, WriteRtfLog(play.log, SaveStamp(game))}});
+    if (problem) {
+        const std::string reason =
+            problem->file == 0 ? Sentence(problem->reason) : "The log file " + logPath + ": " + problem->reason + ".";
+        return "Cannot save file: " + path + "\n" + reason;
+    }
     play.Game().FilePath = path;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadPlayableGame(const std::string& bytes, Play& prepared, const SavedGameSettings& settings) {
+    State read = prepared.state;
+    if (auto error = ReadGame(bytes, read, settings)) return error->message;
+    std::swap(read, prepared.state);
+    if (auto broken = BrokenRule(prepared)) {
+        std::swap(read, prepared.state);
+        return broken;
+    }
     return std::nullopt;
 }
 
@@ -93,21 +128,10 @@ std::optional<std::string> LoadGameFile(Play& play, const std::string& path, con
     fresh.ui = play.ui;
     fresh.options = play.options;
     if (auto error = PrepareGame(fresh)) return failure + "\n" + *error;
-    if (auto error = ReadGame(*bytes.bytes, fresh.state, settings)) return failure + "\n" + error->message;
-    if (auto broken = BrokenRule(fresh)) return failure + "\n" + *broken;
+    if (auto error = ReadPlayableGame(*bytes.bytes, fresh, settings)) return failure + "\n" + *error;
 
     RtfLog log;
-    std::string logNotice;
-    const DiskRead rtf = ReadRegularFile(LogFilePath(path), kLargestLogFile);
-    if (rtf.bytes) {
-        log = ReadRtfLog(*rtf.bytes).value_or(RtfLog{});
-        if (!log.gameStamp.empty() && log.gameStamp != SaveStamp(*bytes.bytes))
-            logNotice = "The log file " + LogFilePath(path) +
-                        " was written with another save of this game (a save was interrupted): it may lack the "
-                        "newest entries.";
-    } else if (!rtf.missing) {
-        logNotice = "The log file " + LogFilePath(path) + " was not read. " + Sentence(rtf.problem);
-    }
+    const std::string logNotice = ReadLogOf(LogFileOf(path), *bytes.bytes, log);
     play.state = std::move(fresh.state);
     play.Game().FilePath = path;
     if (play.Game().GameType == GameType::None) play.Game().GameType = GameType::UntilAllBankrupt;

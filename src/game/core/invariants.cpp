@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/saved_game.h"
 #include "game/finance/buildings.h"
 #include "game/finance/fortune.h"
 
@@ -18,8 +19,6 @@ BeforeThrow Capture(const Play& play) {
     for (Seat s : AllSeats()) b.historyLength[static_cast<std::size_t>(s)] = play.Player(s).HistoryLength;
     return b;
 }
-
-const Money kLargestPlayableAmount = Money::FromWhole(400'000'000'000'000);
 
 namespace {
 
@@ -91,119 +90,70 @@ std::optional<std::string> CheckOwnership(const Play& play) {
     return std::nullopt;
 }
 
-// An amount or a sum is compared in double precision: exact enough for a range, and it cannot overflow.
-class AmountLimit {
-public:
-    bool Fits(double amount) const { return std::fabs(amount) <= limit_; }
-    bool Fits(Money m) const { return Fits(m.ToDouble()); }
-    std::optional<std::string> Check(Money m, const std::string& what) const {
-        if (Fits(m)) return std::nullopt;
-        return what + " " + m.ToPlainString() + " is beyond " + kLargestPlayableAmount.ToPlainString();
-    }
-    std::optional<std::string> CheckSum(double sum, const std::string& what) const {
-        if (Fits(sum)) return std::nullopt;
-        return what + " comes to more than " + kLargestPlayableAmount.ToPlainString();
-    }
+// A sum is formed in double precision: exact enough for a range, and it cannot overflow. Each amount on
+// its own is within the range of its item (saved_game_items.h).
+std::optional<std::string> CheckSum(double sum, const std::string& what) {
+    if (std::fabs(sum) <= kLargestPlayable.ToDouble()) return std::nullopt;
+    return what + " comes to more than " + kLargestPlayable.ToPlainString();
+}
 
-private:
-    double limit_ = kLargestPlayableAmount.ToDouble();
-};
+// The interest one lap of the board accrues on the seat's balances at the current rates.
+double LapInterest(const State& state, const PlayerRecord& p) {
+    const EconomyRecord& e = state.economy;
+    const auto slot = static_cast<std::size_t>(std::clamp<int>(e.RateIndex, 0, kRateSlots - 1));
+    return (std::fabs(p.Cash.ToDouble()) * std::fabs(e.CashInterest[slot]) +
+            p.BondSeries.ToDouble() * 1'000'000 * std::fabs(e.BondInterest[slot]) +
+            p.Loans.ToDouble() * std::fabs(e.LoanInterest[slot])) / 100;
+}
 
-std::optional<std::string> CheckPlayerAmounts(const State& state, Seat s, const AmountLimit& limit) {
+std::optional<std::string> CheckPlayerSums(const State& state, Seat s) {
     const PlayerRecord& p = state.Player(s);
-    const std::string seat = SeatText(s);
-    const std::pair<Money, const char*> fields[] = {
-        {p.Cash, "Player.Cash"},
-        {p.SitesValue, "Player.SitesValue"},
-        {p.BuildingsValue, "Player.BuildingsValue"},
-        {p.SharesValue, "Player.SharesValue"},
-        {p.BondSeries.Fixed(), "Player.BondSeries"},
-        {p.AccruedLoanInterest, "Player.AccruedLoanInterest"},
-        {p.AccruedCashInterest, "Player.AccruedCashInterest"},
-        {p.AccruedBondInterest, "Player.AccruedBondInterest"},
-        {p.Loans, "Player.Loans"},
-        {p.Fortune, "Player.Fortune"},
-        {p.Salary, "Player.Salary"}};
-    for (const auto& [amount, name] : fields)
-        if (auto v = limit.Check(amount, name + seat)) return v;
-    // What the fortune adds up, each part counted as if it were gained.
+    // What the fortune adds up, each part counted as if it were gained, with a lap's interest on top.
     const double wealth = std::fabs(p.Cash.ToDouble()) + p.SitesValue.ToDouble() + p.BuildingsValue.ToDouble() +
-                          p.SharesValue.ToDouble() + p.BondSeries.ToDouble() + p.Loans.ToDouble();
-    if (auto v = limit.CheckSum(wealth, "The wealth of seat " + std::to_string(s))) return v;
+                          p.SharesValue.ToDouble() + p.BondSeries.ToDouble() * 1'000'000 + p.Loans.ToDouble() +
+                          LapInterest(state, p);
+    if (auto v = CheckSum(wealth, "The wealth of seat " + std::to_string(s))) return v;
     double market = 0;
     for (CompanyId c : AllCompanies()) {
         const CompanyRecord& co = state.Company(c);
-        const Quantity shares = state.holdings.Shares(s, c);
-        const Money cost = state.holdings.ShareCost(s, c);
-        if (auto v =
-                limit.Check(shares.Fixed(), "Holdings.Shares[" + std::to_string(c) + ", " + std::to_string(s) + "]"))
-            return v;
-        if (auto v = limit.Check(cost, "Holdings.ShareCost[" + std::to_string(s) + ", " + std::to_string(c) + "]")) return v;
         const double price = std::max({co.SharePrice.ToDouble(), co.AskPrice.ToDouble(), co.HighPrice.ToDouble()});
-        market += shares.ToDouble() * price + std::fabs(cost.ToDouble());
+        market += state.holdings.Shares(s, c).ToDouble() * price + std::fabs(state.holdings.ShareCost(s, c).ToDouble());
     }
-    if (auto v = limit.CheckSum(market, "The shares of seat " + std::to_string(s))) return v;
-    for (Money entry : state.history.Fortune[static_cast<std::size_t>(s - 1)])
-        if (auto v = limit.Check(entry, "History.Fortune" + seat)) return v;
-    return std::nullopt;
+    return CheckSum(market, "The shares of seat " + std::to_string(s));
 }
 
-std::optional<std::string> CheckBoardAmounts(const State& state, const AmountLimit& limit) {
+std::optional<std::string> CheckBoardSum(const State& state) {
     double board = 0;
     for (CompanyId c : AllCompanies()) {
         const CompanyRecord& co = state.Company(c);
-        const std::string company = "[" + std::to_string(c) + "]";
-        const std::pair<Money, const char*> fields[] = {
-            {co.SitePrice, "Company.SitePrice"},   {co.ExtraValue, "Company.ExtraValue"},
-            {co.MainBuildingCost, "Company.MainBuildingCost"}, {co.MainBuildingFee, "Company.MainBuildingFee"},
-            {co.HighPrice, "Company.HighPrice"},   {co.LowPrice, "Company.LowPrice"},
-            {co.SharePrice, "Company.SharePrice"}, {co.AskPrice, "Company.AskPrice"},
-            {co.PriceChange, "Company.PriceChange"}};
-        for (const auto& [amount, name] : fields) {
-            if (auto v = limit.Check(amount, name + company)) return v;
+        for (Money amount : {co.SitePrice, co.ExtraValue, co.MainBuildingCost, co.MainBuildingFee, co.HighPrice,
+                             co.LowPrice, co.SharePrice, co.AskPrice, co.PriceChange})
             board += std::fabs(amount.ToDouble());
-        }
         // Every level of the main building costs and earns its amount again.
         board += co.MainLevels * (co.MainBuildingCost.ToDouble() + co.MainBuildingFee.ToDouble());
     }
-    for (int g = 1; g <= kGroups; ++g) {
-        const GroupRecord& group = state.Group(g);
-        const std::string where = "[" + std::to_string(g) + "]";
-        for (std::size_t t = 0; t < kSlots; ++t) {
-            if (auto v = limit.Check(group.SlotCost[t], "Group.SlotCost" + where)) return v;
-            if (auto v = limit.Check(group.SlotFee[t], "Group.SlotFee" + where)) return v;
+    for (const GroupRecord& group : state.groups) {
+        for (std::size_t t = 0; t < kSlots; ++t)
             board += group.SlotMax[t] * (group.SlotCost[t].ToDouble() + group.SlotFee[t].ToDouble());
-        }
-        for (Money cost : group.InfraCost) {
-            if (auto v = limit.Check(cost, "Group.InfraCost" + where)) return v;
-            board += cost.ToDouble();
-        }
+        for (Money cost : group.InfraCost) board += cost.ToDouble();
     }
-    return limit.CheckSum(board, "The value of everything on the board");
-}
-
-std::optional<std::string> CheckMarketAmounts(const State& state, const AmountLimit& limit) {
-    if (auto v = limit.Check(state.game.TargetAmount, "Game.TargetAmount")) return v;
-    if (auto v = limit.Check(state.market.AverageBefore, "Market.AverageBefore")) return v;
-    if (auto v = limit.Check(state.market.AverageAfter, "Market.AverageAfter")) return v;
-    for (Money index : state.market.IndexHistory)
-        if (auto v = limit.Check(index, "Market.IndexHistory")) return v;
-    return std::nullopt;
+    return CheckSum(board, "The value of everything on the board");
 }
 
 }  // namespace
 
 std::optional<std::string> CheckAmountsPlayable(const State& state) {
-    const AmountLimit limit;
+    if (auto v = CheckSavedItems(state)) return v;
     for (Seat s : AllSeats())
-        if (auto v = CheckPlayerAmounts(state, s, limit)) return v;
-    if (auto v = CheckBoardAmounts(state, limit)) return v;
-    return CheckMarketAmounts(state, limit);
+        if (auto v = CheckPlayerSums(state, s)) return v;
+    return CheckBoardSum(state);
 }
 
 std::optional<std::string> CheckGameState(const Play& play, bool gameOver) {
+    // Holdings and ownership first: they name the seat and the company at fault.
     if (auto v = CheckHoldings(play)) return v;
     if (auto v = CheckOwnership(play)) return v;
+    if (auto v = CheckSavedItems(play.state)) return v;
     if (gameOver) return std::nullopt;  // the board is closed: nobody's turn any more
     const GameRecord& g = play.Game();
     if (g.CurrentPlayer < 1 || g.CurrentPlayer > g.PlayerCount || !play.IsActive(g.CurrentPlayer))

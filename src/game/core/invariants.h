@@ -23,12 +23,10 @@ std::optional<std::string> CheckInvariants(const Play& play, const BeforeThrow& 
 // The same between throws, without comparing with the throw before: what every saved game must satisfy.
 std::optional<std::string> CheckGameState(const Play& play, bool gameOver = false);
 
-// The largest amount a game holds: under half of what the currency can carry, so that the sums of the
-// next turns still fit, and far above what long games of computer players reach.
-extern const Money kLargestPlayableAmount;
-// Every amount, and the sums the turns form from them (a seat's wealth, its shares at their prices,
-// everything built or buildable on the board), within kLargestPlayableAmount. Checked before the other
-// invariants, whose sums could not be formed otherwise.
+// Every field within the range of its saved game item (saved_game_items.h), and the sums the turns form
+// from them (a seat's wealth with a lap's interest, its shares at their prices, everything built or
+// buildable on the board) within kLargestPlayable. Checked before the other invariants, whose sums could
+// not be formed otherwise.
 std::optional<std::string> CheckAmountsPlayable(const State& state);
 
 }  // namespace tycorra

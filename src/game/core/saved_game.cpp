@@ -4,10 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
 #include "game/core/code_page.h"
+#include "game/core/saved_game_items.h"
 
 namespace tycorra {
 
@@ -15,10 +17,6 @@ namespace {
 
 constexpr std::int64_t kHistoryUnit = 100'000;  // the fortune history is kept in units of 100,000
 constexpr double kRateScale = 1'000'000;       // rates and the market ratio carry six decimals
-constexpr long long kInt16Max = std::numeric_limits<std::int16_t>::max();
-constexpr long long kInt32Max = std::numeric_limits<std::int32_t>::max();
-
-enum class Sign { Any, NonNegative };
 
 // Whole number of a division by a positive divisor, halves to even.
 std::int64_t DivideHalfEven(std::int64_t n, std::int64_t d) {
@@ -31,6 +29,15 @@ std::int64_t DivideHalfEven(std::int64_t n, std::int64_t d) {
     if (r > d - r || (r == d - r && q % 2 != 0)) q += 1;
     return q;
 }
+
+// A real number as the writer rounds it (halves to even); nothing for one beyond 64 bits.
+std::optional<std::int64_t> RoundedWhole(double v) {
+    const double r = std::nearbyint(v);
+    if (!std::isfinite(r) || std::fabs(r) >= 9.2e18) return std::nullopt;
+    return static_cast<std::int64_t>(r);
+}
+
+std::int64_t HistoryUnits(Money fortune) { return DivideHalfEven(fortune.Raw(), kHistoryUnit * Money::kScale); }
 
 // A seat 1..4 whose player has left the game. Nobody (0) is not, and neither is a number the reader has not
 // taken yet: the checks are evaluated by the writer too, and by the reader after its first error.
@@ -45,40 +52,81 @@ std::string_view Trim(std::string_view s) {
     return s.substr(b, s.find_last_not_of(" \t") - b + 1);
 }
 
+bool InRange(const ItemBounds& b, std::int64_t v) { return v >= b.lowest && v <= b.highest; }
+
+// The characters a name or text item counts, and whether that count is allowed: a seat that never took
+// part in the game has no name.
+std::size_t TextLength(const ItemBounds& b, const std::string& text) {
+    return CharacterCount(b.kind == ItemKind::Name ? CleanedName(text) : text);
+}
+bool TextFits(const ItemBounds& b, std::size_t length, bool mayBeEmpty) {
+    return (mayBeEmpty && length == 0) || InRange(b, static_cast<std::int64_t>(length));
+}
+
+// Block I, one item a bond: the writer's and the reader's walk over it.
+template <class Io, class St>
+void BondBlock(Io& io, St& s) {
+    for (int issue = 0; issue < kBondIssues; ++issue) {
+        for (int serial = 0; serial < kBondSerials; ++serial) {
+            auto&& owner = s.bonds.At(serial, issue);
+            io.Int(owner, Item::BondsOwner);
+            io.Require(!SeatOutOfGame(s, owner), io.Line(), "a bond belongs to a seat out of the game");
+        }
+    }
+}
+
+// Blocks G and H, the market's last 300 periods: the walk over the periods' slots given.
+template <class Io, class Market>
+void MarketBlock(Io& io, Market& m, std::size_t firstSlot, std::size_t slots) {
+    for (std::size_t k = firstSlot; k < firstSlot + slots; ++k) {
+        io.Scaled(m.PriceHistory[k][0], kRateScale, Item::MarketPriceRatio);
+        io.RoundedAmount(m.IndexHistory[k], Item::MarketIndexHistory);
+    }
+    for (std::size_t c = 1; c <= kCompanies; ++c)
+        for (std::size_t k = firstSlot; k < firstSlot + slots; ++k)
+            io.Scaled(m.PriceHistory[k][c], 1, Item::MarketPriceHistory);
+}
+
 // Writes the items. Every method mirrors the reader's method of the same name, so that one walk over the
 // blocks (Blocks below) serves both and the order can never differ between them.
 class Writer {
 public:
-    explicit Writer(const SavedGameSettings& settings) : settings_(settings) { out.reserve(600'000); }
+    Writer(const SavedGameSettings& settings, std::vector<Item>* items) : settings_(settings), items_(items) {
+        out.reserve(600'000);
+    }
 
     template <class T>
-    void Int(const T& v, long long, long long, const char*) {
-        Whole(static_cast<long long>(v));
+    void Int(const T& v, Item item) {
+        Whole(static_cast<long long>(v), item);
     }
-    void Flag(const bool& v, const char*) { Whole(v ? -1 : 0); }
-    void Amount(const Money& m, Sign, const char*) {
+    void Flag(const bool& v, Item item) { Whole(v ? -1 : 0, item); }
+    void Amount(const Money& m, Item item) {
+        Mark(item);
         if (m >= Money()) out += ' ';
         out += m.ToPlainString();
         out += " \r\n";
     }
-    void Text(const std::string& text, const char*) {
+    void Text(const std::string& text, Item item, bool = false) {
+        Mark(item);
         // A text is one line: a line break inside it would shift every item after it.
         std::string line = text;
         std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
         out += ToCodePage(line);
         out += "\r\n";
     }
-    void RoundedAmount(const Money& m, const char*) { Whole(m.RoundedWhole()); }
-    void Count(const Quantity& q, const char* what) { Amount(q.Fixed(), Sign::NonNegative, what); }
-    void Scaled(const float& v, double scale, const char*) { Rounded(static_cast<double>(v) * scale); }
+    void RoundedAmount(const Money& m, Item item) { Whole(m.RoundedWhole(), item); }
+    void Count(const Quantity& q, Item item) { Amount(q.Fixed(), item); }
+    void Scaled(const float& v, double scale, Item item) { Rounded(static_cast<double>(v) * scale, item); }
     void History(const std::vector<Money>& fortunes, std::int32_t length) {
         for (std::int32_t e = 0; e <= length; ++e) {
             auto i = static_cast<std::size_t>(e);
-            Whole(i < fortunes.size() ? DivideHalfEven(fortunes[i].Raw(), kHistoryUnit * Money::kScale) : 0);
+            Whole(i < fortunes.size() ? HistoryUnits(fortunes[i]) : 0, Item::HistoryFortune);
         }
     }
-    void CashCheck(const State& s, Seat seat) { Whole(CashCheckValue(s.Player(seat).Cash, settings_)); }
-    void NewsCapacity(const NewsRecord& news) { Whole(news.Capacity); }
+    void CashCheck(const State& s, Seat seat) { Whole(CashCheckValue(s.Player(seat).Cash, settings_), Item::CashCheck); }
+    void BondOwners(const State& s) { BondBlock(*this, s); }
+    void MarketHistory(const MarketRecord& m) { MarketBlock(*this, m, 0, kMarketRing); }
+    void NewsCapacity(const NewsRecord& news) { Whole(news.Capacity, Item::NewsCapacity); }
     const NewsItem& NewsSlot(const NewsRecord& news, int slot) {
         static const NewsItem kFree{};
         return static_cast<std::size_t>(slot) < news.Queue.size() ? news.Queue[static_cast<std::size_t>(slot)] : kFree;
@@ -89,17 +137,22 @@ public:
     std::string out;
 
 private:
-    void Whole(long long v) {
+    void Mark(Item item) {
+        if (items_) items_->push_back(item);
+    }
+    void Whole(long long v, Item item) {
+        Mark(item);
         char buffer[24];
         auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
         if (v >= 0) out += ' ';
         out.append(buffer, end);
         out += " \r\n";
     }
-    void Rounded(double v) {
-        double r = std::nearbyint(v);  // halves to even
-        if (std::isfinite(r) && std::fabs(r) < 9.2e18) return Whole(static_cast<long long>(r));
+    void Rounded(double v, Item item) {
+        if (auto whole = RoundedWhole(v)) return Whole(*whole, item);
+        Mark(item);
         char buffer[40];
+        const double r = std::nearbyint(v);
         auto end = std::to_chars(buffer, buffer + sizeof buffer, std::isfinite(r) ? r : 0.0, std::chars_format::scientific).ptr;
         if (r >= 0) out += ' ';
         out.append(buffer, end);
@@ -107,6 +160,78 @@ private:
     }
 
     const SavedGameSettings& settings_;
+    std::vector<Item>* items_;
+};
+
+// Finds the first field of a state outside the range of its item: what the writer would write for it is
+// compared with the table, so that the state check and the reader judge alike.
+class Checker {
+public:
+    template <class T>
+    void Int(const T& v, Item item) {
+        Check(item, static_cast<std::int64_t>(v));
+    }
+    void Flag(const bool&, Item) {}
+    void Amount(const Money& m, Item item) { Check(item, m.Raw()); }
+    void Text(const std::string& text, Item item, bool mayBeEmpty = false) {
+        const ItemBounds& b = BoundsOf(item);
+        const std::size_t length = TextLength(b, text);
+        if (!found && !TextFits(b, length, mayBeEmpty))
+            found = std::string(b.field) + " has " + std::to_string(length) + " characters, not " +
+                    std::to_string(b.lowest) + " to " + std::to_string(b.highest);
+    }
+    void RoundedAmount(const Money& m, Item item) { Check(item, m.RoundedWhole()); }
+    void Count(const Quantity& q, Item item) {
+        Check(item, BoundsOf(item).kind == ItemKind::Amount ? q.Fixed().Raw() : q.FloorWhole());
+    }
+    void Scaled(const float& v, double scale, Item item) {
+        const auto whole = RoundedWhole(static_cast<double>(v) * scale);
+        if (!whole && !found) found = std::string(BoundsOf(item).field) + " is beyond any whole number";
+        if (whole) Check(item, *whole);
+    }
+    // Only the newest entry: every earlier one was checked as the fortune of its turn, or by the reader.
+    void History(const std::vector<Money>& fortunes, std::int32_t length) {
+        const std::size_t newest = std::min(fortunes.size(), static_cast<std::size_t>(std::max(length, 0)) + 1);
+        if (newest > 0) Check(Item::HistoryFortune, HistoryUnits(fortunes[newest - 1]));
+    }
+    void CashCheck(const State&, Seat) {}  // follows from the cash
+    // The state check runs after every throw of the simulator's games, so the large blocks are walked
+    // quickly. Of the 100,000 bonds most stay with the bank: whole words of unsold bonds are skipped.
+    void BondOwners(const State& s) {
+        const auto& owners = s.bonds.Owner;
+        const std::size_t words = owners.size() - owners.size() % sizeof(std::uint64_t);
+        for (std::size_t i = 0; i < words; i += sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, owners.data() + i, sizeof word);
+            if (word != 0) CheckOwners(owners, i, i + sizeof word);
+        }
+        CheckOwners(owners, words, owners.size());
+    }
+    // Only the newest period's slot: every other one was checked when it was the newest, or by the reader.
+    void MarketHistory(const MarketRecord& m) {
+        const auto newest = static_cast<std::size_t>((std::max(m.HistoryCount, 1) - 1) % kMarketRing);
+        MarketBlock(*this, m, newest, 1);
+    }
+    void NewsCapacity(const NewsRecord& news) { Check(Item::NewsCapacity, news.Capacity); }
+    const NewsItem& NewsSlot(const NewsRecord& news, int slot) {
+        static const NewsItem kFree{};
+        return static_cast<std::size_t>(slot) < news.Queue.size() ? news.Queue[static_cast<std::size_t>(slot)] : kFree;
+    }
+    int Line() const { return 0; }
+    void Require(bool, int, const char*) {}  // the rules between fields are the invariants' to check
+
+    std::optional<std::string> found;
+
+private:
+    void CheckOwners(const std::vector<std::uint8_t>& owners, std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) Check(Item::BondsOwner, owners[i]);
+    }
+    void Check(Item item, std::int64_t v) {
+        const ItemBounds& b = BoundsOf(item);
+        if (found || InRange(b, v)) return;
+        const std::string shown = b.kind == ItemKind::Amount ? Money::FromRaw(v).ToPlainString() : std::to_string(v);
+        found = std::string(b.field) + " " + shown + " is outside its range: it should be " + ExpectedText(b);
+    }
 };
 
 // Reads the items into a state. After the first error every further call does nothing, so the walk over
@@ -119,47 +244,39 @@ public:
     }
 
     template <class T>
-    void Int(T& v, long long lo, long long hi, const char* what) {
-        long long n = 0;
-        if (!Next(what)) return;
-        if (!WholeNumber(line_, n) || n < lo || n > hi)
-            return Bad(what, "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
-        v = static_cast<T>(n);
+    void Int(T& v, Item item) {
+        std::int64_t n = 0;
+        if (Take(item, n)) v = static_cast<T>(n);
     }
-    void Flag(bool& v, const char* what) {
-        long long n = 0;
-        if (!Next(what)) return;
-        if (!WholeNumber(line_, n) || (n != 0 && n != -1)) return Bad(what, "-1 or 0");
-        v = n == -1;
+    void Flag(bool& v, Item item) {
+        std::int64_t n = 0;
+        if (Take(item, n)) v = n == -1;
     }
-    void Amount(Money& m, Sign sign, const char* what) {
-        Money read;
-        if (!Next(what)) return;
-        if (!Number(line_, read) || (sign == Sign::NonNegative && read < Money()))
-            return Bad(what, sign == Sign::NonNegative ? "an amount of 0 or more" : "an amount");
-        m = read;
+    void Amount(Money& m, Item item) {
+        std::int64_t raw = 0;
+        if (Take(item, raw)) m = Money::FromRaw(raw);
     }
-    void Text(std::string& text, const char* what) {
-        if (!Next(what)) return;
-        text = FromCodePage(std::string(line_));
+    void Text(std::string& text, Item item, bool mayBeEmpty = false) {
+        const ItemBounds& b = BoundsOf(item);
+        if (!Next(b.field)) return;
+        std::string read = FromCodePage(std::string(line_));
+        if (b.kind == ItemKind::Name) read = CleanedName(read);
+        if (!TextFits(b, CharacterCount(read), mayBeEmpty)) return Bad(b);
+        text = std::move(read);
     }
-    // A quantity is kept in the currency's column, never negative.
-    void Count(Quantity& q, const char* what) {
-        Money fixed = q.Fixed();
-        Amount(fixed, Sign::NonNegative, what);
-        q = Quantity::FromFixed(fixed);
+    // A quantity is kept in the currency's column, never negative; a whole-number item is a whole count.
+    void Count(Quantity& q, Item item) {
+        std::int64_t n = 0;
+        if (!Take(item, n)) return;
+        q = BoundsOf(item).kind == ItemKind::Amount ? Quantity::FromFixed(Money::FromRaw(n)) : Quantity::Whole(n);
     }
-    void RoundedAmount(Money& m, const char* what) {
-        Money read;
-        if (!Next(what)) return;
-        if (!Number(line_, read) || !read.IsWhole()) return Bad(what, "a whole amount");
-        m = read;
+    void RoundedAmount(Money& m, Item item) {
+        std::int64_t n = 0;
+        if (Take(item, n)) m = Money::FromWhole(n);
     }
-    void Scaled(float& v, double scale, const char* what) {
-        double d = 0;
-        if (!Next(what)) return;
-        if (!Real(line_, d) || std::fabs(d / scale) > std::numeric_limits<float>::max()) return Bad(what, "a number");
-        v = static_cast<float>(d / scale);
+    void Scaled(float& v, double scale, Item item) {
+        std::int64_t n = 0;
+        if (Take(item, n)) v = static_cast<float>(static_cast<double>(n) / scale);
     }
     void History(std::vector<Money>& fortunes, std::int32_t length) {
         if (failed_) return;
@@ -170,41 +287,37 @@ public:
         }
         std::vector<Money> read(static_cast<std::size_t>(length) + 1);
         for (auto& entry : read) {
-            Money units;
-            if (!Next("History.Fortune")) return;
-            if (!Number(line_, units) || !units.IsWhole()) return Bad("History.Fortune", "a whole number");
-            try {
-                entry = units * kHistoryUnit;
-            } catch (const MoneyOverflow&) {
-                return Bad("History.Fortune", "a fortune in units of 100,000");
-            }
+            std::int64_t units = 0;
+            if (!Take(Item::HistoryFortune, units)) return;
+            entry = Money::FromWhole(units * kHistoryUnit);  // within range: the bounds are a hundred-thousandth
         }
         fortunes = std::move(read);
     }
     void CashCheck(State& s, Seat seat) {
-        Money value;
-        if (!Next("the cash check")) return;
-        if (!Number(line_, value)) return Bad("the cash check", "a whole number");
+        std::int64_t value = 0;
+        if (!Take(Item::CashCheck, value)) return;
         GameRecord& g = s.game;
         if (g.GameType != GameType::RichestAfterTime || g.GameMinutes != 60 || !g.VersusComputer) return;
-        std::int64_t expected = CashCheckValue(s.Player(seat).Cash, settings_);
-        if (value.Raw() % Money::kScale == 0 && value.Raw() / Money::kScale == expected) return;
+        if (value == CashCheckValue(s.Player(seat).Cash, settings_)) return;
         // A cash that does not match its check was edited: it is lost, and with it the hall-of-fame standing.
-        // The fortune loses it too, so that it stays the sum of its parts.
+        // The fortune loses it too, so that it stays the sum of its parts (both are within the playable
+        // range, so the difference fits).
         PlayerRecord& p = s.Player(seat);
-        try {
-            p.Fortune -= p.Cash;
-        } catch (const MoneyOverflow&) {
-            return Bad("the cash check", "the check of a cash within the currency's range");
-        }
+        p.Fortune -= p.Cash;
         p.Cash = Money();
         g.VersusComputer = false;
     }
+    void BondOwners(State& s) { BondBlock(*this, s); }
+    void MarketHistory(MarketRecord& m) { MarketBlock(*this, m, 0, kMarketRing); }
     void NewsCapacity(NewsRecord& news) {
         std::int16_t capacity = 0;
-        Int(capacity, 1, kInt16Max, "News.Capacity");
+        Int(capacity, Item::NewsCapacity);
         if (failed_) return;
-        if (static_cast<long long>(capacity) * 6 > total_ - read_) return Bad("News.Capacity", "the number of news slots that follow");
+        if (static_cast<long long>(capacity) * 6 > total_ - read_) {
+            failed_ = true;
+            error_ = {read_, "line " + std::to_string(read_) + ": News.Capacity is more than the news slots that follow"};
+            return;
+        }
         news.Capacity = capacity;
         news.Queue.resize(static_cast<std::size_t>(capacity) + 1);
     }
@@ -229,11 +342,11 @@ public:
     const ReadError& Error() const { return error_; }
 
 private:
-    bool Next(const char* what) {
+    bool Next(std::string_view what) {
         if (failed_) return false;
         if (read_ >= total_) {
             failed_ = true;
-            error_ = {read_ + 1, "line " + std::to_string(read_ + 1) + ": the file ends before " + what};
+            error_ = {read_ + 1, "line " + std::to_string(read_ + 1) + ": the file ends before " + std::string(what)};
             return false;
         }
         std::size_t end = text_.find('\n', pos_);
@@ -244,43 +357,60 @@ private:
         ++read_;
         return true;
     }
-    void Bad(const char* what, const std::string& expected) {
-        std::string shown = FromCodePage(std::string(line_.substr(0, 40)));
-        failed_ = true;
-        error_ = {read_, "line " + std::to_string(read_) + ": " + what + " should be " + expected + ", not \"" + shown + "\""};
-    }
-    // Plain decimals, or the exponent form that very large rounded values may take.
-    static bool Number(std::string_view line, Money& out) {
-        std::string_view s = Trim(line);
-        if (s.empty()) return false;
-        std::int64_t whole = 0;
-        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), whole);
-        if (ec == std::errc() && ptr == s.data() + s.size()) {
-            if (whole > INT64_MAX / Money::kScale || whole < INT64_MIN / Money::kScale) return false;
-            out = Money::FromRaw(whole * Money::kScale);
-            return true;
-        }
-        if (s.find_first_of("eE") == std::string_view::npos) return Money::Parse(std::string(s), out);
-        double d = 0;
-        if (!Real(s, d)) return false;
-        try {
-            out = Money::FromDouble(d);
-        } catch (const MoneyOverflow&) {
+    // The next line as a number of the item's kind, within its range: the whole number, or the amount in
+    // ten-thousandths.
+    bool Take(Item item, std::int64_t& out) {
+        const ItemBounds& b = BoundsOf(item);
+        if (!Next(b.field)) return false;
+        const bool read = b.kind == ItemKind::Amount    ? PlainAmount(line_, out)
+                          : b.kind == ItemKind::Rounded ? WholeOrExponent(line_, out)
+                                                        : PlainWhole(Trim(line_), out);
+        if (!read || !InRange(b, out)) {
+            Bad(b);
             return false;
         }
         return true;
     }
-    static bool WholeNumber(std::string_view line, long long& out) {
-        Money m;
-        if (!Number(line, m) || !m.IsWhole()) return false;
-        out = m.Raw() / Money::kScale;
+    void Bad(const ItemBounds& b) {
+        std::string shown = FromCodePage(std::string(line_.substr(0, 40)));
+        failed_ = true;
+        error_ = {read_, "line " + std::to_string(read_) + ": " + std::string(b.field) + " should be " + ExpectedText(b) +
+                             ", not \"" + shown + "\""};
+    }
+    // An optional minus sign and digits, nothing else: no plus sign, point or exponent.
+    static bool PlainWhole(std::string_view s, std::int64_t& out) {
+        if (s.empty() || s.front() == '+') return false;
+        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && ptr == s.data() + s.size();
+    }
+    // A plain whole number, or the exponent form ("1.5E+15") of one: a rounded value is whole.
+    static bool WholeOrExponent(std::string_view line, std::int64_t& out) {
+        std::string_view s = Trim(line);
+        if (PlainWhole(s, out)) return true;
+        if (s.find_first_of("eE") == std::string_view::npos) return false;
+        if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+        double d = 0;
+        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+        if (s.empty() || ec != std::errc() || ptr != s.data() + s.size()) return false;
+        const auto whole = RoundedWhole(d);
+        if (!whole || static_cast<double>(*whole) != d) return false;
+        out = *whole;
         return true;
     }
-    static bool Real(std::string_view line, double& out) {
+    // Decimals as the writer writes an amount: an optional minus sign, digits, and at most four decimals.
+    static bool PlainAmount(std::string_view line, std::int64_t& raw) {
         std::string_view s = Trim(line);
-        if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-        return !s.empty() && ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(out);
+        const std::size_t digits = s.find_first_not_of("0123456789", !s.empty() && s.front() == '-' ? 1 : 0);
+        if (digits != std::string_view::npos) {
+            const std::string_view decimals = s.substr(digits);
+            if (decimals.size() < 2 || decimals.size() > 5 || decimals.front() != '.' ||
+                decimals.find_first_not_of("0123456789", 1) != std::string_view::npos)
+                return false;
+        }
+        Money m;
+        if (!Money::Parse(std::string(s), m)) return false;
+        raw = m.Raw();
+        return true;
     }
 
     std::string_view text_;
@@ -298,38 +428,38 @@ private:
 template <class Io, class St>
 void PlayerBlock(Io& io, St& s, Seat seat) {
     auto& p = s.Player(seat);
-    io.Int(p.Status, kHuman, kOut, "Player.Status");
+    io.Int(p.Status, Item::PlayerStatus);
     io.Require(p.Status == kOut || seat <= s.game.PlayerCount, io.Line(), "a seat above Game.PlayerCount takes part");
-    io.Int(p.StatusAtStart, kHuman, kOut, "Player.StatusAtStart");
-    io.Int(p.Colour, 0, 0xFFFFFF, "Player.Colour");
-    io.Int(p.Token, 0, 5, "Player.Token");
-    io.Int(p.Position, 0, kSquares, "Player.Position");
+    io.Int(p.StatusAtStart, Item::PlayerStatusAtStart);
+    io.Int(p.Colour, Item::PlayerColour);
+    io.Int(p.Token, Item::PlayerToken);
+    io.Int(p.Position, Item::PlayerPosition);
     io.Require(p.Status == kOut || p.Position >= 1, io.Line(), "a player in the game stands on no square");
-    io.Int(p.PrisonTurns, 0, kInt16Max, "Player.PrisonTurns");
-    io.Text(p.Name, "Player.Name");
-    io.Amount(p.Cash, Sign::Any, "Player.Cash");
-    io.Int(p.SitesOwned, 0, kCompanies, "Player.SitesOwned");
-    io.Amount(p.SitesValue, Sign::NonNegative, "Player.SitesValue");
-    io.Int(p.BuildingCount, 0, kInt16Max, "Player.BuildingCount");
-    io.Amount(p.BuildingsValue, Sign::NonNegative, "Player.BuildingsValue");
-    io.Amount(p.SharesValue, Sign::NonNegative, "Player.SharesValue");
-    io.Count(p.BondSeries, "Player.BondSeries");
-    io.Int(p.CreditRatio, 0, 10, "Player.CreditRatio");
-    io.Amount(p.AccruedLoanInterest, Sign::Any, "Player.AccruedLoanInterest");
-    io.Amount(p.AccruedCashInterest, Sign::Any, "Player.AccruedCashInterest");
-    io.Amount(p.AccruedBondInterest, Sign::Any, "Player.AccruedBondInterest");
-    io.Amount(p.Loans, Sign::NonNegative, "Player.Loans");
-    io.Amount(p.Fortune, Sign::Any, "Player.Fortune");
-    io.Amount(p.Salary, Sign::Any, "Player.Salary");
-    io.Int(p.HistoryLength, 0, kInt32Max - 1, "Player.HistoryLength");
+    io.Int(p.PrisonTurns, Item::PlayerPrisonTurns);
+    io.Text(p.Name, Item::PlayerName, p.StatusAtStart == kOut);  // a seat that never took part has no name
+    io.Amount(p.Cash, Item::PlayerCash);
+    io.Int(p.SitesOwned, Item::PlayerSitesOwned);
+    io.Amount(p.SitesValue, Item::PlayerSitesValue);
+    io.Int(p.BuildingCount, Item::PlayerBuildingCount);
+    io.Amount(p.BuildingsValue, Item::PlayerBuildingsValue);
+    io.Amount(p.SharesValue, Item::PlayerSharesValue);
+    io.Count(p.BondSeries, Item::PlayerBondSeries);
+    io.Int(p.CreditRatio, Item::PlayerCreditRatio);
+    io.Amount(p.AccruedLoanInterest, Item::PlayerAccruedLoanInterest);
+    io.Amount(p.AccruedCashInterest, Item::PlayerAccruedCashInterest);
+    io.Amount(p.AccruedBondInterest, Item::PlayerAccruedBondInterest);
+    io.Amount(p.Loans, Item::PlayerLoans);
+    io.Amount(p.Fortune, Item::PlayerFortune);
+    io.Amount(p.Salary, Item::PlayerSalary);
+    io.Int(p.HistoryLength, Item::PlayerHistoryLength);
     for (CompanyId c : AllCompanies()) {
         auto& company = s.Company(c);
-        io.Count(s.holdings.Shares(seat, c), "Holdings.Shares");
-        io.Amount(s.holdings.ShareCost(seat, c), Sign::Any, "Holdings.ShareCost");
+        io.Count(s.holdings.Shares(seat, c), Item::HoldingsShares);
+        io.Amount(s.holdings.ShareCost(seat, c), Item::HoldingsShareCost);
         // Written once per seat with the same values; the last copy read is the one kept.
         for (std::size_t k = 0; k < kInfrastructure; ++k) {
-            io.Flag(company.Infrastructure[k], "Company.Infrastructure");
-            io.Int(company.Recommendation[k], 0, 4, "Company.Recommendation");
+            io.Flag(company.Infrastructure[k], Item::CompanyInfrastructure);
+            io.Int(company.Recommendation[k], Item::CompanyRecommendation);
         }
     }
 }
@@ -338,38 +468,39 @@ void PlayerBlock(Io& io, St& s, Seat seat) {
 template <class Io, class St>
 void CompanyBlock(Io& io, St& s, CompanyId c) {
     auto& co = s.Company(c);
-    io.Int(co.MainBuilding, 0, 100, "Company.MainBuilding");
+    io.Int(co.MainBuilding, Item::CompanyMainBuilding);
     int mainBuildingLine = io.Line();
-    io.Int(co.Owner, 0, kSeats, "Company.Owner");
+    io.Int(co.Owner, Item::CompanyOwner);
     io.Require(!SeatOutOfGame(s, co.Owner), io.Line(), "a company belongs to a seat out of the game");
-    io.Text(co.Name, "Company.Name");
-    io.Int(co.Kind, -kInt16Max - 1, kInt16Max, "Company.Kind");
-    io.Amount(co.SitePrice, Sign::NonNegative, "Company.SitePrice");
-    io.Amount(co.ExtraValue, Sign::Any, "Company.ExtraValue");
-    io.Text(co.MainBuildingName, "Company.MainBuildingName");
-    io.Int(co.MainLevels, 0, 100, "Company.MainLevels");
+    io.Text(co.Name, Item::CompanyName);
+    io.Int(co.Kind, Item::CompanyKind);
+    io.Amount(co.SitePrice, Item::CompanySitePrice);
+    io.Amount(co.ExtraValue, Item::CompanyExtraValue);
+    io.Text(co.MainBuildingName, Item::CompanyMainBuildingName);
+    io.Int(co.MainLevels, Item::CompanyMainLevels);
     io.Require(co.MainBuilding <= co.MainLevels, mainBuildingLine, "more main-building levels built than the site allows");
-    io.Amount(co.MainBuildingCost, Sign::NonNegative, "Company.MainBuildingCost");
-    io.Amount(co.MainBuildingFee, Sign::NonNegative, "Company.MainBuildingFee");
-    io.Amount(co.HighPrice, Sign::NonNegative, "Company.HighPrice");
-    io.Amount(co.LowPrice, Sign::NonNegative, "Company.LowPrice");
-    io.Amount(co.SharePrice, Sign::NonNegative, "Company.SharePrice");
-    io.Amount(co.AskPrice, Sign::NonNegative, "Company.AskPrice");
-    io.Amount(co.PriceChange, Sign::Any, "Company.PriceChange");
+    io.Amount(co.MainBuildingCost, Item::CompanyMainBuildingCost);
+    io.Amount(co.MainBuildingFee, Item::CompanyMainBuildingFee);
+    io.Amount(co.HighPrice, Item::CompanyHighPrice);
+    io.Amount(co.LowPrice, Item::CompanyLowPrice);
+    io.Amount(co.SharePrice, Item::CompanySharePrice);
+    io.Amount(co.AskPrice, Item::CompanyAskPrice);
+    io.Amount(co.PriceChange, Item::CompanyPriceChange);
 }
 
 // Block D: one business group (group index g).
 template <class Io, class St>
 void GroupBlock(Io& io, St& s, std::size_t g) {
-    io.Text(s.BuildingTypeName[g], "BuildingType.Name");
+    io.Text(s.BuildingTypeName[g], Item::BuildingTypeName);
     auto& group = s.groups[g];
     for (std::size_t t = 0; t < kSlots; ++t) {
-        io.Amount(group.SlotCost[t], Sign::NonNegative, "Group.SlotCost");
-        io.Amount(group.SlotFee[t], Sign::NonNegative, "Group.SlotFee");
-        if (t < kInfrastructure) io.Amount(group.InfraCost[t], Sign::NonNegative, "Group.InfraCost");
-        io.Int(group.SlotType[t], 1, kBuildingTypes, "Group.SlotType");
-        io.Int(group.SlotMax[t], 0, 1000, "Group.SlotMax");
-        io.Int(group.Built[t], 0, group.SlotMax[t], "Group.Built");
+        io.Amount(group.SlotCost[t], Item::GroupSlotCost);
+        io.Amount(group.SlotFee[t], Item::GroupSlotFee);
+        if (t < kInfrastructure) io.Amount(group.InfraCost[t], Item::GroupInfraCost);
+        io.Int(group.SlotType[t], Item::GroupSlotType);
+        io.Int(group.SlotMax[t], Item::GroupSlotMax);
+        io.Int(group.Built[t], Item::GroupBuilt);
+        io.Require(group.Built[t] <= group.SlotMax[t], io.Line(), "more buildings built than the slot allows");
     }
 }
 
@@ -377,22 +508,22 @@ template <class Io, class St>
 void Blocks(Io& io, St& s) {
     auto& g = s.game;
     // Block A.
-    io.Int(g.GameType, 0, 4, "Game.GameType");
-    io.Amount(g.TargetAmount, Sign::NonNegative, "Game.TargetAmount");
-    io.Int(g.ClockSeconds, 0, 59, "Game.ClockSeconds");
-    io.Int(g.ClockMinutes, 0, 600, "Game.ClockMinutes");
-    io.Int(g.GameMinutes, 0, 600, "Game.GameMinutes");
-    io.Int(g.CurrentPlayer, 1, kSeats, "Game.CurrentPlayer");
+    io.Int(g.GameType, Item::GameType);
+    io.Amount(g.TargetAmount, Item::TargetAmount);
+    io.Int(g.ClockSeconds, Item::ClockSeconds);
+    io.Int(g.ClockMinutes, Item::ClockMinutes);
+    io.Int(g.GameMinutes, Item::GameMinutes);
+    io.Int(g.CurrentPlayer, Item::CurrentPlayer);
     const int currentPlayerLine = io.Line();
-    io.Int(g.Mayor, 0, kSeats, "Game.Mayor");
+    io.Int(g.Mayor, Item::Mayor);
     const int mayorLine = io.Line();
-    io.Int(g.PlayerCount, 2, kSeats, "Game.PlayerCount");
+    io.Int(g.PlayerCount, Item::PlayerCount);
     const int playerCountLine = io.Line();
-    io.Int(g.ActivePlayerCount, 1, kSeats, "Game.ActivePlayerCount");
-    io.Int(g.StartPlayerCount, 2, kSeats, "Game.StartPlayerCount");
+    io.Int(g.ActivePlayerCount, Item::ActivePlayerCount);
+    io.Int(g.StartPlayerCount, Item::StartPlayerCount);
     io.Require(g.PlayerCount <= g.StartPlayerCount && g.ActivePlayerCount <= g.PlayerCount, io.Line(),
                "the player counts do not fit together");
-    io.Flag(g.VersusComputer, "Game.VersusComputer");
+    io.Flag(g.VersusComputer, Item::VersusComputer);
     // Block B.
     for (Seat seat : AllSeats()) PlayerBlock(io, s, seat);
     io.Require(!SeatOutOfGame(s, g.PlayerCount), playerCountLine, "Game.PlayerCount is a seat out of the game");
@@ -405,51 +536,40 @@ void Blocks(Io& io, St& s) {
     // Block E.
     for (Seat seat : AllSeats()) io.CashCheck(s, seat);
     // Block F, G, H.
-    io.RoundedAmount(s.market.AverageBefore, "Market.AverageBefore");
-    io.RoundedAmount(s.market.AverageAfter, "Market.AverageAfter");
-    io.Int(s.market.HistoryCount, 0, kInt32Max, "Market.HistoryCount");
-    for (std::size_t k = 0; k < kMarketRing; ++k) {
-        io.Scaled(s.market.PriceHistory[k][0], kRateScale, "Market.PriceHistory");
-        io.RoundedAmount(s.market.IndexHistory[k], "Market.IndexHistory");
-    }
-    for (std::size_t c = 1; c <= kCompanies; ++c)
-        for (std::size_t k = 0; k < kMarketRing; ++k) io.Scaled(s.market.PriceHistory[k][c], 1, "Market.PriceHistory");
+    io.RoundedAmount(s.market.AverageBefore, Item::MarketAverageBefore);
+    io.RoundedAmount(s.market.AverageAfter, Item::MarketAverageAfter);
+    io.Int(s.market.HistoryCount, Item::MarketHistoryCount);
+    io.MarketHistory(s.market);
     // Block I.
-    for (int issue = 0; issue < kBondIssues; ++issue) {
-        for (int serial = 0; serial < kBondSerials; ++serial) {
-            auto&& owner = s.bonds.At(serial, issue);
-            io.Int(owner, 0, kSeats, "Bonds.Owner");
-            io.Require(!SeatOutOfGame(s, owner), io.Line(), "a bond belongs to a seat out of the game");
-        }
-    }
+    io.BondOwners(s);
     // Block J.
     for (Seat seat : AllSeats())
         io.History(s.history.Fortune[static_cast<std::size_t>(seat - 1)], s.Player(seat).HistoryLength);
     // Block K, L.
     auto& e = s.economy;
-    io.Int(e.RateIndex, 0, kRateSlots - 1, "Economy.RateIndex");
-    io.Int(e.InterestTrend, 0, 2, "Economy.InterestTrend");
+    io.Int(e.RateIndex, Item::EconomyRateIndex);
+    io.Int(e.InterestTrend, Item::EconomyInterestTrend);
     const auto lastSlot = static_cast<std::size_t>(std::clamp<int>(e.RateIndex, 0, kRateSlots - 1));
     for (std::size_t l = 0; l <= lastSlot; ++l) {
-        io.Scaled(e.CashInterest[l], kRateScale, "Economy.CashInterest");
-        io.Scaled(e.LoanInterest[l], kRateScale, "Economy.LoanInterest");
-        io.Scaled(e.BondInterest[l], kRateScale, "Economy.BondInterest");
-        io.Int(e.SitePriceIndex[l], -kInt32Max - 1, kInt32Max, "Economy.SitePriceIndex");
-        io.Int(e.ConstructionPriceIndex[l], -kInt32Max - 1, kInt32Max, "Economy.ConstructionPriceIndex");
-        io.Int(e.ConsumerPriceIndex[l], -kInt32Max - 1, kInt32Max, "Economy.ConsumerPriceIndex");
+        io.Scaled(e.CashInterest[l], kRateScale, Item::EconomyCashInterest);
+        io.Scaled(e.LoanInterest[l], kRateScale, Item::EconomyLoanInterest);
+        io.Scaled(e.BondInterest[l], kRateScale, Item::EconomyBondInterest);
+        io.Int(e.SitePriceIndex[l], Item::EconomySitePriceIndex);
+        io.Int(e.ConstructionPriceIndex[l], Item::EconomyConstructionPriceIndex);
+        io.Int(e.ConsumerPriceIndex[l], Item::EconomyConsumerPriceIndex);
     }
     // Block M.
     io.NewsCapacity(s.news);
     for (int m = 1; m <= s.news.Capacity; ++m) {
         auto& item = io.NewsSlot(s.news, m);
-        io.Int(item.Stock, 0, kCompanies, "NewsItem.Stock");
+        io.Int(item.Stock, Item::NewsStock);
         const int stockLine = io.Line();
-        io.Int(item.EffectPercent, -kInt16Max - 1, kInt16Max, "NewsItem.EffectPercent");
-        io.Int(item.Probability, -kInt16Max - 1, kInt16Max, "NewsItem.Probability");
-        io.Int(item.Delay, 0, kInt16Max, "NewsItem.Delay");
+        io.Int(item.EffectPercent, Item::NewsEffectPercent);
+        io.Int(item.Probability, Item::NewsProbability);
+        io.Int(item.Delay, Item::NewsDelay);
         io.Require(item.Delay == 0 || item.Stock >= 1, stockLine, "pending news about no company");
-        io.Text(item.InsiderText, "NewsItem.InsiderText");
-        io.Text(item.TelegramText, "NewsItem.TelegramText");
+        io.Text(item.InsiderText, Item::NewsInsiderText);
+        io.Text(item.TelegramText, Item::NewsTelegramText);
     }
 }
 
@@ -464,9 +584,23 @@ std::int64_t CashCheckValue(Money cash, const SavedGameSettings& settings) {
 }
 
 std::string WriteGame(const State& state, const SavedGameSettings& settings) {
-    Writer writer(settings);
+    Writer writer(settings, nullptr);
     Blocks(writer, state);
     return std::move(writer.out);
+}
+
+std::vector<Item> ItemsOfLines(const State& state) {
+    std::vector<Item> items;
+    const SavedGameSettings settings;
+    Writer writer(settings, &items);
+    Blocks(writer, state);
+    return items;
+}
+
+std::optional<std::string> CheckSavedItems(const State& state) {
+    Checker checker;
+    Blocks(checker, state);
+    return checker.found;
 }
 
 std::optional<ReadError> ReadGame(const std::string& bytes, State& state, const SavedGameSettings& settings) {

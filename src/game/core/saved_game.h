@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "game/core/saved_game_items.h"
 #include "game/core/state.h"
 
 namespace tycorra {
@@ -29,9 +31,17 @@ struct ReadError {
 std::string WriteGame(const State& state, const SavedGameSettings& settings = {});
 
 // Reads a whole file into `state`, which holds a prepared game (the fields a file does not carry keep
-// their values). Every count and range is checked before anything is sized by it. On an error the state
-// is left exactly as it was. Applies the cash check; a game type of 0 is left for the caller to treat.
+// their values). Every item is checked against its range (saved_game_items.h) before anything is sized
+// by it, and the fields that must agree as they are read (seats in the game, buildings within what a
+// site allows) are checked with it. On an error the state is left exactly as it was. Applies the cash check; a game type of 0 is left for the caller to treat.
 std::optional<ReadError> ReadGame(const std::string& bytes, State& state, const SavedGameSettings& settings = {});
+
+// The first field of the state outside the range its item may hold in a saved game, named with its value.
+// What the reader refuses in a file, this finds in a game in play.
+std::optional<std::string> CheckSavedItems(const State& state);
+
+// The item each line of the state's saved game holds, in the order of the file.
+std::vector<Item> ItemsOfLines(const State& state);
 
 // The cash check value of one seat.
 std::int64_t CashCheckValue(Money cash, const SavedGameSettings& settings);

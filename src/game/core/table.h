@@ -5,6 +5,7 @@
 //
 // Each call returns when its screen has closed or its animation has finished.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -145,8 +146,12 @@ public:
     virtual void RunEventSession(const Play&, EventSession& session) = 0;
     // The end of the game. The rules decide what is shown and in which order (endgame/game_over.h);
     // a table shows each screen and reports the button pressed.
-    // The winner screen, with the buttons the screen says; returns the one pressed.
-    virtual WinnerChoice ShowWinnerScreen(const Play&, const WinnerScreen&) { return WinnerChoice::End; }
+    // The winner screen, with the buttons the screen says; returns the one pressed. whileShown runs once
+    // the screen is up, before any button can be pressed (the Internet submission runs there).
+    virtual WinnerChoice ShowWinnerScreen(const Play&, const WinnerScreen&, const std::function<void()>& whileShown) {
+        whileShown();
+        return WinnerChoice::End;
+    }
     // The fortune development report, modal.
     virtual void ShowFortuneReport(const Play&) {}
     // The local hall-of-fame list, modal, and the store it is kept in (none: no hall of fame here).

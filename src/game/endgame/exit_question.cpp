@@ -1,5 +1,8 @@
 #include "game/endgame/exit_question.h"
 
+#include <utility>
+#include <vector>
+
 #include "game/board/turn_phase.h"
 #include "game/core/game_file.h"
 #include "game/core/setup.h"
@@ -43,16 +46,44 @@ bool SaveFromMenu(Play& play) {
     return true;
 }
 
+namespace {
+
+EventScreen QuestionScreen(const State& state, QuestionMode mode, std::vector<ScreenButton> buttons,
+                           std::vector<KeyBinding> keys) {
+    EventScreen question;
+    question.form = "frmAvslutaspel";
+    question.picture = "illustr/leave";
+    question.caption = ExitQuestionFor(state, mode).question;
+    question.buttons = std::move(buttons);
+    question.computerAnswer = 2;  // cancel
+    question.keys = std::move(keys);
+    return question;
+}
+
+}  // namespace
+
+EventScreen ExitQuestionScreen(const State& state) {
+    // Yes to "exit?" keeps the game by saving it; a game that cannot be saved has nothing to keep.
+    const int yes = IsHallOfFameGame(state) ? 1 : 0;
+    return QuestionScreen(state, QuestionMode::Exit, {{"Save"}, {"End"}, {"Cancel"}},
+                          {{ScreenKey::Escape, {2}}, {ScreenKey::No, {2}}, {ScreenKey::Enter, {yes}},
+                           {ScreenKey::Yes, {yes}}});
+}
+
+EventScreen ReplaceQuestionScreen(const State& state) {
+    // Enter saves the game first; where it cannot be saved, Enter keeps it rather than end it.
+    const int enter = IsHallOfFameGame(state) ? 1 : 0;
+    return QuestionScreen(state, QuestionMode::Replace, {{"Yes"}, {"No"}, {"Cancel"}},
+                          {{ScreenKey::Escape, {2}}, {ScreenKey::No, {1}}, {ScreenKey::Yes, {0}},
+                           {ScreenKey::Enter, {enter}}});
+}
+
 bool ExitMayBeAsked(const GameRecord& game) { return game.ExitRequested && TurnSettled(game); }
 
 bool AskExitQuestion(Play& play) {
     GameRecord& g = play.Game();
     g.ExitRequested = false;
-    EventScreen question;
-    question.form = "frmAvslutaspel";
-    question.caption = ExitQuestionFor(play.state, QuestionMode::Exit).question;
-    question.buttons = {{"Save"}, {"End"}, {"Cancel"}};
-    question.computerAnswer = 2;  // Escape cancels
+    const EventScreen question = ExitQuestionScreen(play.state);
     for (;;) {
         const int answer = play.table.ShowEventScreen(play, question);
         if (answer != 0 && answer != 1) break;
@@ -70,13 +101,8 @@ bool AskExitQuestion(Play& play) {
 bool AskReplaceGame(Play& play) {
     if (Busy(play.Game())) return false;
     if (play.Game().GameType == GameType::None) return true;
-    EventScreen question;
-    question.form = "frmAvslutaspel";
-    const ExitQuestion q = ExitQuestionFor(play.state, QuestionMode::Replace);
-    question.caption = q.question;
-    question.buttons = {{"Yes"}, {"No"}, {"Cancel"}};
-    question.computerAnswer = 2;  // Escape cancels
-    const int answer = play.table.ShowEventScreen(play, question) + 1;  // 1 yes, 2 no, 3 cancel
+    // The answer code: 1 yes, 2 no, 3 cancel.
+    const int answer = play.table.ShowEventScreen(play, ReplaceQuestionScreen(play.state)) + 1;
     switch (ReplaceGameStep(play.state, answer)) {
         case ReplaceStep::Stay: return false;
         case ReplaceStep::Replace: return true;

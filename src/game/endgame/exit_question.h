@@ -17,6 +17,14 @@ struct ExitQuestion {
 };
 ExitQuestion ExitQuestionFor(const State& state, QuestionMode mode);
 
+// The question's screens. Exit: save, end, cancel. Replace: yes, no, cancel (answer codes 1, 2, 3).
+// Escape cancels; N cancels the exit and answers no to the replace question; Enter and Y press the
+// answer that keeps the game (save, yes), or in a game played for the Internet hall of fame, which
+// cannot be saved, end the exit and keep the game in progress (no) at the replace question, where Y
+// still answers yes.
+EventScreen ExitQuestionScreen(const State& state);
+EventScreen ReplaceQuestionScreen(const State& state);
+
 // Exit mode.
 enum class ExitStep {
     Close,       // close the question; Game.ExitConfirmed tells whether the program ends

@@ -1,5 +1,7 @@
 #include "game/endgame/game_over.h"
 
+#include <utility>
+
 #include "game/endgame/hall_of_fame.h"
 #include "game/endgame/submission.h"
 #include "game/endgame/winner.h"
@@ -18,6 +20,16 @@ bool PlayOn(Play& play) {
     const Titles titles = ChooseContinue(play);
     play.table.ShowTitles(play, titles.caption, titles.label);
     return true;
+}
+
+// Player 1's result offered to the Internet hall of fame, in a game played for it.
+void OfferSubmission(Play& play) {
+    Table& table = play.table;
+    if (!OffersSubmission(play.state) || !table.Submission()) return;
+    const auto post = [&](const std::string& host, const std::string& path, const std::string& body) {
+        return table.PostForm(play, host, path, body);
+    };
+    RunSubmission(play, *table.Submission(), post);
 }
 
 void EnterTheWinner(Play& play, const WinnerScreen& winner) {
@@ -45,19 +57,21 @@ bool RunGameOver(Play& play, GameEnding ending) {
         return false;
     }
     const WinnerScreen winner = DetermineWinner(play.state);
-    const WinnerChoice choice = play.table.ShowWinnerScreen(play, winner);
+    // The submission runs while the winner screen is first shown, once.
+    bool offered = false;
+    const auto whileShown = [&] {
+        if (!std::exchange(offered, true)) OfferSubmission(play);
+    };
+    WinnerChoice choice = play.table.ShowWinnerScreen(play, winner, whileShown);
+    // A save dialog left without a save returns to the winner screen: the game is neither ended unsaved
+    // nor robbed of its continue button by a dialog the player cancelled.
+    while (choice == WinnerChoice::Save && winner.saveButton && !play.table.SaveGameAs(play))
+        choice = play.table.ShowWinnerScreen(play, winner, whileShown);
     if (choice == WinnerChoice::Continue && winner.continueButton) {
         g.Phase = phase;
         return PlayOn(play);
     }
-    if (choice == WinnerChoice::Save && winner.saveButton) play.table.SaveGameAs(play);
     EnterTheWinner(play, winner);
-    Table& table = play.table;
-    if (OffersSubmission(play.state) && table.Submission()) {
-        RunSubmission(play, *table.Submission(), [&](const std::string& host, const std::string& path, const std::string& body) {
-            return table.PostForm(play, host, path, body);
-        });
-    }
     EndOfGame(play, ending);
     return false;
 }

@@ -187,7 +187,7 @@ Outcome<CompanySale> SellCompany(Play& play, Seat seat, CompanyId company) {
     ApplyShareEvent(play, company);
     play.table.Redraw(play, Redraw::Panels);
     return CompanySale{f, "You have sold the company " + NameAndNumber(play.state, company) + " for " +
-                              FormatDollars(f.revenue) + "in total."};
+                              FormatDollars(f.revenue) + " in total."};
 }
 
 Outcome<Booked> RenameCompany(Play& play, CompanyId company, const std::string& typed) {

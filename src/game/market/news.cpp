@@ -94,7 +94,7 @@ Draft CompanyEvent(Play& play, int k, CompanyId c) {
         d.telegram = cn + ": Subsidiary has profitably been sold to foreign investors.";
     } else if (k <= 32) {
         d = {DrawIn(play, Up(30, 50)), Up(1, 2), Up(20, 25), "", ""};
-        d.insider = "A hot rumor within the financing world says a large company will by one of " + cp +
+        d.insider = "A hot rumor within the financing world says a large company will buy one of " + cp +
                     " fully owned subsidiaries...";
         d.telegram = cn + ": Subsidiary has been sold to an unknown larger company and generated a large profit.";
     } else if (k <= 55) {

@@ -37,7 +37,7 @@ struct AnalysisPeriodEntry {
     int period = 1;
     std::optional<std::string> message;
 };
-constexpr char kPeriodTooSmall[] = "Period must be greater than 1.";
+constexpr char kPeriodTooSmall[] = "Period must be at least 1.";
 AnalysisPeriodEntry ReadAnalysisPeriod(const std::string& typed);
 
 // The captions of the seven switches, the first being the share's own caption.
