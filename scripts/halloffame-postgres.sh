@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A private PostgreSQL server for the hall-of-fame tests and benchmarks: its data and its socket live in
 # one folder, it opens no TCP port, and it is stopped with the same folder.
-#   scripts/halloffame-postgres.sh start DIR   prints the connection string
+#   scripts/halloffame-postgres.sh start DIR     prints the connection string
+#   scripts/halloffame-postgres.sh restart DIR   a fast restart: every connection is cut
 #   scripts/halloffame-postgres.sh stop DIR
 set -euo pipefail
 action=${1:?start or stop}
@@ -26,6 +27,9 @@ case "$action" in
       -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c max_connections=200" start >/dev/null
     echo "host=$dir dbname=postgres user=postgres"
     ;;
+  restart)
+    as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -m fast -w -t 60 restart >/dev/null
+    ;;
   stop)
     # A server left over from an interrupted run may already be gone.
     if [ -f "$dir/data/postmaster.pid" ]; then as_owner "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null || true; fi
@@ -36,7 +40,7 @@ case "$action" in
     fi
     ;;
   *)
-    echo "usage: $0 start|stop DIR" >&2
+    echo "usage: $0 start|restart|stop DIR" >&2
     exit 2
     ;;
 esac

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs to build, run and test, skipping those already there.
-# With --tests it also installs what only the tests use: a PostgreSQL server and a headless browser for
-# the hall-of-fame server's tests, SoX to check the generated sounds, and the validators of the desktop
-# entry and the AppStream file.
+# The fonts are the Debian packages of every face in src/app/presentation/fonts.h; the game ships none.
+# With --tests it also installs what only the tests use: a PostgreSQL server, nginx (started by the tests
+# themselves on the loopback address, never as a service), OpenSSL's tool for a throw-away certificate and
+# a headless browser for the hall-of-fame server's tests, SoX to check the generated sounds, and the
+# validators of the desktop entry and the AppStream file.
 set -euo pipefail
 
 PACKAGES=(
@@ -10,11 +12,11 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   libcurl4-openssl-dev
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libqt6svg6 qt6-multimedia-dev libxkbcommon-dev
-  fonts-dejavu-core locales
-  libcpp-httplib-dev libsqlite3-dev libpq-dev
+  fonts-dejavu-core fonts-dejavu-extra locales
+  libmicrohttpd-dev libsqlite3-dev libpq-dev
 )
 if [ "${1:-}" = "--tests" ]; then
-  PACKAGES+=(postgresql chromium sox desktop-file-utils appstream)
+  PACKAGES+=(postgresql nginx openssl chromium sox desktop-file-utils appstream)
 fi
 
 SUDO=""

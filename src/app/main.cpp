@@ -1,16 +1,13 @@
-// Tycorra II: the desktop program.
-//   --no-sound    play silently, as on a machine without audio output
-//   --small, --large   force the 800 x 600 or the 1024 x 768 layout
-//   --data FOLDER      where company.txt, images/ and help/ are (default: beside the program in the build
-//                      folder, the prefix's share folder once installed)
-//   --probe       quit as soon as the main menu has painted (start-up timing)
+// Tycorra II: the desktop program. `tycorra --help` lists its options (core/command_line.cpp).
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
 #include <exception>
 
-#include "core/program.h"
-#include "presentation/install_layout.h"
+#include "app/core/command_line.h"
+#include "app/core/program.h"
+#include "app/presentation/install_layout.h"
 
 namespace {
 
@@ -39,30 +36,44 @@ private:
     }
 };
 
+QStringList Arguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Help, version and a refused line are answered on the terminal, before any window system is reached.
+int Answer(const tycorra::app::CommandLine& line) {
+    using Action = tycorra::app::CommandLine::Action;
+    const bool refused = line.action == Action::Refuse;
+    const QString text = line.action == Action::PrintHelp      ? tycorra::app::HelpText()
+                         : line.action == Action::PrintVersion ? tycorra::app::VersionLine()
+                                                               : line.refusal + "\n";
+    std::fputs(text.toLocal8Bit().constData(), refused ? stderr : stdout);
+    return refused ? 2 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const tycorra::app::CommandLine line = tycorra::app::ReadCommandLine(Arguments(argc, argv));
+    if (line.action != tycorra::app::CommandLine::Action::Play) return Answer(line);
+
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Tycorra II");
     QApplication::setOrganizationName("Tycorra");
-    const QStringList args = QApplication::arguments();
 
     // The desktop entry of the installed game, so that desktops show its icon beside its windows.
     QGuiApplication::setDesktopFileName(TYCORRA_DESKTOP_ID);
 
     const tycorra::app::InstallLayout layout = tycorra::app::ThisProgramLayout(QApplication::applicationDirPath());
-    tycorra::app::ProgramSettings settings;
-    settings.dataFolder = layout.dataFolder;
+    tycorra::app::ProgramSettings settings = line.settings;
+    if (settings.dataFolder.isEmpty()) settings.dataFolder = layout.dataFolder;
     settings.moduleFolder = layout.moduleFolder;
-    const qsizetype data = args.indexOf("--data");
-    if (data >= 0 && data + 1 < args.size()) settings.dataFolder = args[data + 1];
-    settings.noSoundDevice = args.contains("--no-sound");
-    if (args.contains("--small")) settings.largeLayout = false;
-    if (args.contains("--large")) settings.largeLayout = true;
 
     tycorra::app::Program program(settings);
     // Straight away, before the loading that follows the menu's first paint begins.
-    if (args.contains("--probe")) QObject::connect(&program, &tycorra::app::Program::MenuShown, &app, &QApplication::quit);
+    if (line.probe) QObject::connect(&program, &tycorra::app::Program::MenuShown, &app, &QApplication::quit);
     program.Start();
     return app.exec();
 }

@@ -7,11 +7,11 @@
 #include <memory>
 #include <mutex>
 
+#include "game/endgame/hall_of_fame_protocol.h"
+
 namespace tycorra::net {
 
 namespace {
-
-constexpr char kSuccessWord[] = "succeded";
 
 struct Sink {
     std::string data;
@@ -30,11 +30,12 @@ std::size_t Collect(char* bytes, std::size_t size, std::size_t count, void* user
     return n;
 }
 
-bool ContainsWord(const std::string& text) {
-    std::string lower(text.size(), ' ');
-    std::transform(text.begin(), text.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.find(kSuccessWord) != std::string::npos;
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
+
+bool ContainsSuccessWord(const std::string& text) { return Lower(text).find(Lower(kSuccessWord)) != std::string::npos; }
 
 }  // namespace
 
@@ -50,13 +51,13 @@ PostReply PostFormReply(const std::string& host, const std::string& path, const 
     }
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
         curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded"), curl_slist_free_all);
-    const std::string url = "http://" + host + ":" + std::to_string(settings.port) + path;
+    const std::string url = settings.scheme + "://" + host + ":" + std::to_string(settings.port) + path;
     Sink sink;
     sink.limit = settings.maxReplyBytes;
     char error[CURL_ERROR_SIZE] = "";
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http");
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_0);
     curl_easy_setopt(c, CURLOPT_POST, 1L);
     curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.data());
@@ -79,7 +80,7 @@ PostReply PostFormReply(const std::string& host, const std::string& path, const 
         reply.failure = error[0] != '\0' ? error : curl_easy_strerror(result);
     } else if (reply.status < 200 || reply.status > 299) {
         reply.failure = "the server answered with status " + std::to_string(reply.status);
-    } else if (!ContainsWord(reply.body)) {
+    } else if (!ContainsSuccessWord(reply.body)) {
         reply.failure = "the server did not confirm the registration";
     } else {
         reply.succeeded = true;

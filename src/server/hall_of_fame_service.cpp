@@ -3,7 +3,7 @@
 #include <ctime>
 #include <iostream>
 
-#include "game/endgame/submission.h"
+#include "game/endgame/hall_of_fame_protocol.h"
 #include "ranking_page.h"
 #include "verification.h"
 
@@ -11,107 +11,91 @@ namespace tycorra::server {
 
 namespace {
 
-// The game counts a registration as done when the reply holds this word, spelt so; no refusal may
-// ever contain it.
-constexpr char kSuccessWord[] = "Succeded";
-
 constexpr char kFormType[] = "application/x-www-form-urlencoded";
+constexpr char kHtmlType[] = "text/html; charset=utf-8";
+constexpr char kJsonType[] = "application/json";
 
-void SetText(httplib::Response& res, int status, const std::string& text) {
-    res.status = status;
-    res.set_content(text, "text/plain; charset=utf-8");
+HttpResponse Text(int status, const std::string& text) { return {status, "text/plain; charset=utf-8", text, {}}; }
+
+HttpResponse Refused(int status, const std::string& reason) { return Text(status, "Refused: " + reason + ".\n"); }
+
+HttpResponse MethodNotAllowed(const char* allowed) {
+    HttpResponse response = Refused(405, std::string("this address takes ") + allowed + " only");
+    response.headers.emplace_back("Allow", allowed);
+    return response;
 }
 
-// The game's path as a route; the game escapes its dot as %2E, and either spelling is taken.
-std::string RegistrationRoute() {
-    std::string pattern;
-    for (char c : std::string(kSubmissionPath)) pattern += c == '.' ? std::string(R"((\.|%2[Ee]))") : std::string(1, c);
-    return pattern;
-}
+HttpResponse TooManyRequests() { return Refused(429, "too many requests from your address; please wait a minute"); }
 
-std::string RefusalText(const std::string& reason) { return "Refused: " + reason + ".\n"; }
-
-// Names are escaped on the page; this policy also stops any script the page could ever carry.
-void SetPage(httplib::Response& res, const std::string& body, const char* type) {
-    res.set_header("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'");
-    res.set_header("X-Content-Type-Options", "nosniff");
-    res.set_header("Cache-Control", "no-cache");
-    res.set_content(body, type);
-}
+bool IsPage(const std::string& path) { return path == "/" || path == "/halloffame"; }
 
 }  // namespace
 
 HallOfFameService::HallOfFameService(Store& store, ServiceSettings settings)
     : store_(store),
       settings_(std::move(settings)),
-      limiter_(settings_.requestsPerMinute),
-      http_(settings_.connectionDeadline, settings_.ioTimeout, settings_.workers) {
-    Routes();
+      registrations_(settings_.registrationsPerMinute),
+      pageViews_(settings_.pageViewsPerMinute),
+      http_(
+          settings_.http, [this](const HttpRequest& request) { return Answer(request); },
+          [max = settings_.http.maxBody] { return Refused(413, "the request is longer than " + std::to_string(max) + " bytes"); }) {}
+
+int HallOfFameService::Start(const std::string& host, int port, std::string& error) { return http_.Start(host, port, error); }
+
+void HallOfFameService::Stop() { http_.Stop(); }
+
+HttpResponse HallOfFameService::Answer(const HttpRequest& request) {
+    // The game escapes the dot of the path; the HTTP server has decoded it already.
+    if (request.path == kSubmissionPath) {
+        if (request.method != "POST") return MethodNotAllowed("POST");
+        if (!registrations_.Allow(request.clientAddress)) return TooManyRequests();
+        return Registration(request);
+    }
+    const bool json = request.path == "/halloffame.json";
+    if (!json && !IsPage(request.path)) return Refused(404, "there is no such page");
+    if (request.method != "GET" && request.method != "HEAD") return MethodNotAllowed("GET, HEAD");
+    if (!pageViews_.Allow(request.clientAddress)) return TooManyRequests();
+    return json ? Ranking(RankingJson, kJsonType) : Ranking(RankingHtml, kHtmlType);
 }
 
-int HallOfFameService::Bind(const std::string& host, int port) { return http_.Bind(host, port); }
+HttpResponse HallOfFameService::Registration(const HttpRequest& request) {
+    if (request.contentType.rfind(kFormType, 0) != 0) return Refused(415, "the registration must be sent as a form");
+    return Register(request.body);
+}
 
-void HallOfFameService::Run() { http_.listen_after_bind(); }
-
-void HallOfFameService::Stop() { http_.stop(); }
-
-HallOfFameService::Reply HallOfFameService::Register(const std::string& body) {
+HttpResponse HallOfFameService::Register(const std::string& body) {
     auto read = ReadSubmission(body);
-    if (auto* refusal = std::get_if<Refusal>(&read)) return {refusal->status, RefusalText(refusal->reason)};
+    if (auto* refusal = std::get_if<Refusal>(&read)) return Refused(refusal->status, refusal->reason);
     const Submission& submission = std::get<Submission>(read);
-    if (!CodeMatches(submission, settings_.secret)) return {403, RefusalText("the verification code does not match this result")};
+    if (!CodeMatches(submission, settings_.secret)) return Refused(403, "the verification code does not match this result");
     try {
         switch (store_.Record({submission.name, submission.fortune, submission.code, std::time(nullptr)})) {
             case RecordOutcome::Stored:
-                return {200, std::string(kSuccessWord) + ": your result is in the Tycorra II Hall of Fame.\n"};
+                return Text(200, std::string(kSuccessWord) + ": your result is in the Tycorra II Hall of Fame.\n");
             case RecordOutcome::AlreadyStored:
-                return {200, std::string(kSuccessWord) + ": this result was already registered; it counts once.\n"};
+                return Text(200, std::string(kSuccessWord) + ": this result was already registered; it counts once.\n");
             case RecordOutcome::CodeTaken:
-                return {409, RefusalText("this code is already registered under another name")};
+                return Refused(409, "this code is already registered under another name");
         }
     } catch (const StoreUnavailable& e) {
         std::cerr << "tycorra-halloffame: " << e.what() << '\n';
     }
-    return {503, RefusalText("the hall of fame cannot store results just now; please try again later")};
+    return Refused(503, "the hall of fame cannot store results just now; please try again later");
 }
 
-void HallOfFameService::Routes() {
-    http_.set_payload_max_length(settings_.maxBodyBytes);
-    http_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-        if (limiter_.Allow(req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
-        SetText(res, 429, RefusalText("too many requests from your address; please wait a minute"));
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    http_.Post(RegistrationRoute(), [this](const httplib::Request& req, httplib::Response& res) {
-        if (req.get_header_value("Content-Type").rfind(kFormType, 0) != 0) {
-            SetText(res, 415, RefusalText("the registration must be sent as a form"));
-            return;
-        }
-        Reply reply = Register(req.body);
-        SetText(res, reply.status, reply.text);
-    });
-    auto ranking = [this](std::string (*render)(const std::vector<Entry>&), const char* type) {
-        return [this, render, type](const httplib::Request&, httplib::Response& res) {
-            try {
-                SetPage(res, render(store_.Top(kRankingSize)), type);
-            } catch (const StoreUnavailable& e) {
-                std::cerr << "tycorra-halloffame: " << e.what() << '\n';
-                SetText(res, 503, RefusalText("the hall of fame cannot be read just now"));
-            }
-        };
-    };
-    http_.Get("/", ranking(RankingHtml, "text/html; charset=utf-8"));
-    http_.Get("/halloffame", ranking(RankingHtml, "text/html; charset=utf-8"));
-    http_.Get("/halloffame.json", ranking(RankingJson, "application/json"));
-    http_.set_error_handler([this](const httplib::Request&, httplib::Response& res) {
-        if (!res.body.empty()) return;
-        if (res.status == 413)
-            SetText(res, 413, RefusalText("the request is longer than " + std::to_string(settings_.maxBodyBytes) + " bytes"));
-        else if (res.status == 404)
-            SetText(res, 404, RefusalText("there is no such page"));
-        else
-            SetText(res, res.status, RefusalText("the request cannot be read"));
-    });
+// Names are escaped on the page; the policy also stops any script the page could ever carry.
+HttpResponse HallOfFameService::Ranking(std::string (*render)(const std::vector<Entry>&), const char* type) {
+    try {
+        return {200,
+                type,
+                render(store_.Top(kRankingSize)),
+                {{"Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'"},
+                 {"X-Content-Type-Options", "nosniff"},
+                 {"Cache-Control", "no-cache"}}};
+    } catch (const StoreUnavailable& e) {
+        std::cerr << "tycorra-halloffame: " << e.what() << '\n';
+        return Refused(503, "the hall of fame cannot be read just now");
+    }
 }
 
 }  // namespace tycorra::server

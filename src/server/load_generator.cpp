@@ -42,9 +42,9 @@ std::string Request(const LoadOptions& o, int round, int client, int index, std:
     settings.secret = o.secret;
     settings.installationId = "L" + o.run + "R" + std::to_string(round) + "C" + std::to_string(client) + "N" + std::to_string(index);
     const Money fortune = Money::FromRaw(static_cast<std::int64_t>(1'000'000'010'000 + random() % 9'000'000'000'000));
-    const std::string body = FormBody({{"name", "Load " + std::to_string(client)},
-                                       {"fortune", fortune.ToPlainString()},
-                                       {"code", VerificationCode(fortune, settings)}});
+    const std::string body = FormBody({{kNameField, "Load " + std::to_string(client)},
+                                       {kFortuneField, fortune.ToPlainString()},
+                                       {kCodeField, VerificationCode(fortune, settings)}});
     return "POST " + FormEncode(kSubmissionPath) + " HTTP/1.0\r\nHost: " + o.host +
            "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
@@ -64,7 +64,7 @@ bool Post(const sockaddr_in& address, const std::string& request) {
         while ((n = recv(s, buffer, sizeof buffer, 0)) > 0) reply.append(buffer, static_cast<std::size_t>(n));
     }
     close(s);
-    return reply.starts_with("HTTP/1.1 200") && reply.find("Succeded") != std::string::npos;
+    return reply.starts_with("HTTP/1.") && reply.compare(8, 5, " 200 ") == 0 && reply.find(kSuccessWord) != std::string::npos;
 }
 
 double Round(const LoadOptions& o, const sockaddr_in& address, int round) {

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <thread>
 
 #include "hall_of_fame_service.h"
 #include "postgres_store.h"
@@ -17,18 +16,8 @@ using namespace tycorra::server;
 namespace {
 
 std::unique_ptr<Store> OpenStore(const ServerOptions& options) {
-    if (!options.postgres.empty()) return std::make_unique<PostgresStore>(options.postgres, options.service.workers);
+    if (!options.postgres.empty()) return std::make_unique<PostgresStore>(options.postgres, static_cast<int>(options.service.http.threads));
     return std::make_unique<SqliteStore>(options.database, SqliteOptions{options.syncEveryCommit});
-}
-
-// SIGINT and SIGTERM stop the server between requests; they are taken by one thread so that no request
-// is interrupted half-way.
-std::thread StopOnSignal(HallOfFameService& service, const sigset_t& signals) {
-    return std::thread([&service, signals] {
-        int received = 0;
-        sigwait(&signals, &received);
-        service.Stop();
-    });
 }
 
 }  // namespace
@@ -43,6 +32,8 @@ int main(int argc, char** argv) {
         std::cerr << "tycorra-halloffame: " << *error << "\n\n" << kUsage;
         return 2;
     }
+    // SIGINT and SIGTERM are taken here, by the main thread, which then stops the server: blocked before
+    // the server's threads start, so that none of them is interrupted half-way through a request.
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
@@ -52,18 +43,18 @@ int main(int argc, char** argv) {
     try {
         std::unique_ptr<Store> store = OpenStore(options);
         HallOfFameService service(*store, options.service);
-        const int port = service.Bind(options.listen, options.port);
+        std::string error;
+        const int port = service.Start(options.listen, options.port, error);
         if (port < 0) {
-            std::cerr << "tycorra-halloffame: cannot listen on " << options.listen << " port " << options.port << '\n';
+            std::cerr << "tycorra-halloffame: " << error << '\n';
             return 1;
         }
         if (!options.portFile.empty()) std::ofstream(options.portFile) << port << '\n';
         std::cerr << "tycorra-halloffame: listening on " << options.listen << " port " << port << ", results in "
                   << (options.postgres.empty() ? "SQLite " + options.database : std::string("PostgreSQL")) << '\n';
-        std::thread stopper = StopOnSignal(service, signals);
-        service.Run();
-        pthread_kill(stopper.native_handle(), SIGTERM);  // wakes the signal thread when Run ended on its own
-        stopper.join();
+        int received = 0;
+        sigwait(&signals, &received);
+        service.Stop();
     } catch (const StoreUnavailable& e) {
         std::cerr << "tycorra-halloffame: " << e.what() << '\n';
         return 1;

@@ -5,18 +5,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "schema.h"
+
 namespace tycorra::server {
 
 namespace {
 
-constexpr char kSchema[] =
-    "CREATE TABLE IF NOT EXISTS hall_of_fame ("
-    " id BIGSERIAL PRIMARY KEY,"
-    " code TEXT NOT NULL UNIQUE,"
-    " name TEXT NOT NULL,"
-    " fortune BIGINT NOT NULL,"  // in ten-thousandths of a dollar, exact
-    " accepted_at BIGINT NOT NULL);"
-    "CREATE INDEX IF NOT EXISTS hall_of_fame_ranking ON hall_of_fame (fortune DESC, accepted_at, id);";
+// Serialises the migrations of server processes that start at the same time.
+constexpr char kMigrationLock[] = "SELECT pg_advisory_xact_lock(7317)";
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
@@ -24,17 +20,36 @@ using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
     throw StoreUnavailable("PostgreSQL: " + what + ": " + PQerrorMessage(connection));
 }
 
-// Runs a statement whose values travel as parameters, never inside its text.
-Result Run(pg_conn* connection, const char* statement, const std::vector<std::string>& values) {
-    std::vector<const char*> pointers;
-    for (const auto& v : values) pointers.push_back(v.c_str());
-    Result result(PQexecParams(connection, statement, static_cast<int>(values.size()), nullptr, pointers.data(), nullptr,
-                               nullptr, 0),
-                  PQclear);
+Result Checked(pg_conn* connection, PGresult* raw) {
+    Result result(raw, PQclear);
     const auto status = PQresultStatus(result.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(connection, "a statement failed");
     return result;
 }
+
+// Runs a statement whose values travel as parameters, never inside its text.
+Result Run(pg_conn* connection, const char* statement, const std::vector<std::string>& values) {
+    std::vector<const char*> pointers;
+    for (const auto& v : values) pointers.push_back(v.c_str());
+    return Checked(connection, PQexecParams(connection, statement, static_cast<int>(values.size()), nullptr, pointers.data(),
+                                            nullptr, nullptr, 0));
+}
+
+// The migrations in one transaction on one connection.
+class Schema final : public SchemaSession {
+public:
+    explicit Schema(pg_conn* connection) : connection_(connection) {}
+    // Several statements at once: PQexec, which takes no parameters.
+    void Execute(const std::string& statements) override { Checked(connection_, PQexec(connection_, statements.c_str())); }
+    std::optional<long long> QueryNumber(const std::string& query) override {
+        Result rows = Run(connection_, query.c_str(), {});
+        if (PQntuples(rows.get()) == 0 || PQgetisnull(rows.get(), 0, 0)) return std::nullopt;
+        return std::stoll(PQgetvalue(rows.get(), 0, 0));
+    }
+
+private:
+    pg_conn* connection_;
+};
 
 }  // namespace
 
@@ -67,21 +82,12 @@ private:
 PostgresStore::PostgresStore(const std::string& connectionString, int connections) : connectionString_(connectionString) {
     try {
         for (int i = 0; i < std::max(1, connections); ++i) all_.push_back(Connect());
+        MigrateSchema(all_[0]);
     } catch (...) {
         for (pg_conn* c : all_) PQfinish(c);
         throw;
     }
     idle_ = all_;
-    // Several processes may start at once: the advisory lock lets one of them create the table.
-    Run(all_[0], "SELECT pg_advisory_lock(7317)", {});
-    try {
-        Result created(PQexec(all_[0], kSchema), PQclear);  // two statements: PQexec, without parameters
-        if (PQresultStatus(created.get()) != PGRES_COMMAND_OK) Fail(all_[0], "cannot create the table");
-    } catch (...) {
-        Run(all_[0], "SELECT pg_advisory_unlock(7317)", {});
-        throw;
-    }
-    Run(all_[0], "SELECT pg_advisory_unlock(7317)", {});
 }
 
 PostgresStore::~PostgresStore() {
@@ -103,33 +109,66 @@ pg_conn* PostgresStore::Connect() {
     return connection;
 }
 
-RecordOutcome PostgresStore::Record(const Entry& entry) {
+void PostgresStore::MigrateSchema(pg_conn* connection) {
+    Run(connection, "BEGIN", {});
+    try {
+        // "Already exists, skipping" is no news at every start.
+        Run(connection, "SET LOCAL client_min_messages = warning", {});
+        Run(connection, kMigrationLock, {});
+        Schema schema(connection);
+        Migrate(schema, Dialect::Postgres);
+        Run(connection, "COMMIT", {});
+    } catch (...) {
+        PQclear(PQexec(connection, "ROLLBACK"));
+        throw;
+    }
+}
+
+// A pooled connection breaks when the database server restarts or drops it, and the first statement
+// after that fails. Such a connection is reset and the statement tried once more, so that a restart
+// costs no request that comes after it. Every statement here may run twice: a registration whose first
+// try was stored before the connection broke is found as already stored.
+template <class Statement>
+auto PostgresStore::WithConnection(Statement statement) {
     Lease connection(*this);
-    Result inserted = Run(*connection,
-                          "INSERT INTO hall_of_fame (code, name, fortune, accepted_at) VALUES ($1, $2, $3, $4) "
-                          "ON CONFLICT (code) DO NOTHING RETURNING id",
-                          {entry.code, entry.name, std::to_string(entry.fortune.Raw()), std::to_string(entry.acceptedAt)});
-    if (PQntuples(inserted.get()) == 1) return RecordOutcome::Stored;
-    // Entries are never removed, so the row that stopped the insert is still there.
-    Result found = Run(*connection, "SELECT name FROM hall_of_fame WHERE code = $1", {entry.code});
-    if (PQntuples(found.get()) != 1) Fail(*connection, "a stored result has gone");
-    return entry.name == PQgetvalue(found.get(), 0, 0) ? RecordOutcome::AlreadyStored : RecordOutcome::CodeTaken;
+    try {
+        return statement(*connection);
+    } catch (const StoreUnavailable&) {
+        if (PQstatus(*connection) == CONNECTION_OK) throw;
+        PQreset(*connection);
+        if (PQstatus(*connection) != CONNECTION_OK) throw;
+    }
+    return statement(*connection);
+}
+
+RecordOutcome PostgresStore::Record(const Entry& entry) {
+    return WithConnection([&](pg_conn* connection) {
+        Result inserted = Run(connection, sql::kInsert,
+                              {entry.code, entry.name, std::to_string(entry.fortune.Raw()), std::to_string(entry.acceptedAt)});
+        if (PQntuples(inserted.get()) == 1) return RecordOutcome::Stored;
+        // Entries are never removed, so the row that stopped the insert is still there.
+        Result found = Run(connection, sql::kNameOfCode, {entry.code});
+        if (PQntuples(found.get()) != 1) Fail(connection, "a stored result has gone");
+        return entry.name == PQgetvalue(found.get(), 0, 0) ? RecordOutcome::AlreadyStored : RecordOutcome::CodeTaken;
+    });
 }
 
 std::vector<Entry> PostgresStore::Top(int count) {
-    Lease connection(*this);
-    Result rows = Run(*connection, (std::string(sql::kRanking) + "$1").c_str(), {std::to_string(count)});
-    std::vector<Entry> entries;
-    for (int row = 0; row < PQntuples(rows.get()); ++row)
-        entries.push_back({PQgetvalue(rows.get(), row, 0), Money::FromRaw(std::stoll(PQgetvalue(rows.get(), row, 1))),
-                           PQgetvalue(rows.get(), row, 2), std::stoll(PQgetvalue(rows.get(), row, 3))});
-    return entries;
+    return WithConnection([&](pg_conn* connection) {
+        Result rows = Run(connection, sql::kRanking, {std::to_string(count)});
+        std::vector<Entry> entries;
+        for (int row = 0; row < PQntuples(rows.get()); ++row)
+            entries.push_back({PQgetvalue(rows.get(), row, 0), Money::FromRaw(std::stoll(PQgetvalue(rows.get(), row, 1))),
+                               PQgetvalue(rows.get(), row, 2), std::stoll(PQgetvalue(rows.get(), row, 3))});
+        return entries;
+    });
 }
 
 std::int64_t PostgresStore::Count() {
-    Lease connection(*this);
-    Result rows = Run(*connection, "SELECT COUNT(*) FROM hall_of_fame", {});
-    return std::stoll(PQgetvalue(rows.get(), 0, 0));
+    return WithConnection([](pg_conn* connection) {
+        Result rows = Run(connection, sql::kCount, {});
+        return static_cast<std::int64_t>(std::stoll(PQgetvalue(rows.get(), 0, 0)));
+    });
 }
 
 }  // namespace tycorra::server

@@ -28,6 +28,10 @@ public:
 private:
     class Lease;
     pg_conn* Connect();
+    void MigrateSchema(pg_conn* connection);
+    // Runs statement(connection) on a pooled connection; see the source for the retry.
+    template <class Statement>
+    auto WithConnection(Statement statement);
 
     std::string connectionString_;
     std::mutex mutex_;

@@ -2,19 +2,11 @@
 
 #include <sqlite3.h>
 
+#include "schema.h"
+
 namespace tycorra::server {
 
 namespace {
-
-// Every statement's parameters are bound, never pasted into the text.
-constexpr char kSchema[] =
-    "CREATE TABLE IF NOT EXISTS hall_of_fame ("
-    " id INTEGER PRIMARY KEY,"
-    " code TEXT NOT NULL UNIQUE,"
-    " name TEXT NOT NULL,"
-    " fortune INTEGER NOT NULL,"  // in ten-thousandths of a dollar, exact
-    " accepted_at INTEGER NOT NULL);"
-    "CREATE INDEX IF NOT EXISTS hall_of_fame_ranking ON hall_of_fame (fortune DESC, accepted_at, id);";
 
 // A prepared statement in use: reset for the next use however the use ends.
 class Statement {
@@ -44,15 +36,30 @@ std::string ColumnText(sqlite3_stmt* s, int column) {
 
 }  // namespace
 
+// The migrations run in the writer's transaction, which BEGIN IMMEDIATE holds against every other
+// process on the file.
+class SqliteStore::Schema final : public SchemaSession {
+public:
+    explicit Schema(SqliteStore& store) : store_(store) {}
+    void Execute(const std::string& statements) override { store_.Execute(store_.writer_, statements.c_str()); }
+    std::optional<long long> QueryNumber(const std::string& query) override {
+        OwnedStatement s(store_.Prepare(store_.writer_, query), sqlite3_finalize);
+        if (sqlite3_step(s.get()) != SQLITE_ROW || sqlite3_column_type(s.get(), 0) == SQLITE_NULL) return std::nullopt;
+        return sqlite3_column_int64(s.get(), 0);
+    }
+
+private:
+    SqliteStore& store_;
+};
+
 SqliteStore::SqliteStore(const std::string& path, SqliteOptions options) {
     writer_ = Open(path);
     try {
         Execute(writer_, "PRAGMA journal_mode=WAL");
         Execute(writer_, options.syncEveryCommit ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
-        Execute(writer_, kSchema);
-        insert_ = Prepare(writer_, "INSERT INTO hall_of_fame (code, name, fortune, accepted_at) VALUES (?1, ?2, ?3, ?4) "
-                                   "ON CONFLICT (code) DO NOTHING");
-        nameOfCode_ = Prepare(writer_, "SELECT name FROM hall_of_fame WHERE code = ?1");
+        MigrateSchema();
+        insert_ = Prepare(writer_, sql::kInsert);
+        nameOfCode_ = Prepare(writer_, sql::kNameOfCode);
         reader_ = Open(path);
     } catch (...) {
         Close();
@@ -61,6 +68,18 @@ SqliteStore::SqliteStore(const std::string& path, SqliteOptions options) {
 }
 
 SqliteStore::~SqliteStore() { Close(); }
+
+void SqliteStore::MigrateSchema() {
+    Execute(writer_, "BEGIN IMMEDIATE");
+    try {
+        Schema schema(*this);
+        Migrate(schema, Dialect::Sqlite);
+        Execute(writer_, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(writer_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
 
 void SqliteStore::Close() {
     sqlite3_finalize(insert_);
@@ -148,8 +167,9 @@ RecordOutcome SqliteStore::WriteOne(const Entry& entry) {
         BindText(*insert, 2, entry.name);
         sqlite3_bind_int64(*insert, 3, entry.fortune.Raw());
         sqlite3_bind_int64(*insert, 4, entry.acceptedAt);
-        if (sqlite3_step(*insert) != SQLITE_DONE) Fail(writer_, "cannot store a result");
-        if (sqlite3_changes(writer_) == 1) return RecordOutcome::Stored;
+        const int step = sqlite3_step(*insert);
+        if (step == SQLITE_ROW) return RecordOutcome::Stored;  // the new row's number came back
+        if (step != SQLITE_DONE) Fail(writer_, "cannot store a result");
     }
     // Entries are never removed, so the row that stopped the insert is still there.
     Statement find(nameOfCode_);
@@ -160,7 +180,7 @@ RecordOutcome SqliteStore::WriteOne(const Entry& entry) {
 
 std::vector<Entry> SqliteStore::Top(int count) {
     std::lock_guard lock(readMutex_);
-    OwnedStatement query(Prepare(reader_, std::string(sql::kRanking) + "?1"), sqlite3_finalize);
+    OwnedStatement query(Prepare(reader_, sql::kRanking), sqlite3_finalize);
     sqlite3_bind_int(query.get(), 1, count);
     std::vector<Entry> entries;
     int step;
@@ -173,7 +193,7 @@ std::vector<Entry> SqliteStore::Top(int count) {
 
 std::int64_t SqliteStore::Count() {
     std::lock_guard lock(readMutex_);
-    OwnedStatement query(Prepare(reader_, "SELECT COUNT(*) FROM hall_of_fame"), sqlite3_finalize);
+    OwnedStatement query(Prepare(reader_, sql::kCount), sqlite3_finalize);
     if (sqlite3_step(query.get()) != SQLITE_ROW) Fail(reader_, "cannot count the entries");
     return sqlite3_column_int64(query.get(), 0);
 }

@@ -38,7 +38,9 @@ private:
         bool done = false;
     };
 
+    class Schema;
     sqlite3* Open(const std::string& path);
+    void MigrateSchema();
     void Close();
     void Execute(sqlite3* db, const char* statement);
     sqlite3_stmt* Prepare(sqlite3* db, const std::string& statement);

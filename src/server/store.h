@@ -44,10 +44,4 @@ public:
     virtual std::int64_t Count() = 0;
 };
 
-// Statements both stores share.
-namespace sql {
-inline constexpr char kRanking[] =
-    "SELECT name, fortune, code, accepted_at FROM hall_of_fame ORDER BY fortune DESC, accepted_at, id LIMIT ";
-}
-
 }  // namespace tycorra::server

@@ -5,6 +5,9 @@
 #include <optional>
 
 #include "game/core/code_page.h"
+#include "game/core/format.h"
+#include "game/core/saved_game_items.h"
+#include "game/endgame/hall_of_fame_protocol.h"
 
 namespace tycorra::server {
 
@@ -40,7 +43,6 @@ Refusal Malformed(const std::string& reason) { return Refusal{400, reason}; }
 
 // Splits the body into its fields; each known field must come exactly once and nothing else may come.
 std::variant<std::map<std::string, std::string>, Refusal> ReadFields(const std::string& body) {
-    static const char* const kFields[] = {"name", "fortune", "code"};
     std::map<std::string, std::string> fields;
     std::size_t at = 0;
     while (at <= body.size()) {
@@ -52,21 +54,30 @@ std::variant<std::map<std::string, std::string>, Refusal> ReadFields(const std::
         auto key = PercentDecode(pair.substr(0, equals));
         auto value = PercentDecode(pair.substr(equals + 1));
         if (!key || !value) return Malformed("the form has a broken %-escape");
-        if (std::find(std::begin(kFields), std::end(kFields), *key) == std::end(kFields))
+        if (std::find(std::begin(kSubmissionFields), std::end(kSubmissionFields), *key) == std::end(kSubmissionFields))
             return Malformed("the form has an unknown field");
         if (!fields.emplace(*key, *value).second) return Malformed("the field " + *key + " comes more than once");
         at = end + 1;
     }
-    for (const char* name : kFields)
+    for (const char* name : kSubmissionFields)
         if (!fields.contains(name)) return Malformed(std::string("the field ") + name + " is missing");
     return fields;
 }
 
+// A byte of the game's code page that the players screen can produce: a printable character. Control
+// characters never reach a name, and the five bytes the code page leaves open stand for no character.
+bool IsNameCharacter(unsigned char c) {
+    if (c < 0x20 || c == 0x7F) return false;
+    return c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
+}
+
 std::optional<Refusal> CheckName(const std::string& bytes) {
-    if (bytes.empty()) return Malformed("the name is empty");
-    if (bytes.size() > kLongestName) return Malformed("the name is longer than 14 characters");
+    if (bytes.find_first_not_of(' ') == std::string::npos) return Malformed("the name is empty");
+    if (bytes.front() == ' ' || bytes.back() == ' ') return Malformed("the name has blanks around it, which the game trims");
+    if (bytes.size() > kLongestSubmittedName)
+        return Malformed("the name is longer than " + std::to_string(kLongestSubmittedName) + " characters");
     for (unsigned char c : bytes)
-        if (c < 0x20 || c == 0x7F) return Malformed("the name holds a control character");
+        if (!IsNameCharacter(c)) return Malformed("the name holds a character the game's name box cannot produce");
     return std::nullopt;
 }
 
@@ -86,8 +97,8 @@ bool IsPlainDecimal(const std::string& text) {
 std::variant<Money, Refusal> ReadFortune(const std::string& text) {
     if (!IsPlainDecimal(text)) return Malformed("the fortune is not a number");
     Money fortune;
-    if (!Money::Parse(text, fortune)) return Malformed("the fortune is beyond the game's range");
-    if (fortune <= kLowestFortune) return Malformed("the fortune is not above $100,000,000");
+    if (!Money::Parse(text, fortune) || fortune > kLargestPlayable) return Malformed("the fortune is beyond the game's range");
+    if (fortune <= kSubmissionThreshold) return Malformed("the fortune is not above " + FormatDollars(kSubmissionThreshold));
     return fortune;
 }
 
@@ -105,11 +116,13 @@ std::variant<Submission, Refusal> ReadSubmission(const std::string& body) {
     if (auto* refusal = std::get_if<Refusal>(&fields)) return *refusal;
     auto& values = std::get<std::map<std::string, std::string>>(fields);
 
-    if (auto refusal = CheckName(values["name"])) return *refusal;
-    auto fortune = ReadFortune(values["fortune"]);
+    const std::string& name = values[kNameField];
+    const std::string& code = values[kCodeField];
+    if (auto refusal = CheckName(name)) return *refusal;
+    auto fortune = ReadFortune(values[kFortuneField]);
     if (auto* refusal = std::get_if<Refusal>(&fortune)) return *refusal;
-    if (auto refusal = CheckCode(values["code"])) return *refusal;
-    return Submission{FromCodePage(values["name"]), std::get<Money>(fortune), values["code"]};
+    if (auto refusal = CheckCode(code)) return *refusal;
+    return Submission{FromCodePage(name), std::get<Money>(fortune), code};
 }
 
 }  // namespace tycorra::server

@@ -22,14 +22,12 @@ struct Refusal {
     std::string reason;
 };
 
-// The game only offers results above this fortune, so nothing at or below it can come from the game.
-inline const Money kLowestFortune = Money::FromWhole(100'000'000);
-// The game's player names have at most 14 characters, one byte each in the code page.
-constexpr std::size_t kLongestName = 14;
 constexpr std::size_t kLongestCode = 80;
 
-// Exactly the three fields, each once, with a name, a fortune and a code the game could have sent.
-// The verification code is checked separately, against the secret.
+// Exactly the three fields, each once, with a name, a fortune and a code the game could have sent: a
+// trimmed name of 1 to 14 characters the players screen can produce, a fortune above the threshold and
+// within the largest amount a game holds. The verification code is checked separately, against the
+// secret.
 std::variant<Submission, Refusal> ReadSubmission(const std::string& body);
 
 }  // namespace tycorra::server

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -18,24 +19,32 @@ using namespace tycorra;
 namespace {
 
 const char kUsage[] =
-    "usage: tycorra-sim [options]\n"
+    "Usage: tycorra-sim [OPTION]...\n"
+    "Plays Tycorra II games without a display, through the same rules as the desktop program.\n"
+    "\n"
     "  --seats LIST      seats taking part, e.g. 1,2,3,4 or 1,3 (default 1,2,3,4); a single number N means 1..N\n"
     "  --humans LIST     seats played as humans (answered headless)\n"
     "  --seed S          random seed (default 1); game k of a series plays with seed S + k - 1\n"
     "  --games N         play N whole games and print one line per game and the totals (default 1)\n"
-    "  --max-turns N     stop a game undecided after N throws (default 20000); --throws N is the same\n"
+    "  --max-turns N, --throws N\n"
+    "                    stop a game undecided after N throws (default 20000)\n"
     "  --capital AMOUNT  starting capital of every seat (default 20000000)\n"
-    "  --game-type T     1..4 (default 4); --target AMOUNT for type 2, --minutes M for type 3\n"
+    "  --game-type T     1..4 (default 4): 1 first to $1,000,000,000, 2 first to the target fortune,\n"
+    "                    3 richest after the playing time, 4 last not bankrupt\n"
+    "  --target AMOUNT   the fortune that wins a game of type 2\n"
+    "  --minutes M       the playing time of a game of type 3, on the game's clock\n"
     "  --market N        run N market periods on a fresh game and print the market report\n"
     "  --shares N        with --market: every seat first holds N shares of every company\n"
     "  --check           verify the invariants after every business phase and throw; the run stops at the\n"
     "                    first violation (or crash) with its seed, throw and field, and exits with 1\n"
     "  --log             print the players, the game log and the winner screen of each game\n"
-    "  --data DIR        folder holding company.txt (default: beside the program)\n"
+    "  --data FOLDER     folder holding company.txt (default: the game's own data)\n"
     "  --load FILE       continue the saved game FILE instead of setting up a new one (one game)\n"
     "  --save FILE       save the game to FILE (and its log beside it) after it has been played (one game)\n"
     "  --signature       play a fixed set of seeded games of every game type and print one hash over their\n"
-    "                    logs and final states (with --data for the company data)\n";
+    "                    logs and final states (with --data for the company data)\n"
+    "  --help            print this help and exit\n"
+    "  --version         print the version and exit\n";
 
 std::vector<int> ParseSeats(const std::string& text) {
     std::vector<int> seats;
@@ -50,17 +59,24 @@ std::vector<int> ParseSeats(const std::string& text) {
     return seats;
 }
 
-std::string ProgramFolder(const char* argv0) {
-    std::string path = argv0;
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
+// The company data: beside the program in the build folder, under the prefix's share folder once
+// installed (found from where the program is, so that an installed tree can be moved).
+std::string DefaultDataFolder() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    const fs::path folder = error ? fs::path(".") : program.parent_path();
+    if (fs::is_regular_file(folder / "company.txt", error)) return folder.string();
+    const fs::path installed = (folder / TYCORRA_INSTALLED_DATA).lexically_normal();
+    if (fs::is_regular_file(installed / "company.txt", error)) return installed.string();
+    return folder.string();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     SimOptions options;
-    options.dataFolder = ProgramFolder(argv[0]);
+    options.dataFolder = DefaultDataFolder();
     bool printLog = false;
     long games = 1;
     long marketPeriods = 0;
@@ -93,9 +109,15 @@ int main(int argc, char** argv) {
         else if (arg == "--load") loadPath = value();
         else if (arg == "--save") savePath = value();
         else if (arg == "--signature") signature = true;
-        else {
-            std::cerr << (arg == "--help" ? "" : "unknown option " + arg + "\n") << kUsage;
-            return arg == "--help" ? 0 : 2;
+        else if (arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << "tycorra-sim " TYCORRA_VERSION "\n";
+            return 0;
+        } else {
+            std::cerr << "tycorra-sim: unknown option " << arg << "\n" << kUsage;
+            return 2;
         }
     }
     if (games < 1 || (games > 1 && !(loadPath.empty() && savePath.empty()))) {

@@ -64,7 +64,7 @@ std::unique_ptr<Program> MakeProgram(bool largeLayout, const QString& moduleFold
     return std::make_unique<Program>(config);
 }
 
-void StartGame(Program& program, int count, std::array<bool, kSeats + 1> computer) {
+void StartGame(Program& program, int count, std::array<bool, kSeats + 1> computer, GameTypeForm type) {
     // The game's data and the board are loaded right after the menu shows.
     QTRY_VERIFY2(program.Board(), "the game loaded after the menu");
     Play& play = program.GamePlay();
@@ -81,8 +81,6 @@ void StartGame(Program& program, int count, std::array<bool, kSeats + 1> compute
     }
     QVERIFY(!ValidatePlayers(form));
     ApplyPlayers(play, form);
-    GameTypeForm type;
-    type.type = GameType::FirstToTycorra;
     ApplyGameType(play, type);
     program.StartBoard();
     QVERIFY2(QTest::qWaitForWindowExposed(program.Board()), "the board on the screen");

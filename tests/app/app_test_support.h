@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/core/program.h"
+#include "game/core/setup.h"
 
 namespace tycorra::app::testing {
 
@@ -21,8 +22,8 @@ namespace tycorra::app::testing {
 // moduleFolder (beside the test when empty).
 std::unique_ptr<Program> MakeProgram(bool largeLayout = false, const QString& moduleFolder = {});
 
-// A new game straight onto the board: seats 1..count, the given ones computer players.
-void StartGame(Program& program, int count, std::array<bool, kSeats + 1> computer);
+// A new game straight onto the board: seats 1..count, the given ones computer players, of the game type.
+void StartGame(Program& program, int count, std::array<bool, kSeats + 1> computer, GameTypeForm type = {});
 
 // The two layouts a screen test runs at: a column "large" with a row "1024x768" (true) and "800x600" (false).
 void AddBothLayouts();

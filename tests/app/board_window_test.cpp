@@ -3,6 +3,7 @@
 // late in a computer game at both layouts.
 #include <QDialog>
 #include <QDir>
+#include <QFontInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -26,6 +27,7 @@
 #include "game/core/game_file.h"
 #include "game/core/saved_game.h"
 #include "game/core/setup.h"
+#include "app/presentation/fonts.h"
 #include "app/presentation/picture_button.h"
 #include "app/presentation/settings.h"
 #include "app/presentation/time_scale.h"
@@ -419,13 +421,20 @@ private slots:
         QFETCH(bool, large);
         BoardGame game(Timers::Frozen, large, 4, {false, false, false, false, false});
         auto& [program, play, board] = game;
-        // Every company's row text fits the name's box, in every row of both lists.
-        const QFontMetrics fm(board->Scene().MoverNameFont());
+        // Every company's row text fits the name's box whole, in every row of both lists: in the face asked
+        // for where it is installed, or set smaller in the face it fell back to.
+        const QFont asked = board->Scene().MoverNameFont();
+        const bool installed = QFontInfo(asked).family() == asked.family();
         for (CompanyId c : AllCompanies()) {
             const QString text = QString("%1 (%2)").arg(QString::fromStdString(play.Company(c).Name)).arg(c);
             for (bool gain : {true, false})
-                for (int row = 0; row < 3; ++row)
-                    QVERIFY2(fm.horizontalAdvance(text) <= board->Scene().MoverNameBox(gain, row).width(), qPrintable(text));
+                for (int row = 0; row < 3; ++row) {
+                    const int width = board->Scene().MoverNameBox(gain, row).width();
+                    const fonts::FittedText shown = fonts::FitText(asked, text, width, Qt::ElideMiddle);
+                    QCOMPARE(shown.text, text);
+                    QVERIFY2(QFontMetrics(shown.font).horizontalAdvance(text) <= width, qPrintable(text));
+                    if (installed) QCOMPARE(shown.font.pixelSize(), asked.pixelSize());
+                }
         }
         // The rows lie inside their lists, and the lists clear of the charts.
         const BoardGeometry& geo = board->Scene().Geometry();

@@ -1,13 +1,10 @@
 // A game from the main menu to its end and back, on the real windows: File > New after a long game, the
 // replacements that are cancelled or fail, the winner screen and its buttons with the hall of fame, the
-// fortune report of a game left to computer players, the Internet submission to a server on this machine,
-// numbers under a decimal-comma locale, and help. Pictures of the end screens at both layouts.
+// fortune report of a game left to computer players, numbers under a decimal-comma locale, and help. Pictures of the end screens at both layouts.
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -18,6 +15,7 @@
 #include "app/board/board_controller.h"
 #include "app/board/business_screens.h"
 #include "app/board/stock_ticker.h"
+#include "end_of_game.h"
 #include "app/board/board_window.h"
 #include "app/board/chart_panel.h"
 #include "app/board/fortune_report_screen.h"
@@ -31,7 +29,6 @@
 #include "app/core/message_box.h"
 #include "app/core/players_screen.h"
 #include "app/core/game_type_screen.h"
-#include "app/core/sending_notice.h"
 #include "app/core/winner_dialog.h"
 #include "game/core/setup.h"
 #include "game/core/silent_table.h"
@@ -43,6 +40,7 @@
 
 using namespace tycorra;
 using namespace tycorra::app;
+using testing::EndOfGamePlayer;
 using testing::WhenShown;
 
 namespace {
@@ -98,90 +96,6 @@ QStringList SavedLines(Play& play, const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromLatin1(file.readAll()).split("\r\n");
 }
-
-// A server on this machine that answers every request with `reply`, or never answers when it is empty.
-class HallOfFameServer : public QTcpServer {
-public:
-    explicit HallOfFameServer(QByteArray reply) : reply_(std::move(reply)) {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-                    request += socket->readAll();
-                    const qsizetype head = request.indexOf("\r\n\r\n");
-                    if (head < 0 || reply_.isEmpty()) return;
-                    const QByteArray lengthField = "Content-Length: ";
-                    const qsizetype at = request.indexOf(lengthField);
-                    const int length = at < 0 ? 0 : request.mid(at + lengthField.size(), request.indexOf("\r\n", at) - at - lengthField.size()).toInt();
-                    if (request.size() < head + 4 + length) return;
-                    socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n" + reply_);
-                    socket->disconnectFromHost();
-                });
-            }
-        });
-        listen(QHostAddress::LocalHost);
-    }
-    QByteArray request;
-
-private:
-    QByteArray reply_;
-};
-
-// Every screen of the end of a game answered as a player would, keeping what was said.
-struct EndOfGamePlayer {
-    QStringList messages;
-    QStringList winnerButtons;
-    QString winnerSentence;
-    bool hallOfFameShown = false;
-    bool sendingShown = false;
-    bool sendPressed = false;
-    bool sentOverTheWinnerScreen = false;  // the winner screen stood under the submission's form
-    QString picturePrefix;  // pictures of the winner screen and the submission form when not empty
-    std::function<void(WinnerDialog*)> onWinner;
-    QTimer timer;
-
-    EndOfGamePlayer() {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] { Act(); });
-        timer.start();
-    }
-
-    void Act() {
-        if (QWidget* notice = testing::FindShown([](QWidget* w) { return qobject_cast<SendingNotice*>(w) != nullptr; }); notice)
-            sendingShown = true;
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        if (auto* box = qobject_cast<MessageBox*>(modal)) {
-            messages << box->Text();
-            if (box->YesButton() && box->YesButton()->isVisible()) {
-                if (!picturePrefix.isEmpty()) testing::SaveScreenshot(*box, picturePrefix + "_submission");
-                sendPressed = true;
-                sentOverTheWinnerScreen =
-                    testing::FindShown([](QWidget* w) { return qobject_cast<WinnerDialog*>(w) != nullptr; });
-                box->YesButton()->click();
-            } else {
-                box->OkButton()->click();
-            }
-        } else if (auto* winner = qobject_cast<WinnerDialog*>(modal)) {
-            winnerButtons.clear();
-            for (PictureButton* b : winner->Buttons())
-                if (b->isVisible()) winnerButtons << b->text();
-            winnerSentence = winner->Sentence();
-            if (!picturePrefix.isEmpty()) testing::SaveScreenshot(*winner, picturePrefix + "_winner");
-            if (onWinner) onWinner(winner);
-            else winner->Buttons().back()->click();
-        } else if (auto* list = qobject_cast<HallOfFameScreen*>(modal)) {
-            hallOfFameShown = true;
-            QTest::keyClick(list, Qt::Key_Escape);
-        } else if (qobject_cast<EventScreenDialog*>(modal)) {
-            // The square's event of a human's throw: its first button.
-            for (PictureButton* b : modal->findChildren<PictureButton*>())
-                if (b->isVisible() && b->isEnabled()) {
-                    b->click();
-                    return;
-                }
-        }
-    }
-};
 
 }  // namespace
 
@@ -406,65 +320,6 @@ private slots:
         QVERIFY(player.messages.join("|").contains("Computer 2 has taken first place in the Hall of Fame!"));
         QCOMPARE(OpenSettings()->value("Hall of Fame/First place").toString(), QString("Computer 2"));
         if (button == "Save game") QVERIFY(QFile::exists(folder.filePath("won.sav")));
-    }
-
-    // The game played for the Internet hall of fame, ended by its clock: the result goes to a server on
-    // this machine with the form's body; a server that never answers is given up after the time limit
-    // while the screen keeps drawing.
-    void submissionReachesTheServer_data() {
-        QTest::addColumn<bool>("answers");
-        QTest::addColumn<bool>("large");
-        QTest::newRow("server answers, 1024x768") << true << true;
-        QTest::newRow("silent server, 800x600") << false << false;
-    }
-
-    void submissionReachesTheServer() {
-        QFETCH(bool, answers);
-        QFETCH(bool, large);
-        HallOfFameServer server(answers ? "<html>Registration Succeded</html>" : "");
-        QVERIFY(server.isListening());
-        {
-            auto settings = OpenSettings();
-            settings->setValue("Internet Hall of Fame/Host", "127.0.0.1");
-            settings->setValue("Internet Hall of Fame/Port", server.serverPort());
-            settings->setValue("Internet Hall of Fame/Time limit ms", 1500);
-        }
-        auto program = testing::MakeProgram(large);
-        program->Start();
-        StartGame(*program, 2, true, 3);
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
-        play.Game().HallOfFameGame = 2;
-        play.Player(Seat{1}).Name = "Top Trader";
-        play.Player(Seat{1}).Cash = 150'000'000_usd;
-        RecomputeFortune(play);
-        const Money fortune = play.Player(Seat{1}).Fortune;
-        EndOfGamePlayer player;
-        player.picturePrefix = QString("hall_of_fame_game_") + testing::LayoutName(large);
-        int ticksDuringTheWait = 0;
-        QTimer ticks;
-        QObject::connect(&ticks, &QTimer::timeout, [&] { ticksDuringTheWait += player.sendPressed ? 1 : 0; });
-        ticks.start(50);
-        QElapsedTimer clock;
-        play.Game().ClockMinutes = 0;
-        play.Game().ClockSeconds = 1;
-        clock.start();
-        QTRY_VERIFY2_WITH_TIMEOUT(!board->isVisible(), "the board closed at the end of the game", 15000);
-        QVERIFY(clock.elapsed() < 10000);
-        QCOMPARE(player.winnerButtons, QStringList({"End game"}));
-        QVERIFY(player.sendPressed);
-        QVERIFY(player.sentOverTheWinnerScreen);
-        QVERIFY(player.sendingShown);
-        if (!answers) QVERIFY(ticksDuringTheWait > 10);  // the window thread went on while the server was silent
-        const QString expectedBody = "name=Top+Trader&fortune=" + QString::fromStdString(fortune.ToPlainString()) + "&code=";
-        QVERIFY2(server.request.startsWith("POST /tycorra2/reghof%2Easp HTTP/1.0\r\n"), server.request.constData());
-        QVERIFY(server.request.contains("Content-Type: application/x-www-form-urlencoded"));
-        QVERIFY2(server.request.contains(expectedBody.toLatin1()), server.request.constData());
-        // The hall of fame's own announcement may follow the submission's outcome, once End is clicked.
-        const QStringList outcomes = player.messages.filter(QRegularExpression("^The registration "));
-        QCOMPARE(outcomes.size(), 1);
-        const QString outcome = outcomes.front();
-        QVERIFY2(outcome.startsWith(answers ? "The registration succeeded." : "The registration failed."), qPrintable(outcome));
     }
 
     // Rates, their changes and the ticker read the same under a decimal-comma locale.

@@ -27,6 +27,7 @@
 #include "app/core/players_screen.h"
 #include "event_sessions.h"
 #include "app/events/event_screen.h"
+#include "app/presentation/fonts.h"
 #include "app/presentation/skin.h"
 #include "app/presentation/time_scale.h"
 
@@ -243,9 +244,11 @@ private slots:
     void creditsNameTheFontsInUse() {
         program_ = MakeProgram(false);
         CreditsScreen credits(*program_);
-        const Skin& skin = program_->Look();
-        for (const QFont& font : {skin.Serif(12), skin.Sans(12), skin.Mono(12)})
-            QVERIFY2(credits.Text().contains(font.family()), qPrintable(font.family()));
+        // Each family whole, as an item of the list: "DejaVu Sans" is not "DejaVu Sans Mono".
+        for (const fonts::NamedFace& face : fonts::kNamedFaces)
+            QVERIFY2(credits.Text().contains(
+                         QRegularExpression(QRegularExpression::escape(face.family) + "(,| and| \\()")),
+                     face.family);
     }
 };
 

@@ -230,6 +230,8 @@ TEST(GameOverSubmission, RunsWhileTheWinnerScreenOfAnEligibleGameIsShown) {
         t.play.Player(Seat{2}).Fortune = 200'000'000_usd;
         // A local list out of the winner's reach: no announcement follows the submission's outcome.
         WriteHallOfFame(t.table.hallOfFame, {{{"A", 900'000'000_usd}, {"B", 800'000'000_usd}, {"C", 700'000'000_usd}}});
+        t.table.submission.host = "halloffame.example.org";
+        t.table.submission.secret = "agreed with the server";
         std::string sentBody;
         t.table.post = [&](const std::string&, const std::string& path, const std::string& body) {
             EXPECT_TRUE(t.table.winnerScreenOpen);

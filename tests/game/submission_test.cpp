@@ -66,6 +66,8 @@ protected:
         g.HallOfFameGame = 2;
         game.play.Player(Seat{1}).Name = "Top Trader";
         game.play.Player(Seat{1}).Fortune = Money::FromRaw(1'234'567'895'000);  // 123,456,789.5
+        settings.host = "halloffame.example.org";
+        settings.secret = "agreed with the server";
         settings.installationId = "ID";
         game.table.answerQuestion = [this](const MessageRequest& r) {
             questions.push_back(r);
@@ -98,7 +100,7 @@ TEST_F(Submission, SendsNameFortuneAndCodeAndReportsSuccess) {
     EXPECT_EQ(questions[0].text, "To register your result the following information will be sent to us:\n\n"
                                  "* Your player name: Top Trader\n* Your fortune: $123,456,790\n* Your code: " + code);
     ASSERT_EQ(posts.size(), 1u);
-    EXPECT_EQ(posts[0][0], "halloffame.tycorra.example");
+    EXPECT_EQ(posts[0][0], "halloffame.example.org");
     EXPECT_EQ(posts[0][1], "/tycorra2/reghof%2Easp");
     EXPECT_EQ(posts[0][2], "name=Top+Trader&fortune=123456789%2E5&code=" + FormEncodeValue(code));
     EXPECT_EQ(game.table.lastMessage,
@@ -121,6 +123,22 @@ TEST_F(Submission, CancelSendsNothing) {
     Run();
     EXPECT_TRUE(posts.empty());
     EXPECT_EQ(questions.size(), 1u);
+}
+
+// A game built without a server or a key says so before the player could press "Send", and sends nothing.
+TEST_F(Submission, WithoutAServerOrAKeyNothingIsOffered) {
+    for (const auto& unset : {&SubmissionSettings::host, &SubmissionSettings::secret}) {
+        SubmissionSettings configured = settings;
+        settings.*unset = "";
+        questions.clear();
+        Run();
+        EXPECT_TRUE(questions.empty());
+        EXPECT_TRUE(posts.empty());
+        EXPECT_EQ(game.table.lastMessage,
+                  "The Hall of Fame on the Internet is not configured in this copy of Tycorra II, so your result cannot be sent.");
+        EXPECT_FALSE(game.play.Game().WaitForHuman);
+        settings = configured;
+    }
 }
 
 TEST_F(Submission, OnlyAFortuneAboveOneHundredMillionInAHallOfFameGameIsOffered) {

@@ -1,68 +1,97 @@
 // The server program killed without warning in the middle of a flood of registrations: after a
 // restart every registration it acknowledged is there, and sending them all again, half of them to a
 // second server process on the same database, adds none twice. On SQLite and on the PostgreSQL server
-// named by TYCORRA_TEST_POSTGRES.
+// named by TYCORRA_TEST_POSTGRES; and that PostgreSQL server restarted under the flood: once it is back,
+// no registration is refused.
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <atomic>
-#include <fstream>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <thread>
-
-#include <libpq-fe.h>
 
 #include "net/post_form.h"
 #include "postgres_store.h"
 #include "server_fixtures.h"
 #include "sqlite_store.h"
 
-extern char** environ;
-
 namespace tycorra::server {
 namespace {
 
 using namespace std::chrono_literals;
 using namespace testing;
+using Clock = std::chrono::steady_clock;
 
-// The server program on a free loopback port, over the database the options name.
-class ServerProcess {
+// Sixteen clients registering distinct results with a server as fast as it answers, until stopped or
+// out of results; every registration the server confirmed is kept.
+class Flood {
 public:
-    ServerProcess(const TempFolder& folder, const std::vector<std::string>& storeOptions) {
-        static int started = 0;
-        const std::string portFile = folder / ("port" + std::to_string(++started));
-        std::ofstream(folder / "secret") << kSecret << '\n';
-        std::vector<std::string> args = {TYCORRA_HALLOFFAME_BIN, "--port", "0", "--port-file", portFile,
-                                         "--secret-file", folder / "secret", "--rate-limit", "0"};
-        args.insert(args.end(), storeOptions.begin(), storeOptions.end());
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) throw std::runtime_error("cannot start the server");
-        for (int i = 0; i < 200 && port == 0; ++i) {
-            std::this_thread::sleep_for(50ms);
-            std::ifstream(portFile) >> port;
-        }
-        if (port == 0) throw std::runtime_error("the server did not start");
+    explicit Flood(int port) {
+        post_.port = port;
+        post_.timeoutMs = 3000;
+        for (int c = 0; c < 16; ++c) clients_.emplace_back([this, c] { Send(c); });
     }
-    ~ServerProcess() {
-        if (pid_ > 0) Kill(SIGTERM);
+    ~Flood() { Stop(); }
+    void Stop() {
+        stopped_ = true;
+        for (auto& t : clients_)
+            if (t.joinable()) t.join();
     }
-    void Kill(int signal) {
-        kill(pid_, signal);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
+    // Waits (20 s at most) until this many registrations are confirmed.
+    bool WaitForAcknowledged(std::size_t count) {
+        for (int i = 0; i < 400 && Acknowledged().size() < count; ++i) std::this_thread::sleep_for(50ms);
+        return Acknowledged().size() >= count;
     }
-    int port = 0;
+    std::vector<std::string> Acknowledged() {
+        std::lock_guard lock(mutex_);
+        return acknowledged_;
+    }
+    int attempted() const { return attempted_; }
+    // Refusals for want of the database among the requests sent after `since`.
+    int UnavailableAfter(Clock::time_point since) {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(std::count_if(unavailable_.begin(), unavailable_.end(), [&](auto t) { return t > since; }));
+    }
 
 private:
-    pid_t pid_ = -1;
+    void Send(int client) {
+        for (int i = 0; i < 2000 && !stopped_; ++i) {
+            const std::string body = GameForm("Client " + std::to_string(client), Money::FromWhole(200'000'000 + i),
+                                              "D" + std::to_string(client) + "N" + std::to_string(i));
+            ++attempted_;
+            const auto sent = Clock::now();
+            const net::PostReply reply = net::PostFormReply("127.0.0.1", kGamePath, body, post_);
+            std::lock_guard lock(mutex_);
+            if (reply.succeeded) acknowledged_.push_back(body);
+            if (reply.status == 503) unavailable_.push_back(sent);
+        }
+    }
+
+    net::PostSettings post_;
+    std::atomic<bool> stopped_{false};
+    std::atomic<int> attempted_{0};
+    std::mutex mutex_;
+    std::vector<std::string> acknowledged_;
+    std::vector<Clock::time_point> unavailable_;
+    std::vector<std::thread> clients_;
 };
+
+// Sends every registration again, alternately to two servers: each must be found already registered.
+int MissingAfterResending(const std::vector<std::string>& bodies, int port, int secondPort) {
+    net::PostSettings post;
+    post.timeoutMs = 5000;
+    int missing = 0;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        post.port = i % 2 ? secondPort : port;
+        const net::PostReply reply = net::PostFormReply("127.0.0.1", kGamePath, bodies[i], post);
+        if (!reply.succeeded || reply.body.find("already registered") == std::string::npos) ++missing;
+    }
+    return missing;
+}
 
 class Durability : public ::testing::TestWithParam<std::string> {
 protected:
@@ -75,10 +104,7 @@ protected:
         }
         const char* connection = std::getenv("TYCORRA_TEST_POSTGRES");
         if (!connection) GTEST_SKIP() << "TYCORRA_TEST_POSTGRES is not set";
-        PGconn* c = PQconnectdb(connection);
-        ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
-        PQclear(PQexec(c, "DROP TABLE IF EXISTS hall_of_fame"));
-        PQfinish(c);
+        EmptyPostgres(connection);
         storeOptions = {"--postgres", connection};
         openStore = [c = std::string(connection)] { return std::make_unique<PostgresStore>(c, 1); };
     }
@@ -90,59 +116,48 @@ protected:
 
 TEST_P(Durability, EveryAcknowledgedRegistrationSurvivesAKillOnce) {
     auto server = std::make_unique<ServerProcess>(folder, storeOptions);
-    net::PostSettings post;
-    post.port = server->port;
-    post.timeoutMs = 3000;
-
-    std::mutex mutex;
-    std::vector<std::string> acknowledged;
-    std::atomic<int> attempted{0};
-    std::atomic<bool> killed{false};
-    std::vector<std::thread> clients;
-    for (int c = 0; c < 16; ++c)
-        clients.emplace_back([&, c] {
-            for (int i = 0; i < 500; ++i) {
-                const std::string body = GameForm("Client " + std::to_string(c), Money::FromWhole(200'000'000 + i),
-                                                  "D" + std::to_string(c) + "N" + std::to_string(i));
-                ++attempted;
-                if (net::PostFormReply("127.0.0.1", kGamePath, body, post).succeeded) {
-                    std::lock_guard lock(mutex);
-                    acknowledged.push_back(body);
-                } else if (killed) {
-                    return;
-                }
-            }
-        });
-    for (int i = 0; i < 400; ++i) {
-        {
-            std::lock_guard lock(mutex);
-            if (acknowledged.size() >= 300) break;
-        }
-        std::this_thread::sleep_for(50ms);
-    }
+    Flood flood(server->port);
+    ASSERT_TRUE(flood.WaitForAcknowledged(300)) << "the flood was too slow to reach the kill";
     server->Kill(SIGKILL);
-    killed = true;
-    for (auto& t : clients) t.join();
-    ASSERT_GE(acknowledged.size(), 300u) << "the flood was too slow to reach the kill";
-    ASSERT_LT(attempted.load(), 16 * 500) << "the flood was over before the kill";
+    flood.Stop();
+    const std::vector<std::string> acknowledged = flood.Acknowledged();
+    ASSERT_LT(flood.attempted(), 16 * 2000) << "the flood was over before the kill";
 
     server = std::make_unique<ServerProcess>(folder, storeOptions);
     ServerProcess second(folder, storeOptions);
     std::unique_ptr<Store> store = openStore();
     const std::int64_t stored = store->Count();
     EXPECT_GE(stored, static_cast<std::int64_t>(acknowledged.size()));
-    EXPECT_LE(stored, attempted.load());
-    int missing = 0;
-    for (std::size_t i = 0; i < acknowledged.size(); ++i) {
-        post.port = i % 2 ? second.port : server->port;
-        const net::PostReply reply = net::PostFormReply("127.0.0.1", kGamePath, acknowledged[i], post);
-        if (!reply.succeeded || reply.body.find("already registered") == std::string::npos) ++missing;
-    }
-    EXPECT_EQ(missing, 0) << "acknowledged registrations lost in the kill";
+    EXPECT_LE(stored, flood.attempted());
+    EXPECT_EQ(MissingAfterResending(acknowledged, server->port, second.port), 0) << "acknowledged registrations lost in the kill";
     EXPECT_EQ(store->Count(), stored) << "a registration sent again was counted twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, Durability, ::testing::Values("SQLite", "Postgres"), [](const auto& info) { return info.param; });
+
+// The database server restarts while the flood goes on: every pooled connection breaks. Requests sent
+// while it is down may be refused; once it is back, each connection is reset on its first failure and
+// the statement tried again, so no request after the restart is refused, and nothing confirmed is lost.
+TEST(PostgresRestart, NoRefusalOnceTheDatabaseIsBack) {
+    const char* connection = std::getenv("TYCORRA_TEST_POSTGRES");
+    const char* restart = std::getenv("TYCORRA_TEST_POSTGRES_RESTART");
+    if (!connection || !restart) GTEST_SKIP() << "TYCORRA_TEST_POSTGRES and TYCORRA_TEST_POSTGRES_RESTART are not set";
+    EmptyPostgres(connection);
+    TempFolder folder;
+    ServerProcess server(folder, {"--postgres", connection});
+    Flood flood(server.port);
+    ASSERT_TRUE(flood.WaitForAcknowledged(200));
+    ASSERT_EQ(std::system(restart), 0) << restart;
+    const Clock::time_point back = Clock::now();
+    const std::size_t beforeRestart = flood.Acknowledged().size();
+    EXPECT_TRUE(flood.WaitForAcknowledged(beforeRestart + 300)) << "the flood did not go on after the restart";
+    flood.Stop();
+
+    EXPECT_EQ(flood.UnavailableAfter(back), 0) << "refused for want of the database after it was back";
+    PostgresStore store(connection, 1);
+    EXPECT_GE(store.Count(), static_cast<std::int64_t>(flood.Acknowledged().size()));
+    EXPECT_EQ(MissingAfterResending(flood.Acknowledged(), server.port, server.port), 0);
+}
 
 }  // namespace
 }  // namespace tycorra::server

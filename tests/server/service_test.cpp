@@ -35,7 +35,7 @@ protected:
         store = std::make_unique<SqliteStore>(folder / "halloffame.sqlite");
         service = std::make_unique<RunningService>(*store, settings);
     }
-    std::string Post(const std::string& body) { return Exchange(service->port(), HttpRequest("POST", kGamePath, body)); }
+    std::string Post(const std::string& body) { return Exchange(service->port(), RawHttpRequest("POST", kGamePath, body)); }
     std::string Get(const std::string& path) { return Exchange(service->port(), "GET " + path + " HTTP/1.0\r\n\r\n"); }
 
     TempFolder folder;
@@ -109,19 +109,27 @@ TEST_F(Service, RefusesBadRequestsWithAReasonAndStoresNothing) {
         const char* reason;
     };
     const Case cases[] = {
-        {HttpRequest("POST", kGamePath, GameForm("Ann", fortune, "ID1", "forged")), 403, "verification code does not match"},
-        {HttpRequest("POST", kGamePath, good + "&fortune=999999999"), 400, "comes more than once"},
-        {HttpRequest("POST", kGamePath, "name=Ann&fortune=lots&code=ID1-0123456789"), 400, "not a number"},
-        {HttpRequest("POST", kGamePath, good + "&padding=" + std::string(1100, 'x')), 413, "longer than 1024 bytes"},
+        {RawHttpRequest("POST", kGamePath, GameForm("Ann", fortune, "ID1", "forged")), 403, "verification code does not match"},
+        {RawHttpRequest("POST", kGamePath, good + "&fortune=999999999"), 400, "comes more than once"},
+        {RawHttpRequest("POST", kGamePath, "name=Ann&fortune=lots&code=ID1-0123456789"), 400, "not a number"},
+        {RawHttpRequest("POST", kGamePath, good + "&padding=" + std::string(1100, 'x')), 413, "longer than 1024 bytes"},
         {"POST /tycorra2/reghof.asp HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: 1000000000\r\n\r\n" + good,
          413, "longer than 1024 bytes"},
-        {HttpRequest("POST", kGamePath, good, "application/json"), 415, "must be sent as a form"},
-        {HttpRequest("POST", "/tycorra2/other.asp", good), 404, "no such page"},
-        {"BREW /tycorra2/reghof.asp HTTP/1.0\r\n\r\n", 400, "cannot be read"},
+        {RawHttpRequest("POST", kGamePath, good, "application/json"), 415, "must be sent as a form"},
+        {RawHttpRequest("POST", "/tycorra2/other.asp", good), 404, "no such page"},
+        {"GET /tycorra2/reghof.asp HTTP/1.0\r\n\r\n", 405, "takes POST only"},
+        {"BREW /halloffame HTTP/1.0\r\n\r\n", 405, "takes GET, HEAD only"},
+        // What the game's name box and its amounts can never give.
+        {RawHttpRequest("POST", kGamePath, GameForm("", fortune, "ID1")), 400, "the name is empty"},
+        {RawHttpRequest("POST", kGamePath, GameForm("   ", fortune, "ID1")), 400, "the name is empty"},
+        {RawHttpRequest("POST", kGamePath, "name=+Ann&fortune=300000000&code=" + GameCode(fortune, "ID1")), 400, "blanks around it"},
+        {RawHttpRequest("POST", kGamePath, GameForm("Fifteen letters", fortune, "ID1")), 400, "longer than 14 characters"},
+        {RawHttpRequest("POST", kGamePath, "name=A%81n&fortune=300000000&code=" + GameCode(fortune, "ID1")), 400, "cannot produce"},
+        {RawHttpRequest("POST", kGamePath, GameForm("Ann", Money::FromWhole(400'000'000'000'001), "ID1")), 400, "beyond the game's range"},
     };
     for (const Case& c : cases) {
         const std::string reply = Exchange(service->port(), c.request);
-        EXPECT_EQ(StatusOf(reply), c.status) << c.request.substr(0, 80);
+        EXPECT_EQ(StatusOf(reply), c.status) << c.request.substr(0, 80) << "\n" << reply;
         EXPECT_NE(reply.find(c.reason), std::string::npos) << reply;
         EXPECT_FALSE(HasSuccessWord(reply)) << reply;
     }
@@ -141,77 +149,76 @@ TEST_F(Service, ASeenCodeUnderAnotherNameIsRefused) {
     EXPECT_EQ(store->Top(5)[0].name, "Ann");
 }
 
-TEST_F(Service, OneAddressFloodingIsTurnedAway) {
+// One address flooding is turned away; the registrations and the views of the ranking have budgets of
+// their own, so reloading the page never costs a result.
+TEST_F(Service, RegistrationsAndPageViewsHaveSeparateBudgets) {
     ServiceSettings settings = TestSettings();
-    settings.requestsPerMinute = 3;
+    settings.registrationsPerMinute = 3;
+    settings.pageViewsPerMinute = 2;
     Start(settings);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(StatusOf(Get(i ? "/halloffame.json" : "/")), 200);
+    EXPECT_EQ(StatusOf(Get("/halloffame")), 429);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(StatusOf(Post(GameForm("Ann", Money::FromWhole(300'000'000 + i), "ID1"))), 200);
     const std::string reply = Post(GameForm("Ann", Money::FromWhole(400'000'000), "ID1"));
     EXPECT_EQ(StatusOf(reply), 429);
     EXPECT_FALSE(HasSuccessWord(reply));
-    EXPECT_EQ(StatusOf(Get("/")), 429);
     EXPECT_EQ(store->Count(), 3);
 }
 
-// A raw connection for clients that take their time.
-class SlowClient {
-public:
-    explicit SlowClient(int port) {
-        socket_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected = connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~SlowClient() { close(socket_); }
-    bool Send(const std::string& bytes) { return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size()); }
-    // True when the server has closed the connection (or reset it) within the wait.
-    bool ClosedWithin(std::chrono::milliseconds wait) {
-        timeval timeout{0, static_cast<suseconds_t>(wait.count() * 1000)};
-        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        char buffer[4096];
-        ssize_t n;
-        while ((n = recv(socket_, buffer, sizeof buffer, 0)) > 0) reply.append(buffer, static_cast<std::size_t>(n));
-        return n == 0 || (n < 0 && errno == ECONNRESET);
-    }
-    bool connected = false;
-    std::string reply;
-
-private:
-    int socket_ = -1;
-};
-
 TEST_F(Service, SlowAndEndlessClientsAreCutOff) {
     ServiceSettings settings = TestSettings();
-    settings.connectionDeadline = 1500ms;
-    settings.ioTimeout = 500ms;
+    settings.http.requestDeadline = 1500ms;
+    settings.http.idle = 1s;
     Start(settings);
-    const std::string request = HttpRequest("POST", kGamePath, GameForm("Ann", Money::FromWhole(300'000'000), "ID1"));
+    const std::string request = RawHttpRequest("POST", kGamePath, GameForm("Ann", Money::FromWhole(300'000'000), "ID1"));
 
-    SlowClient silent(service->port());
+    RawConnection silent(service->port());
     ASSERT_TRUE(silent.connected);
-    EXPECT_TRUE(silent.ClosedWithin(900ms)) << "a client that sends nothing is dropped after the silence limit";
+    EXPECT_TRUE(silent.ClosedWithin(4s)) << "a client that sends nothing is dropped";
 
-    // One byte every 300 ms never trips the silence limit; the deadline for the whole request ends it.
-    SlowClient dripping(service->port());
+    // One byte every 300 ms never trips the silence limit; the deadline from the accept ends it.
+    RawConnection dripping(service->port());
     ASSERT_TRUE(dripping.connected);
     const auto start = std::chrono::steady_clock::now();
-    for (std::size_t i = 0; i < 20 && dripping.Send(request.substr(i, 1)); ++i) std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(dripping.ClosedWithin(1000ms));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    for (std::size_t i = 0; i < 30 && dripping.Send(request.substr(i, 1)); ++i) std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(dripping.ClosedWithin(4s));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
+    EXPECT_EQ(dripping.reply, "");
 
-    // A body in chunks that never ends stops at the size limit.
-    SlowClient endless(service->port());
+    // A body in chunks that never ends is read and dropped past the size limit, and ended by the deadline.
+    RawConnection endless(service->port());
     ASSERT_TRUE(endless.connected);
-    endless.Send("POST /tycorra2/reghof.asp HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n\r\n");
+    endless.Send("POST /tycorra2/reghof.asp HTTP/1.1\r\nHost: h\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                 "Transfer-Encoding: chunked\r\n\r\n");
     for (int i = 0; i < 200 && endless.Send("64\r\n" + std::string(100, 'a') + "\r\n"); ++i) {
     }
-    EXPECT_TRUE(endless.ClosedWithin(2000ms));
+    EXPECT_TRUE(endless.ClosedWithin(4s));
     EXPECT_FALSE(HasSuccessWord(endless.reply));
 
     EXPECT_EQ(store->Count(), 0);
     EXPECT_EQ(StatusOf(Post(GameForm("Ann", Money::FromWhole(300'000'000), "ID1"))), 200) << "the server still serves others";
+}
+
+// A form sent in chunks is held to the same size as one with a length: a small one is taken, a large
+// one refused with 413 once it has arrived.
+TEST_F(Service, AChunkedFormHasTheSameLimit) {
+    Start();
+    auto chunked = [](const std::string& body) {
+        std::string request = "POST /tycorra2/reghof%2Easp HTTP/1.1\r\nHost: h\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                              "Transfer-Encoding: chunked\r\n\r\n";
+        for (std::size_t at = 0; at < body.size(); at += 100) {
+            const std::string piece = body.substr(at, 100);
+            char size[16];
+            std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+            request += size + piece + "\r\n";
+        }
+        return request + "0\r\n\r\n";
+    };
+    const std::string good = GameForm("Ann", Money::FromWhole(300'000'000), "ID1");
+    EXPECT_EQ(StatusOf(Exchange(service->port(), chunked(good))), 200);
+    const std::string reply = Exchange(service->port(), chunked(good + std::string(3000, 'x')));
+    EXPECT_EQ(StatusOf(reply), 413) << reply;
+    EXPECT_EQ(store->Count(), 1);
 }
 
 }  // namespace

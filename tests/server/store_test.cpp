@@ -9,7 +9,7 @@
 #include <functional>
 #include <thread>
 
-#include <libpq-fe.h>
+#include <sqlite3.h>
 
 #include "postgres_store.h"
 #include "server_fixtures.h"
@@ -27,31 +27,62 @@ Entry MakeEntry(const std::string& name, std::int64_t fortune, const std::string
 // Opens a store on the same data as every other store of the test, as a second server process would.
 using StoreMaker = std::function<std::unique_ptr<Store>()>;
 
+// Runs statements on the database directly, as another program would.
+using RawSql = std::function<void(const std::string&)>;
+
 class StoreContract : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         if (GetParam() == "SQLite") {
             const std::string path = folder / "halloffame.sqlite";
             open = [path] { return std::make_unique<SqliteStore>(path); };
+            raw = [path](const std::string& statements) {
+                sqlite3* db = nullptr;
+                ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+                EXPECT_EQ(sqlite3_exec(db, statements.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+                sqlite3_close(db);
+            };
         } else {
             const char* connection = std::getenv("TYCORRA_TEST_POSTGRES");
             if (!connection) GTEST_SKIP() << "TYCORRA_TEST_POSTGRES is not set";
-            EmptyPostgres(connection);
+            testing::EmptyPostgres(connection);
             open = [c = std::string(connection)] { return std::make_unique<PostgresStore>(c, 8); };
+            raw = [c = std::string(connection)](const std::string& statements) { testing::RunPostgres(c, statements); };
         }
         store = open();
     }
-    static void EmptyPostgres(const char* connection) {
-        PGconn* c = PQconnectdb(connection);
-        ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
-        PQclear(PQexec(c, "DROP TABLE IF EXISTS hall_of_fame"));
-        PQfinish(c);
-    }
-
     TempFolder folder;
     StoreMaker open;
+    RawSql raw;
     std::unique_ptr<Store> store;
 };
+
+// A database the first servers made, before the schema had a version: its table is taken as it is, and
+// its results stay.
+TEST_P(StoreContract, ADatabaseOfTheFirstServersIsTakenAsItIs) {
+    store.reset();
+    raw("DROP TABLE schema_version; DROP TABLE hall_of_fame;"
+        "CREATE TABLE hall_of_fame (id " + std::string(GetParam() == "SQLite" ? "INTEGER PRIMARY KEY" : "BIGSERIAL PRIMARY KEY") +
+        ", code TEXT NOT NULL UNIQUE, name TEXT NOT NULL, fortune BIGINT NOT NULL, accepted_at BIGINT NOT NULL);"
+        "INSERT INTO hall_of_fame (code, name, fortune, accepted_at) VALUES ('OLD-1', 'Early', 3000000000000, 1700000000)");
+    store = open();
+    EXPECT_EQ(store->Record(MakeEntry("Early", 300'000'000, "OLD-1")), RecordOutcome::AlreadyStored);
+    EXPECT_EQ(store->Record(MakeEntry("Late", 200'000'000, "NEW-1")), RecordOutcome::Stored);
+    ASSERT_EQ(store->Top(5).size(), 2u);
+    EXPECT_EQ(store->Top(5)[0].name, "Early");
+}
+
+// A database a newer server has moved on is refused, so that this server never writes into a layout
+// it does not know.
+TEST_P(StoreContract, ADatabaseOfANewerServerIsRefused) {
+    raw("UPDATE schema_version SET version = 99");
+    try {
+        open();
+        ADD_FAILURE() << "a database at version 99 was opened";
+    } catch (const StoreUnavailable& e) {
+        EXPECT_NE(std::string(e.what()).find("schema version 99"), std::string::npos) << e.what();
+    }
+}
 
 TEST_P(StoreContract, EachCodeOnceAndASecondNameRefused) {
     EXPECT_EQ(store->Record(MakeEntry("Ann", 300'000'000, "A-1")), RecordOutcome::Stored);
@@ -111,6 +142,20 @@ TEST_P(StoreContract, ResultsOutliveTheStore) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreContract, ::testing::Values("SQLite", "Postgres"),
                          [](const auto& info) { return info.param; });
+
+// The database server drops every connection of the pool (as a restart does): each is reset on its
+// first failure and the statement tried again, so no caller sees the failure.
+TEST(PostgresStore, BrokenConnectionsAreResetAndTriedAgain) {
+    const char* connection = std::getenv("TYCORRA_TEST_POSTGRES");
+    if (!connection) GTEST_SKIP() << "TYCORRA_TEST_POSTGRES is not set";
+    testing::EmptyPostgres(connection);
+    PostgresStore store(connection, 3);
+    ASSERT_EQ(store.Record(MakeEntry("Before", 300'000'000, "B-1")), RecordOutcome::Stored);
+    testing::RunPostgres(connection, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                     "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(store.Record(MakeEntry("After", 300'000'000, "A-" + std::to_string(i))), RecordOutcome::Stored);
+    EXPECT_EQ(store.Count(), 4);
+}
 
 TEST(PostgresStore, AnUnreachableServerIsAClearFailure) {
     EXPECT_THROW(PostgresStore("host=/nonexistent-folder dbname=none connect_timeout=2", 1), StoreUnavailable);

@@ -40,7 +40,12 @@ TEST(ReadSubmission, RefusesWhatTheGameNeverSends) {
         {"name=A%G1&fortune=200000000&" + code, "broken %-escape"},
         {"name=&fortune=200000000&" + code, "the name is empty"},
         {"name=ABCDEFGHIJKLMNO&fortune=200000000&" + code, "longer than 14 characters"},
-        {"name=A%0Ab&fortune=200000000&" + code, "control character"},
+        {"name=+&fortune=200000000&" + code, "the name is empty"},
+        {"name=+A&fortune=200000000&" + code, "blanks around it"},
+        {"name=A+&fortune=200000000&" + code, "blanks around it"},
+        {"name=A%0Ab&fortune=200000000&" + code, "cannot produce"},
+        {"name=A%7Fb&fortune=200000000&" + code, "cannot produce"},
+        {"name=A%9Db&fortune=200000000&" + code, "cannot produce"},
         {"name=A&fortune=&" + code, "not a number"},
         {"name=A&fortune=rich&" + code, "not a number"},
         {"name=A&fortune=2E%2B9&" + code, "not a number"},
@@ -62,14 +67,30 @@ TEST(ReadSubmission, RefusesWhatTheGameNeverSends) {
     }
 }
 
+// From just above the threshold to the largest amount a game can hold; beyond it, however close to
+// what the currency can carry, nothing comes from the game.
 TEST(ReadSubmission, TheLargestAndSmallestFortunesTheGameCanSend) {
-    for (const char* fortune : {"100000000.0001", "922337203685477.5807"}) {
+    for (const char* fortune : {"100000000.0001", "400000000000000"}) {
         auto read = ReadSubmission(std::string("name=A&fortune=") + FormEncodeValue(fortune) + "&code=X");
         EXPECT_TRUE(std::holds_alternative<Submission>(read)) << fortune;
     }
-    auto read = ReadSubmission("name=A&fortune=922337203685477%2E5808&code=X");
-    ASSERT_TRUE(std::holds_alternative<Refusal>(read));
-    EXPECT_NE(std::get<Refusal>(read).reason.find("beyond"), std::string::npos);
+    for (const char* fortune : {"400000000000000%2E0001", "922337203685477%2E5807"}) {
+        auto read = ReadSubmission(std::string("name=A&fortune=") + fortune + "&code=X");
+        ASSERT_TRUE(std::holds_alternative<Refusal>(read)) << fortune;
+        EXPECT_NE(std::get<Refusal>(read).reason.find("beyond"), std::string::npos);
+    }
+}
+
+// Every character the players screen can put into a name in the game's code page is taken, from the
+// blank to the last letter, with the typographic marks of 0x80..0x9F.
+TEST(ReadSubmission, EveryCharacterTheNameBoxProducesIsTaken) {
+    for (int c = 0x20; c <= 0xFF; ++c) {
+        if (c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) continue;
+        char escaped[4];
+        std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+        auto read = ReadSubmission(std::string("name=A") + escaped + "B&fortune=200000000&code=X");
+        EXPECT_TRUE(std::holds_alternative<Submission>(read)) << escaped;
+    }
 }
 
 Submission Read(const std::string& body) { return std::get<Submission>(ReadSubmission(body)); }

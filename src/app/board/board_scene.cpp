@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "app/presentation/fonts.h"
 #include "app/presentation/skin.h"
 #include "game/board/game_clock.h"
 #include "game/finance/companies.h"
@@ -299,7 +300,7 @@ QRect BoardScene::MoverNameBox(bool gain, int row) const {
 QFont BoardScene::MoverNameFont() const {
     QFont font = skin_.Sans(geo_.large ? 7.8 : 9);
     // Side by side the lists are narrow: the condensed face keeps the longest names whole.
-    if (geo_.moversTitleAbove) font.setFamily("DejaVu Sans Condensed");
+    if (geo_.moversTitleAbove) fonts::SetFace(font, fonts::kSansCondensed);
     return font;
 }
 

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "app/presentation/fonts.h"
 #include "app/presentation/skin.h"
 
 namespace tycorra::app {
@@ -120,7 +121,7 @@ LogPane::LogPane(const Skin& skin, bool largeLayout, QWidget* parent) : QWidget(
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setTextInteractionFlags(Qt::NoTextInteraction);
     text_->setFocusPolicy(Qt::NoFocus);
-    QFont font("DejaVu Sans");
+    QFont font = fonts::Face(fonts::kSans);
     font.setPointSize(largeLayout ? 9 : 8);
     text_->setFont(font);
     text_->document()->setDocumentMargin(3);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "app/presentation/fonts.h"
 #include "app/presentation/skin.h"
 
 namespace tycorra::app {
@@ -20,7 +21,7 @@ MenuOverlay::MenuOverlay(const Skin& skin, double scale, QWidget* parent) : QWid
 }
 
 QFont MenuOverlay::ItemFont() const {
-    QFont font("DejaVu Sans");
+    QFont font = fonts::Face(fonts::kSans);
     font.setPixelSize(static_cast<int>(std::lround(11 * scale_)));
     return font;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/board/board_scene.h"
+#include "app/presentation/fonts.h"
 #include "app/presentation/skin.h"
 #include "game/finance/buildings.h"
 
@@ -22,7 +23,7 @@ bool LightTokenSquare(int q) {
 void BoardScene::PaintSites(QPainter& p) const {
     const QFont number = skin_.Sans(geo_.large ? 7.4 : 8.5, true);
     QFont upright = number;
-    upright.setFamily("DejaVu Sans Condensed");
+    fonts::SetFace(upright, fonts::kSansCondensed);
     upright.setPixelSize(number.pixelSize() - 1);
     p.setFont(number);
     for (CompanyId c : AllCompanies()) {
@@ -79,7 +80,7 @@ void BoardScene::PaintSquareName(QPainter& p, CompanyId company) const {
     const bool upright = band.height() > band.width();
     const double length = (upright ? band.height() : band.width()) - 2;
     const double thickness = upright ? band.width() : band.height();
-    QFont font("DejaVu Sans Condensed");
+    QFont font = fonts::Face(fonts::kSansCondensed);
     font.setBold(true);
     font.setPixelSize(static_cast<int>(std::lround(thickness * 0.72)));
     const QFontMetricsF fm(font);

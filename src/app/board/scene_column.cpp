@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "app/board/board_scene.h"
+#include "app/presentation/fonts.h"
 #include "app/presentation/skin.h"
 #include "game/board/game_clock.h"
 
@@ -199,11 +200,12 @@ void BoardScene::PaintMovers(QPainter& p, const QRect& box, const QString& title
         if (!row) continue;
         const QRect nameBox = MoverNameBox(gain, i);
         const QRect cell(nameBox.left(), nameBox.top(), MoverRows(gain).width(), nameBox.height());
-        p.setFont(name);
+        // A name wider than its box is set smaller; a renamed company's long name is cut in the middle,
+        // keeping its number.
+        const fonts::FittedText shown = fonts::FitText(name, Q(row->name), nameBox.width(), Qt::ElideMiddle);
+        p.setFont(shown.font);
         p.setPen(colours::Ink);
-        // A renamed company's long name is cut in the middle, keeping its number.
-        p.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(name).elidedText(Q(row->name), Qt::ElideMiddle, nameBox.width()));
+        p.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, shown.text);
         p.setFont(figure);
         p.setPen(gain ? kRise : kFall);
         p.drawText(QRect(cell.right() - priceW - changeW, cell.top(), changeW, cell.height()), Qt::AlignRight | Qt::AlignVCenter, Q(row->change));

@@ -27,8 +27,8 @@ constexpr Credit kCredits[] = {
     {"Sounds", "26 effects synthesised by the game's own script with SoX"},
     {"Manual", "written for this game, its pictures taken from the game itself"},
     {"Companies", "names and figures invented for this game"},
-    {"Fonts", "DejaVu Serif, DejaVu Sans and DejaVu Sans Mono (Bitstream Vera licence, DejaVu changes in the "
-              "public domain)"},
+    {"Fonts", "DejaVu Serif, DejaVu Sans, DejaVu Sans Condensed and DejaVu Sans Mono (Bitstream Vera licence, "
+              "DejaVu changes in the public domain)"},
     {"Libraries", "Qt 6: Core, Gui, Widgets, Svg and Multimedia (LGPL 3), Charts (GPL 3); libcurl (curl licence)"},
 };
 

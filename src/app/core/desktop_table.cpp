@@ -98,8 +98,8 @@ bool DesktopTable::PostForm(const Play&, const std::string& host, const std::str
     const auto post = reinterpret_cast<Post>(QLibrary(program_.ModuleFolder() + "/tycorra_post").resolve("TycorraPostForm"));
     if (!post) return false;
     const long timeoutMs = program_.SubmissionTimeoutMs();
-    auto reply = std::async(std::launch::async, [=, port = submission_.port] {
-        const FormPost form{host.c_str(), path.c_str(), body.c_str(), port, timeoutMs};
+    auto reply = std::async(std::launch::async, [=, scheme = submission_.scheme, port = submission_.port] {
+        const FormPost form{scheme.c_str(), host.c_str(), path.c_str(), body.c_str(), port, timeoutMs};
         return post(&form);
     });
     // The notice stays up while the server is asked; the window thread keeps drawing meanwhile.

@@ -154,7 +154,7 @@ void PlayersScreen::BuildRow(Seat seat, double top) {
 
     row.name = new QLineEdit(this);
     row.name->setObjectName(QString("name%1").arg(seat));
-    row.name->setMaxLength(14);
+    row.name->setMaxLength(static_cast<int>(kLongestPlayerName));
     row.name->setFont(skin.Serif(14));
     row.name->setGeometry(QRect(At(kNameX, top + 3), QSize(skin.Px(kNameW), skin.Px(32))));
     row.name->installEventFilter(this);

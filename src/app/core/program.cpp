@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
-#include <QRandomGenerator>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QPainter>
@@ -31,6 +30,7 @@
 #include "app/presentation/settings.h"
 #include "app/presentation/startup.h"
 #include "app/presentation/widgets_style.h"
+#include "app/presentation/submission_settings.h"
 
 namespace tycorra::app {
 
@@ -354,25 +354,8 @@ void Program::ShowHelp(const QString& page) {
                 "Help");
 }
 
-SubmissionSettings Program::Submission() {
-    SubmissionSettings s;
-    const QString group = "Internet Hall of Fame/";
-    s.host = settings_->value(group + "Host", QString::fromStdString(s.host)).toString().toStdString();
-    s.port = settings_->value(group + "Port", s.port).toInt();
-    s.email = settings_->value(group + "E-mail", QString::fromStdString(s.email)).toString().toStdString();
-    s.secret = settings_->value(group + "Code key").toString().toStdString();
-    // The installation's identifier is drawn once and kept.
-    QString id = settings_->value(group + "Installation").toString();
-    if (id.isEmpty()) {
-        id = QString::number(QRandomGenerator::system()->generate64() % 1'000'000'000'000ULL, 36).toUpper();
-        settings_->setValue(group + "Installation", id);
-    }
-    s.installationId = id.toStdString();
-    return s;
-}
+SubmissionSettings Program::Submission() { return ReadSubmissionSettings(*settings_, BuiltInHallOfFame()); }
 
-long Program::SubmissionTimeoutMs() {
-    return settings_->value("Internet Hall of Fame/Time limit ms", 20'000).toInt();
-}
+long Program::SubmissionTimeoutMs() { return app::SubmissionTimeoutMs(*settings_); }
 
 }  // namespace tycorra::app

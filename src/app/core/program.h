@@ -75,8 +75,9 @@ public:
     HelpWindow* Help() const { return help_; }
     QString DataFolder() const { return config_.dataFolder; }
 
-    // The Internet hall of fame: the server, the e-mail address, this installation's identifier and the
-    // key of the verification code, all from the settings; and how long a submission may take.
+    // The Internet hall of fame: the server, the e-mail address and the key of the verification code the
+    // program was built with, or those of the settings; this installation's identifier; and how long a
+    // submission may take.
     SubmissionSettings Submission();
     long SubmissionTimeoutMs();
 

@@ -15,6 +15,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "app/presentation/fonts.h"
+
 namespace tycorra::app {
 
 namespace {
@@ -180,25 +182,21 @@ QPixmap Skin::Tile(const QString& name, double logicalSize) const {
 }
 
 QFont Skin::Serif(double logicalPixels, bool bold) const {
-    QFont f("DejaVu Serif");
-    f.setStyleHint(QFont::Serif);
+    QFont f = fonts::Face(fonts::kSerif);
     f.setPixelSize(Px(logicalPixels));
     f.setBold(bold);
     return f;
 }
 
 QFont Skin::Sans(double logicalPixels, bool bold) const {
-    QFont f("DejaVu Sans");
-    f.setStyleHint(QFont::SansSerif);
+    QFont f = fonts::Face(fonts::kSans);
     f.setPixelSize(Px(logicalPixels));
     f.setBold(bold);
     return f;
 }
 
 QFont Skin::Mono(double logicalPixels) const {
-    QFont f("DejaVu Sans Mono");
-    f.setStyleHint(QFont::Monospace);
-    f.setFixedPitch(true);
+    QFont f = fonts::Face(fonts::kMono);
     f.setPixelSize(Px(logicalPixels));
     return f;
 }

@@ -1,5 +1,6 @@
 #include "app/presentation/widgets_style.h"
 
+#include "app/presentation/fonts.h"
 #include "app/presentation/skin.h"
 
 namespace tycorra::app {
@@ -18,7 +19,7 @@ QString FieldStyle(const Skin& skin) {
 
 QString PlainWindowsStyle(const Skin& skin) {
     return QString(
-               "QPushButton { color: #2A1B0C; font-family: 'DejaVu Serif'; font-size: %1px;"
+               "QPushButton { color: #2A1B0C; %1"
                " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F6DC8C, stop:1 #E2B857);"
                " border: 1px solid #5A3A1E; border-radius: %2px; padding: %3px %4px; }"
                "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
@@ -28,7 +29,7 @@ QString PlainWindowsStyle(const Skin& skin) {
                "QPushButton:default { border: 2px solid #3B2412; }"
                "QPushButton:disabled { color: #8C7A5E; background: #EDE3C6; border-color: #CDB98A; }"
                "QFileDialog, QDialog#helpWindow { background: #F1E6C3; }")
-        .arg(skin.Px(12))
+        .arg(fonts::StyleSheetFace(fonts::kSerif, skin.Px(12)))
         .arg(skin.Px(4))
         .arg(skin.Px(4))
         .arg(skin.Px(16));

@@ -5,6 +5,7 @@
 
 extern "C" bool TycorraPostForm(const tycorra::app::FormPost* post) {
     tycorra::net::PostSettings settings;
+    settings.scheme = post->scheme;
     settings.port = post->port;
     settings.timeoutMs = post->timeoutMs;
     return tycorra::net::PostForm(post->host, post->path, post->body, settings);

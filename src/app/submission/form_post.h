@@ -6,6 +6,7 @@
 namespace tycorra::app {
 
 struct FormPost {
+    const char* scheme;  // "http" or "https"
     const char* host;
     const char* path;
     const char* body;

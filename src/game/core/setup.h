@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/core/play.h"
+#include "game/core/player_name.h"
 
 namespace tycorra {
 
@@ -85,7 +86,7 @@ std::string GameName(const GameRecord& game);
 namespace tycorra {
 // A name as it may be stored: control characters and line breaks removed (a name is one line of a saved
 // game), surrounding spaces trimmed, at most maxChars characters.
-std::string CleanName(const std::string& typed, std::size_t maxChars = 14);
+std::string CleanName(const std::string& typed, std::size_t maxChars = kLongestPlayerName);
 }  // namespace tycorra
 
 namespace tycorra {

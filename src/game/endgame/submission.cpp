@@ -8,8 +8,6 @@ namespace tycorra {
 
 namespace {
 
-const Money kSubmissionThreshold = Money::FromWhole(100'000'000);
-
 std::string Trim(const std::string& s) {
     std::size_t b = s.find_first_not_of(' ');
     if (b == std::string::npos) return "";
@@ -36,10 +34,31 @@ std::string Encode(const std::string& text, bool keepSeparators) {
     return out;
 }
 
+constexpr char kNotConfigured[] =
+    "The Hall of Fame on the Internet is not configured in this copy of Tycorra II, so your result cannot be sent.";
+
 std::uint64_t Rotl(std::uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
 
 std::string DetailsText(const std::string& name, Money fortune, const std::string& code) {
     return "* Your player name: " + name + "\n* Your fortune: " + FormatDollars(fortune) + "\n* Your code: " + code;
+}
+
+// The details with "Send" and "Cancel"; on "Send", the POST and its outcome.
+void OfferAndSend(Play& play, const SubmissionSettings& settings, const PostFormFn& post, const std::string& name) {
+    const Money fortune = play.Player(kFirstSeat).Fortune;
+    const std::string code = VerificationCode(fortune, settings);
+    MessageRequest details;
+    details.text = "To register your result the following information will be sent to us:\n\n" + DetailsText(name, fortune, code);
+    details.yesNo = true;
+    details.yesCaption = "Send";
+    details.noCaption = "Cancel";
+    if (!play.table.ShowMessage(play, details)) return;
+    const std::string body = FormBody({{kNameField, name}, {kFortuneField, fortune.ToPlainString()}, {kCodeField, code}});
+    if (post(settings.host, FormEncode(kSubmissionPath), body))
+        ShowMessage(play, "The registration succeeded.\n\nYour result will soon be added on the official Hall of Fame on our website.");
+    else
+        ShowMessage(play, "The registration failed. To register your result, please send the following information by e-mail to us:\n" +
+                              DetailsText(name, fortune, code) + "\nSend to:  " + settings.email);
 }
 
 }  // namespace
@@ -106,24 +125,13 @@ bool OffersSubmission(const State& state) {
 void RunSubmission(Play& play, const SubmissionSettings& settings, const PostFormFn& post) {
     if (!OffersSubmission(play.state)) return;
     const std::string name = Trim(play.Player(kFirstSeat).Name);
-    const Money fortune = play.Player(kFirstSeat).Fortune;
-    const std::string code = VerificationCode(fortune, settings);
     play.Game().WaitForHuman = true;
     ShowMessage(play, name + ", congratulations for an outstanding result in Tycorra!\n\n"
                              "You may now enter the Hall of Fame on the Internet and compare your vast fortune with others!  Continue...");
-    MessageRequest details;
-    details.text = "To register your result the following information will be sent to us:\n\n" + DetailsText(name, fortune, code);
-    details.yesNo = true;
-    details.yesCaption = "Send";
-    details.noCaption = "Cancel";
-    if (play.table.ShowMessage(play, details)) {
-        std::string body = FormBody({{"name", name}, {"fortune", fortune.ToPlainString()}, {"code", code}});
-        if (post(settings.host, FormEncode(kSubmissionPath), body))
-            ShowMessage(play, "The registration succeeded.\n\nYour result will soon be added on the official Hall of Fame on our website.");
-        else
-            ShowMessage(play, "The registration failed. To register your result, please send the following information by e-mail to us:\n" +
-                                  DetailsText(name, fortune, code) + "\nSend to:  " + settings.email);
-    }
+    if (settings.Configured())
+        OfferAndSend(play, settings, post, name);
+    else
+        ShowMessage(play, kNotConfigured);
     play.Game().WaitForHuman = false;
 }
 

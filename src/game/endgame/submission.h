@@ -11,19 +11,23 @@
 #include <vector>
 
 #include "game/core/play.h"
+#include "game/endgame/hall_of_fame_protocol.h"
 
 namespace tycorra {
 
-constexpr char kSubmissionPath[] = "/tycorra2/reghof.asp";
-
+// Where results go and how they are signed. A game built without a server and a key (a developer's
+// build) has neither until the settings give them, and then offers nothing to send.
 struct SubmissionSettings {
-    std::string host = "halloffame.tycorra.example";
+    std::string scheme = "http";  // or "https"
+    std::string host;
     int port = 80;
     std::string email = "halloffame@tycorra.example";
     // This installation's identifier, made once and kept in the program's settings.
     std::string installationId;
-    // The key agreed with the server for the verification code; it comes from the settings.
+    // The key agreed with the server for the verification code.
     std::string secret;
+
+    bool Configured() const { return !host.empty() && !secret.empty(); }
 };
 
 // Trims the blanks around the text, then: a blank becomes "+"; "&", "=", "/", digits and the letters A-Z
@@ -41,13 +45,14 @@ std::string FormBody(const std::vector<std::pair<std::string, std::string>>& fie
 std::string VerificationCode(Money fortune, const SubmissionSettings& settings);
 std::uint64_t SipHash24(std::uint64_t k0, std::uint64_t k1, const std::string& message);
 
-// A hall-of-fame game whose player 1 has a fortune above 100,000,000 offers the submission.
+// A hall-of-fame game whose player 1 has a fortune above kSubmissionThreshold offers the submission.
 bool OffersSubmission(const State& state);
 
 using PostFormFn = std::function<bool(const std::string& host, const std::string& path, const std::string& body)>;
 
 // The submission after the winner screen: congratulations, the details with "Send" and "Cancel", then
-// the POST and its outcome. The message boxes wait for the player throughout.
+// the POST and its outcome; or, where no server or key is set, that the Internet hall of fame is not
+// configured, before anything could be sent. The message boxes wait for the player throughout.
 void RunSubmission(Play& play, const SubmissionSettings& settings, const PostFormFn& post);
 
 }  // namespace tycorra
