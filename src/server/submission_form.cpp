@@ -6,7 +6,7 @@
 
 #include "game/core/code_page.h"
 #include "game/core/format.h"
-#include "game/core/invariants.h"
+#include "game/core/saved_game_items.h"
 #include "game/endgame/hall_of_fame_protocol.h"
 
 namespace tycorra::server {
@@ -97,7 +97,7 @@ bool IsPlainDecimal(const std::string& text) {
 std::variant<Money, Refusal> ReadFortune(const std::string& text) {
     if (!IsPlainDecimal(text)) return Malformed("the fortune is not a number");
     Money fortune;
-    if (!Money::Parse(text, fortune) || fortune > kLargestPlayableAmount) return Malformed("the fortune is beyond the game's range");
+    if (!Money::Parse(text, fortune) || fortune > kLargestPlayable) return Malformed("the fortune is beyond the game's range");
     if (fortune <= kSubmissionThreshold) return Malformed("the fortune is not above " + FormatDollars(kSubmissionThreshold));
     return fortune;
 }
