@@ -9,6 +9,7 @@
 #include "game/core/saved_game.h"
 #include "game/core/setup.h"
 #include "game/network/join_code.h"
+#include "game/network/numbers.h"
 #include "game/network/state_patch.h"
 
 namespace tycorra::net {
@@ -192,7 +193,7 @@ Outcome<Done> HostSession::Run(Seat seat, const Request& request) {
 }
 
 void HostSession::Fault(PeerId id, Peer& peer, const std::string& reason) {
-    counts_.refusals.push_back((peer.seat ? "seat " + std::to_string(*peer.seat) : "a player joining") + ": " + reason);
+    counts_.refusals.push_back((peer.seat ? "seat " + std::to_string(SeatNumber(*peer.seat)) : "a player joining") + ": " + reason);
     if (++peer.faults >= settings_.faultLimit) Close(id, kTooManyFaults);
 }
 
