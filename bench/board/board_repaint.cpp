@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/board/board_controller.h"
 #include "app/board/board_window.h"
 #include "app/core/program.h"
 #include "game/core/setup.h"
@@ -99,15 +100,15 @@ int main(int argc, char** argv) {
     };
     while (throws() < 60 && played.elapsed() < 60000) app.processEvents(QEventLoop::AllEvents, 10);
     BoardWindow* board = program.Board();
-    board->StopTimers();
+    board->Controller().StopTimers();
     app.processEvents();
 
     const double full = MedianMs(frames, [&] { board->repaint(); });
     const double changed = MedianMs(frames / 3, [&] {
-        board->Invalidate();
+        board->Scene().Invalidate();
         board->repaint();
     });
-    const double ticker = MedianMs(frames, [&] { board->repaint(board->Geometry().ticker); });
+    const double ticker = MedianMs(frames, [&] { board->repaint(board->Scene().Geometry().ticker); });
     std::printf("board %dx%d, %d throws played\n", board->width(), board->height(), throws());
     std::printf("full repaint, state picture ready: median %.3f ms\n", full);
     std::printf("full repaint after a change of the state: median %.3f ms\n", changed);

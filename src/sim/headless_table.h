@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board/turn_schedule.h"
 #include "game/core/table.h"
 #include "game/endgame/hall_of_fame.h"
 #include "game/endgame/submission.h"
@@ -48,11 +49,12 @@ public:
     void AnimateDice(Play& play) override;
     void WalkToken(Play& play, int intervalMs) override;
     void SetBoardEnabled(const Play&, bool) override {}
-    void ArmComputerDriver(const Play&) override { computerDriverArmed = true; }
+    void ArmComputerDriver(const Play&) override { schedule.ArmComputer(virtualMs); }
 
     // How long the game would have taken on screen: every wait, animation and step.
     std::int64_t virtualMs = 0;
-    bool computerDriverArmed = false;
+    // What falls due next on the virtual clock: a computer player's move, the game clock's seconds.
+    TurnSchedule schedule;
     int messagesShown = 0;
     int eventScreensShown = 0;  // one-step screens and sessions
     std::string lastEventName;

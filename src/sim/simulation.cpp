@@ -7,11 +7,11 @@
 
 #include "game/board/game_clock.h"
 #include "game/board/turn.h"
-#include "game/board/turn_phase.h"
 #include "game/computer/driver.h"
 #include "game/core/format.h"
 #include "game/core/setup.h"
 #include "game/core/invariants.h"
+#include "game/endgame/exit_question.h"
 
 namespace tycorra {
 
@@ -56,24 +56,12 @@ const char* EndingName(Ending ending) {
 
 namespace {
 
-// Follows one game from outside: the clock of a timed game, take-overs and splits as they happen, and
-// the invariants.
+// Follows one game from outside: take-overs and splits as they happen, and the invariants.
 class GameWatch {
 public:
     GameWatch(SimGame& game, const SimOptions& options, GameResult& result)
-        : game_(game), play_(game.play), options_(options), result_(result), clockMs_(game.table.virtualMs) {
+        : game_(game), play_(game.play), options_(options), result_(result) {
         Remember();
-    }
-
-    // Runs the game clock of "Richest after time" for the virtual time that has passed, second by
-    // second as its timer would; true when the clock has ended the game.
-    bool TickClock() {
-        while (play_.Game().GameType == GameType::RichestAfterTime && game_.table.virtualMs - clockMs_ >= 1000) {
-            clockMs_ += 1000;
-            ClockSecond(play_);
-            if (game_.table.gameOver) return true;
-        }
-        return false;
     }
 
     // Counts what changed since the last look; with --check, true when an invariant broke.
@@ -106,7 +94,6 @@ private:
     Play& play_;
     const SimOptions& options_;
     GameResult& result_;
-    std::int64_t clockMs_;
     std::array<Seat, kCompanies + 1> owners_{};
 };
 
@@ -131,49 +118,52 @@ GameResult PlayGame(SimGame& game, const SimOptions& options) {
     GameResult result;
     Play& play = game.play;
     HeadlessTable& table = game.table;
-    GameRecord& g = play.Game();
+    const GameRecord& g = play.Game();
     GameWatch watch(game, options, result);
     // One throw, as the throw button or the computer driver presses it.
     auto throwDice = [&] {
         BeforeThrow before = Capture(play);
         PressThrow(play);
         ++result.throws;
-        if (watch.Look(before, "")) return false;
-        return !watch.TickClock();
+        return !watch.Look(before, "");
     };
-    try {
-        while (true) {
-            if (table.gameOver) {
-                result.ending = EndingOf(table.lastEnding);
-                break;
-            }
-            if (result.throws >= options.maxTurns) {
-                result.ending = Ending::TurnCap;
-                break;
-            }
-            if (ComputerMayAct(g) && table.computerDriverArmed) {
-                table.computerDriverArmed = false;
-                table.Wait(play, kComputerDriverDelayMs);
-                if (watch.TickClock()) break;
+    // One step of play as the turn schedule has it; false when the game stops.
+    auto serve = [&](const Due& due) {
+        table.schedule.Served(due);
+        switch (due.kind) {
+            case DueKind::ClockTick: ClockSecond(play); return true;
+            case DueKind::ExitQuestion: AskExitQuestion(play); return true;
+            case DueKind::HumanTurn: return throwDice();
+            case DueKind::ComputerMove: {
                 BeforeThrow before = Capture(play);
                 before.seat = kNoSeat;  // nobody throws in a business phase
                 bool goOn = ComputerDeals(play);
                 ++result.businessPhases;
-                if (watch.Look(before, ", business phase")) break;
+                if (watch.Look(before, ", business phase")) return false;
                 goOn = goOn && CloseComputerBusiness(play);
-                if (watch.Look(before, ", end of the business phase")) break;
-                if (goOn && !throwDice()) break;
-            } else if (g.Phase == TurnPhase::WaitingForClock) {
-                // Nobody moves any more; the clock ends the game at its next tick.
-                table.Wait(play, 1000);
-                if (watch.TickClock()) break;
-            } else if (g.Phase == TurnPhase::HumanToMove) {
-                if (!throwDice()) break;
-            } else {
-                result.ending = Ending::Violation;
-                result.problem = "throw " + std::to_string(result.throws) + ": nobody is to move";
-                break;
+                if (watch.Look(before, ", end of the business phase")) return false;
+                return !goOn || throwDice();
             }
+            case DueKind::Nothing: break;
+        }
+        result.ending = Ending::Violation;
+        result.problem = "throw " + std::to_string(result.throws) + ": nobody is to move";
+        return false;
+    };
+    try {
+        while (!table.gameOver) {
+            // The simulator serves the clock after each of its steps: the seconds that have passed come
+            // first, before the turn cap too.
+            const Due due = table.schedule.Next(play.state, table.virtualMs, ClockService::AfterEachStep);
+            const bool secondPassed = due.kind == DueKind::ClockTick && due.atMs <= table.virtualMs;
+            if (!secondPassed && result.throws >= options.maxTurns) break;
+            // Its time moves only by waits: it waits for what falls due later (a computer player's driver,
+            // or the clock that alone can move the game on), and then serves what has become due.
+            if (due.kind != DueKind::HumanTurn && due.atMs != kNever && due.atMs > table.virtualMs) {
+                table.Wait(play, static_cast<int>(due.atMs - table.virtualMs));
+                continue;
+            }
+            if (!serve(due)) break;
         }
     } catch (const std::exception& e) {
         result.ending = Ending::Crash;

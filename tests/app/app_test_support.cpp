@@ -26,6 +26,22 @@ void SaveScreenshot(const QImage& picture, const QString& name) {
 
 void SaveScreenshot(QWidget& widget, const QString& name) { SaveScreenshot(widget.grab().toImage(), name); }
 
+void SaveSettledScreenshot(QWidget& widget, const QString& name) {
+    constexpr int kRounds = 50;
+    QImage picture = widget.grab().toImage();
+    for (int round = 0; round < kRounds; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QImage again = widget.grab().toImage();
+        if (again == picture) {
+            SaveScreenshot(again, name);
+            return;
+        }
+        picture = std::move(again);
+    }
+    QFAIL(qPrintable("the picture " + name + " kept changing"));
+}
+
 std::unique_ptr<Program> MakeProgram(bool largeLayout, const QString& moduleFolder) {
     // On a screen smaller than the game the start warns in a message box that no test answers: the
     // test would wait for ever. Said plainly instead (a larger offscreen screen or a smaller scale helps).
@@ -50,7 +66,7 @@ std::unique_ptr<Program> MakeProgram(bool largeLayout, const QString& moduleFold
 
 void StartGame(Program& program, int count, std::array<bool, kSeats + 1> computer, GameTypeForm type) {
     // The game's data and the board are loaded right after the menu shows.
-    QTRY_VERIFY(program.Board());
+    QTRY_VERIFY2(program.Board(), "the game loaded after the menu");
     Play& play = program.GamePlay();
     PlayersForm form = DefaultPlayersForm(play.rnd);
     const char* names[] = {"", "Victoria", "Barry", "Clubs", "Penny"};
@@ -67,7 +83,7 @@ void StartGame(Program& program, int count, std::array<bool, kSeats + 1> compute
     ApplyPlayers(play, form);
     ApplyGameType(play, type);
     program.StartBoard();
-    QVERIFY(QTest::qWaitForWindowExposed(program.Board()));
+    QVERIFY2(QTest::qWaitForWindowExposed(program.Board()), "the board on the screen");
 }
 
 void CloseModalScreens() {

@@ -34,6 +34,9 @@ QString LayoutName(bool large);
 void SaveScreenshot(const QImage& picture, const QString& name);
 // The same for what a widget shows.
 void SaveScreenshot(QWidget& widget, const QString& name);
+// The same once the widget's picture has settled: what the program posted is delivered (a chart lays out
+// its series so) until two pictures in a row are the same. Fails the running test if it does not settle.
+void SaveSettledScreenshot(QWidget& widget, const QString& name);
 
 QWidget* FindShown(const std::function<bool(QWidget*)>& matches);
 
@@ -43,7 +46,12 @@ std::unique_ptr<QTimer> AnswerModalScreens();
 // After a failed check inside a modal screen: closes every modal screen so the test can end.
 void CloseModalScreens();
 
-// Runs action on the screen of type T as soon as it is shown. Deleting the returned watcher cancels it.
+// How long a test waits for a screen: far below the CTest limit of a test program (120 s), and far above
+// what a busy machine takes.
+constexpr int kScreenWaitMs = 15000;
+
+// Runs action on the screen of type T as soon as it is shown. Deleting the returned watcher cancels it;
+// when no such screen is shown within kScreenWaitMs, the running test fails naming the screen it awaited.
 template <class T>
 QPointer<QTimer> WhenShown(std::function<void(T*)> action) {
     auto* timer = new QTimer;
@@ -52,12 +60,15 @@ QPointer<QTimer> WhenShown(std::function<void(T*)> action) {
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, action, clock] {
         QWidget* found = FindShown([](QWidget* w) { return qobject_cast<T*>(w) != nullptr; });
-        if (found || clock->elapsed() > 15000) {
+        if (found || clock->elapsed() > kScreenWaitMs) {
             timer->stop();
             timer->deleteLater();
             if (found) {
                 found->activateWindow();
                 action(qobject_cast<T*>(found));
+            } else {
+                const QByteArray awaited = QByteArray("no ") + T::staticMetaObject.className() + " was shown";
+                QTest::qFail(awaited.constData(), __FILE__, __LINE__);
             }
             if (!found || QTest::currentTestFailed()) CloseModalScreens();
         }

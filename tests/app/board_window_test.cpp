@@ -12,6 +12,10 @@
 
 #include "app_test_support.h"
 #include "app/board/action_button.h"
+#include "app/board/board_controller.h"
+#include "app/board/business_screens.h"
+#include "app/board/stock_ticker.h"
+#include "app/board/token_walk.h"
 #include "app/board/board_window.h"
 #include "app/board/log_pane.h"
 #include "game/board/turn_phase.h"
@@ -46,6 +50,23 @@ void MovePointer(QWidget* widget, QPoint at) {
     QApplication::sendEvent(widget, &move);
 }
 
+// A game on the board: by default a human in seat 1 against a computer player in seat 2 on the small
+// layout. Frozen, its timers stand still, so that nothing moves unless the test moves it.
+enum class Timers { Running, Frozen };
+struct BoardGame {
+    explicit BoardGame(Timers timers, bool large = false, int players = 2,
+                       std::array<bool, kSeats + 1> computer = {false, false, true, false, false})
+        : program(testing::MakeProgram(large)), play(program->GamePlay()) {
+        program->Start();
+        testing::StartGame(*program, players, computer);
+        board = program->Board();
+        if (timers == Timers::Frozen && board) board->Controller().StopTimers();
+    }
+    std::unique_ptr<Program> program;
+    Play& play;
+    BoardWindow* board = nullptr;
+};
+
 }  // namespace
 
 class BoardWindowTest : public QObject {
@@ -55,13 +76,10 @@ private slots:
     void init() { SetTimeScale(0); }
 
     void spaceThrowWalksAndPassesTheBank() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
+        BoardGame game(Timers::Running);
+        auto& [program, play, board] = game;
         play.options.DiceAnimation = true;  // the cup's 31 frames, at the test's time scale
         play.options.TokenAnimation = 3;
-        BoardWindow* board = program->Board();
         QVERIFY(board->isVisible());
         QCOMPARE(play.Game().CurrentPlayer, Seat{1});
         play.Player(Seat{1}).Position = Square{44};
@@ -70,25 +88,21 @@ private slots:
         const int moved = play.Game().Die1 + play.Game().Die2;
         QVERIFY(moved >= 2 && moved <= 12);
         // The walk is one step a square, past square 45 to square 1.
-        QCOMPARE(board->StepsOfLastWalk(), moved);
+        QCOMPARE(board->Walk().Steps(), moved);
         QCOMPARE(play.Game().MoveTarget, ToSquare(44 + moved - 45));
         // The turn went on to the computer player, whose driver is armed; Space now does nothing.
         QCOMPARE(play.Game().CurrentPlayer, Seat{2});
-        QVERIFY(board->ComputerDriverArmed() || Busy(play.Game()));
+        QVERIFY(board->Controller().ComputerDriverArmed() || Busy(play.Game()));
         const int before = Throws(play);
-        board->StopTimers();
+        board->Controller().StopTimers();
         QTest::keyClick(board, Qt::Key_Space);
         QCOMPARE(Throws(play), before);
         QVERIFY(board->Log()->PlainText().contains("Welcome to the Tycorra game!"));
     }
 
     void armedOnlyInsideTheRim() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
-        board->StopTimers();
+        BoardGame game(Timers::Frozen);
+        auto& [program, play, board] = game;
         ActionButton* button = board->Button(0);
         // Let go on the rim: nothing happens.
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
@@ -113,32 +127,31 @@ private slots:
         testing::StartGame(*program, 4, {false, true, true, true, true});
         BoardWindow* board = program->Board();
         QCOMPARE(board->size(), large ? QSize(1024, 768) : QSize(800, 600));
-        QVERIFY(board->TickerRunning());
-        const int fortunePoints = board->FortuneChart().PointCount();
-        const int scenes = board->RepaintsOfScene();
-        QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 8, 20000);
+        QVERIFY(board->Ticker().Ticking());
+        const int fortunePoints = board->Scene().FortuneChart().PointCount();
+        const int scenes = board->Scene().PictureBuilds();
+        QTRY_VERIFY2_WITH_TIMEOUT(Throws(play) >= 8, "eight throws of the computer players", 20000);
         testing::SaveScreenshot(*board, "board_early_" + suffix);
-        QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 100, 120000);
-        board->StopTimers();
-        QTest::qWait(30);
-        QCOMPARE(board->FortuneChart().SeriesCount(), 4);
-        QVERIFY(board->FortuneChart().PointCount() > fortunePoints);
+        QTRY_VERIFY2_WITH_TIMEOUT(Throws(play) >= 100, "a hundred throws of the computer players", 120000);
+        board->Controller().StopTimers();
+        QCOMPARE(board->Scene().FortuneChart().SeriesCount(), 4);
+        QVERIFY(board->Scene().FortuneChart().PointCount() > fortunePoints);
         // The index over the last 100 periods; movers once more than 30 periods have run.
         const int periods = play.state.market.HistoryCount;
-        QCOMPARE(board->IndexChart().PointCount(), std::min(periods, 100));
-        QVERIFY(board->RepaintsOfScene() > scenes);
-        if (periods > 30) QVERIFY(board->ShownMovers().gainers[0] || board->ShownMovers().losers[0]);
-        QVERIFY(board->TickerShift() != 0 || board->TickerText().size() > 100);
+        QCOMPARE(board->Scene().IndexChart().PointCount(), std::min(periods, 100));
+        QVERIFY(board->Scene().PictureBuilds() > scenes);
+        if (periods > 30) QVERIFY(board->Scene().ShownMovers().gainers[0] || board->Scene().ShownMovers().losers[0]);
+        QVERIFY(board->Scene().View().ticker.shift != 0 || board->Scene().TickerText().size() > 100);
         QVERIFY(board->Log()->LineCount() > 1);
         testing::SaveScreenshot(*board, "board_late_" + suffix);
         // Between two computer throws the game is busy and the menus stay shut.
         MenuOverlay* menus = board->Menus();
         QVERIFY(Busy(play.Game()));
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().MenuTitle(1).center());
         QCOMPARE(menus->OpenMenu(), -1);
         // The menus over the board, for a look.
         play.Game().Phase = TurnPhase::HumanToMove;
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().MenuTitle(1).center());
         QCOMPARE(menus->OpenMenu(), 1);
         MovePointer(menus, menus->ItemRect(0, 2).center());
         QCOMPARE(menus->Levels(), 2);
@@ -148,20 +161,16 @@ private slots:
     }
 
     void menusToggleAndStoreOptions() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
-        board->StopTimers();
+        BoardGame game(Timers::Frozen);
+        auto& [program, play, board] = game;
         MenuOverlay* menus = board->Menus();
         QCOMPARE(menus->OpenMenu(), -1);
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().MenuTitle(1).center());
         QCOMPARE(menus->OpenMenu(), 1);
         // Moving onto another menu's picture opens that one instead.
-        MovePointer(menus, board->MenuTitle(2).center());
+        MovePointer(menus, board->Scene().MenuTitle(2).center());
         QCOMPARE(menus->OpenMenu(), 2);
-        MovePointer(menus, board->MenuTitle(1).center());
+        MovePointer(menus, board->Scene().MenuTitle(1).center());
         QCOMPARE(menus->OpenMenu(), 1);
         // "Dice animation" is the fourth item.
         const bool dice = play.options.DiceAnimation;
@@ -169,7 +178,7 @@ private slots:
         QCOMPARE(play.options.DiceAnimation, !dice);
         QCOMPARE(menus->OpenMenu(), -1);
         // Token movements > Animation > Fast.
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().MenuTitle(1).center());
         MovePointer(menus, menus->ItemRect(0, 2).center());
         QCOMPARE(menus->Levels(), 2);
         MovePointer(menus, menus->ItemRect(1, 0).center());
@@ -177,13 +186,13 @@ private slots:
         QTest::mouseClick(menus, Qt::LeftButton, {}, menus->ItemRect(2, 3).center());
         QCOMPARE(play.options.TokenAnimation, 3);
         // The sound item is disabled without a sound device: a click does nothing and keeps the menu open.
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(1).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().MenuTitle(1).center());
         const bool sound = play.options.Sound;
         QTest::mouseClick(menus, Qt::LeftButton, {}, menus->ItemRect(0, 0).center());
         QCOMPARE(play.options.Sound, sound);
         QCOMPARE(menus->OpenMenu(), 1);
         // A press outside the menus closes them and goes no further.
-        QTest::mouseClick(menus, Qt::LeftButton, {}, board->SiteLabel(CompanyId{1}).center());
+        QTest::mouseClick(menus, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{1}).center());
         QCOMPARE(menus->OpenMenu(), -1);
         QCOMPARE(play.ui.ChosenCompany, kNoCompany);
         // The options are stored when the board closes.
@@ -195,25 +204,19 @@ private slots:
     }
 
     void siteClickChoosesTheCompany() {
-        auto program = testing::MakeProgram(true);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        BoardWindow* board = program->Board();
-        board->StopTimers();
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{17}).center());
+        BoardGame game(Timers::Frozen, true);
+        auto& [program, play, board] = game;
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{17}).center());
         QCOMPARE(program->GamePlay().ui.ChosenCompany, CompanyId{17});
     }
 
     void escapeAsksOnlyWithoutHumans() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
+        BoardGame game(Timers::Running);
+        auto& [program, play, board] = game;
         QTest::keyClick(board, Qt::Key_Escape);
         QVERIFY(!play.Game().ExitRequested);
         // Only computer players left: Escape asks to exit.
-        board->StopTimers();
+        board->Controller().StopTimers();
         play.Player(Seat{1}).Status = PlayerStatus::Computer;
         QTest::keyClick(board, Qt::Key_Escape);
         QVERIFY(play.Game().ExitRequested);
@@ -221,47 +224,37 @@ private slots:
     }
 
     void exitQuestionCancelledKeepsPlaying() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
+        BoardGame game(Timers::Running);
+        auto& [program, play, board] = game;
         bool asked = false;
         testing::WhenShown<QDialog>([&asked](QDialog* dialog) {
             asked = dialog->objectName() == screen_names::kExitQuestion;
             dialog->findChild<PictureButton*>("button2")->click();  // Cancel
         });
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->CloseBox().center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().CloseBox().center());
         QVERIFY(play.Game().ExitRequested);
-        QTRY_VERIFY_WITH_TIMEOUT(asked, 5000);
-        QTRY_VERIFY(!play.Game().ExitRequested);
+        QTRY_VERIFY2_WITH_TIMEOUT(asked, "the exit question", 5000);
+        QTRY_VERIFY2(!play.Game().ExitRequested, "the exit request served");
         QVERIFY(board->isVisible());
         QVERIFY(TurnSettled(play.Game()));
     }
 
     void exitQuestionEndClosesTheProgram() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
+        BoardGame game(Timers::Running);
+        auto& [program, play, board] = game;
         testing::WhenShown<QDialog>([](QDialog* dialog) { dialog->findChild<PictureButton*>("button1")->click(); });
         QTest::keyClick(board, Qt::Key_F4, Qt::AltModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(program->Closing(), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(program->Closing(), "the program closing after the exit question", 5000);
         QVERIFY(play.Game().ExitConfirmed);
     }
 
     void saveFromTheFileMenu() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
-        board->StopTimers();
+        BoardGame game(Timers::Frozen);
+        auto& [program, play, board] = game;
         QTemporaryDir folder;
         const QString path = folder.filePath("board.sav");
         play.Game().FilePath = path.toStdString();
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(0).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().MenuTitle(0).center());
         QTest::mouseClick(board->Menus(), Qt::LeftButton, {}, board->Menus()->ItemRect(0, 2).center());
         QVERIFY(QFile::exists(path));
         QVERIFY(QFile::exists(folder.filePath("board.rtf")));
@@ -270,12 +263,8 @@ private slots:
 
     // A throw whose sums no longer fit the currency is undone and told; the game plays on and saves.
     void throwBeyondTheCurrencyIsUndoneAndTold() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
-        board->StopTimers();
+        BoardGame game(Timers::Frozen);
+        auto& [program, play, board] = game;
         // A human whose cash is at the currency's limit: the fortune of the throw cannot be added up.
         play.Game().GameType = GameType::UntilAllBankrupt;
         play.Player(Seat{1}).Cash = Money::FromRaw(std::numeric_limits<std::int64_t>::max() - 10);
@@ -292,7 +281,7 @@ private slots:
             QTest::mouseClick(box->OkButton(), Qt::LeftButton);
         });
         QTest::keyClick(board, Qt::Key_Space);
-        QTRY_VERIFY(!told.isEmpty());
+        QTRY_VERIFY2(!told.isEmpty(), "the message that the throw was undone");
         QVERIFY2(told.contains("larger than the game can count"), qPrintable(told));
         QCOMPARE(WriteGame(play.state), before);
         QCOMPARE(play.log.Lines().size(), logBefore);
@@ -305,11 +294,8 @@ private slots:
     }
 
     void logScrollBarFollowsAndScrolls() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        BoardWindow* board = program->Board();
-        board->StopTimers();
+        BoardGame game(Timers::Frozen);
+        auto& [program, play, board] = game;
         LogPane* log = board->Log();
         for (int i = 1; i <= 60; ++i) LogEntry(program->GamePlay(), "Entry " + std::to_string(i));
         QCOMPARE(log->LineCount(), 62);  // the empty first line, the welcome and 60 entries
@@ -329,9 +315,8 @@ private slots:
         // Held, the arrow repeats after 350 ms.
         const int held = view->value();
         QTest::mousePress(bar, Qt::LeftButton, {}, bar->UpArrow().center());
-        QTest::qWait(500);
+        QTRY_VERIFY2(view->value() < held - view->singleStep(), "the held arrow scrolling on by itself");
         QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->UpArrow().center());
-        QVERIFY(view->value() < held - view->singleStep());
     }
 
     void tokensSharingASquareStayApart_data() {
@@ -348,13 +333,9 @@ private slots:
     void tokensSharingASquareStayApart() {
         QFETCH(bool, large);
         QFETCH(int, square);
-        auto program = testing::MakeProgram(large);
-        program->Start();
-        testing::StartGame(*program, 4, {false, false, false, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
-        board->StopTimers();
-        const BoardGeometry& geo = board->Geometry();
+        BoardGame game(Timers::Frozen, large, 4, {false, false, false, false, false});
+        auto& [program, play, board] = game;
+        const BoardGeometry& geo = board->Scene().Geometry();
         const QRect cell = geo.OnBoard(SquareOnBoard(square));
         const CompanyId company = CompanyOnSquare(ToSquare(square));
         for (int count = 1; count <= 4; ++count) {
@@ -363,21 +344,21 @@ private slots:
                 play.Player(seat).Position = ToSquare(Number(seat) <= count ? square : 5);
             }
             std::vector<QRect> tokens;
-            for (int seat = 1; seat <= count; ++seat) tokens.push_back(board->TokenRect(ToSeat(seat)));
+            for (int seat = 1; seat <= count; ++seat) tokens.push_back(board->Scene().TokenRect(ToSeat(seat)));
             for (std::size_t i = 0; i < tokens.size(); ++i) {
                 const QRect& t = tokens[i];
                 QVERIFY2(cell.adjusted(-1, -1, 1, 1).contains(t), qPrintable(QString("token %1 of %2").arg(i + 1).arg(count)));
                 // Readable, and never over the site number and its owner's colour.
                 QVERIFY(t.width() >= geo.OnBoard(0, 0, 17, 17).width());
-                if (company != kNoCompany) QVERIFY(!t.intersects(board->SiteLabel(company)));
+                if (company != kNoCompany) QVERIFY(!t.intersects(board->Scene().SiteLabel(company)));
                 for (std::size_t j = 0; j < tokens.size(); ++j)
                     if (i != j) QVERIFY2(OverlapShare(t, tokens[j]) <= 0.3, qPrintable(QString("%1 over %2").arg(j).arg(i)));
             }
         }
         // In prison the token is hidden and the prison picture shows.
         play.Player(Seat{3}).PrisonTurns = 2;
-        QVERIFY(!board->TokenShown(Seat{3}));
-        QVERIFY(board->PrisonShown());
+        QVERIFY(!board->Scene().TokenShown(Seat{3}));
+        QVERIFY(board->Scene().PrisonShown());
         if (square == 12) {
             testing::SaveScreenshot(*board, QString("board_tokens_%1").arg(testing::LayoutName(large)));
         }
@@ -395,14 +376,11 @@ private slots:
     void panelsNeverCoverOneAnother() {
         QFETCH(bool, large);
         QFETCH(int, players);
-        auto program = testing::MakeProgram(large);
-        program->Start();
-        testing::StartGame(*program, players, {false, false, false, false, false});
-        BoardWindow* board = program->Board();
-        board->StopTimers();
-        const BoardGeometry& geo = board->Geometry();
+        BoardGame game(Timers::Frozen, large, players, {false, false, false, false, false});
+        auto& [program, play, board] = game;
+        const BoardGeometry& geo = board->Scene().Geometry();
         auto check = [&](const QString& state) {
-            const auto boxes = board->PanelBoxes();
+            const auto boxes = board->Scene().PanelBoxes();
             QCOMPARE(static_cast<int>(boxes.size()), players);
             for (std::size_t i = 0; i < boxes.size(); ++i) {
                 QVERIFY2(geo.panels.contains(boxes[i].rect), qPrintable(state));
@@ -417,19 +395,19 @@ private slots:
         };
         check("folded");
         int unfoldable = 0;
-        for (const auto& box : board->PanelBoxes()) {
+        for (const auto& box : board->Scene().PanelBoxes()) {
             if (!box.compactByLayout) continue;
             ++unfoldable;
             const Seat seat = box.seat;
-            QTest::mouseClick(board, Qt::LeftButton, {}, board->InfoButton(box).center());
-            const auto boxes = board->PanelBoxes();
+            QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().InfoButton(box).center());
+            const auto boxes = board->Scene().PanelBoxes();
             const auto opened = std::find_if(boxes.begin(), boxes.end(), [seat](const auto& b) { return b.seat == seat; });
             QVERIFY(opened->unfolded);
             QCOMPARE(opened->rows, 4);
             check(QString("seat %1 unfolded").arg(Number(seat)));
             if (seat == kFirstSeat && players == 4) testing::SaveScreenshot(*board, QString("board_panel_unfolded_%1").arg(testing::LayoutName(large)));
-            QTest::mouseClick(board, Qt::LeftButton, {}, board->InfoButton(*opened).center());
-            const auto folded = board->PanelBoxes();
+            QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().InfoButton(*opened).center());
+            const auto folded = board->Scene().PanelBoxes();
             QVERIFY(std::none_of(folded.begin(), folded.end(), [](const auto& b) { return b.unfolded; }));
         }
         QCOMPARE(unfoldable, players == 2 ? 0 : players == 3 ? 2 : 4);
@@ -441,21 +419,17 @@ private slots:
 
     void moverNamesShowInFull() {
         QFETCH(bool, large);
-        auto program = testing::MakeProgram(large);
-        program->Start();
-        testing::StartGame(*program, 4, {false, false, false, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
-        board->StopTimers();
+        BoardGame game(Timers::Frozen, large, 4, {false, false, false, false, false});
+        auto& [program, play, board] = game;
         // Every company's row text fits the name's box whole, in every row of both lists: in the face asked
         // for where it is installed, or set smaller in the face it fell back to.
-        const QFont asked = board->MoverNameFont();
+        const QFont asked = board->Scene().MoverNameFont();
         const bool installed = QFontInfo(asked).family() == asked.family();
         for (CompanyId c : AllCompanies()) {
             const QString text = QString("%1 (%2)").arg(QString::fromStdString(play.Company(c).Name)).arg(Number(c));
             for (bool gain : {true, false})
                 for (int row = 0; row < 3; ++row) {
-                    const int width = board->MoverNameBox(gain, row).width();
+                    const int width = board->Scene().MoverNameBox(gain, row).width();
                     const fonts::FittedText shown = fonts::FitText(asked, text, width, Qt::ElideMiddle);
                     QCOMPARE(shown.text, text);
                     QVERIFY2(QFontMetrics(shown.font).horizontalAdvance(text) <= width, qPrintable(text));
@@ -463,9 +437,9 @@ private slots:
                 }
         }
         // The rows lie inside their lists, and the lists clear of the charts.
-        const BoardGeometry& geo = board->Geometry();
-        QVERIFY(geo.gainers.contains(board->MoverNameBox(true, 2)));
-        QVERIFY(geo.losers.contains(board->MoverNameBox(false, 2)));
+        const BoardGeometry& geo = board->Scene().Geometry();
+        QVERIFY(geo.gainers.contains(board->Scene().MoverNameBox(true, 2)));
+        QVERIFY(geo.losers.contains(board->Scene().MoverNameBox(false, 2)));
         QVERIFY(!geo.gainers.intersects(geo.losers) && !geo.losers.intersects(geo.indexChart) && !geo.indexChart.intersects(geo.log));
         // A market with Quantum Computing and Copperfield Grocers among the movers, for a look.
         MarketRecord& m = play.state.market;
@@ -474,8 +448,8 @@ private slots:
             m.PriceHistory[(331 - 30) % kMarketRing][static_cast<std::size_t>(c)] = 100;
             m.PriceHistory[(331 - 1) % kMarketRing][static_cast<std::size_t>(c)] = c == CompanyId{25} ? 160 : c == CompanyId{3} ? 150 : c == CompanyId{7} ? 60 : 100;
         }
-        board->Refresh();
-        QCOMPARE(QString::fromStdString(board->ShownMovers().gainers[0]->name), QString("Quantum Computing (25)"));
+        board->Controller().Refresh();
+        QCOMPARE(QString::fromStdString(board->Scene().ShownMovers().gainers[0]->name), QString("Quantum Computing (25)"));
         for (Seat seat : AllSeats()) {
             play.Player(seat).PrisonTurns = 0;
             play.Player(seat).Position = Square{14};
@@ -484,11 +458,8 @@ private slots:
     }
 
     void hiddenSequenceAndPause() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        Play& play = program->GamePlay();
-        BoardWindow* board = program->Board();
+        BoardGame game(Timers::Running);
+        auto& [program, play, board] = game;
         const Money cash = play.Player(Seat{1}).Cash;
         // The letters of a sequence, t and r among them, do not throw.
         QTest::keyClicks(board, "fortunefavor");
@@ -498,7 +469,7 @@ private slots:
         bool tickerStopped = false;
         QString title;
         testing::WhenShown<MessageBox>([&](MessageBox* box) {
-            tickerStopped = !board->TickerRunning();
+            tickerStopped = !board->Ticker().Ticking();
             title = box->Title();
             QVERIFY(play.Game().WaitForHuman);
             box->OkButton()->click();
@@ -506,14 +477,14 @@ private slots:
         QTest::keyClick(board, Qt::Key_P);
         QVERIFY(tickerStopped);
         QCOMPARE(title, QString("Pause!"));
-        QVERIFY(board->TickerRunning());
+        QVERIFY(board->Ticker().Ticking());
         QVERIFY(!play.Game().WaitForHuman);
     }
 
     void clockEndsATimedGameAtASafePoint() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        QTRY_VERIFY(program->Board());
+        QTRY_VERIFY2(program->Board(), "the game loaded after the menu");
         Play& play = program->GamePlay();
         PlayersForm form = DefaultPlayersForm(play.rnd);
         SetParticipate(form, Seat{1}, true);
@@ -530,7 +501,7 @@ private slots:
         ApplyGameType(play, type);
         program->StartBoard();
         BoardWindow* board = program->Board();
-        QCOMPARE(board->ClockLabel(), QString("01:00"));
+        QCOMPARE(board->Scene().ClockLabel(), QString("01:00"));
         play.Game().ClockMinutes = 0;
         play.Game().ClockSeconds = 2;
         // The human's turn is a safe point: when the time is up the winner screen ends the game.
@@ -539,22 +510,20 @@ private slots:
             winnerShown = screen->objectName() == screen_names::kWinner;
             screen->Buttons().back()->click();  // end the game
         });
-        QTRY_VERIFY_WITH_TIMEOUT(winnerShown, 6000);
+        QTRY_VERIFY2_WITH_TIMEOUT(winnerShown, "the winner screen when the time is up", 6000);
         const auto answers = testing::AnswerModalScreens();  // the hall of fame, if the winner enters it
-        QTRY_VERIFY_WITH_TIMEOUT(!board->isVisible(), 6000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!board->isVisible(), "the board closed at the end of the game", 6000);
         QVERIFY(program->Menu()->isVisible());
     }
 
     void minimisingStopsTheTimers() {
-        auto program = testing::MakeProgram(false);
-        program->Start();
-        testing::StartGame(*program, 2, {false, false, true, false, false});
-        BoardWindow* board = program->Board();
-        QVERIFY(board->TickerRunning());
+        BoardGame game(Timers::Running);
+        auto& [program, play, board] = game;
+        QVERIFY(board->Ticker().Ticking());
         board->showMinimized();
-        QTRY_VERIFY(!board->TickerRunning());
+        QTRY_VERIFY2(!board->Ticker().Ticking(), "the ticker stopped while the board is minimised");
         board->showNormal();
-        QTRY_VERIFY(board->TickerRunning());
+        QTRY_VERIFY2(board->Ticker().Ticking(), "the ticker running again once the board is restored");
     }
 };
 

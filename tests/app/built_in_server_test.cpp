@@ -31,14 +31,16 @@ QByteArray Fetch(const QString& path) {
     return reply;
 }
 
-// Plays the hall-of-fame game to its end, sending its result; returns what the player was told last.
+// Plays the hall-of-fame game to its end, sending its result; returns what the player was told of the
+// submission (the local hall of fame's announcement may follow it), or all that was said when nothing was.
 QString PlayToTheEnd() {
     auto program = testing::MakeProgram(true);
     program->Start();
     testing::StartHallOfFameGame(*program, 150'000'000_usd);
     EndOfGamePlayer player;
     [&] { QTRY_VERIFY_WITH_TIMEOUT(!program->Board()->isVisible(), 30000); }();
-    return player.messages.isEmpty() ? QString() : player.messages.last();
+    const QStringList outcomes = player.messages.filter(QRegularExpression("^The registration "));
+    return outcomes.isEmpty() ? player.messages.join(" | ") : outcomes.last();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "app_test_support.h"
 #include "app/board/action_button.h"
 #include "app/board/bank_screen.h"
+#include "app/board/board_controller.h"
+#include "app/board/business_screens.h"
 #include "app/board/board_window.h"
 #include "app/board/bonds_screen.h"
 #include "app/board/buildings_screen.h"
@@ -39,7 +41,7 @@ constexpr int kBankButton = 4;
 // A new game of two humans straight onto the board.
 void StartGame(Program& program) {
     testing::StartGame(program, 2, {false, false, false, false, false});
-    program.Board()->StopTimers();
+    program.Board()->Controller().StopTimers();
 }
 
 void Press(ActionButton* button) {
@@ -49,9 +51,9 @@ void Press(ActionButton* button) {
 }
 
 template <class Screen>
-Screen* Open(BoardWindow* board, int button, Screen* (BoardWindow::*shown)() const) {
+Screen* Open(BoardWindow* board, int button, Screen* (BusinessScreens::*shown)() const) {
     Press(board->Button(button));
-    Screen* screen = (board->*shown)();
+    Screen* screen = (board->Screens().*shown)();
     if (screen && !QTest::qWaitForWindowExposed(screen)) return nullptr;
     return screen;
 }
@@ -67,10 +69,7 @@ QString RefusalOf(const std::function<void()>& action) {
     return text;
 }
 
-void Save(QWidget* screen, const QString& name) {
-    QTest::qWait(50);  // the charts lay out their series on the event loop
-    testing::SaveScreenshot(*screen, name);
-}
+void Save(QWidget* screen, const QString& name) { testing::SaveSettledScreenshot(*screen, name); }
 
 }  // namespace
 
@@ -87,8 +86,8 @@ private slots:
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         const Seat seat = play.state.game.CurrentPlayer;
-        auto* screen = Open(board, kStockExchangeButton, &BoardWindow::StockExchange);
-        QVERIFY(screen);
+        auto* screen = Open(board, kStockExchangeButton, &BusinessScreens::StockExchange);
+        QVERIFY2(screen, "the stock exchange on the screen");
         QVERIFY(screen->BuyOrder());
         QCOMPARE(screen->SelectedCompany(), CompanyId{1});
 
@@ -105,14 +104,14 @@ private slots:
         QCOMPARE(shown[3], QString::fromStdString(FormatDollars(expected.total)));
 
         const Money cash = play.Player(seat).Cash;
-        QTest::qWait(50);
-        const int scenes = board->RepaintsOfScene();
+        board->repaint();  // whatever was still to be drawn, drawn now
+        const int scenes = board->Scene().PictureBuilds();
         QTest::mouseClick(screen->OrderButton(), Qt::LeftButton);
         QCOMPARE(play.state.holdings.Shares(seat, CompanyId{3}), Quantity::Whole(1500));
         QCOMPARE(play.Player(seat).Cash, cash - expected.total);
         QVERIFY(screen->QuantityBox()->text().isEmpty());
         QCOMPARE(screen->HoldingTexts()[0], QString("1,500"));
-        QTRY_VERIFY(board->RepaintsOfScene() > scenes);
+        QTRY_VERIFY2(board->Scene().PictureBuilds() > scenes, "the board drawn again after the order");
 
         // The portfolio lists the holding; its totals come from the same rules.
         screen->ShowPortfolio(true);
@@ -131,7 +130,7 @@ private slots:
         QVERIFY(screen->QuantityBox()->text().isEmpty());
 
         QTest::keyClick(screen, Qt::Key_Escape);
-        QTRY_VERIFY(!board->StockExchange());
+        QTRY_VERIFY2(!board->Screens().StockExchange(), "the stock exchange closed");
     }
 
     void priceChartFollowsTheSelectionAndKeepsOneSeries() {
@@ -139,8 +138,8 @@ private slots:
         program->Start();
         StartGame(*program);
         Play& play = program->GamePlay();
-        auto* screen = Open(program->Board(), kStockExchangeButton, &BoardWindow::StockExchange);
-        QVERIFY(screen);
+        auto* screen = Open(program->Board(), kStockExchangeButton, &BusinessScreens::StockExchange);
+        QVERIFY2(screen, "the stock exchange on the screen");
         screen->ShowChart();
         QVERIFY(screen->ChartShown());
         QTest::keyClick(screen, Qt::Key_PageDown);
@@ -168,8 +167,8 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         const Seat seat = play.state.game.CurrentPlayer;
-        auto* screen = Open(program->Board(), kStockExchangeButton, &BoardWindow::StockExchange);
-        QVERIFY(screen);
+        auto* screen = Open(program->Board(), kStockExchangeButton, &BusinessScreens::StockExchange);
+        QVERIFY2(screen, "the stock exchange on the screen");
         // Without holdings the portfolio selects no company and shows zero totals.
         screen->ShowPortfolio(true);
         QCOMPARE(screen->SelectedCompany(), kNoCompany);
@@ -211,8 +210,8 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         const Seat seat = play.state.game.CurrentPlayer;
-        auto* bank = Open(program->Board(), kBankButton, &BoardWindow::Bank);
-        QVERIFY(bank);
+        auto* bank = Open(program->Board(), kBankButton, &BusinessScreens::Bank);
+        QVERIFY2(bank, "the bank on the screen");
         const Money space = RemainingLoanSpace(play.state, seat);
         QVERIFY(space > Money());
         QCOMPARE(bank->Figures()[5], QString::fromStdString(FormatDollars(space)));
@@ -248,7 +247,7 @@ private slots:
         QCOMPARE(play.Player(seat).Cash, cash);
 
         QTest::keyClick(bank, Qt::Key_Escape);
-        QTRY_VERIFY(!program->Board()->Bank());
+        QTRY_VERIFY2(!program->Board()->Screens().Bank(), "the bank closed");
     }
 
     void screensCloseWhenTheDiceAreThrown() {
@@ -257,11 +256,11 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        QVERIFY(Open(board, kStockExchangeButton, &BoardWindow::StockExchange));
-        QVERIFY(Open(board, kBankButton, &BoardWindow::Bank));
-        QVERIFY(Open(board, kBondsButton, &BoardWindow::Bonds));
+        QVERIFY(Open(board, kStockExchangeButton, &BusinessScreens::StockExchange));
+        QVERIFY(Open(board, kBankButton, &BusinessScreens::Bank));
+        QVERIFY(Open(board, kBondsButton, &BusinessScreens::Bonds));
         play.table.CloseBusinessScreens(play);
-        QTRY_VERIFY(!board->StockExchange() && !board->Bank() && !board->Bonds());
+        QTRY_VERIFY2(!board->Screens().StockExchange() && !board->Screens().Bank() && !board->Screens().Bonds(), "the business screens closed by the throw");
     }
 
     void bondSeriesAreBoughtAndSoldWhole() {
@@ -270,8 +269,8 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         const Seat seat = play.state.game.CurrentPlayer;
-        auto* screen = Open(program->Board(), kBondsButton, &BoardWindow::Bonds);
-        QVERIFY(screen);
+        auto* screen = Open(program->Board(), kBondsButton, &BusinessScreens::Bonds);
+        QVERIFY2(screen, "the bonds screen on the screen");
         QCOMPARE(screen->LoanList()->rowCount(), 100);
         QCOMPARE(screen->SeriesList()->rowCount(), 1000);
         screen->ChooseLoan(BondLoan{5});
@@ -332,7 +331,7 @@ private slots:
         QCOMPARE(screen->Figures(), (QStringList{"0|", "|$0", "0|$0"}));
 
         QTest::keyClick(screen, Qt::Key_Escape);
-        QTRY_VERIFY(!program->Board()->Bonds());
+        QTRY_VERIFY2(!program->Board()->Screens().Bonds(), "the bonds screen closed");
     }
 
     void buildingsGoUpOnAWholeGroupWithInfrastructure() {
@@ -344,14 +343,14 @@ private slots:
         const Seat seat = play.state.game.CurrentPlayer;
         QCOMPARE(RefusalOf([&] { Press(board->Button(kBuildingsButton)); }),
                  QString("You can't build because you don't own any sites."));
-        QVERIFY(!board->Buildings());
+        QVERIFY(!board->Screens().Buildings());
 
         const CompanyId first = FirstCompanyOf(GroupId{1}), last = LastCompanyOf(GroupId{1});
         for (CompanyId c = first; c <= last; ++c) play.Company(c).Owner = seat;
         play.Player(seat).SitesOwned = static_cast<std::int16_t>(GroupSize(GroupId{1}));
         play.Player(seat).Cash = Money::FromWhole(1'000'000'000);
-        auto* screen = Open(board, kBuildingsButton, &BoardWindow::Buildings);
-        QVERIFY(screen);
+        auto* screen = Open(board, kBuildingsButton, &BusinessScreens::Buildings);
+        QVERIFY2(screen, "the buildings screen on the screen");
         QCOMPARE(screen->Company(), first);
         QCOMPARE(screen->Heading(), QString::fromStdString(InfrastructureHeading(play.state, first)));
 
@@ -408,7 +407,7 @@ private slots:
         QCOMPARE(play.Player(seat).Cash, cost - Money::FromWhole(1));
 
         QTest::keyClick(screen, Qt::Key_Escape);
-        QTRY_VERIFY(!board->Buildings());
+        QTRY_VERIFY2(!board->Screens().Buildings(), "the buildings screen closed");
     }
 
     void pictures_data() { testing::AddBothLayouts(); }
@@ -425,8 +424,8 @@ private slots:
         QVERIFY(BuyShares(play, seat, CompanyId{12}, Quantity::Whole(800)).Accepted());
         QVERIFY(Borrow(play, seat, Money::FromWhole(1'000'000)).Accepted());
         BoardWindow* board = program->Board();
-        auto* stock = Open(board, kStockExchangeButton, &BoardWindow::StockExchange);
-        QVERIFY(stock);
+        auto* stock = Open(board, kStockExchangeButton, &BusinessScreens::StockExchange);
+        QVERIFY2(stock, "the stock exchange on the screen");
         stock->SelectCompany(CompanyId{5});
         QTest::keyClicks(stock->QuantityBox(), "250");
         Save(stock, "stock_exchange_" + size);
@@ -435,20 +434,20 @@ private slots:
         stock->ShowChart();
         Save(stock, "stock_exchange_chart_" + size);
         stock->close();
-        auto* bank = Open(board, kBankButton, &BoardWindow::Bank);
-        QVERIFY(bank);
+        auto* bank = Open(board, kBankButton, &BusinessScreens::Bank);
+        QVERIFY2(bank, "the bank on the screen");
         Save(bank, "bank_" + size);
         bank->ShowAmortize(true);
         Save(bank, "bank_amortize_" + size);
         BankConditionsScreen conditions(*program, bank);
         conditions.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&conditions));
+        QVERIFY2(QTest::qWaitForWindowExposed(&conditions), "the bank's conditions on the screen");
         Save(&conditions, "bank_conditions_" + size);
         conditions.close();
 
         QVERIFY(BuyBondSeries(play, seat, BondLoan{3}, {0, 1, 2, 7}).Accepted());
-        auto* bonds = Open(board, kBondsButton, &BoardWindow::Bonds);
-        QVERIFY(bonds);
+        auto* bonds = Open(board, kBondsButton, &BusinessScreens::Bonds);
+        QVERIFY2(bonds, "the bonds screen on the screen");
         bonds->ChooseLoan(BondLoan{3});
         QTest::mouseClick(bonds->ChooseButton(10, true), Qt::LeftButton);
         Save(bonds, "bonds_" + size);
@@ -457,7 +456,7 @@ private slots:
         Save(bonds, "bonds_sell_" + size);
         BondConditionsScreen bondConditions(*program, bonds);
         bondConditions.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&bondConditions));
+        QVERIFY2(QTest::qWaitForWindowExposed(&bondConditions), "the bonds' conditions on the screen");
         Save(&bondConditions, "bonds_conditions_" + size);
 
         const CompanyId first = FirstCompanyOf(GroupId{2}), last = LastCompanyOf(GroupId{2});
@@ -468,8 +467,8 @@ private slots:
                 QVERIFY(Build(play, seat, c, BuildingItem::Element(element)).Accepted());
         QVERIFY(Build(play, seat, first, BuildingItem::Slot(0)).Accepted());
         QVERIFY(Build(play, seat, first, BuildingItem::Level(1)).Accepted());
-        auto* buildings = Open(board, kBuildingsButton, &BoardWindow::Buildings);
-        QVERIFY(buildings);
+        auto* buildings = Open(board, kBuildingsButton, &BusinessScreens::Buildings);
+        QVERIFY2(buildings, "the buildings screen on the screen");
         Save(buildings, "buildings_" + size);
         buildings->ShowTab(BuildingsScreen::kMainBuildingsTab);
         Save(buildings, "buildings_main_" + size);

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "app_test_support.h"
+#include "app/board/board_controller.h"
 #include "app/board/board_window.h"
 #include "app/board/chart_panel.h"
 #include "app/board/screen_charts.h"
@@ -157,7 +158,7 @@ private slots:
         auto program = testing::MakeProgram(false, modules.path());
         program->Start();
         testing::StartGame(*program, 2, {false, false, false, false, false});
-        program->Board()->StopTimers();
+        program->Board()->Controller().StopTimers();
 
         auto* stock = new StockExchangeScreen(*program);
         stock->ShowChart();
@@ -168,7 +169,7 @@ private slots:
         screens.emplace_back(new FortuneReportScreen(*program));
         for (const auto& screen : screens) {
             screen->show();
-            QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+            QVERIFY2(QTest::qWaitForWindowExposed(screen.get()), "the chart screen on the screen");
             const QList<ChartPanel*> panels = screen->findChildren<ChartPanel*>();
             QVERIFY(!panels.isEmpty());
             for (const ChartPanel* panel : panels) {

@@ -7,6 +7,8 @@
 
 #include "app_test_support.h"
 #include "app/board/action_button.h"
+#include "app/board/board_controller.h"
+#include "app/board/business_screens.h"
 #include "app/board/board_window.h"
 #include "app/board/companies_screen.h"
 #include "app/board/company_information_screen.h"
@@ -38,7 +40,7 @@ constexpr int kCompaniesButton = 5;
 // A new game of two humans straight onto the board: Victoria owns companies 1 and 3, Barry company 2.
 void StartGame(Program& program) {
     testing::StartGame(program, 2, {false, false, false, false, false});
-    program.Board()->StopTimers();
+    program.Board()->Controller().StopTimers();
     Play& play = program.GamePlay();
     for (auto [seat, company] : {std::pair{1, 1}, {1, 3}, {2, 2}}) {
         play.state.game.CurrentPlayer = ToSeat(seat);
@@ -52,7 +54,7 @@ CompaniesScreen* OpenCompanies(BoardWindow* board) {
     const QPoint centre = button->rect().center();
     QTest::mousePress(button, Qt::LeftButton, {}, centre);
     QTest::mouseRelease(button, Qt::LeftButton, {}, centre);
-    CompaniesScreen* screen = board->Companies();
+    CompaniesScreen* screen = board->Screens().Companies();
     if (screen && !QTest::qWaitForWindowExposed(screen)) return nullptr;
     return screen;
 }
@@ -82,10 +84,7 @@ void NextDrawBetween(Play& play, float low, float high) {
 
 QString Dollars(Money amount) { return QString::fromStdString(FormatDollars(amount)); }
 
-void Save(QWidget* screen, const QString& name) {
-    QTest::qWait(50);  // the charts lay out their series on the event loop
-    testing::SaveScreenshot(*screen, name);
-}
+void Save(QWidget* screen, const QString& name) { testing::SaveSettledScreenshot(*screen, name); }
 
 }  // namespace
 
@@ -102,12 +101,12 @@ private slots:
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
         CompaniesScreen* screen = OpenCompanies(board);
-        QVERIFY(screen);
+        QVERIFY2(screen, "the companies screen on the screen");
         // Owning two of the group, Victoria is offered Barry's company at the default step, and it is marked.
         QVERIFY(screen->TakeOverMode());
         QCOMPARE(screen->Company(), CompanyId{2});
         QCOMPARE(screen->Bid(), kDefaultBid);
-        QCOMPARE(board->MarkedSites(), std::vector<CompanyId>{CompanyId{2}});
+        QCOMPARE(board->Screens().MarkedSites(), std::vector<CompanyId>{CompanyId{2}});
         QCOMPARE(screen->Title(), QString("Company - Apply for take over"));
 
         // The slider at its top step recomputes every figure through the rules.
@@ -130,7 +129,7 @@ private slots:
         QVERIFY2(rejected.contains("has been rejected by the board!"), qPrintable(rejected));
         QCOMPARE(play.Player(Seat{1}).Cash, cash - f.denialCost);
         QCOMPARE(play.Company(CompanyId{2}).Owner, Seat{2});
-        QVERIFY(board->Companies());
+        QVERIFY(board->Screens().Companies());
 
         // The board says yes: the company changes hands for the total and the screen closes with its marker.
         NextDrawBetween(play, 0.0f, 0.5f);
@@ -139,8 +138,8 @@ private slots:
         QVERIFY(accepted.endsWith(Dollars(f.total)));
         QCOMPARE(play.Company(CompanyId{2}).Owner, Seat{1});
         QCOMPARE(play.Player(Seat{1}).Cash, cash - f.denialCost - f.total);
-        QTRY_VERIFY(!board->Companies());
-        QTRY_VERIFY(board->MarkedSites().empty());
+        QTRY_VERIFY2(!board->Screens().Companies(), "the companies screen closed");
+        QTRY_VERIFY2(board->Screens().MarkedSites().empty(), "no site marked once the screens closed");
     }
 
     void applicationBeyondTheCashIsRefused() {
@@ -149,7 +148,7 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         CompaniesScreen* screen = OpenCompanies(program->Board());
-        QVERIFY(screen);
+        QVERIFY2(screen, "the companies screen on the screen");
         play.Player(Seat{1}).Cash = Money::FromWhole(1000);
         const QString text = MessageOf([&] { screen->ActionButton()->click(); });
         QCOMPARE(text, QString("You can't afford to buy this company!"));
@@ -166,7 +165,7 @@ private slots:
         // Barry owns one company of the group, and not the highest: he may only sell.
         play.state.game.CurrentPlayer = Seat{2};
         CompaniesScreen* screen = OpenCompanies(board);
-        QVERIFY(screen);
+        QVERIFY2(screen, "the companies screen on the screen");
         QVERIFY(!screen->TakeOverMode());
         QCOMPARE(screen->Company(), CompanyId{2});
         QCOMPARE(screen->Title(), QString("Company - Sales"));
@@ -184,7 +183,7 @@ private slots:
         QCOMPARE(screen->Company(), CompanyId{1});
         screen->ChooseFromBoard(CompanyId{3});
         QCOMPARE(screen->Company(), CompanyId{3});
-        QCOMPARE(board->MarkedSites(), std::vector<CompanyId>{CompanyId{3}});
+        QCOMPARE(board->Screens().MarkedSites(), std::vector<CompanyId>{CompanyId{3}});
 
         screen->Tab(false)->click();
         const SaleFigures f = ComputeSaleFigures(play.state, CompanyId{2});
@@ -198,11 +197,11 @@ private slots:
                            " (2) for " + Dollars(f.revenue) + " in total.");
         QCOMPARE(play.Company(CompanyId{2}).Owner, kNoSeat);
         QCOMPARE(play.Player(Seat{2}).Cash, cash + f.revenue);
-        QTRY_VERIFY(!board->Companies());
+        QTRY_VERIFY2(!board->Screens().Companies(), "the companies screen closed");
 
         // With nothing left to sell the sale tab refuses.
         screen = OpenCompanies(board);
-        QVERIFY(screen);
+        QVERIFY2(screen, "the companies screen on the screen");
         const QString refusal = MessageOf([&] { screen->Tab(false)->click(); });
         QCOMPARE(refusal, QString(kNoCompanyToSell));
         QVERIFY(screen->TakeOverMode());
@@ -218,10 +217,10 @@ private slots:
         QVERIFY(BuyShares(play, Seat{1}, CompanyId{1}, Quantity::Whole(1000)).Accepted());
 
         // A site click with no company screen open shows the company's information.
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{1}).center());
-        CompanyInformationScreen* info = board->CompanyInformation();
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{1}).center());
+        CompanyInformationScreen* info = board->Screens().CompanyInformation();
         QVERIFY(info);
-        QVERIFY(QTest::qWaitForWindowExposed(info));
+        QVERIFY2(QTest::qWaitForWindowExposed(info), "the company information on the screen");
         const State& state = play.state;
         const CompanyRecord& c = state.Company(CompanyId{1});
         QCOMPARE(info->Title(), QString::fromStdString(c.Name) + "  (1)");
@@ -273,7 +272,7 @@ private slots:
 
         // From the companies screen the information follows the company shown there.
         CompaniesScreen* companies = OpenCompanies(board);
-        QVERIFY(companies);
+        QVERIFY2(companies, "the companies screen on the screen");
         companies->InformationButton()->click();
         QCOMPARE(info->Company(), CompanyId{2});
     }
@@ -284,8 +283,8 @@ private slots:
         StartGame(*program);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{3}).center());
-        CompanyInformationScreen* info = board->CompanyInformation();
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{3}).center());
+        CompanyInformationScreen* info = board->Screens().CompanyInformation();
         QVERIFY(info);
         bool okWhenBlank = true;
         testing::WhenShown<RenameCompanyDialog>([&](RenameCompanyDialog* dialog) {
@@ -318,11 +317,11 @@ private slots:
             row[4] = static_cast<float>(200 + (period % 7) * 15);
         }
         // The board's index chart opens the analysis of the company chosen there.
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{4}).center());
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->Geometry().indexChart.center());
-        ShareAnalysisScreen* analysis = board->ShareAnalysis();
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{4}).center());
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().Geometry().indexChart.center());
+        ShareAnalysisScreen* analysis = board->Screens().ShareAnalysis();
         QVERIFY(analysis);
-        QVERIFY(QTest::qWaitForWindowExposed(analysis));
+        QVERIFY2(QTest::qWaitForWindowExposed(analysis), "the share analysis on the screen");
         QCOMPARE(analysis->Company(), CompanyId{4});
         QCOMPARE(analysis->Title(),
                  "Share analysis of " + QString::fromStdString(play.Company(CompanyId{4}).Name) + " (4)");
@@ -420,39 +419,39 @@ private slots:
             for (int e = 0; e < kInfrastructure; ++e)
                 QVERIFY(Build(play, Seat{1}, c, BuildingItem::Element(e)).Accepted());
         board->grab();
-        for (CompanyId c = first; c <= last; ++c) QCOMPARE(board->InfraIconsPainted(c), kInfrastructure);
+        for (CompanyId c = first; c <= last; ++c) QCOMPARE(board->Scene().InfraIconsPainted(c), kInfrastructure);
         // One apartment in the group and its infrastructure icons give way on every site, not only the first.
         QVERIFY(Build(play, Seat{1}, first, BuildingItem::Slot(0)).Accepted());
         board->grab();
-        for (CompanyId c = first; c <= last; ++c) QCOMPARE(board->InfraIconsPainted(c), 0);
+        for (CompanyId c = first; c <= last; ++c) QCOMPARE(board->Scene().InfraIconsPainted(c), 0);
 
         // A company square tells its full name and owner when the pointer rests on it.
-        QCOMPARE(board->SiteTip(CompanyId{2}), QString::fromStdString(play.Company(CompanyId{2}).Name) + " (2)\nBarry");
+        QCOMPARE(board->Scene().SiteTip(CompanyId{2}), QString::fromStdString(play.Company(CompanyId{2}).Name) + " (2)\nBarry");
 
         // The buildings screen closes the company screens and takes only the player's own sites.
         QVERIFY(OpenCompanies(board));
         ActionButton* buildingsButton = board->Button(2);
         QTest::mousePress(buildingsButton, Qt::LeftButton, {}, buildingsButton->rect().center());
         QTest::mouseRelease(buildingsButton, Qt::LeftButton, {}, buildingsButton->rect().center());
-        QVERIFY(board->Buildings());
-        QTRY_VERIFY(!board->Companies());
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(CompanyId{2}).center());
-        QVERIFY(board->Buildings()->Company() != CompanyId{2});
-        QCOMPARE(board->CompanyInformation(), nullptr);
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->SiteLabel(second).center());
-        QCOMPARE(board->Buildings()->Company(), second);
+        QVERIFY(board->Screens().Buildings());
+        QTRY_VERIFY2(!board->Screens().Companies(), "the companies screen closed");
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{2}).center());
+        QVERIFY(board->Screens().Buildings()->Company() != CompanyId{2});
+        QCOMPARE(board->Screens().CompanyInformation(), nullptr);
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(second).center());
+        QCOMPARE(board->Screens().Buildings()->Company(), second);
         // A group is chosen only when the player owns all of it, as its last company.
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->GroupPlate(1).center());
-        QCOMPARE(board->Buildings()->Company(), second);
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->GroupPlate(2).center());
-        QCOMPARE(board->Buildings()->Company(), last);
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().GroupPlate(1).center());
+        QCOMPARE(board->Screens().Buildings()->Company(), second);
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().GroupPlate(2).center());
+        QCOMPARE(board->Screens().Buildings()->Company(), last);
         QCOMPARE(play.ui.ChosenCompany, last);
         // The chosen site blinks: lit and unlit in turn, every 450 ms.
-        QCOMPARE(board->MarkedSites(), std::vector<CompanyId>{last});
-        QTRY_VERIFY_WITH_TIMEOUT(board->MarkerLit(), 1000);
-        QTRY_VERIFY_WITH_TIMEOUT(!board->MarkerLit(), 1000);
-        board->Buildings()->close();
-        QTRY_VERIFY(board->MarkedSites().empty());
+        QCOMPARE(board->Screens().MarkedSites(), std::vector<CompanyId>{last});
+        QTRY_VERIFY2_WITH_TIMEOUT(board->Scene().View().markerLit, "the marked site lit", 1000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!board->Scene().View().markerLit, "the marked site unlit", 1000);
+        board->Screens().Buildings()->close();
+        QTRY_VERIFY2(board->Screens().MarkedSites().empty(), "no site marked once the screens closed");
     }
 
     void pictures_data() {
@@ -467,15 +466,15 @@ private slots:
         StartGame(*program);
         const QString size = large ? "1024" : "800";
         CompaniesScreen* screen = OpenCompanies(program->Board());
-        QVERIFY(screen);
+        QVERIFY2(screen, "the companies screen on the screen");
         Save(screen, "companies_takeover_" + size);
         screen->Tab(false)->click();
         Save(screen, "companies_sale_" + size);
         Save(program->Board()->window(), "companies_board_" + size);
         screen->InformationButton()->click();
-        CompanyInformationScreen* info = program->Board()->CompanyInformation();
+        CompanyInformationScreen* info = program->Board()->Screens().CompanyInformation();
         QVERIFY(info);
-        QVERIFY(QTest::qWaitForWindowExposed(info));
+        QVERIFY2(QTest::qWaitForWindowExposed(info), "the company information on the screen");
         Save(info, "company_information_about_" + size);
         info->TabButton(CompanyInformationScreen::kAssetsTab)->click();
         Save(info, "company_information_assets_" + size);
@@ -483,13 +482,13 @@ private slots:
         Save(info, "company_information_shareholders_" + size);
         RenameCompanyDialog rename(*program, info->Company(), info);
         rename.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&rename));
+        QVERIFY2(QTest::qWaitForWindowExposed(&rename), "the rename screen on the screen");
         Save(&rename, "rename_company_" + size);
         rename.close();
-        program->Board()->OpenAnalysis(CompanyId{5});
-        ShareAnalysisScreen* analysis = program->Board()->ShareAnalysis();
+        program->Board()->Screens().OpenAnalysis(CompanyId{5});
+        ShareAnalysisScreen* analysis = program->Board()->Screens().ShareAnalysis();
         QVERIFY(analysis);
-        QVERIFY(QTest::qWaitForWindowExposed(analysis));
+        QVERIFY2(QTest::qWaitForWindowExposed(analysis), "the share analysis on the screen");
         Save(analysis, "share_analysis_" + size);
         for (int i = 2; i < ShareAnalysisScreen::kSeries; ++i) analysis->Switch(i)->click();
         Save(analysis, "share_analysis_indicators_" + size);

@@ -111,7 +111,7 @@ private slots:
         watch.start(5);
         session.clock.start();
         dialog.show();
-        QTRY_VERIFY_WITH_TIMEOUT(session.Closed(), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(session.Closed(), "the computer player answering the screen", 30000);
         watch.stop();
         QVERIFY2(session.presses.empty(), "a press reached the computer's screen");
         QVERIFY(session.answers >= 1);

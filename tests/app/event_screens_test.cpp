@@ -67,7 +67,7 @@ constexpr int kNothing = -1;
 const Effects kClosingKeys = {0, 0, 0, kNothing, kNothing};  // Enter, Space, Escape press OK
 const std::array<Qt::Key, 5> kKeys = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Y, Qt::Key_N};
 
-void WaitForAnimation(const EventScreenDialog& dialog) { QTRY_VERIFY(!dialog.Animating()); }
+void WaitForAnimation(const EventScreenDialog& dialog) { QTRY_VERIFY2(!dialog.Animating(), "the screen's animation ended"); }
 
 void AskExit(Play& play) { AskExitQuestion(play); }
 void AskReplace(Play& play) { AskReplaceGame(play); }
@@ -177,7 +177,7 @@ private slots:
             PressRecorder session(make(GamePlay()));
             EventScreenDialog dialog(*program_, session, program_->Board());
             dialog.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY2(QTest::qWaitForWindowExposed(&dialog), "the event screen on the screen");
             WaitForAnimation(dialog);
             // The key goes where a player's would: to the box that has the focus, if any.
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &dialog;
@@ -219,7 +219,7 @@ private slots:
         for (std::size_t k = 0; k < kKeys.size(); ++k) {
             QPointer<QDialog> dialog = make(*program_);
             dialog->show();
-            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QVERIFY2(QTest::qWaitForWindowExposed(dialog), "the dialog on the screen");
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog.data();
             QTest::keyClick(target, kKeys[k]);
             const bool closed = dialog.isNull() || !dialog->isVisible();
@@ -241,7 +241,7 @@ private slots:
         CarRaceSession race(play);
         EventScreenDialog dialog(*program_, race, program_->Board());
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(QTest::qWaitForWindowExposed(&dialog), "the event screen on the screen");
         const double s = program_->Look().Scale();
         QTest::mouseClick(dialog.Scene(), Qt::LeftButton, {}, QPoint(int((250 + 20) * s), int((240 + 12 + 10) * s)));
         QCOMPARE(race.Rows()[0].car, 1);
@@ -282,11 +282,11 @@ private slots:
         SitePurchaseSession session(play);
         EventScreenDialog dialog(*program_, session, program_->Board());
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(QTest::qWaitForWindowExposed(&dialog), "the event screen on the screen");
         QTest::keyClick(&dialog, Qt::Key_Y);
         QCOMPARE(dialog.Fields().size(), std::size_t{1});
         QLineEdit* box = dialog.Fields().front();
-        QTRY_VERIFY(box->hasFocus());
+        QTRY_VERIFY2(box->hasFocus(), "the focus in the text box");
         PictureButton* ok = dialog.Buttons()[SitePurchaseSession::kOk];
         QVERIFY(ok->isVisible() && ok->isEnabled());
         box->selectAll();
@@ -310,7 +310,7 @@ private slots:
         CarRaceSession race(play);
         EventScreenDialog dialog(*program_, race, program_->Board());
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(QTest::qWaitForWindowExposed(&dialog), "the event screen on the screen");
         EventScene* scene = dialog.Scene();
         QVERIFY(scene);
         QCOMPARE(scene->Shown(), (std::vector<int>{kRaceStartX, kRaceStartX, kRaceStartX}));
@@ -351,7 +351,7 @@ private slots:
         GamePlay().options.DiceAnimation = true;
         EventScreenDialog dialog(*program_, game, program_->Board());
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(QTest::qWaitForWindowExposed(&dialog), "the event screen on the screen");
         EventScene* scene = dialog.Scene();
         QVERIFY(scene);
         std::vector<int> facesBefore(8, 0);
@@ -394,7 +394,7 @@ private slots:
                 if (hurry && places.size() == 30) QTest::keyClick(&dialog, Qt::Key_Return);
             });
             dialog.show();
-            QTRY_VERIFY(!places.empty());
+            QTRY_VERIFY2(!places.empty(), "the places drawn");
             WaitForAnimation(dialog);
             QVERIFY(!drawing.Closed());
             QCOMPARE(GamePlay().Player(Seat{1}).Cash, cash);

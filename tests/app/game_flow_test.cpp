@@ -12,6 +12,9 @@
 #include <clocale>
 
 #include "app_test_support.h"
+#include "app/board/board_controller.h"
+#include "app/board/business_screens.h"
+#include "app/board/stock_ticker.h"
 #include "end_of_game.h"
 #include "app/board/board_window.h"
 #include "app/board/chart_panel.h"
@@ -44,7 +47,7 @@ namespace {
 
 // Seats 1..count on the board, seat 1 a human named Victoria unless all are computer players.
 void StartGame(Program& program, int count, bool humanFirst, int gameType = 1, const char* minutes = "60") {
-    QTRY_VERIFY(program.Board());
+    QTRY_VERIFY2(program.Board(), "the game loaded after the menu");
     Play& play = program.GamePlay();
     play.options.DiceAnimation = false;
     play.options.TokenAnimation = 0;
@@ -65,7 +68,7 @@ void StartGame(Program& program, int count, bool humanFirst, int gameType = 1, c
     type.minutes = minutes;
     ApplyGameType(play, type);
     program.StartBoard();
-    QVERIFY(QTest::qWaitForWindowExposed(program.Board()));
+    QVERIFY2(QTest::qWaitForWindowExposed(program.Board()), "the board on the screen");
 }
 
 int Throws(const Play& play) {
@@ -75,7 +78,7 @@ int Throws(const Play& play) {
 }
 
 void ClickFileMenu(BoardWindow* board, int item) {
-    QTest::mouseClick(board, Qt::LeftButton, {}, board->MenuTitle(0).center());
+    QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().MenuTitle(0).center());
     QTest::mouseClick(board->Menus(), Qt::LeftButton, {}, board->Menus()->ItemRect(0, item).center());
 }
 
@@ -114,10 +117,10 @@ private slots:
         StartGame(*program, 3, false);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 300 || !board->isVisible(), 120000);
+        QTRY_VERIFY2_WITH_TIMEOUT(Throws(play) >= 300 || !board->isVisible(), "three hundred throws or the end of the game", 120000);
         QVERIFY2(board->isVisible(), "the long game ended early");
         // The menus open at a human's turn: the first seat still playing is taken over by a human.
-        board->StopTimers();
+        board->Controller().StopTimers();
         int seat = 1;
         while (!play.IsActive(ToSeat(seat))) ++seat;
         play.Player(ToSeat(seat)).Status = PlayerStatus::Human;
@@ -139,7 +142,7 @@ private slots:
         });
         ClickFileMenu(board, 0);
         QVERIFY(menuShownWithScreens);
-        QTRY_VERIFY(board->isVisible());
+        QTRY_VERIFY2(board->isVisible(), "the board with the new game");
         QVERIFY(!program->Menu()->isVisible());
 
         // The same game set up on a fresh state with the same draws.
@@ -181,7 +184,7 @@ private slots:
         StartGame(*program, 2, true, 3);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        QVERIFY(board->ClockRunning());
+        QVERIFY(board->Controller().ClockRunning());
         const int seconds = play.Game().ClockMinutes * 60 + play.Game().ClockSeconds;
         const std::int32_t computerTurns = play.Player(Seat{2}).HistoryLength;
         QTemporaryDir folder;
@@ -210,17 +213,17 @@ private slots:
             });
         }
         ClickFileMenu(board, how == "escape" ? 0 : 1);
-        QTRY_VERIFY(board->isVisible());
+        QTRY_VERIFY2(board->isVisible(), "the board back after the cancelled replacement");
         QVERIFY(!program->Menu()->isVisible());
         if (how == "unreadable") QVERIFY2(!error.isEmpty(), "no message for the damaged file");
         QCOMPARE(play.Player(Seat{1}).Name, std::string("Victoria"));
-        QVERIFY(board->TickerRunning());
-        QVERIFY(board->ClockRunning());
-        QTRY_VERIFY(play.Game().ClockMinutes * 60 + play.Game().ClockSeconds < seconds);
+        QVERIFY(board->Ticker().Ticking());
+        QVERIFY(board->Controller().ClockRunning());
+        QTRY_VERIFY2(play.Game().ClockMinutes * 60 + play.Game().ClockSeconds < seconds, "the clock going on");
         // The human throws, and then the computer player's turn comes.
         const auto answers = testing::AnswerModalScreens();
         PressThrow(play);
-        QTRY_VERIFY_WITH_TIMEOUT(play.Player(Seat{2}).HistoryLength > computerTurns, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(play.Player(Seat{2}).HistoryLength > computerTurns, "the computer player's turn after the human's throw", 10000);
     }
 
     // Three computer players, one of them bankrupt: the report, back to the main menu, no hall of fame.
@@ -235,8 +238,8 @@ private slots:
         StartGame(*program, 3, false);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        QTRY_VERIFY_WITH_TIMEOUT(Throws(play) >= 30, 30000);
-        board->StopTimers();
+        QTRY_VERIFY2_WITH_TIMEOUT(Throws(play) >= 30, "thirty throws of the computer players", 30000);
+        board->Controller().StopTimers();
         play.Player(Seat{3}).Loans = 5'000'000'000_usd;
         RecomputeFortune(play);
         int series = 0;
@@ -250,8 +253,8 @@ private slots:
             testing::SaveScreenshot(*report, QString("fortune_report_") + testing::LayoutName(large));
             report->OkButton()->click();
         });
-        board->ArmComputer();
-        QTRY_VERIFY_WITH_TIMEOUT(!board->isVisible(), 15000);
+        board->Controller().ArmComputer();
+        QTRY_VERIFY2_WITH_TIMEOUT(!board->isVisible(), "the board closed at the end of the game", 15000);
         QVERIFY(program->Menu()->isVisible());
         QCOMPARE(series, 3);
         QVERIFY(drawn);
@@ -308,10 +311,10 @@ private slots:
             QCOMPARE(play.Game().GameType, GameType::UntilAllBankrupt);
             QCOMPARE(board->windowTitle(), QString("Tycorra II - Play until all competitors are bankrupt"));
             QVERIFY(!player.hallOfFameShown);
-            QTRY_VERIFY_WITH_TIMEOUT(play.Player(Seat{2}).HistoryLength > 0, 10000);  // the computer player moves on
+            QTRY_VERIFY2_WITH_TIMEOUT(play.Player(Seat{2}).HistoryLength > 0, "the computer player moving on", 10000);
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!board->isVisible(), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!board->isVisible(), "the board closed at the end of the game", 10000);
         QVERIFY(program->Menu()->isVisible());
         QVERIFY(player.hallOfFameShown);
         QVERIFY(player.messages.join("|").contains("Computer 2 has taken first place in the Hall of Fame!"));
@@ -326,22 +329,22 @@ private slots:
         StartGame(*program, 2, true);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        board->StopTimers();
+        board->Controller().StopTimers();
         auto drawn = [board] {
-            QStringList texts{board->TickerText()};
-            for (const auto& row : board->MarketRows()) texts << row.caption << row.change << row.value << row.changeColour.name();
+            QStringList texts{board->Scene().TickerText()};
+            for (const auto& row : board->Scene().MarketRows()) texts << row.caption << row.change << row.value << row.changeColour.name();
             return texts;
         };
-        board->StartGame();
+        board->Controller().StartGame();
         const QStringList underC = drawn();
         QVERIFY(underC.join(" ").contains(QRegularExpression("\\d\\.\\d\\d%")));
         QVERIFY(!underC.contains("+0.00"));
         const std::string before = std::setlocale(LC_ALL, nullptr);
         if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) QSKIP("the de_DE.UTF-8 locale is not installed");
-        board->StartGame();
+        board->Controller().StartGame();
         const QStringList underGerman = drawn();
         std::setlocale(LC_ALL, before.c_str());
-        board->StopTimers();
+        board->Controller().StopTimers();
         QCOMPARE(underGerman, underC);
         Q_UNUSED(play);
     }
@@ -350,7 +353,7 @@ private slots:
     void helpAlwaysOpens() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        QTRY_VERIFY(program->Board());
+        QTRY_VERIFY2(program->Board(), "the game loaded after the menu");
         QTest::mouseClick(program->Menu()->Button(MenuButton::Help), Qt::LeftButton);
         auto* help = qobject_cast<HelpWindow*>(testing::FindShown([](QWidget* w) { return qobject_cast<HelpWindow*>(w) != nullptr; }));
         QVERIFY(help);

@@ -9,6 +9,7 @@
 
 #include "app_test_support.h"
 #include "app/board/bank_screen.h"
+#include "app/board/board_controller.h"
 #include "app/board/board_window.h"
 #include "app/board/bonds_screen.h"
 #include "app/board/buildings_screen.h"
@@ -135,7 +136,7 @@ private slots:
     void f1OpensThePageOfTheScreen() {
         program_ = MakeProgram(true);
         program_->Start();
-        QTRY_VERIFY(program_->Board());
+        QTRY_VERIFY2(program_->Board(), "the game loaded after the menu");
         QCOMPARE(PageOnF1(program_->Menu()), QString("index.htm"));
         {
             PlayersScreen players(*program_);
@@ -146,7 +147,7 @@ private slots:
 
         StartGame(*program_, 2, {false, false, false, false, false});
         BoardWindow* board = program_->Board();
-        board->StopTimers();
+        board->Controller().StopTimers();
         QCOMPARE(PageOnF1(board), QString("index.htm"));
 
         const std::vector<std::tuple<QString, std::function<QWidget*()>, QString>> screens = {
@@ -203,7 +204,7 @@ private slots:
         program_->Start();
         StartGame(*program_, 2, {false, false, false, false, false});
         BoardWindow* board = program_->Board();
-        board->StopTimers();
+        board->Controller().StopTimers();
         emit board->Menus()->Activated("help.help");
         QVERIFY(program_->Help() && program_->Help()->isVisible());
         QCOMPARE(program_->Help()->Page(), QString("index.htm"));
@@ -225,7 +226,7 @@ private slots:
     void helpCanBeReadOverAModalScreen() {
         program_ = MakeProgram(false);
         program_->Start();
-        QTRY_VERIFY(program_->Board());
+        QTRY_VERIFY2(program_->Board(), "the game loaded after the menu");
         bool helpOnTop = false;
         WhenShown<CreditsScreen>([&](CreditsScreen* credits) {
             QTest::keyClick(credits, Qt::Key_F1);

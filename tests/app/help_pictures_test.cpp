@@ -9,6 +9,8 @@
 
 #include "app_test_support.h"
 #include "app/board/bank_screen.h"
+#include "app/board/board_controller.h"
+#include "app/board/business_screens.h"
 #include "app/board/board_window.h"
 #include "app/board/bonds_screen.h"
 #include "app/board/buildings_screen.h"
@@ -97,14 +99,14 @@ private slots:
         program->Start();
         StartGame(*program, 3, {false, false, true, true, false});
         BoardWindow* board = program->Board();
-        board->StopTimers();
+        board->Controller().StopTimers();
         Play& play = program->GamePlay();
         for (auto [seat, company] : {std::pair{1, 2}, {1, 3}, {2, 9}, {3, 15}, {3, 22}, {2, 26}}) {
             play.state.game.CurrentPlayer = ToSeat(seat);
             QVERIFY(BuySite(play, ToSeat(seat), ToCompany(company), "").Accepted());
         }
         play.state.game.CurrentPlayer = Seat{1};
-        board->Refresh();
+        board->Controller().Refresh();
         QVERIFY(SavePicture(board, "board", 600));
 
         const std::vector<std::pair<QString, std::function<QWidget*()>>> screens = {
@@ -126,7 +128,7 @@ private slots:
         auto program = MakeProgram(false);
         program->Start();
         StartGame(*program, 2, {false, false, false, false, false});
-        program->Board()->StopTimers();
+        program->Board()->Controller().StopTimers();
         const auto answers = AnswerMessageBoxes();
         const QHash<QString, QString> wanted = {{"chance card", "chance_card"}, {"court", "court"},
                                                 {"dice game, thrown", "dice_game"}, {"car race", "car_race"},
@@ -137,7 +139,7 @@ private slots:
             auto session = make(program->GamePlay());
             EventScreenDialog dialog(*program, *session, program->Board());
             dialog.show();
-            QTRY_VERIFY(!dialog.Animating());
+            QTRY_VERIFY2(!dialog.Animating(), "the screen's animation ended");
             QVERIFY2(SavePicture(&dialog, wanted[name], 360), qPrintable(name));
             dialog.done(QDialog::Rejected);
             ++taken;

@@ -176,8 +176,8 @@ private slots:
             config.noSoundDevice = start == 2;  // the player chose silence
             Program program(config);
             program.Start();
-            QTRY_VERIFY(program.Board());
-            QTest::qWait(50);
+            // The board is made in the same step of the start as its messages: once it is there, they are over.
+            QTRY_VERIFY2(program.Board(), "the game loaded after the menu");
             QVERIFY(!program.GamePlay().options.Sound);
             QCOMPARE(shown, expected[start]);
         }
@@ -194,7 +194,7 @@ private slots:
         QDir(SavedGamesFolder()).removeRecursively();
         auto program = testing::MakeProgram();
         program->Start();
-        QTRY_VERIFY(QDir(SavedGamesFolder()).exists());
+        QTRY_VERIFY2(QDir(SavedGamesFolder()).exists(), "the saved-games folder made at the start");
         QVERIFY(SavedGamesFolder().endsWith("/Tycorra/Tycorra II/"));
         QVERIFY(!SavedGamesFolder().startsWith(QString(TYCORRA_DATA_DIR)));
     }
@@ -260,8 +260,8 @@ private slots:
         bill.computerDelayMs = 0;  // a human answers
         WhenShown<EventScreenDialog>([](EventScreenDialog* s) {
             QVERIFY(!s->ComputerAnswers());
-            QTest::qWait(Scaled(4200) * 3);
-            QVERIFY(s->isVisible());
+            // Watched for three times a computer player's delay, the screen must not close by itself.
+            QVERIFY2(!QTest::qWaitFor([s] { return !s->isVisible(); }, Scaled(4200) * 3), "the human's screen closed by itself");
             QTest::mouseClick(s->Buttons()[0], Qt::LeftButton);
         });
         QCOMPARE(play.table.ShowEventScreen(play, bill), 0);

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app_test_support.h"
+#include "app/board/board_controller.h"
 #include "app/board/board_window.h"
 #include "app/board/bonds_screen.h"
 #include "app/board/companies_screen.h"
@@ -131,22 +132,23 @@ private slots:
         program->Start();
         testing::StartGame(*program, kSeats, {false, false, true, true, true});
         BoardWindow* board = program->Board();
-        board->StopTimers();
+        board->Controller().StopTimers();
         Play& play = program->GamePlay();
         const QString suffix = "_" + testing::LayoutName(large);
         const bool realScreen = QGuiApplication::platformName() == "xcb";
         auto save = [&](QWidget& screen, const QString& name) {
             screen.show();
             screen.raise();
-            QVERIFY(QTest::qWaitForWindowExposed(&screen));
-            QTest::qWait(realScreen ? 1500 : 50);  // the charts lay out on the event loop
-            testing::SaveScreenshot(screen, name + suffix);
+            QVERIFY2(QTest::qWaitForWindowExposed(&screen), qPrintable(name + " on the screen"));
+            testing::SaveSettledScreenshot(screen, name + suffix);
+            // Held on a real display for pictures of the whole screen taken from outside.
+            if (realScreen) QTest::qWait(1500);
         };
         auto event = [&](const QString& name, EventSession& session) {
             EventScreenDialog dialog(*program, session, board);
             PlaceScreen(*program, dialog, ScreenRole::Event);
             dialog.show();
-            QTRY_VERIFY(!dialog.Animating());
+            QTRY_VERIFY2(!dialog.Animating(), qPrintable(name + ": the animation ended"));
             save(dialog, name);
         };
         const auto answers = testing::AnswerMessageBoxes();
@@ -202,8 +204,8 @@ private slots:
         play.Company(CompanyId{2}).Owner = kNoSeat;
 
         // The second player's panel unfolded: the others keep their loans in view.
-        for (const auto& box : board->PanelBoxes())
-            if (box.seat == Seat{2}) QTest::mouseClick(board, Qt::LeftButton, {}, board->InfoButton(box).center());
+        for (const auto& box : board->Scene().PanelBoxes())
+            if (box.seat == Seat{2}) QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().InfoButton(box).center());
         save(*board, "board_panel_unfolded");
     }
 
@@ -216,7 +218,7 @@ private slots:
         PlayersForm form = DefaultPlayersForm(names);
         form.rows[1].name = "Victoria";
         QVERIFY(!ValidatePlayers(form));
-        QTRY_VERIFY(program->Board());
+        QTRY_VERIFY2(program->Board(), "the game loaded after the menu");
         ApplyPlayers(play, form);
         ApplyGameType(play, GameTypeForm{});
         program->StartBoard();

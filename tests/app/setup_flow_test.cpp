@@ -64,7 +64,7 @@ private slots:
         });
         answer.start();
         program->Start();
-        QTRY_VERIFY(told.join("\n").contains("company.txt"));
+        QTRY_VERIFY2(told.join("\n").contains("company.txt"), "the message naming company.txt");
         QVERIFY(!program->NewGameFromMenu());
         QVERIFY2(told.last().contains("A new game cannot start without the company data."), qPrintable(told.last()));
         QVERIFY(!program->Board()->isVisible());
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(board->isVisible());
         QVERIFY(!program->Menu()->isVisible());
         QCOMPARE(board->windowTitle(), QString("Tycorra II - First to $500,000,000"));
-        QCOMPARE(board->GameNameLabel(), QString("First to $500,000,000"));
+        QCOMPARE(board->Scene().GameName(), QString("First to $500,000,000"));
         QCOMPARE(play.log.Lines().back().text, std::string("Welcome to the Tycorra game!"));
         QVERIFY(board->Button(0)->isEnabled());
 
@@ -177,7 +177,7 @@ private slots:
         auto program = testing::MakeProgram();
         program->Settings().remove("Hall of Fame");
         program->Start();
-        QTRY_VERIFY(program->Board());
+        QTRY_VERIFY2(program->Board(), "the game loaded after the menu");
         Play& play = program->GamePlay();
         ScriptedRandom names{0.9f};
         PlayersForm form = DefaultPlayersForm(names);
@@ -215,11 +215,11 @@ private slots:
             }
         });
         answer.start(20);
-        QTest::mouseClick(program->Board()->ThrowButton(), Qt::LeftButton);
+        QTest::mouseClick(program->Board()->Button(0), Qt::LeftButton);
         QCOMPARE(headline, QString("Alice has won!"));
         QVERIFY2(entry.contains("Alice has taken first place in the Hall of Fame!"), qPrintable(entry));
         QVERIFY(listShown);
-        QTRY_VERIFY(program->Menu()->isVisible());
+        QTRY_VERIFY2(program->Menu()->isVisible(), "the main menu back");
         QVERIFY(!program->Board()->isVisible());
         QCOMPARE(play.Game().GameType, GameType::None);  // the game was reset for the next one
     }

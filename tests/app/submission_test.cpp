@@ -37,11 +37,13 @@ private slots:
         EndOfGamePlayer player;
         player.picturePrefix = QString("hall_of_fame_not_configured_") + testing::LayoutName(large);
         QTRY_VERIFY_WITH_TIMEOUT(!program->Board()->isVisible(), 15000);
-        // The local hall of fame takes the result first; then the congratulations, and at once the reason.
-        QVERIFY(player.messages.size() >= 2);
-        QVERIFY(player.messages[player.messages.size() - 2].startsWith("Top Trader, congratulations for an outstanding result in Tycorra!"));
-        QCOMPARE(player.messages.last(),
-                 QString("The Hall of Fame on the Internet is not configured in this copy of Tycorra II, so your result cannot be sent."));
+        // The reason comes over the winner screen, in place of the offer; the local hall of fame's
+        // congratulations follow once the game is ended.
+        const QString reason =
+            "The Hall of Fame on the Internet is not configured in this copy of Tycorra II, so your result cannot be sent.";
+        QVERIFY2(player.messages.count(reason) == 1, qPrintable(player.messages.join(" | ")));
+        QVERIFY2(!player.messages.filter(QRegularExpression("^Top Trader, congratulations for an outstanding result in Tycorra!")).isEmpty(),
+                 qPrintable(player.messages.join(" | ")));
         QVERIFY(!player.sendPressed);
         QVERIFY(!player.sendingShown);
     }

@@ -216,11 +216,11 @@ TEST(GameEnd, BankruptThrowerHandsTheTurnOnInTheThrow) {
     play.Game().CurrentPlayer = Seat{1};
     play.Player(Seat{1}).Loans = 900'000'000_usd;
     RecomputeFortune(play);
-    game.table.computerDriverArmed = false;
+    game.table.schedule = TurnSchedule{};
     PressThrow(play);
     EXPECT_EQ(play.Player(Seat{1}).Status, PlayerStatus::Out);
     EXPECT_EQ(play.Game().CurrentPlayer, Seat{2});
-    EXPECT_TRUE(game.table.computerDriverArmed);
+    EXPECT_TRUE(game.table.schedule.ComputerArmed());
     EXPECT_EQ(play.Game().Phase, TurnPhase::ComputerAfterHuman);
     EXPECT_EQ(play.Player(Seat{1}).Position, kNoSquare);
 }

@@ -129,7 +129,7 @@ TEST(TimedGameEnd, PlayingOnDropsTheClockAndMovesTheCurrentPlayerAgain) {
         g.CurrentPlayer = ToSeat(current);
         g.Phase = TurnPhase::Throwing;  // the end of a computer player's throw
         HandOver(t.play, ToSeat(current));
-        t.table.computerDriverArmed = false;
+        t.table.schedule = TurnSchedule{};
         t.table.continueAfterWin = true;
         EXPECT_FALSE(ClockSecond(t.play));  // the clock stops for good
         EXPECT_FALSE(t.table.gameOver);
@@ -137,7 +137,7 @@ TEST(TimedGameEnd, PlayingOnDropsTheClockAndMovesTheCurrentPlayerAgain) {
         EXPECT_FALSE(g.TimeUp);
         EXPECT_TRUE(g.ContinueAfterWin);
         EXPECT_TRUE(current == 1 ? g.Phase == TurnPhase::HumanToMove : ComputerMayAct(g));
-        EXPECT_EQ(t.table.computerDriverArmed, current == 2);
+        EXPECT_EQ(t.table.schedule.ComputerArmed(), current == 2);
     }
 }
 

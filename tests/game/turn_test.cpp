@@ -167,23 +167,23 @@ TEST(Prison, ComputerPrisonerIsServedSilently) {
     EXPECT_EQ(t.play.Player(Seat{1}).PrisonTurns, 0);
     EXPECT_EQ(t.play.Player(Seat{1}).Position, Square{10});
     EXPECT_EQ(t.play.Game().CurrentPlayer, Seat{2});
-    EXPECT_TRUE(t.table.computerDriverArmed);
+    EXPECT_TRUE(t.table.schedule.ComputerArmed());
 }
 
 TEST(HandOver, HumanGetsTheBoardComputerGetsItsDriver) {
     TestGame t({1, 2}, {2});
     GiveAllSitesTo(t, 1);
-    t.table.computerDriverArmed = false;
+    t.table.schedule = TurnSchedule{};
     t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_EQ(t.play.Game().Phase, TurnPhase::HumanToMove);
     EXPECT_FALSE(Busy(t.play.Game()));
-    EXPECT_FALSE(t.table.computerDriverArmed);
+    EXPECT_FALSE(t.table.schedule.ComputerArmed());
     t.ScriptAfterMarket({Die(1), Die(1)});
     PressThrow(t.play);
     EXPECT_EQ(t.play.Game().Phase, TurnPhase::ComputerAfterHuman);
     EXPECT_TRUE(Busy(t.play.Game()));  // a computer's turn keeps the board busy
-    EXPECT_TRUE(t.table.computerDriverArmed);
+    EXPECT_TRUE(t.table.schedule.ComputerArmed());
 }
 
 TEST(Landing, TableCoversEverySquare) {

@@ -140,8 +140,12 @@ INSTANTIATE_TEST_SUITE_P(Stores, Durability, ::testing::Values("SQLite", "Postgr
 // the statement tried again, so no request after the restart is refused, and nothing confirmed is lost.
 TEST(PostgresRestart, NoRefusalOnceTheDatabaseIsBack) {
     const char* connection = std::getenv("TYCORRA_TEST_POSTGRES");
-    const char* restart = std::getenv("TYCORRA_TEST_POSTGRES_RESTART");
-    if (!connection || !restart) GTEST_SKIP() << "TYCORRA_TEST_POSTGRES and TYCORRA_TEST_POSTGRES_RESTART are not set";
+#ifdef TYCORRA_TEST_POSTGRES_RESTART
+    const char* restart = TYCORRA_TEST_POSTGRES_RESTART;
+#else
+    const char* restart = nullptr;
+#endif
+    if (!connection || !restart) GTEST_SKIP() << "no private PostgreSQL server of the tests (scripts/install-deps.sh --tests)";
     EmptyPostgres(connection);
     TempFolder folder;
     ServerProcess server(folder, {"--postgres", connection});

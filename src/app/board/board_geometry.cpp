@@ -56,6 +56,13 @@ bool Apart(const std::vector<QRectF>& spots, double overlapLimit) {
 
 }  // namespace
 
+QRectF GroupPlateOnBoard(int group) {
+    static constexpr std::array<QPoint, kGroups + 1> kPlates = {
+        QPoint(0, 0),    QPoint(330, 364), QPoint(222, 364), QPoint(64, 336), QPoint(64, 142),
+        QPoint(106, 64), QPoint(236, 64),  QPoint(344, 86),  QPoint(344, 284)};
+    return QRectF(kPlates[static_cast<std::size_t>(group)], QSizeF(72, 52));
+}
+
 QRect BoardGeometry::OnBoard(double x, double y, double w, double h) const {
     const int left = board.left() + static_cast<int>(std::lround(x * b));
     const int top = board.top() + static_cast<int>(std::lround(y * b));

@@ -55,6 +55,19 @@ struct PanelSlot {
 std::vector<PanelSlot> StackPanels(const QRect& column, int unit, int overhead, int gap, int minRow,
                                    const std::vector<bool>& fullForm);
 
+// Fixed places on the board picture, in board pixels (800 x 600 layout).
+// A business group's plate (72 x 52): its name ribbon and four building slots.
+QRectF GroupPlateOnBoard(int group);
+// The dice cup (120 x 120), the two big dice's resting points on it, and the small dice beside it.
+constexpr int kCupSize = 120, kBigDie = 22, kSmallDie = 12;
+inline constexpr QPoint kCupOnBoard(180, 198);
+inline constexpr std::array<QPoint, 2> kDiceRestOnCup = {QPoint(34, 86), QPoint(64, 86)};
+// The prison picture covers square 10.
+inline constexpr QRect kPrisonOnBoard(96, 420, 36, 60);
+// A token at full size; tokens sharing a square may cover at most this share of one another's face.
+constexpr int kTokenSize = 28;
+constexpr double kTokenOverlap = 0.25;
+
 // The board picture's 45 squares in board pixels (800 x 600 layout): the corner square 1 at the bottom
 // right, then clockwise round the board.
 QRectF SquareOnBoard(int square);

@@ -9,7 +9,13 @@
 #include "app/core/winner_dialog.h"
 #include "app/submission/form_post.h"
 
+#include "app/board/animated_dice_cup.h"
+#include "app/board/board_controller.h"
 #include "app/board/board_window.h"
+#include "app/board/business_screens.h"
+#include "app/board/log_pane.h"
+#include "app/board/token_walk.h"
+#include "game/board/dice_cup.h"
 #include "game/board/turn.h"
 #include "app/core/message_box.h"
 #include "game/core/play.h"
@@ -22,7 +28,7 @@
 namespace tycorra::app {
 
 void DesktopTable::LogAdded(const Play&, const LogLine& line) {
-    if (BoardWindow* board = program_.Board()) board->AppendLog(line);
+    if (BoardWindow* board = program_.Board()) board->Log()->Append(line);
 }
 
 bool DesktopTable::ShowMessage(const Play&, const MessageRequest& request) {
@@ -73,7 +79,7 @@ KeyValueStore* DesktopTable::HallOfFameStore() {
 
 bool DesktopTable::SaveGameAs(Play&) {
     BoardWindow* board = program_.Board();
-    return board && !program_.Closing() && board->SaveAs();
+    return board && !program_.Closing() && board->Controller().SaveAs();
 }
 
 void DesktopTable::ShowTitles(const Play&, const std::string& caption, const std::string& label) {
@@ -115,20 +121,30 @@ void DesktopTable::Redraw(const Play&, tycorra::Redraw what) {
 }
 
 void DesktopTable::AnimateDice(Play& play) {
+    GameRecord& g = play.Game();
     if (BoardWindow* board = program_.Board()) {
-        board->AnimateDice(play);
-        return;
+        const bool animate = play.options.DiceAnimation && !g.ExitRequested && !program_.Closing() && board->isVisible();
+        AnimatedDiceCup& cup = board->DiceCup();
+        cup.Throw(MakeDiceCupAnimation(play.looks), g.Die1, g.Die2, animate,
+                  [this, &g] { return g.ExitRequested || program_.Closing(); });
+        WaitUntilFinished(cup);
     }
-    play.Game().DiceShown = true;
+    g.DiceShown = true;
 }
 
 void DesktopTable::WalkToken(Play& play, int intervalMs) {
-    if (BoardWindow* board = program_.Board()) {
-        board->WalkToken(play, intervalMs);
+    BoardWindow* board = program_.Board();
+    if (!board) {
+        while (!StepToken(play)) {
+        }
         return;
     }
-    while (!StepToken(play)) {
-    }
+    // An exit asked for during the walk finishes it in one go.
+    TokenWalk& walk = board->Walk();
+    walk.Walk(intervalMs, [&play] { return StepToken(play); },
+              [this, &play] { return play.Game().ExitRequested || program_.Closing(); },
+              !program_.Closing() && board->isVisible());
+    WaitUntilFinished(walk);
 }
 
 void DesktopTable::SetBoardEnabled(const Play&, bool enabled) {
@@ -136,15 +152,15 @@ void DesktopTable::SetBoardEnabled(const Play&, bool enabled) {
 }
 
 void DesktopTable::ArmComputerDriver(const Play&) {
-    if (BoardWindow* board = program_.Board(); board && !program_.Closing()) board->ArmComputer();
+    if (BoardWindow* board = program_.Board(); board && !program_.Closing()) board->Controller().ArmComputer();
 }
 
 void DesktopTable::CloseBusinessScreens(const Play&) {
-    if (BoardWindow* board = program_.Board()) board->CloseBusinessScreens();
+    if (BoardWindow* board = program_.Board()) board->Screens().CloseAll();
 }
 
 void DesktopTable::TradeOnInsiderInformation(const Play&) {
-    if (BoardWindow* board = program_.Board(); board && !program_.Closing()) board->TradeOnInsiderInformation();
+    if (BoardWindow* board = program_.Board(); board && !program_.Closing()) board->Screens().TradeOnInsiderInformation();
 }
 
 }  // namespace tycorra::app

@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <chrono>
 
+#include "app/board/board_controller.h"
 #include "app/board/board_window.h"
+#include "app/board/business_screens.h"
 #include "app/board/fortune_report_screen.h"
 #include "app/core/help_pages.h"
 #include "app/core/help_window.h"
@@ -187,7 +189,7 @@ void Program::Quit() {
         keep.TokenSound = stored.TokenSound;
     }
     if (!(LoadOptions(*settings_) == keep)) SaveOptions(*settings_, keep);
-    if (board_) board_->StopTimers();
+    if (board_) board_->Controller().StopTimers();
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible()) window->close();
     sounds_.Stop();
@@ -247,13 +249,13 @@ void Program::StartBoard() {
     board_->activateWindow();
     board_->setFocus();
     if (menu_) menu_->hide();
-    board_->StartGame();
+    board_->Controller().StartGame();
 }
 
 void Program::EndGameAfterThrow() {
     QTimer::singleShot(0, this, [this] {
         if (closing_) return;
-        board_->StopTimers();
+        board_->Controller().StopTimers();
         board_->hide();
         dataError_ = PrepareGame(play_);
         menu_->show();
@@ -294,7 +296,7 @@ bool Program::OpenGameFromMenu() {
 void Program::NewGameFromBoard() {
     // The game in progress is kept aside: leaving the new game's screens without a game brings it back.
     const PlaySnapshot kept(play_);
-    board_->CloseBusinessScreens();
+    board_->Screens().CloseAll();
     dataError_ = PrepareGame(play_);
     board_->hide();
     menu_->show();
@@ -317,8 +319,8 @@ void Program::ResumeBoard() {
     board_->activateWindow();
     board_->setFocus();
     menu_->hide();
-    board_->Refresh();
-    board_->ResumeTimers();
+    board_->Controller().Refresh();
+    board_->Controller().ResumeTimers();
 }
 
 void Program::ShowCredits() {

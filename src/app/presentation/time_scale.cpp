@@ -1,8 +1,9 @@
 #include "app/presentation/time_scale.h"
 
-#include <QEventLoop>
 #include <QTimer>
 #include <cmath>
+
+#include "app/presentation/waiting.h"
 
 namespace tycorra::app {
 
@@ -15,9 +16,11 @@ void SetTimeScale(double scale) { timeScale = scale < 0 ? 0 : scale; }
 int Scaled(int milliseconds) { return static_cast<int>(std::lround(milliseconds * timeScale)); }
 
 void WaitLettingEventsRun(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(Scaled(milliseconds), &loop, &QEventLoop::quit);
-    loop.exec();
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.start(Scaled(milliseconds));
+    WaitForSignal(&timer, &QTimer::timeout);
 }
 
 }  // namespace tycorra::app

@@ -8,7 +8,7 @@ double TimeScale();
 void SetTimeScale(double scale);
 // A delay in milliseconds after the time scale.
 int Scaled(int milliseconds);
-// Waits while letting timers and repaints run (a local event loop).
+// Waits while letting timers and repaints run (see waiting.h).
 void WaitLettingEventsRun(int milliseconds);
 
 }  // namespace tycorra::app
