@@ -27,8 +27,9 @@ const std::vector<std::string>& GameAfterEachThrow() {
         SimGame game(options);
         if (auto error = SetUpGame(game.play, options)) throw std::runtime_error(*error);
         std::vector<std::string> out = {WriteGame(game.play.state)};
-        while (!game.table.gameOver && game.table.computerDriverArmed && ComputerMayAct(game.play.Game()) && out.size() < 20'000) {
-            game.table.computerDriverArmed = false;
+        TurnSchedule& schedule = game.table.schedule;
+        while (!game.table.gameOver && schedule.ComputerArmed() && ComputerMayAct(game.play.Game()) && out.size() < 20'000) {
+            schedule.Served({DueKind::ComputerMove, game.table.virtualMs});
             RunComputerDriver(game.play);
             out.push_back(WriteGame(game.play.state));
         }
