@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/finance/fortune.h"
 #include "game/market/economy.h"
 #include "test_game.h"
 
@@ -144,6 +145,7 @@ TEST(UpdateEconomy, ConstructionStepRevaluesBuildings) {
     s.Company(CompanyId{2}).MainBuildingCost = 400'000_usd;
     s.Group(GroupId{1}).SlotCost[1] = 200'000_usd;
     s.Group(GroupId{1}).Built[1] = 3;
+    RecomputeFortune(t.play);
     // Consumer gate closed; construction opens: k = 11, down (0.1 <= 0.3), kept, size 7 + Int(0 x 6) = 7.
     t.Script({0, 0, 0, 0, 0.99f, 0.1f, 0.1f, 0, 0, 0});
     const std::size_t logBefore = t.play.log.Lines().size();
@@ -153,6 +155,8 @@ TEST(UpdateEconomy, ConstructionStepRevaluesBuildings) {
     // 930,000 infrastructure + (1 + 3) x 372,000 main building + 3 x 186,000 group buildings.
     EXPECT_EQ(t.play.Player(Seat{2}).BuildingsValue, 2'976'000_usd);
     EXPECT_EQ(t.play.Player(Seat{1}).BuildingsValue, Money());
+    // The fortunes follow the new values at once.
+    for (Seat seat : AllSeats()) EXPECT_EQ(s.Player(seat).Fortune, FortuneOf(s.Player(seat))) << seat;
     EXPECT_EQ(LogSince(t, logBefore), (std::vector<std::string>{"The real estate market takes an downturn!",
                                                                 "Construction-costs have decreased by 7%."}));
 }
@@ -164,6 +168,8 @@ TEST(UpdateEconomy, SiteStepRevaluesTheOwnersSites) {
     s.Company(CompanyId{4}).Owner = Seat{1};
     s.Company(CompanyId{4}).SitePrice = 1'000'000_usd;
     s.Player(Seat{1}).SitesValue = 1'000'000_usd;
+    RecomputeFortune(t.play);
+    const Money fortune = s.Player(Seat{1}).Fortune;
     // Consumer and construction gates closed; site opens: k = 1, up (0.5 > 0.25), kept, 17 + Int(0.25 x 12) = 20.
     t.Script({0, 0, 0, 0, 0, 0.99f, 0, 0.5f, 0, 0.25f});
     UpdateEconomy(t.play);
@@ -171,6 +177,7 @@ TEST(UpdateEconomy, SiteStepRevaluesTheOwnersSites) {
     EXPECT_EQ(s.economy.SitePriceIndex[1], 120);
     EXPECT_EQ(s.Company(CompanyId{4}).SitePrice, 1'200'000_usd);
     EXPECT_EQ(s.Player(Seat{1}).SitesValue, 1'200'000_usd);
+    EXPECT_EQ(s.Player(Seat{1}).Fortune, fortune + 200'000_usd);
     EXPECT_EQ(t.play.log.Lines().back().text, "Site prices have increased by 20%.");
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/finance/fortune.h"
 #include "game/market/share_prices.h"
 #include "test_game.h"
 
@@ -272,6 +273,7 @@ TEST(UpdateSharePrices, SharesValueFollowsThePricesOfPlayersInTheGame) {
     t.play.Player(Seat{3}).Status = PlayerStatus::Out;
     t.play.state.holdings.Shares(Seat{1}, CompanyId{2}) = 10_shares;
     t.play.state.holdings.Shares(Seat{3}, CompanyId{2}) = 10_shares;
+    RecomputeFortune(t.play);
     t.play.Player(Seat{3}).SharesValue = 5_usd;
     std::vector<float> draws = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     for (CompanyId c : AllCompanies()) {
@@ -283,6 +285,8 @@ TEST(UpdateSharePrices, SharesValueFollowsThePricesOfPlayersInTheGame) {
     EXPECT_EQ(t.script.Remaining(), 0u);
     EXPECT_EQ(t.play.Player(Seat{1}).SharesValue, t.play.Company(CompanyId{2}).SharePrice * 10_shares);
     EXPECT_EQ(t.play.Player(Seat{3}).SharesValue, Money());
+    // The fortunes of the players in the game follow their shares at once.
+    for (Seat seat : {Seat{1}, Seat{2}}) EXPECT_EQ(t.play.Player(seat).Fortune, FortuneOf(t.play.Player(seat))) << seat;
 }
 
 TEST(UpdateSharePrices, IndexIsRebasedWhenSlotZeroPassesAThousand) {
