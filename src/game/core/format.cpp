@@ -3,29 +3,39 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace tycorra {
 
-std::string FormatAmount(long long whole) {
-    bool negative = whole < 0;
+namespace {
+
+// The amount with a comma between groups of three digits, and a sign and a "$" in front as asked: the text is
+// put together in a buffer and made a string once, for the game formats amounts for every message and log line.
+std::string Grouped(long long whole, const char* prefix) {
+    const bool negative = whole < 0;
     unsigned long long v = negative ? 0ULL - static_cast<unsigned long long>(whole) : static_cast<unsigned long long>(whole);
-    std::string digits = std::to_string(v);
-    std::string out;
-    int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[static_cast<std::size_t>(i)];
-    }
-    return negative ? "-" + out : out;
+    char text[40];  // 20 digits, 6 commas, a sign and a prefix
+    char* at = text + sizeof text;
+    int digits = 0;
+    do {
+        if (digits > 0 && digits % 3 == 0) *--at = ',';
+        *--at = static_cast<char>('0' + v % 10);
+        v /= 10;
+        ++digits;
+    } while (v != 0);
+    for (const char* p = prefix + std::char_traits<char>::length(prefix); p != prefix;) *--at = *--p;
+    if (negative) *--at = '-';
+    return std::string(at, text + sizeof text);
 }
+
+}  // namespace
+
+std::string FormatAmount(long long whole) { return Grouped(whole, ""); }
 
 std::string FormatAmount(Money amount) { return FormatAmount(static_cast<long long>(amount.RoundedWhole())); }
 std::string FormatAmount(Quantity quantity) { return FormatAmount(quantity.Fixed()); }
 
-std::string FormatDollars(Money amount) {
-    std::string s = FormatAmount(amount);
-    return s[0] == '-' ? "-$" + s.substr(1) : "$" + s;
-}
+std::string FormatDollars(Money amount) { return Grouped(static_cast<long long>(amount.RoundedWhole()), "$"); }
 
 std::string FormatFixed(double value, int decimals) {
     double scale = std::pow(10.0, decimals);

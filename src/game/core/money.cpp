@@ -1,6 +1,7 @@
 #include "game/core/money.h"
 
 #include "game/core/quantity.h"
+#include "game/core/rounding.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,39 +13,12 @@ namespace {
 
 __extension__ typedef __int128 Wide;  // wide enough for any product of two amounts
 
-std::int64_t CheckedAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t r;
-    if (__builtin_add_overflow(a, b, &r)) throw MoneyOverflow();
-    return r;
-}
-
-std::int64_t CheckedMul(std::int64_t a, std::int64_t b) {
-    std::int64_t r;
-    if (__builtin_mul_overflow(a, b, &r)) throw MoneyOverflow();
-    return r;
-}
-
-// Divides by a positive divisor, rounding halves to even.
-Wide DivideHalfEven(Wide n, Wide d) {
-    Wide q = n / d;
-    Wide rem = n % d;
-    if (rem < 0) {
-        rem += d;
-        q -= 1;
-    }
-    Wide twice = rem * 2;
-    if (twice > d || (twice == d && (q % 2 != 0))) q += 1;
-    return q;
-}
-
 std::int64_t Narrow(Wide v) {
     if (v > INT64_MAX || v < INT64_MIN) throw MoneyOverflow();
     return static_cast<std::int64_t>(v);
 }
 
 }  // namespace
-
-Money Money::FromWhole(std::int64_t dollars) { return Money(CheckedMul(dollars, kScale)); }
 
 Money Money::FromDouble(double value) {
     double scaled = std::nearbyint(value * static_cast<double>(kScale));  // default rounding: halves to even
@@ -109,33 +83,12 @@ bool Money::Parse(const std::string& text, Money& out) {
     return true;
 }
 
-std::int64_t Money::RoundedWhole() const { return Narrow(DivideHalfEven(raw_, kScale)); }
+std::int64_t Money::RoundedWhole() const { return DivideHalfEven(raw_, kScale); }
 
-std::int64_t Money::FloorWhole() const {
-    std::int64_t q = raw_ / kScale;
-    if (raw_ % kScale < 0) q -= 1;
-    return q;
+Money WideProduct(Quantity quantity, Money price) {
+    return Money::FromRaw(Narrow(
+        DivideHalfEven(static_cast<Wide>(quantity.Fixed().Raw()) * price.Raw(), static_cast<Wide>(Money::kScale))));
 }
-
-Money Money::operator+(Money other) const { return Money(CheckedAdd(raw_, other.raw_)); }
-
-Money Money::operator-(Money other) const {
-    std::int64_t r;
-    if (__builtin_sub_overflow(raw_, other.raw_, &r)) throw MoneyOverflow();
-    return Money(r);
-}
-
-Money Money::operator-() const {
-    if (raw_ == INT64_MIN) throw MoneyOverflow();
-    return Money(-raw_);
-}
-
-Money operator*(Quantity quantity, Money price) {
-    return Money::FromRaw(
-        Narrow(DivideHalfEven(static_cast<Wide>(quantity.Fixed().Raw()) * price.Raw(), Money::kScale)));
-}
-
-Money Money::operator*(std::int64_t factor) const { return Money(CheckedMul(raw_, factor)); }
 
 std::string Money::ToPlainString() const {
     Wide v = raw_;

@@ -23,7 +23,11 @@ public:
     constexpr Money() = default;
 
     static constexpr Money FromRaw(std::int64_t raw) { return Money(raw); }
-    static Money FromWhole(std::int64_t dollars);
+    static Money FromWhole(std::int64_t dollars) {
+        std::int64_t raw;
+        if (__builtin_mul_overflow(dollars, kScale, &raw)) throw MoneyOverflow();
+        return Money(raw);
+    }
     // CCur: nearest representable amount, halves to even.
     static Money FromDouble(double value);
     // Exact decimal text such as "-12.5", "1234", " 7 ", "1.5E+15" (exponent form as saved files may hold).
@@ -35,17 +39,33 @@ public:
     // Whole dollars, rounded halves to even (Round / CLng of the rules).
     std::int64_t RoundedWhole() const;
     // Whole dollars, the largest whole number not above the amount (Int of the rules).
-    std::int64_t FloorWhole() const;
+    std::int64_t FloorWhole() const { return raw_ / kScale - (raw_ % kScale < 0 ? 1 : 0); }
     Money Rounded() const { return FromWhole(RoundedWhole()); }
     Money Floored() const { return FromWhole(FloorWhole()); }
     bool IsWhole() const { return raw_ % kScale == 0; }
 
-    Money operator+(Money other) const;
-    Money operator-(Money other) const;
-    Money operator-() const;
+    // The sums are defined here so that they compile to an add and an overflow test where they are used.
+    Money operator+(Money other) const {
+        std::int64_t r;
+        if (__builtin_add_overflow(raw_, other.raw_, &r)) throw MoneyOverflow();
+        return Money(r);
+    }
+    Money operator-(Money other) const {
+        std::int64_t r;
+        if (__builtin_sub_overflow(raw_, other.raw_, &r)) throw MoneyOverflow();
+        return Money(r);
+    }
+    Money operator-() const {
+        if (raw_ == INT64_MIN) throw MoneyOverflow();
+        return Money(-raw_);
+    }
     Money& operator+=(Money other) { return *this = *this + other; }
     Money& operator-=(Money other) { return *this = *this - other; }
-    Money operator*(std::int64_t factor) const;
+    Money operator*(std::int64_t factor) const {
+        std::int64_t r;
+        if (__builtin_mul_overflow(raw_, factor, &r)) throw MoneyOverflow();
+        return Money(r);
+    }
     // An amount times a plain number, rounded to four decimals halves to even.
     Money Times(double factor) const { return FromDouble(ToDouble() * factor); }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "game/core/money.h"
+#include "game/core/rounding.h"
 
 namespace tycorra {
 
@@ -41,8 +42,18 @@ private:
     Money fixed_;
 };
 
-// What a quantity is worth at a price, rounded to four decimals halves to even.
-Money operator*(Quantity quantity, Money price);
+// What a quantity is worth at a price, rounded to four decimals halves to even, with the product of the two
+// four-decimal figures taken in 128 bits: for the rare product beyond 64 bits.
+Money WideProduct(Quantity quantity, Money price);
+
+// What a quantity is worth at a price, rounded to four decimals halves to even. The game's quantities and
+// prices are small, so the product of their figures nearly always fits 64 bits and is divided there; the
+// 128-bit path rounds the same way and raises MoneyOverflow for a result beyond the currency.
+inline Money operator*(Quantity quantity, Money price) {
+    std::int64_t product;
+    if (__builtin_mul_overflow(quantity.Fixed().Raw(), price.Raw(), &product)) return WideProduct(quantity, price);
+    return Money::FromRaw(DivideHalfEven(product, Money::kScale));
+}
 inline Money operator*(Money price, Quantity quantity) { return quantity * price; }
 
 inline Quantity operator""_shares(unsigned long long n) { return Quantity::Whole(static_cast<std::int64_t>(n)); }

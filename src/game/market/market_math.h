@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/core/money.h"
+#include "game/core/rounding.h"
 
 namespace tycorra {
 
@@ -14,16 +15,7 @@ inline std::int64_t RoundEven(double x) { return static_cast<std::int64_t>(std::
 inline std::int64_t Floor(double x) { return static_cast<std::int64_t>(std::floor(x)); }
 
 // n / d for a positive d, rounded halves to even, without passing through floating point.
-inline std::int64_t DivideRoundEven(std::int64_t n, std::int64_t d) {
-    std::int64_t q = n / d;
-    std::int64_t rem = n % d;
-    if (rem < 0) {
-        rem += d;
-        q -= 1;
-    }
-    if (2 * rem > d || (2 * rem == d && q % 2 != 0)) q += 1;
-    return q;
-}
+inline std::int64_t DivideRoundEven(std::int64_t n, std::int64_t d) { return DivideHalfEven(n, d); }
 
 // n / d for a positive d, rounded down.
 inline std::int64_t DivideFloor(std::int64_t n, std::int64_t d) {
