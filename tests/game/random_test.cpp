@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/core/play.h"
 #include "game/core/random.h"
+#include "sim/headless_table.h"
 
 namespace tycorra {
 namespace {
@@ -18,6 +20,21 @@ TEST(Random, SeededDrawsAreInRangeExactAndRepeatable) {
         ASSERT_EQ(static_cast<double>(x) * 16777216.0, static_cast<double>(static_cast<long>(x * 16777216.0)));
     }
     EXPECT_TRUE(differs);
+}
+
+// A seed must mean the same game in every build: the first draws of seed 1, as k / 2^24, drawn from the
+// generator itself and through a game, which draws from it in line.
+TEST(Random, SeedOneDrawsTheStoredSequence) {
+    const int expected[] = {9'505'325, 12'512'141, 16'290'722, 7'455'110, 7'453'524, 12'799'243};
+    SeededRandom alone(1);
+    SeededRandom rules(1);
+    SeededRandom looks(2);
+    HeadlessTable table;
+    Play play(table, rules, looks);
+    for (int k : expected) {
+        EXPECT_EQ(alone.Draw(), static_cast<float>(k) / 16777216.0f);
+        EXPECT_EQ(play.Draw(), static_cast<float>(k) / 16777216.0f);
+    }
 }
 
 TEST(Random, ScriptFailsWhenARuleDrawsTooMany) {

@@ -31,7 +31,8 @@ struct MarketTally {
 };
 
 struct Play {
-    Play(Table& table, RandomSource& rules, RandomSource& looks) : table(table), rnd(rules), looks(looks) {}
+    Play(Table& table, RandomSource& rules, RandomSource& looks)
+        : table(table), rnd(rules), looks(looks), seeded_(dynamic_cast<SeededRandom*>(&rules)) {}
 
     State state;
     Options options;
@@ -59,7 +60,12 @@ struct Play {
     PlayerRecord& Current() { return state.Player(state.game.CurrentPlayer); }
     bool IsActive(Seat seat) const { return state.IsActive(seat); }
     bool IsComputer(Seat seat) const { return state.Player(seat).Status == PlayerStatus::Computer; }
-    float Draw() { return rnd.Draw(); }
+    // A game draws a few hundred numbers a throw: from the seeded generator of real play they are drawn
+    // in line, from any other source (a test's script) through the source's own Draw.
+    float Draw() { return seeded_ ? seeded_->Draw() : rnd.Draw(); }
+
+private:
+    SeededRandom* seeded_;  // rnd itself when it is the seeded generator, else null
 };
 
 // A draw compared with a threshold in single precision.

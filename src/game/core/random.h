@@ -21,11 +21,21 @@ public:
 class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
-    float Draw() override;
+    // Defined here so that a caller holding the generator itself (Play) draws without a call.
+    float Draw() override {
+        // 24 random bits give every float of the form k / 2^24, all exact in single precision and below 1.
+        return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f);
+    }
     void Reseed(std::uint64_t seed) { state_ = seed; }
 
 private:
-    std::uint64_t Next();
+    // SplitMix64: small, fast and identical on every platform, so a seed means the same game everywhere.
+    std::uint64_t Next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
     std::uint64_t state_;
 };
 
