@@ -3,22 +3,9 @@
 namespace tycorra {
 
 namespace {
-// First company of each group, with a sentinel after the last group.
-constexpr std::array<int, kGroups + 1> kGroupStart = {1, 4, 7, 11, 15, 18, 21, 25, 29};
 // First square of each group's row of sites.
 constexpr std::array<int, kGroups> kGroupSquare = {2, 6, 12, 18, 25, 29, 35, 41};
 }  // namespace
-
-GroupId GroupOf(CompanyId company) {
-    if (!IsCompany(company)) return kNoGroup;
-    int g = 1;
-    while (Number(company) >= kGroupStart[static_cast<std::size_t>(g)]) ++g;
-    return ToGroup(g);
-}
-
-CompanyId FirstCompanyOf(GroupId group) { return ToCompany(kGroupStart[GroupIndex(group)]); }
-CompanyId LastCompanyOf(GroupId group) { return ToCompany(kGroupStart[GroupIndex(group) + 1] - 1); }
-int GroupSize(GroupId group) { return Number(LastCompanyOf(group)) - Number(FirstCompanyOf(group)) + 1; }
 
 int PlaceInGroup(CompanyId company) {
     const GroupId g = GroupOf(company);

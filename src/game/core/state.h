@@ -278,14 +278,28 @@ struct State {
     bool IsActive(Seat seat) const { return Player(seat).Status != PlayerStatus::Out; }
 };
 
+// The groups' companies lie in number order: the first company of each group, with the number after the last
+// company as a sentinel. The rules ask for a company's group in their inner loops, so the answers are tables.
+inline constexpr std::array<int, kGroups + 1> kGroupStart = {1, 4, 7, 11, 15, 18, 21, 25, 29};
+// The group of each company number, kNoGroup for 0.
+inline constexpr std::array<GroupId, kCompanies + 1> kGroupOfCompany = [] {
+    std::array<GroupId, kCompanies + 1> groups{};
+    for (int g = 1; g <= kGroups; ++g)
+        for (int c = kGroupStart[static_cast<std::size_t>(g - 1)]; c < kGroupStart[static_cast<std::size_t>(g)]; ++c)
+            groups[static_cast<std::size_t>(c)] = static_cast<GroupId>(g);
+    return groups;
+}();
+
 // Business group of a company, kNoGroup for a number outside 1..28.
-GroupId GroupOf(CompanyId company);
+inline GroupId GroupOf(CompanyId company) {
+    return IsCompany(company) ? kGroupOfCompany[static_cast<std::size_t>(company)] : kNoGroup;
+}
 // First and last company of a group, and a company's place in its group (0 for its first company).
-CompanyId FirstCompanyOf(GroupId group);
-CompanyId LastCompanyOf(GroupId group);
+inline CompanyId FirstCompanyOf(GroupId group) { return static_cast<CompanyId>(kGroupStart[GroupIndex(group)]); }
+inline CompanyId LastCompanyOf(GroupId group) { return static_cast<CompanyId>(kGroupStart[GroupIndex(group) + 1] - 1); }
 int PlaceInGroup(CompanyId company);
 // The number of companies in a group: three or four.
-int GroupSize(GroupId group);
+inline int GroupSize(GroupId group) { return kGroupStart[GroupIndex(group) + 1] - kGroupStart[GroupIndex(group)]; }
 // The court's square, where a prisoner waits out his sentence.
 constexpr Square kCourtSquare{10};
 // Board square of a company's site, and the company on a square (0 for an event square). A company outside

@@ -1,6 +1,7 @@
 #include "game/finance/companies.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -20,11 +21,20 @@ constexpr char kCannotAffordCompany[] = "You can't afford to buy this company!";
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 double Whole(double x) { return std::floor(x); }
 
-int OwnedInGroup(const State& state, GroupId group, Seat seat) {
-    int n = 0;
-    for (CompanyId c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
-        if (state.Company(c).Owner == seat) ++n;
-    return n;
+// How many of a group's companies each seat owns, element 0 counting those nobody owns, in one pass over the
+// group: the computer players ask for every company before every throw.
+using GroupOwners = std::array<int, kSeats + 1>;
+GroupOwners OwnedInGroup(const State& state, GroupId group) {
+    GroupOwners owned{};
+    for (CompanyId c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c) {
+        const Seat owner = state.Company(c).Owner;
+        if (owner == kNoSeat || IsSeat(owner)) ++owned[static_cast<std::size_t>(Number(owner))];
+    }
+    return owned;
+}
+
+int OwnedBy(const GroupOwners& owned, Seat seat) {
+    return seat == kNoSeat || IsSeat(seat) ? owned[static_cast<std::size_t>(Number(seat))] : 0;
 }
 
 // The divisor of the random part of the share's fall on a sale, by the company value's band.
@@ -59,13 +69,14 @@ bool CanTakeOver(const State& state, CompanyId company, Seat seat) {
     const Seat owner = state.Company(company).Owner;
     if (owner == kNoSeat || owner == seat) return false;
     const GroupId group = GroupOf(company);
+    const GroupOwners owned = OwnedInGroup(state, group);
     // A complete group cannot be broken up, and a player with two or more of the group may complete it.
     for (Seat s : AllSeats())
-        if (state.IsActive(s) && OwnsWholeGroup(state, group, s)) return false;
-    if (OwnedInGroup(state, group, seat) >= 2) return true;
+        if (state.IsActive(s) && OwnedBy(owned, s) == GroupSize(group)) return false;
+    if (OwnedBy(owned, seat) >= 2) return true;
     if (state.Company(LastCompanyOf(group)).Owner != seat) return false;
     for (Seat s : AllSeats())
-        if (s != seat && state.IsActive(s) && OwnedInGroup(state, group, s) >= 2) return false;
+        if (s != seat && state.IsActive(s) && OwnedBy(owned, s) >= 2) return false;
     return true;
 }
 
