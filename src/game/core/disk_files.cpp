@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -128,10 +129,15 @@ DiskRead ReadRegularFile(const std::string& path, std::size_t limit) {
     if (!S_ISREG(st.st_mode)) return {std::nullopt, "it is not a regular file"};
     if (static_cast<unsigned long long>(st.st_size) > limit)
         return {std::nullopt, "the file is larger than " + MegabytesText(limit)};
-    // The file may grow while it is read: never more than the limit is taken.
-    std::string bytes(limit + 1, '\0');
+    // The file may grow while it is read: never more than the limit is taken. The buffer starts at the size
+    // the file has now, one byte more to see it grow, and doubles up to the limit only if it does.
+    std::string bytes(std::min(static_cast<std::size_t>(st.st_size), limit) + 1, '\0');
     std::size_t done = 0;
-    while (done < bytes.size()) {
+    for (;;) {
+        if (done == bytes.size()) {
+            if (bytes.size() > limit) break;
+            bytes.resize(std::min(bytes.size() * 2, limit + 1));
+        }
         const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return {std::nullopt, "the file cannot be read"};

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "game/core/code_page.h"
+#include "game/core/rounding.h"
 #include "game/core/saved_game_items.h"
 
 namespace tycorra {
@@ -18,18 +19,6 @@ namespace {
 
 constexpr std::int64_t kHistoryUnit = 100'000;  // the fortune history is kept in units of 100,000
 constexpr double kRateScale = 1'000'000;       // rates and the market ratio carry six decimals
-
-// Whole number of a division by a positive divisor, halves to even.
-std::int64_t DivideHalfEven(std::int64_t n, std::int64_t d) {
-    std::int64_t q = n / d;
-    std::int64_t r = n % d;
-    if (r < 0) {
-        r += d;
-        q -= 1;
-    }
-    if (r > d - r || (r == d - r && q % 2 != 0)) q += 1;
-    return q;
-}
 
 // A real number as the writer rounds it (halves to even); nothing for one beyond 64 bits.
 std::optional<std::int64_t> RoundedWhole(double v) {
@@ -45,10 +34,13 @@ std::int64_t HistoryUnits(Money fortune) { return DivideHalfEven(fortune.Raw(), 
 // Takes any number a saved game may hold where a seat belongs: only a seat of the table can be out of the game.
 bool SeatOutOfGame(const State& s, Seat seat) { return IsSeat(seat) && s.Player(seat).Status == PlayerStatus::Out; }
 
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// Without the spaces and tabs around it. A saved game has a hundred thousand lines, most of them " 0 ".
 std::string_view Trim(std::string_view s) {
-    std::size_t b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
-    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+    while (!s.empty() && Blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && Blank(s.back())) s.remove_suffix(1);
+    return s;
 }
 
 bool InRange(const ItemBounds& b, std::int64_t v) { return v >= b.lowest && v <= b.highest; }
@@ -141,7 +133,25 @@ public:
         }
     }
     void CashCheck(const State& s, Seat seat) { Whole(CashCheckValue(s.Player(seat).Cash, settings_), Item::CashCheck); }
-    void BondOwners(const State& s) { BondBlock(*this, s); }
+    // The hundred thousand owners, nearly all a single digit, are written straight into the text: " 3 \r\n"
+    // as Whole writes it. The list of items, and an owner of two digits, take the common walk.
+    void BondOwners(const State& s) {
+        const std::vector<std::uint8_t>& owners = s.bonds.Owners();
+        if (items_ || std::any_of(owners.begin(), owners.end(), [](std::uint8_t o) { return o > 9; }))
+            return BondBlock(*this, s);
+        constexpr std::size_t kLine = 5;
+        const std::size_t start = out.size();
+        out.resize(start + owners.size() * kLine);
+        char* line = out.data() + start;
+        for (std::uint8_t owner : owners) {
+            line[0] = ' ';
+            line[1] = static_cast<char>('0' + owner);
+            line[2] = ' ';
+            line[3] = '\r';
+            line[4] = '\n';
+            line += kLine;
+        }
+    }
     void MarketHistory(const MarketRecord& m) { MarketBlock(*this, m, 0, kMarketRing); }
     void NewsCapacity(const NewsRecord& news) { Whole(news.Capacity, Item::NewsCapacity); }
     const NewsItem& NewsSlot(const NewsRecord& news, int slot) {
@@ -157,13 +167,17 @@ private:
     void Mark(Item item) {
         if (items_) items_->push_back(item);
     }
+    // The line is put together first and appended once: most items are short whole numbers.
     void Whole(long long v, Item item) {
         Mark(item);
-        char buffer[24];
-        auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-        if (v >= 0) out += ' ';
-        out.append(buffer, end);
-        out += " \r\n";
+        char line[32];
+        char* end = line;
+        if (v >= 0) *end++ = ' ';
+        end = std::to_chars(end, line + sizeof line, v).ptr;
+        *end++ = ' ';
+        *end++ = '\r';
+        *end++ = '\n';
+        out.append(line, end);
     }
     void Rounded(double v, Item item) {
         if (auto whole = RoundedWhole(v)) return Whole(*whole, item);
@@ -365,8 +379,9 @@ private:
             error_ = {read_ + 1, "line " + std::to_string(read_ + 1) + ": the file ends before " + std::string(what)};
             return false;
         }
-        std::size_t end = text_.find('\n', pos_);
-        if (end == std::string_view::npos) end = text_.size();
+        // Lines are a few characters long: a plain scan finds the end sooner than a library search.
+        std::size_t end = pos_;
+        while (end < text_.size() && text_[end] != '\n') ++end;
         line_ = text_.substr(pos_, end - pos_);
         if (!line_.empty() && line_.back() == '\r') line_.remove_suffix(1);
         pos_ = end + 1;
@@ -378,20 +393,32 @@ private:
     bool Take(Item item, std::int64_t& out) {
         const ItemBounds& b = BoundsOf(item);
         if (!Next(b.field)) return false;
-        const bool read = b.kind == ItemKind::Amount    ? PlainAmount(line_, out)
-                          : b.kind == ItemKind::Rounded ? WholeOrExponent(line_, out)
-                                                        : PlainWhole(Trim(line_), out);
-        if (!read || !InRange(b, out)) {
+        if (!ParseNumber(b.kind, out) || !InRange(b, out)) {
             Bad(b);
             return false;
         }
         return true;
+    }
+    // The line as a number of the kind: the whole number, or the amount in ten-thousandths.
+    bool ParseNumber(ItemKind kind, std::int64_t& out) const {
+        switch (kind) {
+            case ItemKind::Amount: return PlainAmount(line_, out);
+            case ItemKind::Rounded: return WholeOrExponent(line_, out);
+            default: return SingleDigit(line_, out) || PlainWhole(Trim(line_), out);
+        }
     }
     void Bad(const ItemBounds& b) {
         std::string shown = FromCodePage(std::string(line_.substr(0, 40)));
         failed_ = true;
         error_ = {read_, "line " + std::to_string(read_) + ": " + std::string(b.field) + " should be " + ExpectedText(b) +
                              ", not \"" + shown + "\""};
+    }
+    // " 0 " as the writer writes a digit, the commonest line of all (the bonds' owners), read at once; any
+    // other line takes the general reading.
+    static bool SingleDigit(std::string_view line, std::int64_t& out) {
+        if (line.size() != 3 || line[0] != ' ' || line[2] != ' ' || line[1] < '0' || line[1] > '9') return false;
+        out = line[1] - '0';
+        return true;
     }
     // An optional minus sign and digits, nothing else: no plus sign, point or exponent.
     static bool PlainWhole(std::string_view s, std::int64_t& out) {
