@@ -80,14 +80,16 @@ private:
         for (CompanyId c : AllCompanies()) owners_[CompanyIndex(c)] = play_.Company(c).Owner;
     }
 
+    // A look comes three times a throw: the owners are compared and remembered in one pass.
     void CountEvents() {
         for (CompanyId c : AllCompanies()) {
-            const Seat before = owners_[CompanyIndex(c)], now = play_.Company(c).Owner;
+            Seat& before = owners_[static_cast<std::size_t>(Number(c))];
+            const Seat now = play_.Company(c).Owner;
             if (before != kNoSeat && now != kNoSeat && before != now) ++result_.takeOvers;
+            before = now;
         }
         result_.splits = play_.marketTally.splits;
         result_.marketCrashes = play_.marketTally.crashes;
-        Remember();
     }
 
     SimGame& game_;

@@ -29,6 +29,7 @@ int DiceCupAnimation::TotalMs() const {
 
 DiceCupAnimation MakeDiceCupAnimation(RandomSource& looks) {
     DiceCupAnimation a;
+    a.frames.reserve(kCupPictures.size());
     for (int n = 1; n <= static_cast<int>(kCupPictures.size()); ++n) {
         a.frames.push_back({kCupPictures[static_cast<std::size_t>(n - 1)], FrameDurationMs(n, looks)});
         if (n == kDiceAppearFrame) {

@@ -176,6 +176,7 @@ void CarRaceSession::Drive() {
     race_ = DriveRace(play_.rnd);
     raced_ = true;
     view_.animation.clear();
+    view_.animation.reserve(race_.ticks.size());
     for (const auto& tick : race_.ticks)
         view_.animation.push_back(AnimationFrame{kRaceTickMs, {tick[0], tick[1], tick[2]}});
     Settle();

@@ -15,8 +15,10 @@ constexpr int kAbove21 = 22;
 
 // The cup's steps 1..31; the die is drawn at step 26, which is followed by a pause drawn from the looks.
 std::vector<AnimationFrame> CupAnimation(int totalBefore, RandomSource& looks) {
+    constexpr int kSteps = 31;
     std::vector<AnimationFrame> frames;
-    for (int n = 1; n <= 31; ++n) {
+    frames.reserve(kSteps);
+    for (int n = 1; n <= kSteps; ++n) {
         int ms;
         if (n <= 16)
             ms = 16;

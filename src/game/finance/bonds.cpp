@@ -28,6 +28,7 @@ int SeriesNumber(float draw) { return static_cast<int>(std::floor(draw * 1000.0f
 std::vector<AnimationFrame> DrawingAnimation(Play& play, const std::array<int, kDrawnNumbers>& numbers) {
     constexpr int kTicks = 20;
     std::vector<AnimationFrame> frames;
+    frames.reserve(kDrawnNumbers * kTicks);
     for (int place = 0; place < kDrawnNumbers; ++place)
         for (int tick = 1; tick <= kTicks; ++tick) {
             const int before = tick - 1;

@@ -82,6 +82,7 @@ std::string Trimmed(const std::string& text) {
 // Night icons light one per tick: the first after 1,500 ms, then faster on a site with a tall main building.
 std::vector<AnimationFrame> NightsAnimation(int mainBuilding, int icons, int nights) {
     std::vector<AnimationFrame> frames;
+    frames.reserve(static_cast<std::size_t>(std::max(nights, 0)));
     for (int lit = 1; lit <= nights; ++lit) {
         const int count = lit - 1;
         const int ms = count == 0 ? 1500 : mainBuilding < 3 ? count * 100 + 800 : count * 70 + 500;

@@ -13,9 +13,11 @@ namespace {
 
 enum class Move { None, Up, Down };
 
-// The two kinds of period: a game period, and the silent warm-up with its slightly smaller falls.
+// What every company's move of a period shares: whether it is a game period or the silent warm-up with its
+// slightly smaller falls, and whether the market rose in the last period.
 struct PeriodKind {
     bool warmUp = false;
+    bool marketRose = false;
 };
 
 int Slot(std::int32_t n) { return static_cast<int>(n % kMarketRing); }
@@ -150,8 +152,7 @@ void MoveCompany(Play& play, CompanyId w, MarketMode mode, bool crash, int adjus
     CompanyRecord& c = s.Company(w);
     const Money adjust = Dollars(adjustment);
     c.PriceChange += adjust;
-    const bool marketRose = m.PriceHistory[static_cast<std::size_t>(LastSlot(m.HistoryCount))][0] > 1.0f;
-    Move move = DrawDirection(play, c.PriceChange, marketRose);
+    Move move = DrawDirection(play, c.PriceChange, kind.marketRose);
     int g = DrawSizeClass(play, 100);
     ApplyMode(play, mode, move, g);
     const double p = c.SharePrice.ToDouble();
@@ -168,6 +169,8 @@ void MoveCompany(Play& play, CompanyId w, MarketMode mode, bool crash, int adjus
     sums.after += c.SharePrice.FloorWhole();
     m.PriceHistory[static_cast<std::size_t>(Slot(m.HistoryCount))][CompanyIndex(w)] = static_cast<float>(c.SharePrice.ToDouble());
 }
+
+bool MarketRose(const MarketRecord& m) { return m.PriceHistory[static_cast<std::size_t>(LastSlot(m.HistoryCount))][0] > 1.0f; }
 
 // 100 x the average price of the 28 companies, rounded to four decimals.
 Money Average(std::int64_t sum) {
@@ -225,10 +228,10 @@ MarketMode ChooseMarketMode(Play& play) {
 
 void WarmUpMarket(Play& play) {
     MarketRecord& m = play.state.market;
-    const PeriodKind kind{true};
     for (m.HistoryCount = 0; m.HistoryCount <= kMarketRing - 1; ++m.HistoryCount) {
         Sums sums;
         const MarketMode mode = ChooseMarketMode(play);
+        const PeriodKind kind{true, MarketRose(m)};
         for (CompanyId w : AllCompanies()) {
             SplitOrReverseSplit(play, w, true);
             MoveCompany(play, w, mode, false, 0, kind, sums);
@@ -253,6 +256,7 @@ PeriodEvents UpdateSharePrices(Play& play) {
     const MarketMode mode = ChooseMarketMode(play);
     PriceAdjustments adjustments{};
     ResolveNews(play, adjustments);
+    const PeriodKind kind{false, MarketRose(m)};
     for (CompanyId w : AllCompanies()) {
         if (RandomDividend(play, w)) ++events.dividends;
         // The news of this period was weighed on the price before any split: it is scaled with the price,
@@ -270,7 +274,7 @@ PeriodEvents UpdateSharePrices(Play& play) {
                 break;
             case ShareAction::None: break;
         }
-        MoveCompany(play, w, mode, events.crash, adjustment, PeriodKind{}, sums);
+        MoveCompany(play, w, mode, events.crash, adjustment, kind, sums);
     }
     UpdateIndex(m, sums);
     for (Seat seat : AllSeats()) RevalueAsset(s.Player(seat), Asset::Shares, sums.shareValues[SeatIndex(seat)]);
