@@ -2,12 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/random.h"
+
 #include "game/finance/business_checks.h"
 #include "game/board/landing.h"
 #include "property_fixture.h"
 
 namespace tycorra::testing {
 namespace {
+
+// The record keeps how many series of each loan every seat holds beside the owners themselves: the two must
+// agree after any run of changes, or the computer players would miss their own bonds.
+TEST(Bonds, SeriesHeldFollowTheOwners) {
+    BondsRecord bonds;
+    SeededRandom draws(3);
+    for (int change = 0; change < 5000; ++change) {
+        const BondLoan loan = ToBondLoan(DrawRange(draws, 0, 2));
+        bonds.SetOwner(loan, DrawRange(draws, 0, kBondSerials - 1), ToSeat(DrawRange(draws, 0, kSeats)));
+    }
+    for (BondLoan loan : {ToBondLoan(0), ToBondLoan(1), ToBondLoan(2), ToBondLoan(99)})
+        for (int n = 0; n <= kSeats; ++n) {
+            int held = 0;
+            for (int serial = 0; serial < kBondSerials; ++serial) held += bonds.Owner(loan, serial) == ToSeat(n);
+            EXPECT_EQ(bonds.SeriesHeld(loan, ToSeat(n)), held) << static_cast<int>(loan) << " " << n;
+        }
+    EXPECT_THROW(bonds.SetOwner(ToBondLoan(0), 0, static_cast<Seat>(kSeats + 1)), std::logic_error);
+}
 
 TEST(Bonds, BuyingWholeSeries) {
     TestGame game({1, 2}, {1});

@@ -14,7 +14,7 @@ namespace {
 
 // The first series from..to of a loan that the owner (kNoSeat for the bank) holds, -1 when none.
 int NextSeriesOf(const State& state, BondLoan loan, Seat owner, int from, int to = kBondSerials - 1) {
-    if (from > to) return -1;
+    if (from > to || state.bonds.SeriesHeld(loan, owner) == 0) return -1;
     const std::uint8_t* row = state.bonds.SeriesOf(loan);
     const void* at = std::memchr(row + from, Number(owner), static_cast<std::size_t>(to - from + 1));
     return at == nullptr ? -1 : static_cast<int>(static_cast<const std::uint8_t*>(at) - row);

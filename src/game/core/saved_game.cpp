@@ -36,6 +36,9 @@ bool SeatOutOfGame(const State& s, Seat seat) { return IsSeat(seat) && s.Player(
 
 bool Blank(char c) { return c == ' ' || c == '\t'; }
 
+// A bond owner's line as the writer writes it, the digit in the place of the 0.
+constexpr std::string_view kBondLine = " 0 \r\n";
+
 // Without the spaces and tabs around it. A saved game has a hundred thousand lines, most of them " 0 ".
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && Blank(s.front())) s.remove_prefix(1);
@@ -136,21 +139,21 @@ public:
     // The hundred thousand owners, nearly all a single digit, are written straight into the text: " 3 \r\n"
     // as Whole writes it. The list of items, and an owner of two digits, take the common walk.
     void BondOwners(const State& s) {
+        if (items_) return BondBlock(*this, s);
         const std::vector<std::uint8_t>& owners = s.bonds.Owners();
-        if (items_ || std::any_of(owners.begin(), owners.end(), [](std::uint8_t o) { return o > 9; }))
-            return BondBlock(*this, s);
-        constexpr std::size_t kLine = 5;
         const std::size_t start = out.size();
-        out.resize(start + owners.size() * kLine);
+        out.resize(start + owners.size() * kBondLine.size());
         char* line = out.data() + start;
+        std::uint8_t highest = 0;
         for (std::uint8_t owner : owners) {
-            line[0] = ' ';
+            highest = std::max(highest, owner);
+            kBondLine.copy(line, kBondLine.size());
             line[1] = static_cast<char>('0' + owner);
-            line[2] = ' ';
-            line[3] = '\r';
-            line[4] = '\n';
-            line += kLine;
+            line += kBondLine.size();
         }
+        if (highest <= 9) return;
+        out.resize(start);
+        BondBlock(*this, s);
     }
     void MarketHistory(const MarketRecord& m) { MarketBlock(*this, m, 0, kMarketRing); }
     void NewsCapacity(const NewsRecord& news) { Whole(news.Capacity, Item::NewsCapacity); }
@@ -337,7 +340,14 @@ public:
         p.Cash = Money();
         g.VersusComputer = false;
     }
-    void BondOwners(State& s) { BondBlock(*this, s); }
+    // The hundred thousand owners are taken at once when every line is a seat's digit as the writer writes it
+    // and no bond belongs to a seat out of the game; anything else is read line by line, so that a damaged
+    // line is reported as any other.
+    void BondOwners(State& s) {
+        const std::size_t count = s.bonds.Owners().size();
+        if (!failed_ && QuickBondOwners(s, count)) return;
+        BondBlock(*this, s);
+    }
     void MarketHistory(MarketRecord& m) { MarketBlock(*this, m, 0, kMarketRing); }
     void NewsCapacity(NewsRecord& news) {
         std::int16_t capacity = 0;
@@ -397,6 +407,24 @@ private:
             Bad(b);
             return false;
         }
+        return true;
+    }
+    bool QuickBondOwners(State& s, std::size_t count) {
+        const std::size_t length = count * kBondLine.size();
+        if (text_.size() - pos_ < length || total_ - read_ < static_cast<int>(count)) return false;
+        const char* line = text_.data() + pos_;
+        for (std::size_t i = 0; i < count; ++i, line += kBondLine.size()) {
+            const char digit = line[1];
+            if (line[0] != ' ' || line[2] != ' ' || line[3] != '\r' || line[4] != '\n' || digit < '0' ||
+                digit > '0' + kSeats || SeatOutOfGame(s, ToSeat(digit - '0')))
+                return false;
+        }
+        line = text_.data() + pos_;
+        for (BondLoan loan : AllBondLoans())
+            for (int serial = 0; serial < kBondSerials; ++serial, line += kBondLine.size())
+                s.bonds.SetOwner(loan, serial, ToSeat(line[1] - '0'));
+        pos_ += length;
+        read_ += static_cast<int>(count);
         return true;
     }
     // The line as a number of the kind: the whole number, or the amount in ten-thousandths.

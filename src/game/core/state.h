@@ -158,9 +158,23 @@ private:
 // after loan, so that a loan's series lie side by side.
 class BondsRecord {
 public:
+    BondsRecord() {
+        for (auto& held : held_) held[0] = kBondSerials;
+    }
     Seat Owner(BondLoan loan, int serial) const { return static_cast<Seat>(owners_[Place(loan, serial)]); }
     void SetOwner(BondLoan loan, int serial, Seat seat) {
-        owners_[Place(loan, serial)] = static_cast<std::uint8_t>(Number(seat));
+        if (seat != kNoSeat && !IsSeat(seat)) ThrowBadNumber("seat", Number(seat));
+        std::uint8_t& owner = owners_[Place(loan, serial)];
+        auto& held = held_[BondLoanIndex(loan)];
+        --held[owner];
+        owner = static_cast<std::uint8_t>(Number(seat));
+        ++held[owner];
+    }
+    // How many of a loan's series a seat holds (kNoSeat: the bank), kept as the owners change: the computer
+    // players look through all hundred loans for their own series and for free ones before every throw.
+    int SeriesHeld(BondLoan loan, Seat seat) const {
+        if (seat != kNoSeat && !IsSeat(seat)) return 0;
+        return held_[BondLoanIndex(loan)][static_cast<std::size_t>(Number(seat))];
     }
     // A loan's series in order, one byte each, for the walks that look for a seat's next series.
     const std::uint8_t* SeriesOf(BondLoan loan) const { return &owners_[Place(loan, 0)]; }
@@ -172,6 +186,7 @@ private:
         return BondLoanIndex(loan) * kBondSerials + static_cast<std::size_t>(serial);
     }
     std::vector<std::uint8_t> owners_ = std::vector<std::uint8_t>(kBondIssues * kBondSerials, 0);
+    std::array<std::array<std::int16_t, kSeats + 1>, kBondIssues> held_{};
 };
 
 struct MarketRecord {

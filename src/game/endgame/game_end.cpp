@@ -134,7 +134,7 @@ void RemoveBankruptPlayer(Play& play, Seat seat) {
     }
     BondsRecord& bonds = play.state.bonds;
     for (BondLoan loan : AllBondLoans())
-        for (int serial = 0; serial < kBondSerials; ++serial)
+        for (int serial = 0; serial < kBondSerials && bonds.SeriesHeld(loan, seat) > 0; ++serial)
             if (bonds.Owner(loan, serial) == seat) bonds.SetOwner(loan, serial, kNoSeat);
 
     // The token leaves the board, and with it the prison picture if nobody else is in prison.
