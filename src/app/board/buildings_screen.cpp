@@ -16,8 +16,8 @@
 namespace tycorra::app {
 
 namespace {
-// As narrow as the company screens, so that beside the board it leaves the group plates in sight.
-constexpr double kWidth = 640, kHeight = 590;
+// Narrow enough that beside the board it leaves the group plates of the board's left half in sight.
+constexpr double kWidth = 660, kHeight = 590;
 constexpr double kLeft = 30, kColumnsTop = 172, kRowsTop = 200, kRowStep = 36;
 constexpr int kRows = 4;
 constexpr double kFiguresTop = kRowsTop + kRowStep * kRows + 12, kFigureStep = 28;
@@ -42,8 +42,8 @@ BuildingsScreen::BuildingsScreen(Program& program, QWidget* parent)
     const auto click = [&program] { program.Click(); };
 
     for (int i = 0; i < 3; ++i) {
-        auto* tab = new PictureButton(skin_, "plate", QSizeF(186, 32), kTabNames[i], this);
-        tab->move(At(kLeft + 196 * i, 50));
+        auto* tab = new PictureButton(skin_, "plate", QSizeF(192, 32), kTabNames[i], this);
+        tab->move(At(kLeft + 204 * i, 50));
         tab->SetClickSound(click);
         connect(tab, &QAbstractButton::clicked, this, [this, i] { ShowTab(static_cast<Tab>(i)); });
         tabs_.push_back(tab);
@@ -59,7 +59,7 @@ BuildingsScreen::BuildingsScreen(Program& program, QWidget* parent)
     heading_ = AddFigure(*this, skin_, QRectF(kLeft, 132, kWidth - 2 * kLeft, 30), Qt::AlignLeft);
     heading_->setFont(skin_.SmallCaps(15));
 
-    const double columns[][2] = {{kLeft, 140}, {172, 44}, {220, 120}, {344, 120}, {468, 26}};
+    const double columns[][2] = {{kLeft, 150}, {182, 58}, {242, 124}, {368, 122}, {492, 24}};
     for (int i = 1; i < 4; ++i)
         columnCaptions_.push_back(
             AddCaption(*this, skin_, "", QRectF(columns[i][0], kColumnsTop, columns[i][1], 24), Qt::AlignRight));
