@@ -18,6 +18,7 @@
 #include "app/board/token_walk.h"
 #include "app/board/board_window.h"
 #include "app/board/log_pane.h"
+#include "app/board/site_marker.h"
 #include "game/board/turn_phase.h"
 #include "app/board/menu_overlay.h"
 #include "app/core/main_menu.h"
@@ -210,16 +211,30 @@ private slots:
         QCOMPARE(program->GamePlay().ui.ChosenCompany, CompanyId{17});
     }
 
-    void escapeAsksOnlyWithoutHumans() {
-        BoardGame game(Timers::Running);
+    // Escape asks to exit only with no human left, and an open menu takes it first: the menu closes and
+    // nothing more happens.
+    void escapeOnTheBoard_data() {
+        QTest::addColumn<bool>("humanLeft");
+        QTest::addColumn<int>("menu");  // the menu open when Escape is pressed, -1 none
+        QTest::addColumn<bool>("exitAsked");
+        QTest::newRow("a human in the game") << true << -1 << false;
+        QTest::newRow("only computer players") << false << -1 << true;
+        QTest::newRow("file menu open, a human in the game") << true << 0 << false;
+        QTest::newRow("help menu open, only computer players") << false << 2 << false;
+    }
+
+    void escapeOnTheBoard() {
+        QFETCH(bool, humanLeft);
+        QFETCH(int, menu);
+        QFETCH(bool, exitAsked);
+        BoardGame game(Timers::Frozen);
         auto& [program, play, board] = game;
+        if (menu >= 0) QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().MenuTitle(menu).center());
+        QCOMPARE(board->Menus()->OpenMenu(), menu);
+        if (!humanLeft) play.Player(Seat{1}).Status = PlayerStatus::Computer;
         QTest::keyClick(board, Qt::Key_Escape);
-        QVERIFY(!play.Game().ExitRequested);
-        // Only computer players left: Escape asks to exit.
-        board->Controller().StopTimers();
-        play.Player(Seat{1}).Status = PlayerStatus::Computer;
-        QTest::keyClick(board, Qt::Key_Escape);
-        QVERIFY(play.Game().ExitRequested);
+        QCOMPARE(board->Menus()->OpenMenu(), -1);
+        QCOMPARE(play.Game().ExitRequested, exitAsked);
         play.Game().ExitRequested = false;
     }
 
@@ -516,14 +531,42 @@ private slots:
         QVERIFY(program->Menu()->isVisible());
     }
 
-    void minimisingStopsTheTimers() {
+    // Minimising and the pause hold the ticker and the blinking of the site an open screen shows; a
+    // site chosen meanwhile keeps the blinking held.
+    void minimisingAndPauseHoldTheTimers_data() {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("minimised") << true;
+        QTest::newRow("paused") << false;
+    }
+
+    void minimisingAndPauseHoldTheTimers() {
+        QFETCH(bool, minimise);
         BoardGame game(Timers::Running);
         auto& [program, play, board] = game;
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{4}).center());
+        QVERIFY(board->Screens().CompanyInformation());
         QVERIFY(board->Ticker().Ticking());
-        board->showMinimized();
-        QTRY_VERIFY2(!board->Ticker().Ticking(), "the ticker stopped while the board is minimised");
-        board->showNormal();
-        QTRY_VERIFY2(board->Ticker().Ticking(), "the ticker running again once the board is restored");
+        QVERIFY(board->Marker().Ticking());
+        const auto held = [&] {
+            QVERIFY2(!board->Ticker().Ticking(), "the ticker held");
+            QVERIFY2(!board->Marker().Ticking(), "the site marker held");
+            board->Screens().OpenInformation(CompanyId{5});
+            QVERIFY2(!board->Marker().Ticking(), "the site marker still held after another site was shown");
+        };
+        if (minimise) {
+            board->showMinimized();
+            QTRY_VERIFY2(!board->Ticker().Ticking(), "the ticker stopped while the board is minimised");
+            held();
+            board->showNormal();
+        } else {
+            testing::WhenShown<MessageBox>([&](MessageBox* box) {
+                held();
+                box->OkButton()->click();
+            });
+            QTest::keyClick(board, Qt::Key_P);
+        }
+        QTRY_VERIFY2(board->Ticker().Ticking(), "the ticker running again");
+        QVERIFY2(board->Marker().Ticking(), "the site marker blinking again");
     }
 };
 

@@ -14,10 +14,13 @@
 #include "app/board/board_window.h"
 #include "app/board/bonds_screen.h"
 #include "app/board/buildings_screen.h"
+#include "app/board/fortune_report_screen.h"
 #include "app/board/screen_charts.h"
+#include "app/board/share_analysis_screen.h"
 #include "app/board/stock_exchange_screen.h"
 #include "game/core/format.h"
 #include "app/core/message_box.h"
+#include "game/board/turn_phase.h"
 #include "game/core/setup.h"
 #include "game/finance/bonds.h"
 #include "game/finance/fortune.h"
@@ -30,6 +33,8 @@
 
 using namespace tycorra;
 using namespace tycorra::app;
+
+Q_DECLARE_METATYPE(tycorra::TurnPhase)
 
 namespace {
 
@@ -261,6 +266,46 @@ private slots:
         QVERIFY(Open(board, kBondsButton, &BusinessScreens::Bonds));
         play.table.CloseBusinessScreens(play);
         QTRY_VERIFY2(!board->Screens().StockExchange() && !board->Screens().Bank() && !board->Screens().Bonds(), "the business screens closed by the throw");
+    }
+
+    // The board's charts open their screens without blocking the board at any time of a game but a throw:
+    // during a computer player's turn too, and a site clicked meanwhile still reaches the board. The throw
+    // closes them.
+    void chartsOpenBesideTheBoardButNotDuringAThrow_data() {
+        QTest::addColumn<bool>("index");
+        QTest::addColumn<TurnPhase>("phase");
+        QTest::addColumn<bool>("opens");
+        for (bool index : {true, false}) {
+            const char* chart = index ? "index chart" : "fortune chart";
+            QTest::addRow("%s, a human's turn", chart) << index << TurnPhase::HumanToMove << true;
+            QTest::addRow("%s, a computer player's turn", chart) << index << TurnPhase::ComputerToMove << true;
+            QTest::addRow("%s, a throw", chart) << index << TurnPhase::Throwing << false;
+        }
+    }
+
+    void chartsOpenBesideTheBoardButNotDuringAThrow() {
+        QFETCH(bool, index);
+        QFETCH(TurnPhase, phase);
+        QFETCH(bool, opens);
+        auto program = testing::MakeProgram(false);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        play.Game().Phase = phase;
+        const QRect chart = index ? board->Scene().Geometry().indexChart : board->Scene().Geometry().fortuneChart;
+        QTest::mouseClick(board, Qt::LeftButton, {}, chart.center());
+        QDialog* screen = index ? static_cast<QDialog*>(board->Screens().ShareAnalysis())
+                                : static_cast<QDialog*>(board->Screens().FortuneReport());
+        QCOMPARE(screen != nullptr, opens);
+        if (!opens) return;
+        QVERIFY2(QTest::qWaitForWindowExposed(screen), "the chart's screen on the screen");
+        QVERIFY(!screen->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{9}).center());
+        QVERIFY(board->Screens().CompanyInformation());
+        play.table.CloseBusinessScreens(play);
+        QTRY_VERIFY2(!board->Screens().ShareAnalysis() && !board->Screens().FortuneReport(), "the chart's screen closed by the throw");
     }
 
     void bondSeriesAreBoughtAndSoldWhole() {

@@ -1,6 +1,8 @@
 // The companies screen opened from the board by a human: a take-over rejected and then accepted with a chosen
 // draw, an application beyond the cash, a sale, the panel of a forbidden deal, and pictures of the screen.
 #include <QDir>
+#include <QScreen>
+#include <algorithm>
 #include <QLineEdit>
 #include <QSlider>
 #include <QtTest>
@@ -8,6 +10,7 @@
 #include "app_test_support.h"
 #include "app/board/action_button.h"
 #include "app/board/board_controller.h"
+#include "app/board/buildings_screen.h"
 #include "app/board/business_screens.h"
 #include "app/board/board_window.h"
 #include "app/board/companies_screen.h"
@@ -452,6 +455,82 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(!board->Scene().View().markerLit, "the marked site unlit", 1000);
         board->Screens().Buildings()->close();
         QTRY_VERIFY2(board->Screens().MarkedSites().empty(), "no site marked once the screens closed");
+    }
+
+    // The company information and the buildings screen open beside the board and leave sites and group
+    // plates in sight: a click there, delivered to whatever window lies under the point, reaches the board
+    // and the open screen takes it.
+    void boardClicksReachTheScreensBesideTheBoard_data() { testing::AddBothLayouts(); }
+
+    void boardClicksReachTheScreensBesideTheBoard() {
+        QFETCH(bool, large);
+        auto program = testing::MakeProgram(large);
+        program->Start();
+        StartGame(*program);
+        Play& play = program->GamePlay();
+        BoardWindow* board = program->Board();
+        // Whether a point of the board lies clear of the screen, so that a click there lands on the board.
+        const auto clear = [board](QDialog* screen, const QRect& spot) {
+            const QPoint at = board->mapToGlobal(spot.center());
+            return !screen->frameGeometry().contains(at) && QApplication::widgetAt(at) == board;
+        };
+        const auto clickThrough = [board](const QRect& spot) {
+            const QPoint at = board->mapToGlobal(spot.center());
+            QWidget* under = QApplication::widgetAt(at);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(at));
+        };
+        const auto whollyOnScreen = [](QDialog* screen) {
+            return screen->screen()->availableGeometry().contains(screen->frameGeometry());
+        };
+
+        // The company information: a site clear of it is chosen there.
+        clickThrough(board->Scene().SiteLabel(CompanyId{1}));
+        CompanyInformationScreen* info = board->Screens().CompanyInformation();
+        QVERIFY(info);
+        QVERIFY2(QTest::qWaitForWindowExposed(info), "the company information on the screen");
+        QVERIFY(whollyOnScreen(info));
+        std::vector<CompanyId> clearSites;
+        for (CompanyId c : AllCompanies())
+            if (clear(info, board->Scene().SiteLabel(c))) clearSites.push_back(c);
+        QVERIFY2(clearSites.size() >= 4, qPrintable(QString("%1 sites clear of the company information").arg(clearSites.size())));
+        clickThrough(board->Scene().SiteLabel(clearSites.back()));
+        QCOMPARE(info->Company(), clearSites.back());
+        QCOMPARE(board->Screens().CompanyInformation(), info);
+        info->close();
+
+        // The buildings screen: a group whose plate lies clear of it, bought whole, is chosen by its plate.
+        ActionButton* buildingsButton = board->Button(2);
+        QTest::mousePress(buildingsButton, Qt::LeftButton, {}, buildingsButton->rect().center());
+        QTest::mouseRelease(buildingsButton, Qt::LeftButton, {}, buildingsButton->rect().center());
+        BuildingsScreen* buildings = board->Screens().Buildings();
+        QVERIFY(buildings);
+        QVERIFY2(QTest::qWaitForWindowExposed(buildings), "the buildings screen on the screen");
+        QVERIFY(whollyOnScreen(buildings));
+        std::vector<GroupId> clearGroups;
+        for (int g = 1; g <= kGroups; ++g)
+            if (clear(buildings, board->Scene().GroupPlate(g))) clearGroups.push_back(ToGroup(g));
+        QVERIFY2(clearGroups.size() >= 2, qPrintable(QString("%1 group plates clear of the buildings screen").arg(clearGroups.size())));
+        const auto freeOfBarry = [&play](GroupId group) {
+            for (CompanyId c = FirstCompanyOf(group); c <= LastCompanyOf(group); ++c)
+                if (play.Company(c).Owner == Seat{2}) return false;
+            return true;
+        };
+        const auto chosenAt = std::find_if(clearGroups.begin(), clearGroups.end(), freeOfBarry);
+        QVERIFY(chosenAt != clearGroups.end());
+        const GroupId chosen = *chosenAt;
+        for (CompanyId c = FirstCompanyOf(chosen); c <= LastCompanyOf(chosen); ++c)
+            if (play.Company(c).Owner != Seat{1}) QVERIFY(BuySite(play, Seat{1}, c, "").Accepted());
+        QVERIFY(clear(buildings, board->Scene().GroupPlate(Number(chosen))));
+        clickThrough(board->Scene().GroupPlate(Number(chosen)));
+        QCOMPARE(buildings->Company(), LastCompanyOf(chosen));
+        // One of the player's own sites clear of the screen is chosen too.
+        CompanyId ownClear = kNoCompany;
+        for (CompanyId c : AllCompanies())
+            if (play.Company(c).Owner == Seat{1} && c != LastCompanyOf(chosen) && clear(buildings, board->Scene().SiteLabel(c)))
+                ownClear = c;
+        QVERIFY2(ownClear != kNoCompany, "one of the player's sites clear of the buildings screen");
+        clickThrough(board->Scene().SiteLabel(ownClear));
+        QCOMPARE(buildings->Company(), ownClear);
     }
 
     void pictures_data() {

@@ -170,20 +170,31 @@ private slots:
 
     // Escape on the players screen, a cancelled open and a file that cannot be read: the game in progress
     // goes on, its clock and a computer player's turn included.
+    // A game played for the Internet hall of fame, which the player ended with Yes, does not come back:
+    // the main menu stays.
     void cancelledReplacementKeepsTheGameRunning_data() {
         QTest::addColumn<QString>("how");
-        QTest::newRow("escape on the players screen") << "escape";
-        QTest::newRow("cancelled open") << "cancel";
-        QTest::newRow("unreadable file") << "unreadable";
+        QTest::addColumn<bool>("hallOfFame");
+        QTest::newRow("escape on the players screen") << "escape" << false;
+        QTest::newRow("cancelled open") << "cancel" << false;
+        QTest::newRow("unreadable file") << "unreadable" << false;
+        QTest::newRow("hall-of-fame game ended, escape on the players screen") << "escape" << true;
+        QTest::newRow("hall-of-fame game ended, cancelled open") << "cancel" << true;
     }
 
     void cancelledReplacementKeepsTheGameRunning() {
         QFETCH(QString, how);
+        QFETCH(bool, hallOfFame);
         auto program = testing::MakeProgram(false);
         program->Start();
         StartGame(*program, 2, true, 3);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
+        if (hallOfFame) {
+            play.Game().HallOfFameGame = 2;
+            play.Game().VersusComputer = true;
+            QVERIFY(IsHallOfFameGame(play.state));
+        }
         QVERIFY(board->Controller().ClockRunning());
         const int seconds = play.Game().ClockMinutes * 60 + play.Game().ClockSeconds;
         const std::int32_t computerTurns = play.Player(Seat{2}).HistoryLength;
@@ -195,7 +206,10 @@ private slots:
             file.write("this is not a saved game\r\n");
         }
         QString error;
-        AnswerNoToSaving();
+        if (hallOfFame)
+            WhenShown<EventScreenDialog>([](EventScreenDialog* q) { q->Buttons()[0]->click(); });  // Yes, end it
+        else
+            AnswerNoToSaving();
         if (how == "escape") {
             WhenShown<PlayersScreen>([](PlayersScreen* s) { QTest::keyClick(s->Name(Seat{1}), Qt::Key_Escape); });
         } else {
@@ -213,6 +227,12 @@ private slots:
             });
         }
         ClickFileMenu(board, how == "escape" ? 0 : 1);
+        if (hallOfFame) {
+            QTRY_VERIFY2(program->Menu()->isVisible(), "the main menu after the ended game's replacement was left");
+            QVERIFY(!board->isVisible());
+            QCOMPARE(play.Game().GameType, GameType::None);
+            return;
+        }
         QTRY_VERIFY2(board->isVisible(), "the board back after the cancelled replacement");
         QVERIFY(!program->Menu()->isVisible());
         if (how == "unreadable") QVERIFY2(!error.isEmpty(), "no message for the damaged file");

@@ -149,6 +149,19 @@ TEST(Keys, ThrowKeysHiddenSequencesAndEscape) {
     EXPECT_EQ(keys.Escape(computers.play), BoardKeyAction::ExitRequest);
 }
 
+// The board's charts open at any time of a game but a throw (and its end), a computer player's turn included.
+TEST(Charts, OpenOutsideAThrow) {
+    const std::pair<TurnPhase, bool> cases[] = {
+        {TurnPhase::NoGame, false},           {TurnPhase::HumanToMove, true},     {TurnPhase::ComputerToMove, true},
+        {TurnPhase::ComputerAfterHuman, true}, {TurnPhase::ComputerDealing, true}, {TurnPhase::Throwing, false},
+        {TurnPhase::WaitingForClock, true},   {TurnPhase::GameOver, false}};
+    for (auto [phase, opens] : cases) {
+        GameRecord g;
+        g.Phase = phase;
+        EXPECT_EQ(ChartsMayOpen(g), opens) << static_cast<int>(phase);
+    }
+}
+
 TEST(Keys, ClockSequencesKeepTheirBounds) {
     TestGame t({1, 2}, {1});
     GameRecord& g = t.play.Game();

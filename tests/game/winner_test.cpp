@@ -169,12 +169,10 @@ protected:
 };
 
 TEST_F(ExitQuestionTest, QuestionsByMode) {
-    EXPECT_EQ(ExitQuestionFor(game.play.state, QuestionMode::Exit).question, "Would you like to exit Tycorra II?");
-    EXPECT_EQ(ExitQuestionFor(game.play.state, QuestionMode::Replace).question, "Would you like to save the game in progress?");
+    EXPECT_EQ(ExitQuestionFor(game.play.state, QuestionMode::Exit), "Would you like to exit Tycorra II?");
+    EXPECT_EQ(ExitQuestionFor(game.play.state, QuestionMode::Replace), "Would you like to save the game in progress?");
     MakeHallOfFameGame();
-    ExitQuestion q = ExitQuestionFor(game.play.state, QuestionMode::Replace);
-    EXPECT_EQ(q.question, "Would you like to end the game in progress?");
-    EXPECT_EQ(q.fontSize, 12);
+    EXPECT_EQ(ExitQuestionFor(game.play.state, QuestionMode::Replace), "Would you like to end the game in progress?");
 }
 
 TEST_F(ExitQuestionTest, SaveInAHallOfFameGameIsRefusedAndTheQuestionStays) {
@@ -211,10 +209,14 @@ TEST_F(ExitQuestionTest, ReplacingTheGameFollowsTheAnswer) {
     EXPECT_EQ(ReplaceGameStep(game.play.state, 1), ReplaceStep::SaveThenReplace);
     EXPECT_EQ(ReplaceGameStep(game.play.state, 2), ReplaceStep::Replace);
     EXPECT_EQ(ReplaceGameStep(game.play.state, 3), ReplaceStep::Stay);
+    // A game let go comes back if the new one does not start...
+    EXPECT_TRUE(ReplacedGameComesBack(game.play.state));
     MakeHallOfFameGame();
     EXPECT_EQ(ReplaceGameStep(game.play.state, 1), ReplaceStep::Replace);
     EXPECT_EQ(ReplaceGameStep(game.play.state, 2), ReplaceStep::Stay);
     EXPECT_EQ(ReplaceGameStep(game.play.state, 3), ReplaceStep::Stay);
+    // ...but not the hall-of-fame game, which only Yes lets go: the player ended it.
+    EXPECT_FALSE(ReplacedGameComesBack(game.play.state));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/board/business_screens.h"
 #include "app/board/log_pane.h"
 #include "app/board/menu_overlay.h"
+#include "app/board/site_marker.h"
 #include "app/board/stock_ticker.h"
 #include "app/board/token_walk.h"
 #include "app/core/program.h"
@@ -83,6 +84,11 @@ void BoardController::ButtonReleased(int button, bool armed) {
 
 bool BoardController::KeyPressed(const QKeyEvent& event) {
     Play& play = program_.GamePlay();
+    // Escape closes an open menu, and does nothing more.
+    if (event.key() == Qt::Key_Escape && window_.Menus()->OpenMenu() >= 0) {
+        window_.Menus()->CloseMenus();
+        return true;
+    }
     BoardKeyAction action = BoardKeyAction::None;
     switch (event.key()) {
         case Qt::Key_Return:
@@ -132,9 +138,10 @@ void BoardController::Pressed(const BoardSpot& spot) {
             break;
         }
         case BoardSpot::FortuneChart:
-            if (!Busy(play.Game())) program_.ShowFortuneReport();
+            if (ChartsMayOpen(play.Game())) window_.Screens().OpenFortuneReport();
             break;
         case BoardSpot::IndexChart:
+            if (!ChartsMayOpen(play.Game())) break;
             // The share analysis takes the chosen company, a number 1..28.
             if (!IsCompany(play.ui.ChosenCompany)) play.ui.ChosenCompany = kFirstCompany;
             window_.Screens().OpenAnalysis(play.ui.ChosenCompany);
@@ -267,8 +274,8 @@ void BoardController::Pause() {
 
 void BoardController::ArmComputer() { turn_.ArmComputer(); }
 
-std::array<BoardAnimation*, 3> BoardController::HeldAnimations() const {
-    return {&window_.DiceCup(), &window_.Walk(), &window_.Ticker()};
+std::array<BoardAnimation*, 4> BoardController::HeldAnimations() const {
+    return {&window_.DiceCup(), &window_.Walk(), &window_.Ticker(), &window_.Marker()};
 }
 
 void BoardController::HoldTimers() {

@@ -53,7 +53,7 @@ public:
     // The turn passed to a computer player: his driver acts after its delay.
     void ArmComputer();
     // The board stands still (a pause, a question, a minimised window) and goes on; holds nest. The
-    // blinking of the sites goes on.
+    // blinking of the sites stands still too.
     void HoldTimers();
     void ResumeTimers();
     // Everything stops, an animation under way ends at once.
@@ -74,7 +74,7 @@ private:
     // The save question before a new or opened game replaces this one; true to go on, with the board's
     // timers held until the new game starts or the game in progress comes back.
     bool MayReplaceGame();
-    std::array<BoardAnimation*, 3> HeldAnimations() const;
+    std::array<BoardAnimation*, 4> HeldAnimations() const;
 
     Program& program_;
     BoardWindow& window_;

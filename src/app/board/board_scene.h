@@ -126,7 +126,7 @@ public:
         QRect rect;
         bool compactByLayout;
         bool unfolded;
-        int rows;  // rows of figures: 4 full, 2 compact, 1 pressed by an unfolded neighbour
+        int rows;  // rows of figures: 4 full, 2 compact
     };
     std::vector<PanelBox> PanelBoxes() const;
     QRect InfoButton(const PanelBox& box) const;

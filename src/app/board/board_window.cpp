@@ -57,7 +57,7 @@ BoardWindow::BoardWindow(Program& program)
     cup_ = new AnimatedDiceCup(view.cup, this);
     walk_ = new TokenWalk(view.tokenWalking, this);
     ticker_ = new StockTicker(program.GamePlay().state, skin.Sans(10), view.ticker, this);
-    screens_ = new BusinessScreens(program, *this, geo.board);
+    screens_ = new BusinessScreens(program, *this);
     marker_ = new SiteMarker([this] { return !screens_->MarkedSites().empty(); }, view.markerLit, this);
     scene_.SetMarkedSites([this] { return screens_->MarkedSites(); });
     controller_ = std::make_unique<BoardController>(program, *this);

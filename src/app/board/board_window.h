@@ -43,6 +43,7 @@ public:
     AnimatedDiceCup& DiceCup() const { return *cup_; }
     TokenWalk& Walk() const { return *walk_; }
     StockTicker& Ticker() const { return *ticker_; }
+    SiteMarker& Marker() const { return *marker_; }
     LogPane* Log() const { return log_; }
     MenuOverlay* Menus() const { return menus_; }
     ActionButton* Button(int i) const { return buttons_[static_cast<std::size_t>(i)]; }

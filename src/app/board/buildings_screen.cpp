@@ -16,7 +16,8 @@
 namespace tycorra::app {
 
 namespace {
-constexpr double kWidth = 730, kHeight = 590;
+// Narrow enough that beside the board it leaves the group plates of the board's left half in sight.
+constexpr double kWidth = 660, kHeight = 590;
 constexpr double kLeft = 30, kColumnsTop = 172, kRowsTop = 200, kRowStep = 36;
 constexpr int kRows = 4;
 constexpr double kFiguresTop = kRowsTop + kRowStep * kRows + 12, kFigureStep = 28;
@@ -41,8 +42,8 @@ BuildingsScreen::BuildingsScreen(Program& program, QWidget* parent)
     const auto click = [&program] { program.Click(); };
 
     for (int i = 0; i < 3; ++i) {
-        auto* tab = new PictureButton(skin_, "plate", QSizeF(210, 32), kTabNames[i], this);
-        tab->move(At(kLeft + 224 * i, 50));
+        auto* tab = new PictureButton(skin_, "plate", QSizeF(192, 32), kTabNames[i], this);
+        tab->move(At(kLeft + 204 * i, 50));
         tab->SetClickSound(click);
         connect(tab, &QAbstractButton::clicked, this, [this, i] { ShowTab(static_cast<Tab>(i)); });
         tabs_.push_back(tab);
@@ -58,7 +59,7 @@ BuildingsScreen::BuildingsScreen(Program& program, QWidget* parent)
     heading_ = AddFigure(*this, skin_, QRectF(kLeft, 132, kWidth - 2 * kLeft, 30), Qt::AlignLeft);
     heading_->setFont(skin_.SmallCaps(15));
 
-    const double columns[][2] = {{kLeft, 150}, {180, 50}, {236, 150}, {392, 150}, {545, 30}};
+    const double columns[][2] = {{kLeft, 150}, {182, 58}, {242, 124}, {368, 122}, {492, 24}};
     for (int i = 1; i < 4; ++i)
         columnCaptions_.push_back(
             AddCaption(*this, skin_, "", QRectF(columns[i][0], kColumnsTop, columns[i][1], 24), Qt::AlignRight));
@@ -68,10 +69,10 @@ BuildingsScreen::BuildingsScreen(Program& program, QWidget* parent)
         ItemRow row{AddFigure(*this, skin_, at(0), Qt::AlignLeft), AddFigure(*this, skin_, at(1)),
                     AddFigure(*this, skin_, at(2)), AddFigure(*this, skin_, at(3)),
                     AddFigure(*this, skin_, at(4), Qt::AlignCenter),
-                    new PictureButton(skin_, "key", QSizeF(58, 30), "Buy", this),
-                    new PictureButton(skin_, "key", QSizeF(58, 30), "Sell", this)};
-        row.buy->move(At(kWidth - kLeft - 122, y));
-        row.sell->move(At(kWidth - kLeft - 58, y));
+                    new PictureButton(skin_, "key", QSizeF(52, 30), "Buy", this),
+                    new PictureButton(skin_, "key", QSizeF(52, 30), "Sell", this)};
+        row.buy->move(At(kWidth - kLeft - 110, y));
+        row.sell->move(At(kWidth - kLeft - 52, y));
         for (PictureButton* b : {row.buy, row.sell}) b->SetClickSound(click);
         connect(row.buy, &QAbstractButton::clicked, this, [this, i] { BuyItem(i); });
         connect(row.sell, &QAbstractButton::clicked, this, [this, i] { SellItem(i); });

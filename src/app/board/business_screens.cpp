@@ -1,35 +1,36 @@
 #include "app/board/business_screens.h"
 
 #include "app/core/program.h"
+#include "app/core/screen_placement.h"
 #include "game/finance/companies.h"
 #include "game/finance/fortune.h"
 
 namespace tycorra::app {
 
-BusinessScreens::BusinessScreens(Program& program, QWidget& window, QRect boardArea)
-    : QObject(&window), program_(program), window_(window), boardArea_(boardArea) {}
+BusinessScreens::BusinessScreens(Program& program, QWidget& window)
+    : QObject(&window), program_(program), window_(window) {}
 
-QRect BusinessScreens::BoardOnScreen() const {
-    return QRect(window_.mapToGlobal(boardArea_.topLeft()), boardArea_.size());
-}
-
-// Opens a business screen over the board, or brings it forward when it is open already.
+// Opens a business screen where its role places it, or brings it forward when it is open already.
 template <class Screen>
-void BusinessScreens::ShowBeside(QPointer<Screen>& screen) {
+void BusinessScreens::ShowBeside(QPointer<Screen>& screen, ScreenRole role) {
     if (!screen) {
         screen = new Screen(program_, &window_);
-        screen->CentreOn(window_.frameGeometry());
+        PlaceScreen(program_, *screen, role);
     }
-    screen->show();
-    screen->raise();
-    screen->activateWindow();
+    BringForward(*screen);
+}
+
+void BusinessScreens::BringForward(QDialog& screen) {
+    screen.show();
+    screen.raise();
+    screen.activateWindow();
 }
 
 void BusinessScreens::Open(tycorra::Button button) {
     switch (button) {
         case tycorra::Button::StockExchange: {
             const bool opening = !stockExchange_;
-            ShowBeside(stockExchange_);
+            ShowBeside(stockExchange_, ScreenRole::Business);
             if (opening) connect(stockExchange_, &StockExchangeScreen::AnalysisAsked, this, &BusinessScreens::OpenAnalysis);
             break;
         }
@@ -37,11 +38,11 @@ void BusinessScreens::Open(tycorra::Button button) {
             // Building takes the board's site clicks for itself: the company screens make way.
             if (companies_) companies_->close();
             if (information_) information_->close();
-            ShowBeside(buildings_);
+            ShowBeside(buildings_, ScreenRole::BesideBoard);
             MarkSite(buildings_->Company());
             break;
-        case tycorra::Button::Bonds: ShowBeside(bonds_); break;
-        case tycorra::Button::Bank: ShowBeside(bank_); break;
+        case tycorra::Button::Bonds: ShowBeside(bonds_, ScreenRole::Business); break;
+        case tycorra::Button::Bank: ShowBeside(bank_, ScreenRole::Business); break;
         case tycorra::Button::Companies: OpenCompanies(); break;
         case tycorra::Button::Throw: break;
     }
@@ -49,7 +50,7 @@ void BusinessScreens::Open(tycorra::Button button) {
 
 void BusinessScreens::OpenCompanies() {
     const bool opening = !companies_;
-    ShowBeside(companies_);
+    ShowBeside(companies_, ScreenRole::BesideBoard);
     if (!opening) return;
     connect(companies_, &CompaniesScreen::MarkSite, this, &BusinessScreens::MarkSite);
     connect(companies_, &CompaniesScreen::InformationAsked, this, &BusinessScreens::OpenInformation);
@@ -62,7 +63,7 @@ void BusinessScreens::TradeOnInsiderInformation() {
     QPointer<StockExchangeScreen> exchange = new StockExchangeScreen(program_, &window_);
     connect(exchange, &StockExchangeScreen::AnalysisAsked, this, &BusinessScreens::OpenAnalysis);
     exchange->setModal(true);
-    exchange->CentreOn(BoardOnScreen());
+    PlaceScreen(program_, *exchange, ScreenRole::Business);
     if (IsCompany(play.ui.InsiderCompany)) exchange->SelectCompany(play.ui.InsiderCompany);
     insiderExchange_ = exchange;
     exchange->exec();
@@ -73,26 +74,35 @@ void BusinessScreens::OpenAnalysis(CompanyId company) {
     const bool insider = program_.GamePlay().ui.InsiderTrading;
     if (analysis_) analysis_->close();
     analysis_ = new ShareAnalysisScreen(program_, company, &window_);
-    analysis_->CentreOn(BoardOnScreen());
+    PlaceScreen(program_, *analysis_, ScreenRole::BesideBoard);
     if (insider) {
         analysis_->exec();
         return;
     }
-    analysis_->show();
-    analysis_->raise();
-    analysis_->activateWindow();
+    analysis_->setModal(false);
+    BringForward(*analysis_);
+}
+
+void BusinessScreens::OpenFortuneReport() {
+    // An open report comes forward; one closed since is made anew for the turns played meanwhile.
+    if (!report_ || !report_->isVisible()) {
+        delete report_.data();
+        report_ = new FortuneReportScreen(program_, &window_);
+        report_->setAttribute(Qt::WA_DeleteOnClose);
+        report_->setModal(false);
+        PlaceScreen(program_, *report_, ScreenRole::SetUp);
+    }
+    BringForward(*report_);
 }
 
 void BusinessScreens::OpenInformation(CompanyId company) {
     if (!information_) {
         information_ = new CompanyInformationScreen(program_, company, &window_);
-        information_->CentreOn(BoardOnScreen());
+        PlaceScreen(program_, *information_, ScreenRole::BesideBoard);
     } else {
         information_->Show(company);
     }
-    information_->show();
-    information_->raise();
-    information_->activateWindow();
+    BringForward(*information_);
     MarkSite(company);
 }
 
@@ -104,6 +114,7 @@ void BusinessScreens::CloseAll() {
     if (companies_) companies_->close();
     if (information_) information_->close();
     if (analysis_) analysis_->close();
+    if (report_) report_->close();
 }
 
 // A site goes to the open screen: the buildings screen takes only the player's own, the companies screen only

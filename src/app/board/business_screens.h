@@ -14,8 +14,10 @@
 #include "app/board/buildings_screen.h"
 #include "app/board/companies_screen.h"
 #include "app/board/company_information_screen.h"
+#include "app/board/fortune_report_screen.h"
 #include "app/board/share_analysis_screen.h"
 #include "app/board/stock_exchange_screen.h"
+#include "app/core/screen_placement.h"
 #include "game/core/play.h"
 
 namespace tycorra::app {
@@ -25,14 +27,16 @@ class Program;
 class BusinessScreens : public QObject {
     Q_OBJECT
 public:
-    // window: the board window the screens open over; boardArea: the board picture in it.
-    BusinessScreens(Program& program, QWidget& window, QRect boardArea);
+    // window: the board window the screens open over.
+    BusinessScreens(Program& program, QWidget& window);
 
     // The screen of a business button (the rules have let it open).
     void Open(tycorra::Button button);
     // The share analysis of a company: modal while trading on insider information, beside the board otherwise.
     void OpenAnalysis(CompanyId company);
     void OpenInformation(CompanyId company);
+    // The fortune report of the board's chart, beside the board without blocking it.
+    void OpenFortuneReport();
     // The insider's stock exchange: modal on the insider company, with Ui.InsiderTrading set while it is open.
     void TradeOnInsiderInformation();
     // They close when the dice are thrown.
@@ -52,6 +56,7 @@ public:
     CompanyInformationScreen* CompanyInformation() const { return information_; }
     ShareAnalysisScreen* ShareAnalysis() const { return analysis_; }
     StockExchangeScreen* InsiderExchange() const { return insiderExchange_; }
+    FortuneReportScreen* FortuneReport() const { return report_; }
 
 signals:
     // A screen shows a site: the marker blinks on it.
@@ -59,15 +64,13 @@ signals:
 
 private:
     template <class Screen>
-    void ShowBeside(QPointer<Screen>& screen);
+    void ShowBeside(QPointer<Screen>& screen, ScreenRole role);
+    static void BringForward(QDialog& screen);
     void OpenCompanies();
     void MarkSite(CompanyId company);
-    // The board picture on the screen: the company screens and the analysis are centred over it.
-    QRect BoardOnScreen() const;
 
     Program& program_;
     QWidget& window_;
-    QRect boardArea_;
     QPointer<StockExchangeScreen> stockExchange_;
     QPointer<BankScreen> bank_;
     QPointer<BondsScreen> bonds_;
@@ -76,6 +79,7 @@ private:
     QPointer<CompanyInformationScreen> information_;
     QPointer<ShareAnalysisScreen> analysis_;
     QPointer<StockExchangeScreen> insiderExchange_;
+    QPointer<FortuneReportScreen> report_;
 };
 
 }  // namespace tycorra::app

@@ -29,6 +29,29 @@ void FillPaper(QPainter& p, const QRect& r) {
     p.fillRect(r, paper);
 }
 
+// Draws a text whole in its room: on one line at the largest pixel size from `largest` down to
+// `smallest` that fits, or, where even the smallest would cut it, on two lines at the largest size at
+// which they fit.
+void DrawWhole(QPainter& p, const QRect& room, QFont font, int largest, int smallest, const QString& text) {
+    for (int px = largest; px >= smallest; --px) {
+        font.setPixelSize(px);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room.width()) {
+            p.setFont(font);
+            p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, text);
+            return;
+        }
+    }
+    const int wrap = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    int px = largest;
+    for (; px > 1; --px) {
+        font.setPixelSize(px);
+        const QRect needed = QFontMetrics(font).boundingRect(room, wrap, text);
+        if (needed.height() <= room.height() && needed.width() <= room.width()) break;
+    }
+    p.setFont(font);
+    p.drawText(room, wrap, text);
+}
+
 }  // namespace
 
 // Recessed boxes for the column's parts: paper for the figures, baize for the charts.
@@ -117,10 +140,7 @@ void BoardScene::PaintPanel(QPainter& p, const PanelBox& box) const {
     // Figures in two columns: caption at the left, amount at the right.
     PlayerRecord shown = player;
     shown.PanelCompact = box.rows < 4 ? 1 : 0;
-    std::vector<PanelFigure> figures = PanelFigures(shown);
-    // Pressed to one row by an unfolded neighbour, the panel keeps the cash and the total.
-    if (box.rows == 1)
-        std::erase_if(figures, [](const PanelFigure& f) { return f.caption != "Cash" && f.caption != "Total"; });
+    const std::vector<PanelFigure> figures = PanelFigures(shown);
     const int rows = static_cast<int>(figures.size() + 1) / 2;
     const int top = plate.bottom() + geo_.Px(4);
     const int rowH = (r.bottom() - geo_.Px(4) - top) / rows;
@@ -249,9 +269,12 @@ void BoardScene::PaintClock(QPainter& p) const {
 
 // The game's name in the window bar, and the index change at the left of the ticker.
 void BoardScene::PaintGameName(QPainter& p) const {
-    p.setFont(skin_.Serif(geo_.large ? 13 : 12, true));
+    // Without a clock the name has the clock's room too; either way it shows whole, smaller if it must.
+    QRect room = geo_.gameName.adjusted(geo_.Px(6), 0, -geo_.Px(4), 0);
+    if (play_.Game().GameType != GameType::RichestAfterTime) room.setRight(geo_.clock.right() - geo_.Px(6));
+    const QFont name = skin_.Serif(geo_.large ? 13 : 12, true);
     p.setPen(colours::Gold);
-    p.drawText(geo_.gameName.adjusted(geo_.Px(6), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, gameName_);
+    DrawWhole(p, room, name, name.pixelSize(), skin_.Serif(9, true).pixelSize(), gameName_);
     p.setFont(skin_.Sans(geo_.large ? 8.6 : 10, true));
     p.setPen(indexColour_);
     p.drawText(geo_.indexLabel, Qt::AlignCenter, indexLabel_.isEmpty() ? QString("\u00B10.00%") : indexLabel_);

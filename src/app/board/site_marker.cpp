@@ -13,7 +13,8 @@ SiteMarker::SiteMarker(std::function<bool()> anyMarked, bool& lit, QObject* pare
 }
 
 void SiteMarker::Mark() {
-    if (!Ticking()) {
+    // A held marker (a pause, a minimised board) stays held; the site it shows changes all the same.
+    if (!Running()) {
         Begin();
         timer_.start();
     }

@@ -27,6 +27,7 @@
 #include "game/core/game_file.h"
 #include "game/core/guarded_action.h"
 #include "game/core/setup.h"
+#include "game/endgame/exit_question.h"
 #include "app/presentation/settings.h"
 #include "app/presentation/startup.h"
 #include "app/presentation/widgets_style.h"
@@ -254,13 +255,17 @@ void Program::StartBoard() {
 
 void Program::EndGameAfterThrow() {
     QTimer::singleShot(0, this, [this] {
-        if (closing_) return;
-        board_->Controller().StopTimers();
-        board_->hide();
-        dataError_ = PrepareGame(play_);
-        menu_->show();
-        menu_->activateWindow();
+        if (!closing_) LeaveGame();
     });
+}
+
+void Program::LeaveGame() {
+    board_->Controller().StopTimers();
+    board_->Screens().CloseAll();
+    board_->hide();
+    dataError_ = PrepareGame(play_);
+    menu_->show();
+    menu_->activateWindow();
 }
 
 QString Program::OpenDialogPath() {
@@ -296,6 +301,7 @@ bool Program::OpenGameFromMenu() {
 void Program::NewGameFromBoard() {
     // The game in progress is kept aside: leaving the new game's screens without a game brings it back.
     const PlaySnapshot kept(play_);
+    const bool comesBack = ReplacedGameComesBack(play_.state);
     board_->Screens().CloseAll();
     dataError_ = PrepareGame(play_);
     board_->hide();
@@ -306,12 +312,21 @@ void Program::NewGameFromBoard() {
         return;
     }
     if (closing_) return;
+    if (!comesBack) {
+        LeaveGame();
+        return;
+    }
     kept.RestoreTo(play_);
     ResumeBoard();
 }
 
 void Program::OpenGameFromBoard() {
-    if (!OpenGameFromMenu() && !closing_) ResumeBoard();
+    const bool comesBack = ReplacedGameComesBack(play_.state);
+    if (OpenGameFromMenu() || closing_) return;
+    if (comesBack)
+        ResumeBoard();
+    else
+        LeaveGame();
 }
 
 void Program::ResumeBoard() {

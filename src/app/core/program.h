@@ -62,9 +62,11 @@ public:
     bool OpenGameFromMenu();
     // File > New on the board, once the game in progress may be replaced: the main menu comes with a
     // freshly prepared game and the new game's screens. Left without a game, the game in progress comes
-    // back as it was, and the board resumes the timers it held.
+    // back as it was, and the board resumes the timers it held; a game played for the Internet hall of
+    // fame, which the player chose to end, does not, and the main menu stays.
     void NewGameFromBoard();
-    // File > Open on the board: a cancelled or unreadable file leaves the game in progress running.
+    // File > Open on the board: a cancelled or unreadable file leaves the game in progress running (the
+    // hall-of-fame game the player ended excepted, as for a new game).
     void OpenGameFromBoard();
     void ShowCredits();
     void ShowAbout();
@@ -110,6 +112,8 @@ private:
     QString OpenDialogPath();
     // Back to the board with the game that was in progress.
     void ResumeBoard();
+    // The game is over for good: the board closes, the game resets, the main menu returns.
+    void LeaveGame();
 
     ProgramSettings config_;
     std::unique_ptr<QSettings> settings_;

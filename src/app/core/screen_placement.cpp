@@ -12,7 +12,9 @@ QRect PlacementArea(const Program& program, ScreenRole role) {
     switch (role) {
         case ScreenRole::SetUp:
         case ScreenRole::Winner: return program.GameArea();
-        case ScreenRole::Event: return boardShown ? board->frameGeometry() : program.GameArea();
+        case ScreenRole::Event:
+        case ScreenRole::Business:
+        case ScreenRole::BesideBoard: return boardShown ? board->frameGeometry() : program.GameArea();
         case ScreenRole::Message:
             return boardShown && !program.SetupScreenOpen() ? board->frameGeometry() : program.GameArea();
     }
@@ -20,7 +22,18 @@ QRect PlacementArea(const Program& program, ScreenRole role) {
 }
 
 void PlaceScreen(const Program& program, SkinnedDialog& dialog, ScreenRole role) {
-    dialog.CentreOn(PlacementArea(program, role));
+    const BoardWindow* board = program.Board();
+    if (role != ScreenRole::BesideBoard || !board || !board->isVisible()) {
+        dialog.CentreOn(PlacementArea(program, role));
+        return;
+    }
+    // Its left edge at the board picture's right edge, its middle level with the board window's middle.
+    const QRect picture = board->Scene().Geometry().board;
+    const QRect frame = board->frameGeometry();
+    QRect wanted(QPoint(0, 0), dialog.size());
+    wanted.moveCenter(frame.center());
+    wanted.moveLeft(board->mapToGlobal(picture.topRight()).x() + 1);
+    dialog.MoveOnScreen(wanted);
 }
 
 }  // namespace tycorra::app

@@ -28,15 +28,20 @@ QPoint SkinnedDialog::At(double x, double y) const { return QPoint(skin_.Px(x), 
 void SkinnedDialog::CentreOn(const QRect& area) {
     QRect r(QPoint(0, 0), size());
     r.moveCenter(area.center());
-    // Wholly on the screen that holds the area, whatever the window it is centred on overhangs.
-    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    MoveOnScreen(r);
+}
+
+void SkinnedDialog::MoveOnScreen(QRect wanted) {
+    // Wholly on the screen that holds the middle of the place wanted, whatever the window it is placed
+    // by overhangs.
+    const QScreen* screen = QGuiApplication::screenAt(wanted.center());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (screen) {
         const QRect room = screen->availableGeometry();
-        r.moveLeft(std::clamp(r.left(), room.left(), std::max(room.left(), room.right() + 1 - r.width())));
-        r.moveTop(std::clamp(r.top(), room.top(), std::max(room.top(), room.bottom() + 1 - r.height())));
+        wanted.moveLeft(std::clamp(wanted.left(), room.left(), std::max(room.left(), room.right() + 1 - wanted.width())));
+        wanted.moveTop(std::clamp(wanted.top(), room.top(), std::max(room.top(), room.bottom() + 1 - wanted.height())));
     }
-    move(r.topLeft());
+    move(wanted.topLeft());
 }
 
 void SkinnedDialog::paintEvent(QPaintEvent*) {

@@ -23,6 +23,8 @@ public:
     // Centres the dialog on a rectangle of the screen (the board window's, during a game), keeping it
     // wholly on the screen.
     void CentreOn(const QRect& area);
+    // Moves the dialog to the place wanted, or as near it as keeps it wholly on the screen that holds it.
+    void MoveOnScreen(QRect wanted);
 
 protected:
     const Skin& skin_;

@@ -12,6 +12,12 @@ inline bool Busy(const GameRecord& g) {
     return g.Phase != TurnPhase::NoGame && g.Phase != TurnPhase::HumanToMove;
 }
 
+// The board's two charts open their screens beside the board at any time of a game but a throw, whose
+// dice, token walk and square's screen they would hide; the throw closes them.
+inline bool ChartsMayOpen(const GameRecord& g) {
+    return g.Phase != TurnPhase::NoGame && g.Phase != TurnPhase::Throwing && g.Phase != TurnPhase::GameOver;
+}
+
 // No throw and no computer business is running: a pending exit request may be served.
 inline bool TurnSettled(const GameRecord& g) {
     return g.Phase == TurnPhase::HumanToMove || g.Phase == TurnPhase::ComputerToMove ||

@@ -9,10 +9,10 @@
 
 namespace tycorra {
 
-ExitQuestion ExitQuestionFor(const State& state, QuestionMode mode) {
-    if (mode == QuestionMode::Exit) return {"Would you like to exit Tycorra II?", 0};
-    if (IsHallOfFameGame(state)) return {"Would you like to end the game in progress?", 12};
-    return {"Would you like to save the game in progress?", 0};
+std::string ExitQuestionFor(const State& state, QuestionMode mode) {
+    if (mode == QuestionMode::Exit) return "Would you like to exit Tycorra II?";
+    if (IsHallOfFameGame(state)) return "Would you like to end the game in progress?";
+    return "Would you like to save the game in progress?";
 }
 
 ExitAnswer ExitEnd(Play& play) {
@@ -53,7 +53,7 @@ EventScreen QuestionScreen(const State& state, QuestionMode mode, std::vector<Sc
     EventScreen question;
     question.name = screen_names::kExitQuestion;
     question.picture = "illustr/leave";
-    question.caption = ExitQuestionFor(state, mode).question;
+    question.caption = ExitQuestionFor(state, mode);
     question.buttons = std::move(buttons);
     question.computerAnswer = 2;  // cancel
     question.keys = std::move(keys);
@@ -110,6 +110,8 @@ bool AskReplaceGame(Play& play) {
     }
     return false;
 }
+
+bool ReplacedGameComesBack(const State& state) { return !IsHallOfFameGame(state); }
 
 ReplaceStep ReplaceGameStep(const State& state, int answer) {
     if (answer == 3) return ReplaceStep::Stay;

@@ -11,11 +11,8 @@ namespace tycorra {
 
 enum class QuestionMode { Exit, Replace };
 
-struct ExitQuestion {
-    std::string question;
-    int fontSize = 0;  // 0: the screen's usual size
-};
-ExitQuestion ExitQuestionFor(const State& state, QuestionMode mode);
+// The question asked; all three stand in the question screen's one heading size.
+std::string ExitQuestionFor(const State& state, QuestionMode mode);
 
 // The question's screens. Exit: save, end, cancel. Replace: yes, no, cancel (answer codes 1, 2, 3).
 // Escape cancels; N cancels the exit and answers no to the replace question; Enter and Y press the
@@ -60,5 +57,9 @@ bool AskExitQuestion(Play& play);
 // The question before a new or opened game replaces the one in progress, with its save; true to go on
 // to the new game.
 bool AskReplaceGame(Play& play);
+// Whether the game the player let go for a new or opened one comes back when the new one does not start
+// (its screens left, the file not opened): a game played for the Internet hall of fame does not, since
+// the player chose to end it.
+bool ReplacedGameComesBack(const State& state);
 
 }  // namespace tycorra
