@@ -7,8 +7,16 @@
 #include "game/core/setup.h"
 #include "app/presentation/picture_button.h"
 #include "app/presentation/settings.h"
+#include "app/presentation/time_scale.h"
 
 namespace tycorra::app::testing {
+
+void ResetTimeAndHallsOfFame() {
+    SetTimeScale(0);
+    auto settings = OpenSettings();
+    settings->remove("Hall of Fame");
+    settings->remove("Internet Hall of Fame");
+}
 
 void AddBothLayouts() {
     QTest::addColumn<bool>("large");
@@ -66,7 +74,7 @@ std::unique_ptr<Program> MakeProgram(bool largeLayout, const QString& moduleFold
 
 void StartGame(Program& program, int count, std::array<bool, kSeats + 1> computer, GameTypeForm type) {
     // The game's data and the board are loaded right after the menu shows.
-    QTRY_VERIFY2(program.Board(), "the game loaded after the menu");
+    AWAIT(program.Board(), "the game loaded after the menu");
     Play& play = program.GamePlay();
     PlayersForm form = DefaultPlayersForm(play.rnd);
     const char* names[] = {"", "Victoria", "Barry", "Clubs", "Penny"};

@@ -25,6 +25,10 @@ std::unique_ptr<Program> MakeProgram(bool largeLayout = false, const QString& mo
 // A new game straight onto the board: seats 1..count, the given ones computer players, of the game type.
 void StartGame(Program& program, int count, std::array<bool, kSeats + 1> computer, GameTypeForm type = {});
 
+// Before each test of the end of a game: screens without pauses, and neither hall of fame holding a result
+// of an earlier test.
+void ResetTimeAndHallsOfFame();
+
 // The two layouts a screen test runs at: a column "large" with a row "1024x768" (true) and "800x600" (false).
 void AddBothLayouts();
 // The name of a layout, as the rows and the screenshots are named.
@@ -49,6 +53,13 @@ void CloseModalScreens();
 // How long a test waits for a screen: far below the CTest limit of a test program (120 s), and far above
 // what a busy machine takes.
 constexpr int kScreenWaitMs = 15000;
+
+// Wait until a condition holds, at most kScreenWaitMs, and fail naming what was awaited. Qt's own wait of
+// 5 s is too short on a machine busy with other work, and a wait of its own in every test would drift.
+#define AWAIT(condition, awaited) \
+    QTRY_VERIFY2_WITH_TIMEOUT(condition, awaited, ::tycorra::app::testing::kScreenWaitMs)
+#define AWAIT_COMPARE(actual, expected) \
+    QTRY_COMPARE_WITH_TIMEOUT(actual, expected, ::tycorra::app::testing::kScreenWaitMs)
 
 // Runs action on the screen of type T as soon as it is shown. Deleting the returned watcher cancels it;
 // when no such screen is shown within kScreenWaitMs, the running test fails naming the screen it awaited.

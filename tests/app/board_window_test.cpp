@@ -248,8 +248,8 @@ private slots:
         });
         QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().CloseBox().center());
         QVERIFY(play.Game().ExitRequested);
-        QTRY_VERIFY2_WITH_TIMEOUT(asked, "the exit question", 5000);
-        QTRY_VERIFY2(!play.Game().ExitRequested, "the exit request served");
+        AWAIT(asked, "the exit question");
+        AWAIT(!play.Game().ExitRequested, "the exit request served");
         QVERIFY(board->isVisible());
         QVERIFY(TurnSettled(play.Game()));
     }
@@ -259,7 +259,7 @@ private slots:
         auto& [program, play, board] = game;
         testing::WhenShown<QDialog>([](QDialog* dialog) { dialog->findChild<PictureButton*>("button1")->click(); });
         QTest::keyClick(board, Qt::Key_F4, Qt::AltModifier);
-        QTRY_VERIFY2_WITH_TIMEOUT(program->Closing(), "the program closing after the exit question", 5000);
+        AWAIT(program->Closing(), "the program closing after the exit question");
         QVERIFY(play.Game().ExitConfirmed);
     }
 
@@ -296,7 +296,7 @@ private slots:
             QTest::mouseClick(box->OkButton(), Qt::LeftButton);
         });
         QTest::keyClick(board, Qt::Key_Space);
-        QTRY_VERIFY2(!told.isEmpty(), "the message that the throw was undone");
+        AWAIT(!told.isEmpty(), "the message that the throw was undone");
         QVERIFY2(told.contains("larger than the game can count"), qPrintable(told));
         QCOMPARE(WriteGame(play.state), before);
         QCOMPARE(play.log.Lines().size(), logBefore);
@@ -330,7 +330,7 @@ private slots:
         // Held, the arrow repeats after 350 ms.
         const int held = view->value();
         QTest::mousePress(bar, Qt::LeftButton, {}, bar->UpArrow().center());
-        QTRY_VERIFY2(view->value() < held - view->singleStep(), "the held arrow scrolling on by itself");
+        AWAIT(view->value() < held - view->singleStep(), "the held arrow scrolling on by itself");
         QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->UpArrow().center());
     }
 
@@ -499,7 +499,7 @@ private slots:
     void clockEndsATimedGameAtASafePoint() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        QTRY_VERIFY2(program->Board(), "the game loaded after the menu");
+        AWAIT(program->Board(), "the game loaded after the menu");
         Play& play = program->GamePlay();
         PlayersForm form = DefaultPlayersForm(play.rnd);
         SetParticipate(form, Seat{1}, true);
@@ -525,9 +525,9 @@ private slots:
             winnerShown = screen->objectName() == screen_names::kWinner;
             screen->Buttons().back()->click();  // end the game
         });
-        QTRY_VERIFY2_WITH_TIMEOUT(winnerShown, "the winner screen when the time is up", 6000);
+        AWAIT(winnerShown, "the winner screen when the time is up");
         const auto answers = testing::AnswerModalScreens();  // the hall of fame, if the winner enters it
-        QTRY_VERIFY2_WITH_TIMEOUT(!board->isVisible(), "the board closed at the end of the game", 6000);
+        AWAIT(!board->isVisible(), "the board closed at the end of the game");
         QVERIFY(program->Menu()->isVisible());
     }
 
@@ -555,7 +555,7 @@ private slots:
         };
         if (minimise) {
             board->showMinimized();
-            QTRY_VERIFY2(!board->Ticker().Ticking(), "the ticker stopped while the board is minimised");
+            AWAIT(!board->Ticker().Ticking(), "the ticker stopped while the board is minimised");
             held();
             board->showNormal();
         } else {
@@ -565,7 +565,7 @@ private slots:
             });
             QTest::keyClick(board, Qt::Key_P);
         }
-        QTRY_VERIFY2(board->Ticker().Ticking(), "the ticker running again");
+        AWAIT(board->Ticker().Ticking(), "the ticker running again");
         QVERIFY2(board->Marker().Ticking(), "the site marker blinking again");
     }
 };

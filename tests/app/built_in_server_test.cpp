@@ -11,7 +11,6 @@
 #include "end_of_game.h"
 #include "app/board/board_window.h"
 #include "app/presentation/settings.h"
-#include "app/presentation/time_scale.h"
 
 using namespace tycorra;
 using namespace tycorra::app;
@@ -49,12 +48,7 @@ class BuiltInServerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        SetTimeScale(0);
-        auto settings = OpenSettings();
-        settings->remove("Hall of Fame");
-        settings->remove("Internet Hall of Fame");
-    }
+    void init() { testing::ResetTimeAndHallsOfFame(); }
 
     void aFreshGameReachesTheServerItWasBuiltFor() {
         QTemporaryDir folder;

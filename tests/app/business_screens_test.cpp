@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(play.Player(seat).Cash, cash - expected.total);
         QVERIFY(screen->QuantityBox()->text().isEmpty());
         QCOMPARE(screen->HoldingTexts()[0], QString("1,500"));
-        QTRY_VERIFY2(board->Scene().PictureBuilds() > scenes, "the board drawn again after the order");
+        AWAIT(board->Scene().PictureBuilds() > scenes, "the board drawn again after the order");
 
         // The portfolio lists the holding; its totals come from the same rules.
         screen->ShowPortfolio(true);
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(screen->QuantityBox()->text().isEmpty());
 
         QTest::keyClick(screen, Qt::Key_Escape);
-        QTRY_VERIFY2(!board->Screens().StockExchange(), "the stock exchange closed");
+        AWAIT(!board->Screens().StockExchange(), "the stock exchange closed");
     }
 
     void priceChartFollowsTheSelectionAndKeepsOneSeries() {
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(play.Player(seat).Cash, cash);
 
         QTest::keyClick(bank, Qt::Key_Escape);
-        QTRY_VERIFY2(!program->Board()->Screens().Bank(), "the bank closed");
+        AWAIT(!program->Board()->Screens().Bank(), "the bank closed");
     }
 
     void screensCloseWhenTheDiceAreThrown() {
@@ -265,7 +265,7 @@ private slots:
         QVERIFY(Open(board, kBankButton, &BusinessScreens::Bank));
         QVERIFY(Open(board, kBondsButton, &BusinessScreens::Bonds));
         play.table.CloseBusinessScreens(play);
-        QTRY_VERIFY2(!board->Screens().StockExchange() && !board->Screens().Bank() && !board->Screens().Bonds(), "the business screens closed by the throw");
+        AWAIT(!board->Screens().StockExchange() && !board->Screens().Bank() && !board->Screens().Bonds(), "the business screens closed by the throw");
     }
 
     // The board's charts open their screens without blocking the board at any time of a game but a throw:
@@ -305,7 +305,7 @@ private slots:
         QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{9}).center());
         QVERIFY(board->Screens().CompanyInformation());
         play.table.CloseBusinessScreens(play);
-        QTRY_VERIFY2(!board->Screens().ShareAnalysis() && !board->Screens().FortuneReport(), "the chart's screen closed by the throw");
+        AWAIT(!board->Screens().ShareAnalysis() && !board->Screens().FortuneReport(), "the chart's screen closed by the throw");
     }
 
     void bondSeriesAreBoughtAndSoldWhole() {
@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(screen->Figures(), (QStringList{"0|", "|$0", "0|$0"}));
 
         QTest::keyClick(screen, Qt::Key_Escape);
-        QTRY_VERIFY2(!program->Board()->Screens().Bonds(), "the bonds screen closed");
+        AWAIT(!program->Board()->Screens().Bonds(), "the bonds screen closed");
     }
 
     void buildingsGoUpOnAWholeGroupWithInfrastructure() {
@@ -452,7 +452,7 @@ private slots:
         QCOMPARE(play.Player(seat).Cash, cost - Money::FromWhole(1));
 
         QTest::keyClick(screen, Qt::Key_Escape);
-        QTRY_VERIFY2(!board->Screens().Buildings(), "the buildings screen closed");
+        AWAIT(!board->Screens().Buildings(), "the buildings screen closed");
     }
 
     void pictures_data() { testing::AddBothLayouts(); }

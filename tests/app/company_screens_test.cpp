@@ -141,8 +141,8 @@ private slots:
         QVERIFY(accepted.endsWith(Dollars(f.total)));
         QCOMPARE(play.Company(CompanyId{2}).Owner, Seat{1});
         QCOMPARE(play.Player(Seat{1}).Cash, cash - f.denialCost - f.total);
-        QTRY_VERIFY2(!board->Screens().Companies(), "the companies screen closed");
-        QTRY_VERIFY2(board->Screens().MarkedSites().empty(), "no site marked once the screens closed");
+        AWAIT(!board->Screens().Companies(), "the companies screen closed");
+        AWAIT(board->Screens().MarkedSites().empty(), "no site marked once the screens closed");
     }
 
     void applicationBeyondTheCashIsRefused() {
@@ -200,7 +200,7 @@ private slots:
                            " (2) for " + Dollars(f.revenue) + " in total.");
         QCOMPARE(play.Company(CompanyId{2}).Owner, kNoSeat);
         QCOMPARE(play.Player(Seat{2}).Cash, cash + f.revenue);
-        QTRY_VERIFY2(!board->Screens().Companies(), "the companies screen closed");
+        AWAIT(!board->Screens().Companies(), "the companies screen closed");
 
         // With nothing left to sell the sale tab refuses.
         screen = OpenCompanies(board);
@@ -437,7 +437,7 @@ private slots:
         QTest::mousePress(buildingsButton, Qt::LeftButton, {}, buildingsButton->rect().center());
         QTest::mouseRelease(buildingsButton, Qt::LeftButton, {}, buildingsButton->rect().center());
         QVERIFY(board->Screens().Buildings());
-        QTRY_VERIFY2(!board->Screens().Companies(), "the companies screen closed");
+        AWAIT(!board->Screens().Companies(), "the companies screen closed");
         QTest::mouseClick(board, Qt::LeftButton, {}, board->Scene().SiteLabel(CompanyId{2}).center());
         QVERIFY(board->Screens().Buildings()->Company() != CompanyId{2});
         QCOMPARE(board->Screens().CompanyInformation(), nullptr);
@@ -451,10 +451,10 @@ private slots:
         QCOMPARE(play.ui.ChosenCompany, last);
         // The chosen site blinks: lit and unlit in turn, every 450 ms.
         QCOMPARE(board->Screens().MarkedSites(), std::vector<CompanyId>{last});
-        QTRY_VERIFY2_WITH_TIMEOUT(board->Scene().View().markerLit, "the marked site lit", 1000);
-        QTRY_VERIFY2_WITH_TIMEOUT(!board->Scene().View().markerLit, "the marked site unlit", 1000);
+        AWAIT(board->Scene().View().markerLit, "the marked site lit");
+        AWAIT(!board->Scene().View().markerLit, "the marked site unlit");
         board->Screens().Buildings()->close();
-        QTRY_VERIFY2(board->Screens().MarkedSites().empty(), "no site marked once the screens closed");
+        AWAIT(board->Screens().MarkedSites().empty(), "no site marked once the screens closed");
     }
 
     // The company information and the buildings screen open beside the board and leave sites and group

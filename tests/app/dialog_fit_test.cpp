@@ -133,7 +133,7 @@ private slots:
                 if (++drawn == (frames + 1) / 2) testing::SaveScreenshot(dialog, "event " + name + " mid " + layout);
             });
             check(dialog, name);
-            QTRY_VERIFY2(!dialog.Animating(), "the screen's animation ended");
+            AWAIT(!dialog.Animating(), "the screen's animation ended");
             for (const QString& fault : Misfits(dialog, screen)) faults << name + ": " + fault;
             testing::SaveScreenshot(dialog, "event " + name + " " + layout);
             dialog.done(QDialog::Rejected);
@@ -182,7 +182,7 @@ private slots:
             EventScreenDialog dialog(*program, *session, board);
             dialog.CentreOn(board->frameGeometry());
             dialog.show();
-            QTRY_VERIFY2(!dialog.Animating(), qPrintable(name + ": the animation ended"));
+            AWAIT(!dialog.Animating(), qPrintable(name + ": the animation ended"));
             checkScene(dialog, name);
             for (const QString& fault : Misfits(dialog, screen)) faults << name + ": " + fault;
             dialog.done(QDialog::Rejected);

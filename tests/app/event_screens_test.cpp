@@ -67,7 +67,7 @@ constexpr int kNothing = -1;
 const Effects kClosingKeys = {0, 0, 0, kNothing, kNothing};  // Enter, Space, Escape press OK
 const std::array<Qt::Key, 5> kKeys = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Y, Qt::Key_N};
 
-void WaitForAnimation(const EventScreenDialog& dialog) { QTRY_VERIFY2(!dialog.Animating(), "the screen's animation ended"); }
+void WaitForAnimation(const EventScreenDialog& dialog) { AWAIT(!dialog.Animating(), "the screen's animation ended"); }
 
 void AskExit(Play& play) { AskExitQuestion(play); }
 void AskReplace(Play& play) { AskReplaceGame(play); }
@@ -286,7 +286,7 @@ private slots:
         QTest::keyClick(&dialog, Qt::Key_Y);
         QCOMPARE(dialog.Fields().size(), std::size_t{1});
         QLineEdit* box = dialog.Fields().front();
-        QTRY_VERIFY2(box->hasFocus(), "the focus in the text box");
+        AWAIT(box->hasFocus(), "the focus in the text box");
         PictureButton* ok = dialog.Buttons()[SitePurchaseSession::kOk];
         QVERIFY(ok->isVisible() && ok->isEnabled());
         box->selectAll();
@@ -394,7 +394,7 @@ private slots:
                 if (hurry && places.size() == 30) QTest::keyClick(&dialog, Qt::Key_Return);
             });
             dialog.show();
-            QTRY_VERIFY2(!places.empty(), "the places drawn");
+            AWAIT(!places.empty(), "the places drawn");
             WaitForAnimation(dialog);
             QVERIFY(!drawing.Closed());
             QCOMPARE(GamePlay().Player(Seat{1}).Cash, cash);
@@ -432,7 +432,7 @@ private slots:
         });
         dialog.show();
         WaitForAnimation(dialog);
-        QTRY_COMPARE(dialog.Scene()->Shown(), (std::vector<int>{visit.Nights(), 1}));
+        AWAIT_COMPARE(dialog.Scene()->Shown(), (std::vector<int>{visit.Nights(), 1}));
         std::vector<int> expected;
         for (int n = 1; n <= visit.Nights(); ++n) expected.push_back(n);
         QCOMPARE(lit, expected);

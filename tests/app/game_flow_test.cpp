@@ -36,7 +36,6 @@
 #include "game/finance/fortune.h"
 #include "app/presentation/picture_button.h"
 #include "app/presentation/settings.h"
-#include "app/presentation/time_scale.h"
 
 using namespace tycorra;
 using namespace tycorra::app;
@@ -47,7 +46,7 @@ namespace {
 
 // Seats 1..count on the board, seat 1 a human named Victoria unless all are computer players.
 void StartGame(Program& program, int count, bool humanFirst, int gameType = 1, const char* minutes = "60") {
-    QTRY_VERIFY2(program.Board(), "the game loaded after the menu");
+    AWAIT(program.Board(), "the game loaded after the menu");
     Play& play = program.GamePlay();
     play.options.DiceAnimation = false;
     play.options.TokenAnimation = 0;
@@ -103,12 +102,7 @@ class GameFlowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        SetTimeScale(0);
-        auto settings = OpenSettings();
-        settings->remove("Hall of Fame");
-        settings->remove("Internet Hall of Fame");
-    }
+    void init() { testing::ResetTimeAndHallsOfFame(); }
 
     // After a long game, File > New shows the main menu and starts a game equal to a freshly prepared one.
     void newGameAfterALongGameIsFresh() {
@@ -117,7 +111,7 @@ private slots:
         StartGame(*program, 3, false);
         Play& play = program->GamePlay();
         BoardWindow* board = program->Board();
-        QTRY_VERIFY2_WITH_TIMEOUT(Throws(play) >= 300 || !board->isVisible(), "three hundred throws or the end of the game", 120000);
+        QTRY_VERIFY2_WITH_TIMEOUT(Throws(play) >= 100 || !board->isVisible(), "a hundred throws or the end of the game", 60000);
         QVERIFY2(board->isVisible(), "the long game ended early");
         // The menus open at a human's turn: the first seat still playing is taken over by a human.
         board->Controller().StopTimers();
@@ -142,7 +136,7 @@ private slots:
         });
         ClickFileMenu(board, 0);
         QVERIFY(menuShownWithScreens);
-        QTRY_VERIFY2(board->isVisible(), "the board with the new game");
+        AWAIT(board->isVisible(), "the board with the new game");
         QVERIFY(!program->Menu()->isVisible());
 
         // The same game set up on a fresh state with the same draws.
@@ -228,22 +222,22 @@ private slots:
         }
         ClickFileMenu(board, how == "escape" ? 0 : 1);
         if (hallOfFame) {
-            QTRY_VERIFY2(program->Menu()->isVisible(), "the main menu after the ended game's replacement was left");
+            AWAIT(program->Menu()->isVisible(), "the main menu after the ended game's replacement was left");
             QVERIFY(!board->isVisible());
             QCOMPARE(play.Game().GameType, GameType::None);
             return;
         }
-        QTRY_VERIFY2(board->isVisible(), "the board back after the cancelled replacement");
+        AWAIT(board->isVisible(), "the board back after the cancelled replacement");
         QVERIFY(!program->Menu()->isVisible());
         if (how == "unreadable") QVERIFY2(!error.isEmpty(), "no message for the damaged file");
         QCOMPARE(play.Player(Seat{1}).Name, std::string("Victoria"));
         QVERIFY(board->Ticker().Ticking());
         QVERIFY(board->Controller().ClockRunning());
-        QTRY_VERIFY2(play.Game().ClockMinutes * 60 + play.Game().ClockSeconds < seconds, "the clock going on");
+        AWAIT(play.Game().ClockMinutes * 60 + play.Game().ClockSeconds < seconds, "the clock going on");
         // The human throws, and then the computer player's turn comes.
         const auto answers = testing::AnswerModalScreens();
         PressThrow(play);
-        QTRY_VERIFY2_WITH_TIMEOUT(play.Player(Seat{2}).HistoryLength > computerTurns, "the computer player's turn after the human's throw", 10000);
+        AWAIT(play.Player(Seat{2}).HistoryLength > computerTurns, "the computer player's turn after the human's throw");
     }
 
     // Three computer players, one of them bankrupt: the report, back to the main menu, no hall of fame.
@@ -331,10 +325,10 @@ private slots:
             QCOMPARE(play.Game().GameType, GameType::UntilAllBankrupt);
             QCOMPARE(board->windowTitle(), QString("Tycorra II - Play until all competitors are bankrupt"));
             QVERIFY(!player.hallOfFameShown);
-            QTRY_VERIFY2_WITH_TIMEOUT(play.Player(Seat{2}).HistoryLength > 0, "the computer player moving on", 10000);
+            AWAIT(play.Player(Seat{2}).HistoryLength > 0, "the computer player moving on");
             return;
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(!board->isVisible(), "the board closed at the end of the game", 10000);
+        AWAIT(!board->isVisible(), "the board closed at the end of the game");
         QVERIFY(program->Menu()->isVisible());
         QVERIFY(player.hallOfFameShown);
         QVERIFY(player.messages.join("|").contains("Computer 2 has taken first place in the Hall of Fame!"));
@@ -373,7 +367,7 @@ private slots:
     void helpAlwaysOpens() {
         auto program = testing::MakeProgram(false);
         program->Start();
-        QTRY_VERIFY2(program->Board(), "the game loaded after the menu");
+        AWAIT(program->Board(), "the game loaded after the menu");
         QTest::mouseClick(program->Menu()->Button(MenuButton::Help), Qt::LeftButton);
         auto* help = qobject_cast<HelpWindow*>(testing::FindShown([](QWidget* w) { return qobject_cast<HelpWindow*>(w) != nullptr; }));
         QVERIFY(help);

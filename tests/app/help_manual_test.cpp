@@ -136,7 +136,7 @@ private slots:
     void f1OpensThePageOfTheScreen() {
         program_ = MakeProgram(true);
         program_->Start();
-        QTRY_VERIFY2(program_->Board(), "the game loaded after the menu");
+        AWAIT(program_->Board(), "the game loaded after the menu");
         QCOMPARE(PageOnF1(program_->Menu()), QString("index.htm"));
         {
             PlayersScreen players(*program_);
@@ -226,7 +226,7 @@ private slots:
     void helpCanBeReadOverAModalScreen() {
         program_ = MakeProgram(false);
         program_->Start();
-        QTRY_VERIFY2(program_->Board(), "the game loaded after the menu");
+        AWAIT(program_->Board(), "the game loaded after the menu");
         bool helpOnTop = false;
         WhenShown<CreditsScreen>([&](CreditsScreen* credits) {
             QTest::keyClick(credits, Qt::Key_F1);

@@ -139,7 +139,7 @@ private slots:
             auto session = make(program->GamePlay());
             EventScreenDialog dialog(*program, *session, program->Board());
             dialog.show();
-            QTRY_VERIFY2(!dialog.Animating(), "the screen's animation ended");
+            AWAIT(!dialog.Animating(), "the screen's animation ended");
             QVERIFY2(SavePicture(&dialog, wanted[name], 360), qPrintable(name));
             dialog.done(QDialog::Rejected);
             ++taken;

@@ -126,7 +126,7 @@ private slots:
     void position() {
         auto program = testing::MakeProgram(true);
         program->Start();
-        QTRY_VERIFY2(program->Board(), "the game loaded after the menu");
+        AWAIT(program->Board(), "the game loaded after the menu");
         QPoint centre;
         WhenShown<MessageBox>([&centre](MessageBox* box) {
             centre = box->geometry().center();

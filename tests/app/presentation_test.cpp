@@ -177,7 +177,7 @@ private slots:
             Program program(config);
             program.Start();
             // The board is made in the same step of the start as its messages: once it is there, they are over.
-            QTRY_VERIFY2(program.Board(), "the game loaded after the menu");
+            AWAIT(program.Board(), "the game loaded after the menu");
             QVERIFY(!program.GamePlay().options.Sound);
             QCOMPARE(shown, expected[start]);
         }
@@ -194,7 +194,7 @@ private slots:
         QDir(SavedGamesFolder()).removeRecursively();
         auto program = testing::MakeProgram();
         program->Start();
-        QTRY_VERIFY2(QDir(SavedGamesFolder()).exists(), "the saved-games folder made at the start");
+        AWAIT(QDir(SavedGamesFolder()).exists(), "the saved-games folder made at the start");
         QVERIFY(SavedGamesFolder().endsWith("/Tycorra/Tycorra II/"));
         QVERIFY(!SavedGamesFolder().startsWith(QString(TYCORRA_DATA_DIR)));
     }

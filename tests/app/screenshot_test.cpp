@@ -148,7 +148,7 @@ private slots:
             EventScreenDialog dialog(*program, session, board);
             PlaceScreen(*program, dialog, ScreenRole::Event);
             dialog.show();
-            QTRY_VERIFY2(!dialog.Animating(), qPrintable(name + ": the animation ended"));
+            AWAIT(!dialog.Animating(), qPrintable(name + ": the animation ended"));
             save(dialog, name);
         };
         const auto answers = testing::AnswerMessageBoxes();
@@ -218,7 +218,7 @@ private slots:
         PlayersForm form = DefaultPlayersForm(names);
         form.rows[1].name = "Victoria";
         QVERIFY(!ValidatePlayers(form));
-        QTRY_VERIFY2(program->Board(), "the game loaded after the menu");
+        AWAIT(program->Board(), "the game loaded after the menu");
         ApplyPlayers(play, form);
         ApplyGameType(play, GameTypeForm{});
         program->StartBoard();

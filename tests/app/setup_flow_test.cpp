@@ -64,7 +64,7 @@ private slots:
         });
         answer.start();
         program->Start();
-        QTRY_VERIFY2(told.join("\n").contains("company.txt"), "the message naming company.txt");
+        AWAIT(told.join("\n").contains("company.txt"), "the message naming company.txt");
         QVERIFY(!program->NewGameFromMenu());
         QVERIFY2(told.last().contains("A new game cannot start without the company data."), qPrintable(told.last()));
         QVERIFY(!program->Board()->isVisible());
@@ -168,8 +168,8 @@ private slots:
         answer.start(20);
         QTest::mouseClick(board->Button(0), Qt::LeftButton);
         QCOMPARE(alice.HistoryLength, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(play.Player(Seat{4}).HistoryLength, 1, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(play.Game().CurrentPlayer), 1, 10000);
+        AWAIT_COMPARE(play.Player(Seat{4}).HistoryLength, 1);
+        AWAIT_COMPARE(static_cast<int>(play.Game().CurrentPlayer), 1);
     }
 
     // A win on the first throw: the winner screen, the hall-of-fame entry, and the main menu again.
@@ -177,7 +177,7 @@ private slots:
         auto program = testing::MakeProgram();
         program->Settings().remove("Hall of Fame");
         program->Start();
-        QTRY_VERIFY2(program->Board(), "the game loaded after the menu");
+        AWAIT(program->Board(), "the game loaded after the menu");
         Play& play = program->GamePlay();
         ScriptedRandom names{0.9f};
         PlayersForm form = DefaultPlayersForm(names);
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(headline, QString("Alice has won!"));
         QVERIFY2(entry.contains("Alice has taken first place in the Hall of Fame!"), qPrintable(entry));
         QVERIFY(listShown);
-        QTRY_VERIFY2(program->Menu()->isVisible(), "the main menu back");
+        AWAIT(program->Menu()->isVisible(), "the main menu back");
         QVERIFY(!program->Board()->isVisible());
         QCOMPARE(play.Game().GameType, GameType::None);  // the game was reset for the next one
     }

@@ -9,7 +9,6 @@
 #include "end_of_game.h"
 #include "app/board/board_window.h"
 #include "app/presentation/settings.h"
-#include "app/presentation/time_scale.h"
 
 using namespace tycorra;
 using namespace tycorra::app;
@@ -20,12 +19,7 @@ class SubmissionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        SetTimeScale(0);
-        auto settings = OpenSettings();
-        settings->remove("Hall of Fame");
-        settings->remove("Internet Hall of Fame");
-    }
+    void init() { testing::ResetTimeAndHallsOfFame(); }
 
     // No server and no key: the player hears so before anything could be sent, and nothing is.
     void withoutAServerNothingIsOffered_data() { testing::AddBothLayouts(); }

@@ -12,28 +12,15 @@
 #include "game/core/game_file.h"
 #include "game/core/invariants.h"
 #include "game/core/saved_game.h"
+#include "saved_game_lines.h"
 #include "test_game.h"
 
 namespace tycorra {
 namespace {
 
+using testing::Join;
+using testing::Lines;
 using testing::TestGame;
-
-std::vector<std::string> Lines(const std::string& file) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < file.size();) {
-        const std::size_t end = file.find("\r\n", at);
-        lines.push_back(file.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-
-std::string Join(const std::vector<std::string>& lines) {
-    std::string file;
-    for (const auto& line : lines) file += line + "\r\n";
-    return file;
-}
 
 // A value of the item as the writer would write it: a number in the unit of its kind, or a text of that
 // many characters.

@@ -8,11 +8,14 @@
 #include "game/core/code_page.h"
 #include "game/core/game_file.h"
 #include "game/core/saved_game.h"
+#include "saved_game_lines.h"
 #include "test_game.h"
 
 namespace tycorra {
 namespace {
 
+using testing::Join;
+using testing::Lines;
 using testing::TestGame;
 
 // First line of each part of the file (lines count from 1), from the number of items of the parts before it:
@@ -25,23 +28,6 @@ constexpr int kCashChecksStart = kCompaniesStart + kCompanies * 15 + kGroups * (
 constexpr int kBondsStart = kCashChecksStart + kSeats + 3 + kMarketRing * 2 + kCompanies * kMarketRing;
 constexpr int kHistoryStart = kBondsStart + kBondIssues * kBondSerials;
 constexpr int kCash = 7, kName = 6, kPosition = 4, kHistoryLength = 21;
-
-std::vector<std::string> Lines(const std::string& file) {
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < file.size()) {
-        std::size_t end = file.find("\r\n", at);
-        lines.push_back(file.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-
-std::string Join(const std::vector<std::string>& lines) {
-    std::string file;
-    for (const auto& line : lines) file += line + "\r\n";
-    return file;
-}
 
 std::string& Line(std::vector<std::string>& lines, int number) { return lines[static_cast<std::size_t>(number - 1)]; }
 int SeatLine(int seat, int item) { return kSeatsStart + (seat - 1) * kSeatItems + item; }
