@@ -20,6 +20,7 @@ constexpr char kGamesFull[] = "The host runs as many games as it takes; join an 
 constexpr char kNoSuchGame[] = "That code does not open a seat at any table here.";
 constexpr char kLobbySilent[] = "Nothing was heard in time to join a game.";
 constexpr char kTooManyFaults[] = "Too many messages were refused.";
+constexpr char kTooLarge[] = "A message was larger than the host takes.";
 constexpr char kTooFast[] = "Messages came faster than the host takes them.";
 constexpr char kNotInLobby[] = "Join a game before asking for anything.";
 
@@ -94,7 +95,7 @@ void GameServer::Heard(QTcpSocket* socket) {
         std::uint64_t length = 0;
         for (std::size_t i = 1; i < kFrameHeader; ++i) length = (length << 8) | static_cast<unsigned char>(lobbyist.raw[i]);
         if (length > options_.table.largestMessage) {
-            return Refuse(socket, lobbyist, "a message of " + std::to_string(length) + " bytes is over the lobby's limit");
+            return Refuse(socket, lobbyist, "a message of " + std::to_string(length) + " bytes is over the lobby's limit", Drop::AtOnce);
         }
         if (lobbyist.raw.size() < kFrameHeader + length) return;
         const std::string frame = lobbyist.raw.substr(0, kFrameHeader + length);
@@ -152,12 +153,11 @@ bool GameServer::Answer(QTcpSocket* socket, Lobbyist& lobbyist, FrameReader::Eve
     return lobby_.count(socket) > 0;
 }
 
-void GameServer::Refuse(QTcpSocket* socket, Lobbyist& lobbyist, const std::string& reason) {
+void GameServer::Refuse(QTcpSocket* socket, Lobbyist& lobbyist, const std::string& reason, Drop drop) {
     Log(QStringLiteral("lobby: refused %1").arg(QString::fromStdString(reason)));
-    lobbyist.raw.clear();
-    lobbyist.reader = FrameReader(FrameReader::Side::Host, options_.table.largestMessage);
-    // A frame over the limit cannot be skipped without reading it all: the connection goes at once.
-    if (++lobbyist.faults >= options_.table.faultLimit || reason.find("over the lobby's limit") != std::string::npos)
+    if (drop == Drop::AtOnce)
+        Close(socket, Goodbye{kTooLarge});
+    else if (++lobbyist.faults >= options_.table.faultLimit)
         Close(socket, Goodbye{kTooManyFaults});
 }
 

@@ -53,7 +53,10 @@ private:
     void Heard(QTcpSocket* socket);
     // One frame from a connection in the lobby; false once the connection has been handed on or closed.
     bool Answer(QTcpSocket* socket, Lobbyist& lobbyist, FrameReader::Event event, const std::string& frame);
-    void Refuse(QTcpSocket* socket, Lobbyist& lobbyist, const std::string& reason);
+    // A frame over the limit is not read through to its end, so its connection goes at once; other faults
+    // count towards the limit of refusals.
+    enum class Drop { AtTheLimit, AtOnce };
+    void Refuse(QTcpSocket* socket, Lobbyist& lobbyist, const std::string& reason, Drop drop = Drop::AtTheLimit);
     void Close(QTcpSocket* socket, const Message& last);
     struct Opening {
         std::optional<std::string> joinCode;

@@ -4,14 +4,23 @@
 
 namespace tycorra::net {
 
+namespace {
+
+QString Seconds(int ms) {
+    const int seconds = (ms + 999) / 1000;
+    return seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds);
+}
+
+}  // namespace
+
 PlayerClient::PlayerClient(const State& prepared, ClientSettings settings, QObject* parent)
     : QObject(parent), session_(prepared), settings_(settings) {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
         if (socket_ && socket_->state() != QAbstractSocket::ConnectedState)
-            Finish(QStringLiteral("The host at %1 could not be reached within %2 seconds.").arg(where_).arg(settings_.connectMs / 1000));
+            Finish(QStringLiteral("The host at %1 could not be reached within %2.").arg(where_, Seconds(settings_.connectMs)));
         else
-            Finish(QStringLiteral("The host at %1 did not answer within %2 seconds.").arg(where_).arg(settings_.answerMs / 1000));
+            Finish(QStringLiteral("The host at %1 did not answer within %2.").arg(where_, Seconds(settings_.answerMs)));
     });
 }
 

@@ -377,3 +377,36 @@ TEST(NetworkPlayer, AnUpdateThatDoesNotReadLeavesTheCopyAsItWas) {
 
 }  // namespace
 }  // namespace tycorra::testing
+
+namespace tycorra::testing {
+namespace {
+
+TEST(NetworkPlayer, ACopyWaitsThroughAStateThatDoesNotReadUntilTheHostCompletesIt) {
+    // A screen may open in the middle of an operation, when the host's game is half booked and does not
+    // read as a saved game: the copy keeps the game it had, and the host's next change, which the host
+    // makes from the half-booked lines, completes it.
+    NetworkTable table(kTwoRemotesTwoComputers, 3);
+    const std::size_t ann = table.Join("Ann", table.host.JoinCode());
+    table.Join("Bob", table.host.JoinCode());
+    table.host.Start();
+    const std::vector<std::string> held = net::SavedGameLines(table.HostGame());
+    net::PlayerSession copy = table.At(ann).player;
+    table.Send(ann, net::ThrowRequest{});
+    const std::vector<std::string> done = net::SavedGameLines(table.HostGame());
+    ASSERT_NE(held, done);
+    std::size_t unchanged = 0;
+    while (unchanged < held.size() && (held[unchanged] != done[unchanged] || held[unchanged].empty())) ++unchanged;
+    ASSERT_LT(unchanged, held.size());
+    std::vector<std::string> halfBooked = done;
+    halfBooked[unchanged] = "half booked";
+
+    copy.Receive(*net::Encode(net::MakeStateUpdate(held, halfBooked, net::JoinSavedGameLines(halfBooked))));
+    ASSERT_EQ(copy.Faults().size(), 1u);
+    EXPECT_TRUE(WriteGame(copy.Game()) == net::JoinSavedGameLines(held));
+    copy.Receive(*net::Encode(net::MakeStateUpdate(halfBooked, done, net::JoinSavedGameLines(done))));
+    EXPECT_EQ(copy.Faults().size(), 1u) << copy.Faults().back();
+    EXPECT_TRUE(WriteGame(copy.Game()) == table.HostGame());
+}
+
+}  // namespace
+}  // namespace tycorra::testing

@@ -215,8 +215,3 @@ TEST(NetworkOverSockets, APeerSendingRubbishIsRefusedEachTimeChangesNothingAndIs
 }  // namespace
 }  // namespace tycorra::testing
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
