@@ -36,10 +36,10 @@ std::variant<HostOptions, HelpAsked, OptionsError> ReadHostOptions(const QString
     parser.setApplicationDescription(
         QStringLiteral("Runs network games of Tycorra II without a display. Players list the open games in its lobby, open "
                        "games of their own, and join them with their join codes."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
+    const QCommandLineOption help(QStringLiteral("help"), QStringLiteral("Show this help and exit."));
     parser.addOption(help);
     // Answered before the options are read; listed here so that the help names it.
-    parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Print the version and exit.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("version"), QStringLiteral("Print the version and exit.")));
     const QCommandLineOption address(QStringLiteral("address"), QStringLiteral("Listen on this address (default 0.0.0.0, every one)."),
                                      QStringLiteral("address"), options.address);
     auto number = [](const char* name, const char* text, qlonglong value, qlonglong low, qlonglong high) {
