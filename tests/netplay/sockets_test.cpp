@@ -39,8 +39,11 @@ public:
     QString port;
 };
 
+// A scripted player of these tests. The host may take long to answer on a machine busy with other work
+// (it plays the computer's seats before it answers), and a slow host is not what these tests look for:
+// the player waits for an answer up to well within the game's own bound.
 std::unique_ptr<ProgramRun> Player(const Host& host, const QString& name, int script, QStringList extra = {}) {
-    extra << QStringLiteral("--port") << host.port << QStringLiteral("--name") << name << QStringLiteral("--script") << QString::number(script)
+    extra << QStringLiteral("--answer-seconds") << QString::number(kGameMs / 2000) << QStringLiteral("--port") << host.port << QStringLiteral("--name") << name << QStringLiteral("--script") << QString::number(script)
           << QStringLiteral("--data") << QStringLiteral(TYCORRA_DATA_DIR);
     return std::make_unique<ProgramRun>(QStringLiteral(TYCORRA_PLAYER_PROGRAM), extra);
 }
