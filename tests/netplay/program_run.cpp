@@ -6,16 +6,18 @@
 
 namespace tycorra::testing {
 
-ProgramRun::ProgramRun(const QString& program, const QStringList& arguments) {
+ProgramRun::ProgramRun(const QString& program, const QStringList& arguments) : output_(folder_.filePath(QStringLiteral("output"))) {
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.setStandardOutputFile(output_.fileName());
     process_.start(program, arguments);
     if (!process_.waitForStarted(30'000)) ADD_FAILURE() << "could not start " << program.toStdString() << ": " << process_.errorString().toStdString();
+    if (!output_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) ADD_FAILURE() << "cannot read the output of " << program.toStdString();
 }
 
 ProgramRun::~ProgramRun() { Kill(); }
 
 void ProgramRun::ReadLines() {
-    partial_ += QString::fromUtf8(process_.readAll());
+    partial_ += QString::fromUtf8(output_.readAll());
     qsizetype end;
     while ((end = partial_.indexOf(QLatin1Char('\n'))) >= 0) {
         lines_ << partial_.left(end);
@@ -36,7 +38,7 @@ std::optional<QRegularExpressionMatch> ProgramRun::AwaitLine(const QString& patt
             }
         }
         if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) break;
-        process_.waitForReadyRead(100);
+        process_.waitForFinished(100);
     }
     ReadLines();
     ADD_FAILURE() << "waited " << ms << " ms for " << what.toStdString() << " (/" << pattern.toStdString() << "/) in vain; output:\n"

@@ -1,11 +1,15 @@
 #pragma once
 // A program of the network game run as a process of its own for a test: its output read line by line,
-// every wait bounded and named, and the process killed if the test ends first.
+// every wait bounded and named, and the process killed if the test ends first. The output goes to a file,
+// not a pipe: a test waits on one program at a time, and a program whose pipe nobody reads would stop at
+// its next line once the pipe is full.
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -28,6 +32,8 @@ public:
 private:
     void ReadLines();
 
+    QTemporaryDir folder_;
+    QFile output_;
     QProcess process_;
     QStringList lines_;
     QString partial_;

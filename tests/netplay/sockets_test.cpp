@@ -48,6 +48,12 @@ std::unique_ptr<ProgramRun> Player(const Host& host, const QString& name, int sc
     return std::make_unique<ProgramRun>(QStringLiteral(TYCORRA_PLAYER_PROGRAM), extra);
 }
 
+// A player's output and the host's log, for a failure: a player that stops waiting has often waited for the
+// host.
+std::string Outputs(ProgramRun& player, Host& host) {
+    return "player:\n" + player.Output().toStdString() + "host:\n" + host.run->Output().toStdString();
+}
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -63,8 +69,8 @@ TEST(NetworkOverSockets, AGameOfAHostAndTwoJoinedPlayersEndsAsTheSameGameAtOneCo
     // Bob picks the game from the lobby's list.
     auto bob = Player(host, QStringLiteral("Bob"), 2);
     ASSERT_TRUE(bob->AwaitLine(QStringLiteral("^seat 2 "), kStartMs, QStringLiteral("Bob to take seat 2")));
-    EXPECT_EQ(ann->AwaitExit(kGameMs, QStringLiteral("Ann's game")), 0) << ann->Output().toStdString();
-    EXPECT_EQ(bob->AwaitExit(kStartMs, QStringLiteral("Bob's game")), 0) << bob->Output().toStdString();
+    EXPECT_EQ(ann->AwaitExit(kGameMs, QStringLiteral("Ann's game")), 0) << Outputs(*ann, host);
+    EXPECT_EQ(bob->AwaitExit(kStartMs, QStringLiteral("Bob's game")), 0) << Outputs(*bob, host);
     ASSERT_TRUE(host.run->AwaitLine(QStringLiteral("game 1: ended"), kStartMs, QStringLiteral("the host to end the game")));
 
     ProgramRun local(QStringLiteral(TYCORRA_PLAYER_PROGRAM),
@@ -93,8 +99,8 @@ TEST(NetworkOverSockets, APlayerKilledDuringASiteOfferIsPlayedByTheComputerAndRe
     // Back with her seat's code, on her seat; both play to the end.
     auto again = Player(host, QStringLiteral("Ann"), 3, {QStringLiteral("--code"), code});
     ASSERT_TRUE(again->AwaitLine(QStringLiteral("^seat 1 "), kStartMs, QStringLiteral("Ann back on seat 1")));
-    EXPECT_EQ(again->AwaitExit(kGameMs, QStringLiteral("Ann's game after rejoining")), 0) << again->Output().toStdString();
-    EXPECT_EQ(bob->AwaitExit(kStartMs, QStringLiteral("Bob's game")), 0) << bob->Output().toStdString();
+    EXPECT_EQ(again->AwaitExit(kGameMs, QStringLiteral("Ann's game after rejoining")), 0) << Outputs(*again, host);
+    EXPECT_EQ(bob->AwaitExit(kStartMs, QStringLiteral("Bob's game")), 0) << Outputs(*bob, host);
     ASSERT_TRUE(host.run->AwaitLine(QStringLiteral("game 1: ended"), kStartMs, QStringLiteral("the host to end the game")));
     // The host checks the game after every request and the computer's moves that follow it.
     EXPECT_FALSE(host.run->Output().contains(QStringLiteral("invariant broken"))) << host.run->Output().toStdString();
@@ -211,8 +217,8 @@ TEST(NetworkOverSockets, APeerSendingRubbishIsRefusedEachTimeChangesNothingAndIs
 
     // The game goes on: the sleeper leaves too, the computer plays both seats, and Ann plays to the end.
     sleeper.socket.disconnectFromHost();
-    EXPECT_EQ(ann->AwaitExit(kGameMs, QStringLiteral("Ann's game")), 0) << ann->Output().toStdString();
-    EXPECT_FALSE(host.run->Output().contains(QStringLiteral("invariant broken")));
+    EXPECT_EQ(ann->AwaitExit(kGameMs, QStringLiteral("Ann's game")), 0) << Outputs(*ann, host);
+    EXPECT_FALSE(host.run->Output().contains(QStringLiteral("invariant broken"))) << host.run->Output().toStdString();
 }
 
 }  // namespace
