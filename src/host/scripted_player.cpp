@@ -1,5 +1,8 @@
 #include "host/scripted_player.h"
 
+#include <QTimer>
+
+#include <algorithm>
 #include <cstdio>
 
 #include "game/core/table.h"
@@ -7,8 +10,18 @@
 
 namespace tycorra::net {
 
+namespace {
+
+// A host takes 50 messages a second from a player unless it is set otherwise, and refuses the rest. The
+// script answers the moment the host has answered, which on a quick host is faster than that: it keeps
+// its requests this far apart, with room for the host hearing two of them closer together than they left.
+constexpr qint64 kLeastGapMs = 25;
+
+}  // namespace
+
 ScriptedPlayer::ScriptedPlayer(const State& prepared, ScriptedPlayerOptions options, QObject* parent)
     : QObject(parent), options_(std::move(options)), client_(prepared, options_.client), script_(options_.scriptSeed) {
+    clock_.start();
     connect(&client_, &PlayerClient::Changed, this, &ScriptedPlayer::Heard);
     connect(&client_, &PlayerClient::Closed, this, [this] {
         std::printf("closed: %s\n", qPrintable(client_.Ended()));
@@ -100,7 +113,11 @@ void ScriptedPlayer::Act() {
 
 void ScriptedPlayer::Send(const Request& request) {
     ++requestsSent_;
-    client_.Send(request);
+    const qint64 now = clock_.elapsed();
+    const qint64 at = std::max(now, nextSendMs_);
+    nextSendMs_ = at + kLeastGapMs;
+    if (at == now) return client_.Send(request);
+    QTimer::singleShot(at - now, this, [this, request] { client_.Send(request); });
 }
 
 }  // namespace tycorra::net

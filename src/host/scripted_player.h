@@ -2,6 +2,7 @@
 // A scripted player over the network, for the tests and the benchmark: it joins a game (opening it, picking
 // it from the lobby's list, or with a code) and plays its seat with a ScriptedPlay until the game ends.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -56,6 +57,8 @@ private:
     bool started_ = false;
     bool businessDone_ = false;
     std::size_t requestsSent_ = 0;
+    QElapsedTimer clock_;
+    qint64 nextSendMs_ = 0;  // on clock_: the script sends no sooner, to keep within the host's rate
     std::size_t outcomesSeen_ = 0;
     std::size_t answeredView_ = 0;
     std::size_t faultsSeen_ = 0;

@@ -250,11 +250,16 @@ TEST(NetworkRates, MessagesPastTheRateAreRefusedUntilTheNextSecond) {
     for (int i = 0; i < 8; ++i) flood += *table.At(ann).player.RequestFrame(net::ScreenPress{0});
     const std::int64_t later = table.nowMs + 5000;
     const std::size_t before = table.host.Counts().refusals.size();
+    const std::size_t answered = table.At(ann).player.Outcomes().size();
     table.host.Receive(*table.At(ann).peer, flood, later);
     const auto& refusals = table.host.Counts().refusals;
     ASSERT_EQ(refusals.size() - before, 8u);
     EXPECT_NE(refusals[before + 4].find(net::kNoScreenOpen), std::string::npos) << refusals[before + 4];
     EXPECT_NE(refusals[before + 5].find("faster"), std::string::npos) << refusals[before + 5];
+    // Every request has its answer, those refused for their rate too: the player is not left waiting.
+    const auto& outcomes = table.At(ann).player.Outcomes();
+    ASSERT_EQ(outcomes.size() - answered, 8u);
+    EXPECT_NE(outcomes.back().text.find("faster"), std::string::npos) << outcomes.back().text;
     // A second later the player is heard again.
     table.host.Receive(*table.At(ann).peer, *table.At(ann).player.RequestFrame(net::ThrowRequest{}), later + 1000);
     EXPECT_TRUE(table.At(ann).player.Outcomes().back().accepted);
@@ -406,6 +411,15 @@ TEST(NetworkPlayer, ACopyWaitsThroughAStateThatDoesNotReadUntilTheHostCompletesI
     copy.Receive(*net::Encode(net::MakeStateUpdate(halfBooked, done, net::JoinSavedGameLines(done))));
     EXPECT_EQ(copy.Faults().size(), 1u) << copy.Faults().back();
     EXPECT_TRUE(WriteGame(copy.Game()) == table.HostGame());
+
+    // A player who joins meanwhile receives the half-booked game whole: no game until the same change
+    // completes it.
+    net::PlayerSession newcomer(table.Prepared());
+    newcomer.Receive(*net::Encode(net::StateMessage{true, net::JoinSavedGameLines(halfBooked), 0, {}}));
+    EXPECT_FALSE(newcomer.HasGame());
+    newcomer.Receive(*net::Encode(net::MakeStateUpdate(halfBooked, done, net::JoinSavedGameLines(done))));
+    ASSERT_TRUE(newcomer.HasGame()) << newcomer.Faults().back();
+    EXPECT_TRUE(WriteGame(newcomer.Game()) == table.HostGame());
 }
 
 }  // namespace

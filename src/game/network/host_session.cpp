@@ -116,7 +116,11 @@ void HostSession::Handle(PeerId id, Peer& peer, FrameReader::Event event, std::i
         peer.windowStartMs = nowMs;
         peer.messagesInWindow = 0;
     }
-    if (++peer.messagesInWindow > settings_.messagesPerSecond) return Fault(id, peer, kTooFast);
+    if (++peer.messagesInWindow > settings_.messagesPerSecond) {
+        // A request is answered all the same: its player waits for the outcome before asking anything more.
+        if (event.message && std::holds_alternative<RequestMessage>(*event.message)) SendTo(peer, OutcomeMessage{false, kTooFast});
+        return Fault(id, peer, kTooFast);
+    }
     if (!event.message) return Fault(id, peer, event.refusal);
     Message& message = *event.message;
     if (const auto* hello = std::get_if<Hello>(&message)) return Join(id, peer, *hello);

@@ -61,7 +61,9 @@ void PlayerSession::Handle(Message& message) {
 }
 
 void PlayerSession::Update(const StateMessage& update) {
-    if (!update.whole && !hasGame_) {
+    // A player who joined in the middle of an operation holds the host's lines but no game yet: the host's
+    // next change, laid on those lines, completes it.
+    if (!update.whole && lines_.empty()) {
         faults_.push_back("the host sent changes before the game");
         return;
     }
