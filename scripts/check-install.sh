@@ -17,10 +17,10 @@ cmake --install "$build" --prefix "$work/usr" >/dev/null
 cd "$work/usr"
 missing=0
 modules=lib/games/tycorra
-for f in games/tycorra games/tycorra-sim $modules/tycorra_sound.so $modules/tycorra_post.so \
+for f in games/tycorra games/tycorra-sim games/tycorra-host $modules/tycorra_sound.so $modules/tycorra_post.so \
          $modules/tycorra_pictures.so $modules/tycorra_charts.so share/tycorra/company.txt share/tycorra/help/index.htm \
          share/tycorra/images/other/menu.svg share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-         share/icons/hicolor/scalable/apps/$id.svg share/man/man6/tycorra.6.gz share/man/man6/tycorra-sim.6.gz \
+         share/icons/hicolor/scalable/apps/$id.svg share/man/man6/tycorra.6.gz share/man/man6/tycorra-sim.6.gz share/man/man6/tycorra-host.6.gz \
          share/doc/tycorra/copyright share/doc/tycorra/changelog.gz; do
   [ -f "$f" ] || { echo "not installed: $f" >&2; missing=1; }
 done
@@ -30,7 +30,7 @@ for size in 16 24 32 48 64 128 256; do
 done
 [ $missing -eq 0 ]
 # Nothing of the build folder may be needed: no data or module beside the installed programs.
-[ "$(ls games | tr '\n' ' ')" = "tycorra tycorra-sim " ] || { echo "more than the programs in games/: $(ls games)" >&2; exit 1; }
+[ "$(ls games | tr '\n' ' ')" = "tycorra tycorra-host tycorra-sim " ] || { echo "more than the programs in games/: $(ls games)" >&2; exit 1; }
 # The start loads no more libraries than a bare Qt window: Qt Charts and the OpenGL libraries it brings come
 # with the chart module, once a screen shows a chart.
 if ldd games/tycorra | grep -E 'libQt6(Charts|OpenGL)'; then echo "the program itself loads Qt Charts" >&2; exit 1; fi

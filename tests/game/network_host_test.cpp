@@ -250,11 +250,16 @@ TEST(NetworkRates, MessagesPastTheRateAreRefusedUntilTheNextSecond) {
     for (int i = 0; i < 8; ++i) flood += *table.At(ann).player.RequestFrame(net::ScreenPress{0});
     const std::int64_t later = table.nowMs + 5000;
     const std::size_t before = table.host.Counts().refusals.size();
+    const std::size_t answered = table.At(ann).player.Outcomes().size();
     table.host.Receive(*table.At(ann).peer, flood, later);
     const auto& refusals = table.host.Counts().refusals;
     ASSERT_EQ(refusals.size() - before, 8u);
     EXPECT_NE(refusals[before + 4].find(net::kNoScreenOpen), std::string::npos) << refusals[before + 4];
     EXPECT_NE(refusals[before + 5].find("faster"), std::string::npos) << refusals[before + 5];
+    // Every request has its answer, those refused for their rate too: the player is not left waiting.
+    const auto& outcomes = table.At(ann).player.Outcomes();
+    ASSERT_EQ(outcomes.size() - answered, 8u);
+    EXPECT_NE(outcomes.back().text.find("faster"), std::string::npos) << outcomes.back().text;
     // A second later the player is heard again.
     table.host.Receive(*table.At(ann).peer, *table.At(ann).player.RequestFrame(net::ThrowRequest{}), later + 1000);
     EXPECT_TRUE(table.At(ann).player.Outcomes().back().accepted);
@@ -373,6 +378,48 @@ TEST(NetworkPlayer, AnUpdateThatDoesNotReadLeavesTheCopyAsItWas) {
     table.Join("Bob", table.host.JoinCode());
     table.host.Start();
     EXPECT_TRUE(WriteGame(table.At(ann).player.Game()) == table.HostGame());
+}
+
+}  // namespace
+}  // namespace tycorra::testing
+
+namespace tycorra::testing {
+namespace {
+
+TEST(NetworkPlayer, ACopyWaitsThroughAStateThatDoesNotReadUntilTheHostCompletesIt) {
+    // A screen may open in the middle of an operation, when the host's game is half booked and does not
+    // read as a saved game: the copy keeps the game it had, and the host's next change, which the host
+    // makes from the half-booked lines, completes it.
+    NetworkTable table(kTwoRemotesTwoComputers, 3);
+    const std::size_t ann = table.Join("Ann", table.host.JoinCode());
+    table.Join("Bob", table.host.JoinCode());
+    table.host.Start();
+    const std::vector<std::string> held = net::SavedGameLines(table.HostGame());
+    net::PlayerSession copy = table.At(ann).player;
+    table.Send(ann, net::ThrowRequest{});
+    const std::vector<std::string> done = net::SavedGameLines(table.HostGame());
+    ASSERT_NE(held, done);
+    std::size_t unchanged = 0;
+    while (unchanged < held.size() && (held[unchanged] != done[unchanged] || held[unchanged].empty())) ++unchanged;
+    ASSERT_LT(unchanged, held.size());
+    std::vector<std::string> halfBooked = done;
+    halfBooked[unchanged] = "half booked";
+
+    copy.Receive(*net::Encode(net::MakeStateUpdate(held, halfBooked, net::JoinSavedGameLines(halfBooked))));
+    ASSERT_EQ(copy.Faults().size(), 1u);
+    EXPECT_TRUE(WriteGame(copy.Game()) == net::JoinSavedGameLines(held));
+    copy.Receive(*net::Encode(net::MakeStateUpdate(halfBooked, done, net::JoinSavedGameLines(done))));
+    EXPECT_EQ(copy.Faults().size(), 1u) << copy.Faults().back();
+    EXPECT_TRUE(WriteGame(copy.Game()) == table.HostGame());
+
+    // A player who joins meanwhile receives the half-booked game whole: no game until the same change
+    // completes it.
+    net::PlayerSession newcomer(table.Prepared());
+    newcomer.Receive(*net::Encode(net::StateMessage{true, net::JoinSavedGameLines(halfBooked), 0, {}}));
+    EXPECT_FALSE(newcomer.HasGame());
+    newcomer.Receive(*net::Encode(net::MakeStateUpdate(halfBooked, done, net::JoinSavedGameLines(done))));
+    ASSERT_TRUE(newcomer.HasGame()) << newcomer.Faults().back();
+    EXPECT_TRUE(WriteGame(newcomer.Game()) == table.HostGame());
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ public:
 
     Remote& At(std::size_t remote) { return *remotes[remote]; }
     std::string HostGame() const { return WriteGame(play.state); }
+    // The game every copy starts from before the host sends its own.
+    const State& Prepared() const { return prepared_; }
     // Whether every connected player's copy is the host's game.
     ::testing::AssertionResult CopiesAgree() const;
 

@@ -23,6 +23,8 @@ constexpr char kTooManyFaults[] = "Too many messages were refused.";
 constexpr char kTooFast[] = "Messages came faster than the table takes them.";
 constexpr char kJoinFirst[] = "Join the table before asking for anything.";
 constexpr char kJoinedAlready[] = "You have joined the table already.";
+constexpr char kNotStarted[] = "The game begins when every seat is taken.";
+constexpr char kLobbyAtTable[] = "The lobby's messages are for before joining a table.";
 
 std::string VersionRefusal(int version) {
     return "This table plays version " + std::to_string(kProtocolVersion) + " of the network game; yours is version " +
@@ -49,6 +51,18 @@ void HostSession::Attach(Play& play) {
 bool HostSession::Present(Seat seat) const { return seats_[SeatIndex(seat)].peer.has_value(); }
 
 bool HostSession::IsOpen(PeerId peer) const { return peers_.count(peer) > 0; }
+
+std::optional<Seat> HostSession::SeatOf(PeerId peer) const {
+    auto found = peers_.find(peer);
+    return found == peers_.end() ? std::nullopt : found->second->seat;
+}
+
+int HostSession::OpenSeats() const {
+    int open = 0;
+    for (Seat s : AllSeats())
+        if (KindAt(s) == SeatKind::OverNetwork && NameAt(s).empty()) ++open;
+    return open;
+}
 
 // --- Connections -----------------------------------------------------------------------------------
 
@@ -102,12 +116,17 @@ void HostSession::Handle(PeerId id, Peer& peer, FrameReader::Event event, std::i
         peer.windowStartMs = nowMs;
         peer.messagesInWindow = 0;
     }
-    if (++peer.messagesInWindow > settings_.messagesPerSecond) return Fault(id, peer, kTooFast);
+    if (++peer.messagesInWindow > settings_.messagesPerSecond) {
+        // A request is answered all the same: its player waits for the outcome before asking anything more.
+        if (event.message && std::holds_alternative<RequestMessage>(*event.message)) SendTo(peer, OutcomeMessage{false, kTooFast});
+        return Fault(id, peer, kTooFast);
+    }
     if (!event.message) return Fault(id, peer, event.refusal);
     Message& message = *event.message;
     if (const auto* hello = std::get_if<Hello>(&message)) return Join(id, peer, *hello);
     if (std::holds_alternative<Goodbye>(message)) return Disconnect(id);
     if (const auto* request = std::get_if<RequestMessage>(&message)) return Answer(id, peer, request->request);
+    Fault(id, peer, kLobbyAtTable);
 }
 
 // --- Joining -------------------------------------------------------------------------------------
@@ -161,6 +180,10 @@ void HostSession::Join(PeerId id, Peer& peer, const Hello& hello) {
 
 void HostSession::Answer(PeerId id, Peer& peer, const Request& request) {
     if (!peer.seat || !play_) return Fault(id, peer, kJoinFirst);
+    if (!started_) {
+        SendTo(peer, OutcomeMessage{false, kNotStarted});
+        return Fault(id, peer, kNotStarted);
+    }
     const Seat seat = *peer.seat;
     const Outcome<Done> outcome = Run(seat, request);
     if (!IsOpen(id)) return;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/play.h"
@@ -61,7 +62,13 @@ public:
     void Receive(PeerId peer, std::string_view bytes, std::int64_t nowMs);
     // The connection was lost: the player's seat is played by the computer until the player rejoins.
     void Disconnect(PeerId peer);
+    // The host hangs up on a player: a goodbye with the reason, then as a lost connection.
+    void Close(PeerId id, const std::string& reason);
     bool IsOpen(PeerId peer) const;
+    // The seat a connected player holds; nothing while they have not joined.
+    std::optional<Seat> SeatOf(PeerId peer) const;
+    // Network seats that no player has taken yet.
+    int OpenSeats() const;
 
     // A player at this computer clicked.
     Outcome<Done> ApplyLocal(Seat seat, const Request& request);
@@ -78,8 +85,14 @@ public:
     // A network seat whose player is connected now, and that player's name.
     bool Present(Seat seat) const;
     const std::string& NameAt(Seat seat) const { return seats_[SeatIndex(seat)].name; }
+    // The code that takes a network seat's player back to it.
+    const std::string& RejoinCodeAt(Seat seat) const { return seats_[SeatIndex(seat)].rejoinCode; }
+    bool Started() const { return started_; }
     bool Ended() const { return ended_; }
     const HostCounts& Counts() const { return counts_; }
+    // The refusals logged since the last call, taken out of the counts: a host that runs for weeks writes
+    // them to its log rather than keep them.
+    std::vector<std::string> TakeRefusals() { return std::exchange(counts_.refusals, {}); }
 
 private:
     friend class HostTable;
@@ -116,7 +129,6 @@ private:
     void Answer(PeerId id, Peer& peer, const Request& request);
     Outcome<Done> Run(Seat seat, const Request& request);
     void Fault(PeerId id, Peer& peer, const std::string& reason);
-    void Close(PeerId id, const std::string& reason);
     // Brings the game's seats in line with who is present: a seat whose player left is handed to the
     // computer, one whose player came back to its player. Only between throws.
     void SettleSeats();

@@ -32,7 +32,9 @@ struct KindInfo {
     bool fromHost;
 };
 
-constexpr std::array<KindInfo, 9> kKinds = {{
+constexpr std::size_t kMostListedGames = 1000;
+
+constexpr std::array<KindInfo, 13> kKinds = {{
     {Kind::Hello, "hello", 256, true, false},
     {Kind::SeatGranted, "seat granted", 64, false, true},
     {Kind::SeatRefused, "seat refused", 2 * kLongestReason, false, true},
@@ -42,6 +44,10 @@ constexpr std::array<KindInfo, 9> kKinds = {{
     {Kind::Screen, "screen", 256 * 1024, false, true},
     {Kind::Notice, "notice", 2 * kLongestText, false, true},
     {Kind::Goodbye, "goodbye", 2 * kLongestReason, true, true},
+    {Kind::ListGames, "list of games asked for", 0, true, false},
+    {Kind::GameList, "list of games", kMostListedGames * 128, false, true},
+    {Kind::OpenGame, "game to open", 256, true, false},
+    {Kind::GameOpened, "game opened", 64, false, true},
 }};
 
 const KindInfo* Info(Kind kind) {
@@ -255,6 +261,26 @@ void WriteBody(ByteWriter& w, const Message& message) {
                        w.Text(m.text);
                    },
                    [&](const Goodbye& m) { w.Text(m.reason); },
+                   [&](const ListGames&) {},
+                   [&](const GameList& m) {
+                       w.Unsigned(m.games.size());
+                       for (const OpenGameEntry& g : m.games) {
+                           w.Signed(g.number);
+                           w.Text(g.title);
+                           w.Signed(g.gameType);
+                           w.Signed(g.openSeats);
+                           w.Signed(g.networkSeats);
+                           w.Text(g.joinCode);
+                       }
+                   },
+                   [&](const OpenGame& m) {
+                       w.Text(m.title);
+                       w.Signed(m.gameType);
+                       w.Text(m.target);
+                       w.Signed(m.networkSeats);
+                       w.Signed(m.computerSeats);
+                   },
+                   [&](const GameOpened& m) { w.Text(m.joinCode); },
                },
                message);
 }
@@ -308,6 +334,30 @@ std::optional<Message> ReadBody(Kind kind, ByteReader& r) {
             return m;
         }
         case Kind::Goodbye: return Goodbye{r.Text(kLongestReason)};
+        case Kind::ListGames: return ListGames{};
+        case Kind::GameList: {
+            GameList m;
+            m.games.resize(r.Count(kMostListedGames));
+            for (OpenGameEntry& g : m.games) {
+                g.number = static_cast<int>(r.Ranged(0, kLargestIndex));
+                g.title = r.Text(kLongestTypedText);
+                g.gameType = static_cast<int>(r.Ranged(1, 4));
+                g.openSeats = static_cast<int>(r.Ranged(0, kSeats));
+                g.networkSeats = static_cast<int>(r.Ranged(0, kSeats));
+                g.joinCode = r.Text(kLongestJoinCode);
+            }
+            return m;
+        }
+        case Kind::OpenGame: {
+            OpenGame m;
+            m.title = r.Text(kLongestTypedText);
+            m.gameType = static_cast<int>(r.Ranged(1, 4));
+            m.target = r.Text(kLongestTypedText);
+            m.networkSeats = static_cast<int>(r.Ranged(1, kSeats));
+            m.computerSeats = static_cast<int>(r.Ranged(0, kSeats - 1));
+            return m;
+        }
+        case Kind::GameOpened: return GameOpened{r.Text(kLongestJoinCode)};
     }
     return std::nullopt;
 }

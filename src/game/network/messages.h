@@ -33,6 +33,12 @@ enum class Kind : std::uint8_t {
     Screen = 7,       // host to players: the event screen that is open, and whose answer it waits for
     Notice = 8,       // host to players: a message box's text
     Goodbye = 9,      // either way: the sender leaves, and why
+    // The lobby of a host that runs many games: before joining one, a player may ask for the games open to
+    // anyone, or open a game of their own.
+    ListGames = 10,   // player to host
+    GameList = 11,    // host to player: the open games
+    OpenGame = 12,    // player to host: the kind of game and its seats
+    GameOpened = 13,  // host to player: the new game's join code
 };
 
 struct Hello {
@@ -75,8 +81,33 @@ struct Goodbye {
     std::string reason;
 };
 
+struct ListGames {};
+struct OpenGameEntry {
+    int number = 0;            // the host's own number of the game
+    std::string title;         // as its opener named it
+    int gameType = 4;          // 1..4, as the new-game screen numbers them
+    int openSeats = 0;         // network seats nobody has taken yet
+    int networkSeats = 0;
+    std::string joinCode;      // an open game is open to anyone who lists it
+};
+struct GameList {
+    std::vector<OpenGameEntry> games;
+};
+// A game for network players: seats 1..networkSeats join over the network, the next computerSeats are
+// computer players. The target is the fortune of game type 2, in whole dollars.
+struct OpenGame {
+    std::string title;
+    int gameType = 4;
+    std::string target = "10000000000";
+    int networkSeats = 2;
+    int computerSeats = 0;
+};
+struct GameOpened {
+    std::string joinCode;
+};
+
 using Message = std::variant<Hello, SeatGranted, SeatRefused, RequestMessage, OutcomeMessage, StateMessage,
-                             ScreenMessage, NoticeMessage, Goodbye>;
+                             ScreenMessage, NoticeMessage, Goodbye, ListGames, GameList, OpenGame, GameOpened>;
 
 Kind KindOf(const Message& message);
 const char* KindName(Kind kind);

@@ -17,6 +17,10 @@ std::optional<std::string> PlayerSession::RequestFrame(const Request& request) c
 
 std::optional<std::string> PlayerSession::GoodbyeFrame(const std::string& reason) const { return Encode(Goodbye{reason}); }
 
+std::optional<std::string> PlayerSession::ListGamesFrame() const { return Encode(ListGames{}); }
+
+std::optional<std::string> PlayerSession::OpenGameFrame(const OpenGame& game) const { return Encode(game); }
+
 void PlayerSession::Receive(std::string_view bytes) {
     bytesReceived_ += bytes.size();
     for (FrameReader::Event& event : reader_.Feed(bytes)) {
@@ -28,6 +32,7 @@ void PlayerSession::Receive(std::string_view bytes) {
 }
 
 void PlayerSession::Handle(Message& message) {
+    ++messagesReceived_;
     if (auto* granted = std::get_if<SeatGranted>(&message)) {
         seat_ = granted->seat;
         rejoinCode_ = granted->rejoinCode;
@@ -40,53 +45,62 @@ void PlayerSession::Handle(Message& message) {
     } else if (auto* notice = std::get_if<NoticeMessage>(&message)) {
         notices_.push_back(std::move(*notice));
     } else if (auto* screen = std::get_if<ScreenMessage>(&message)) {
-        if (screen->closed)
+        if (screen->closed) {
             screen_.reset();
-        else
+        } else {
             screen_ = std::move(*screen);
+            ++screenViews_;
+        }
     } else if (auto* update = std::get_if<StateMessage>(&message)) {
         Update(*update);
+    } else if (auto* games = std::get_if<GameList>(&message)) {
+        games_ = std::move(*games);
+    } else if (auto* opened = std::get_if<GameOpened>(&message)) {
+        openedCode_ = opened->joinCode;
     }
 }
 
 void PlayerSession::Update(const StateMessage& update) {
-    if (!update.whole && !hasGame_) {
+    // A player who joined in the middle of an operation holds the host's lines but no game yet: the host's
+    // next change, laid on those lines, completes it.
+    if (!update.whole && lines_.empty()) {
         faults_.push_back("the host sent changes before the game");
         return;
     }
-    // What a patch replaces or cuts off is kept aside, so that an update that does not read leaves the
-    // copy as it was.
-    const std::vector<std::string> oldWhole = update.whole ? lines_ : std::vector<std::string>();
-    const std::size_t oldCount = lines_.size();
-    std::vector<std::string> replaced, cutOff;
-    if (!update.whole) {
-        for (const auto& [index, line] : update.changedLines) replaced.push_back(index < oldCount ? lines_[index] : "");
-        if (update.lineCount < oldCount) cutOff.assign(lines_.begin() + static_cast<std::ptrdiff_t>(update.lineCount), lines_.end());
+    std::vector<std::string> next = lines_;
+    const std::optional<std::string> patchError = ApplyStateUpdate(update, next);
+    std::string readError;
+    if (!patchError && Adopt(next, readError)) return;
+    // A change that does not fit or does not read may have been laid on lines that never read themselves;
+    // laid on the last game that did, it may.
+    if (!update.whole && lines_ != readable_) {
+        std::vector<std::string> retry = readable_;
+        std::string ignored;
+        if (!ApplyStateUpdate(update, retry) && Adopt(retry, ignored)) return;
     }
-    auto undo = [&] {
-        if (update.whole) {
-            lines_ = oldWhole;
-            return;
-        }
-        for (std::size_t i = update.changedLines.size(); i-- > 0;)
-            if (update.changedLines[i].first < oldCount) lines_[update.changedLines[i].first] = replaced[i];
-        lines_.resize(std::min(oldCount, lines_.size()));
-        lines_.insert(lines_.end(), cutOff.begin(), cutOff.end());
-    };
-    if (auto error = ApplyStateUpdate(update, lines_)) {
-        faults_.push_back(*error);
+    if (patchError) {
+        faults_.push_back(*patchError);
         return;
     }
+    // The host's game in the middle of an operation (a screen opened inside it) need not read as a saved
+    // game: the copy stays as it was, and the lines follow the host, whose next change completes them.
+    lines_ = std::move(next);
+    faults_.push_back("the game from the host does not read: " + readError);
+}
+
+bool PlayerSession::Adopt(const std::vector<std::string>& lines, std::string& error) {
     // Each update is read into a fresh copy of the prepared game, as a saved game is opened: the copy
     // then holds exactly what the host's file holds.
     State next = prepared_;
-    if (auto error = ReadGame(JoinSavedGameLines(lines_), next)) {
-        undo();
-        faults_.push_back("the game from the host does not read: " + error->message);
-        return;
+    if (auto failed = ReadGame(JoinSavedGameLines(lines), next)) {
+        error = failed->message;
+        return false;
     }
     game_ = std::move(next);
+    lines_ = lines;
+    readable_ = lines;
     hasGame_ = true;
+    return true;
 }
 
 }  // namespace tycorra::net

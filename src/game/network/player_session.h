@@ -21,6 +21,9 @@ public:
     std::optional<std::string> HelloFrame(const std::string& name, const std::string& code, int version = kProtocolVersion) const;
     std::optional<std::string> RequestFrame(const Request& request) const;
     std::optional<std::string> GoodbyeFrame(const std::string& reason) const;
+    // The lobby's: the open games asked for, a game of one's own opened.
+    std::optional<std::string> ListGamesFrame() const;
+    std::optional<std::string> OpenGameFrame(const OpenGame& game) const;
 
     // Bytes arrived from the host.
     void Receive(std::string_view bytes);
@@ -31,6 +34,13 @@ public:
     const std::string& RejoinCode() const { return rejoinCode_; }
     // The screen open at the table, while one is.
     const std::optional<ScreenMessage>& Screen() const { return screen_; }
+    // How many times a screen was opened or changed at the table: a new view to answer.
+    std::size_t ScreenViews() const { return screenViews_; }
+    // The lobby's answers.
+    const std::optional<GameList>& Games() const { return games_; }
+    const std::string& OpenedCode() const { return openedCode_; }
+    // Every message that came, of any kind.
+    std::size_t MessagesReceived() const { return messagesReceived_; }
     const std::vector<OutcomeMessage>& Outcomes() const { return outcomes_; }
     const std::vector<NoticeMessage>& Notices() const { return notices_; }
     // Why the host refused the seat or said goodbye; empty while the table is open to us.
@@ -42,15 +52,22 @@ public:
 private:
     void Handle(Message& message);
     void Update(const StateMessage& update);
+    // Reads the lines as the copy; false (and why) when they do not read, and then nothing changes.
+    bool Adopt(const std::vector<std::string>& lines, std::string& error);
 
     FrameReader reader_{FrameReader::Side::Player};
     State prepared_;
     State game_;
-    std::vector<std::string> lines_;
+    std::vector<std::string> lines_;     // the game as the host last sent it
+    std::vector<std::string> readable_;  // the last lines of it that read, which the copy holds
     bool hasGame_ = false;
     std::optional<Seat> seat_;
     std::string rejoinCode_;
     std::optional<ScreenMessage> screen_;
+    std::size_t screenViews_ = 0;
+    std::optional<GameList> games_;
+    std::string openedCode_;
+    std::size_t messagesReceived_ = 0;
     std::vector<OutcomeMessage> outcomes_;
     std::vector<NoticeMessage> notices_;
     std::string closed_;

@@ -1,0 +1,54 @@
+// tycorra-host: network games of Tycorra II without a display, many at once, with a lobby.
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <csignal>
+
+#include "host/game_server.h"
+
+namespace {
+
+// The company data: beside the program in the build folder, under the prefix's share folder once
+// installed (found from where the program is, so that an installed tree can be moved).
+std::string DefaultDataFolder() {
+    const QDir folder(QCoreApplication::applicationDirPath());
+    if (folder.exists(QStringLiteral("company.txt"))) return folder.path().toStdString();
+    const QString installed = QDir::cleanPath(folder.filePath(QStringLiteral(TYCORRA_INSTALLED_DATA)));
+    if (QDir(installed).exists(QStringLiteral("company.txt"))) return installed.toStdString();
+    return folder.path().toStdString();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tycorra-host"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TYCORRA_VERSION));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QStringLiteral("--version"))) {
+        std::printf("tycorra-host %s\n", TYCORRA_VERSION);
+        return 0;
+    }
+    const auto read = tycorra::net::ReadHostOptions(arguments, DefaultDataFolder());
+    if (const auto* help = std::get_if<tycorra::net::HelpAsked>(&read)) {
+        std::printf("%s", qPrintable(help->text));
+        return 0;
+    }
+    if (const auto* error = std::get_if<tycorra::net::OptionsError>(&read)) {
+        std::fprintf(stderr, "tycorra-host: %s\nTry tycorra-host --help.\n", qPrintable(error->message));
+        return 2;
+    }
+    const auto& options = std::get<tycorra::net::HostOptions>(read);
+    // A peer that hangs up while the host writes to it must not end the host.
+    std::signal(SIGPIPE, SIG_IGN);
+    tycorra::net::GameServer server(options);
+    if (auto error = server.Listen()) {
+        std::fprintf(stderr, "tycorra-host: %s\n", qPrintable(*error));
+        return 1;
+    }
+    std::printf("tycorra-host: listening on %s port %u\n", qPrintable(options.address), server.Port());
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
