@@ -362,7 +362,7 @@ TEST(NetworkPlayer, AnUpdateThatDoesNotReadLeavesTheCopyAsItWas) {
     NetworkTable table(kTwoRemotesTwoComputers, 3);
     const std::size_t ann = table.Join("Ann", table.host.JoinCode());
     const std::string held = WriteGame(table.At(ann).player.Game());
-    const std::size_t lines = net::SavedGameLines(held).size();
+    const std::size_t lines = net::SavedGameText(held).LineCount();
     const std::vector<net::StateMessage> bad = {
         {false, "", lines, {{0, "not a number"}}},  // a line that does not read
         {false, "", lines / 2, {}},                 // half the game cut off
@@ -394,30 +394,30 @@ TEST(NetworkPlayer, ACopyWaitsThroughAStateThatDoesNotReadUntilTheHostCompletesI
     const std::size_t ann = table.Join("Ann", table.host.JoinCode());
     table.Join("Bob", table.host.JoinCode());
     table.host.Start();
-    const std::vector<std::string> held = net::SavedGameLines(table.HostGame());
+    const net::SavedGameText held(table.HostGame());
     net::PlayerSession copy = table.At(ann).player;
     table.Send(ann, net::ThrowRequest{});
-    const std::vector<std::string> done = net::SavedGameLines(table.HostGame());
+    const net::SavedGameText done(table.HostGame());
     ASSERT_NE(held, done);
     std::size_t unchanged = 0;
-    while (unchanged < held.size() && (held[unchanged] != done[unchanged] || held[unchanged].empty())) ++unchanged;
-    ASSERT_LT(unchanged, held.size());
-    std::vector<std::string> halfBooked = done;
-    halfBooked[unchanged] = "half booked";
+    while (unchanged < held.LineCount() && (held.Line(unchanged) != done.Line(unchanged) || held.Line(unchanged).empty())) ++unchanged;
+    ASSERT_LT(unchanged, held.LineCount());
+    net::SavedGameText halfBooked = done;
+    ASSERT_FALSE(net::ApplyStateUpdate(net::StateMessage{false, "", done.LineCount(), {{unchanged, "half booked"}}}, halfBooked));
 
-    copy.Receive(*net::Encode(net::MakeStateUpdate(held, halfBooked, net::JoinSavedGameLines(halfBooked))));
+    copy.Receive(*net::Encode(net::MakeStateUpdate(held, halfBooked)));
     ASSERT_EQ(copy.Faults().size(), 1u);
-    EXPECT_TRUE(WriteGame(copy.Game()) == net::JoinSavedGameLines(held));
-    copy.Receive(*net::Encode(net::MakeStateUpdate(halfBooked, done, net::JoinSavedGameLines(done))));
+    EXPECT_TRUE(WriteGame(copy.Game()) == held.Text());
+    copy.Receive(*net::Encode(net::MakeStateUpdate(halfBooked, done)));
     EXPECT_EQ(copy.Faults().size(), 1u) << copy.Faults().back();
     EXPECT_TRUE(WriteGame(copy.Game()) == table.HostGame());
 
     // A player who joins meanwhile receives the half-booked game whole: no game until the same change
     // completes it.
     net::PlayerSession newcomer(table.Prepared());
-    newcomer.Receive(*net::Encode(net::StateMessage{true, net::JoinSavedGameLines(halfBooked), 0, {}}));
+    newcomer.Receive(*net::Encode(net::StateMessage{true, halfBooked.Text(), 0, {}}));
     EXPECT_FALSE(newcomer.HasGame());
-    newcomer.Receive(*net::Encode(net::MakeStateUpdate(halfBooked, done, net::JoinSavedGameLines(done))));
+    newcomer.Receive(*net::Encode(net::MakeStateUpdate(halfBooked, done)));
     ASSERT_TRUE(newcomer.HasGame()) << newcomer.Faults().back();
     EXPECT_TRUE(WriteGame(newcomer.Game()) == table.HostGame());
 }

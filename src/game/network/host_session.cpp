@@ -10,7 +10,6 @@
 #include "game/core/setup.h"
 #include "game/network/join_code.h"
 #include "game/network/numbers.h"
-#include "game/network/state_patch.h"
 
 namespace tycorra::net {
 
@@ -44,7 +43,7 @@ HostSession::HostSession(Table& inner, std::array<SeatKind, kSeats + 1> seats, H
 
 void HostSession::Attach(Play& play) {
     play_ = &play;
-    sentLines_ = SavedGameLines(WriteGame(play.state));
+    sent_ = SavedGameText(WriteGame(play.state));
     SettleSeats();
 }
 
@@ -171,7 +170,7 @@ void HostSession::Join(PeerId id, Peer& peer, const Hello& hello) {
     PublishState();
     peer.seat = *seat;
     SendTo(peer, SeatGranted{*seat, place.rejoinCode});
-    if (play_) SendTo(peer, StateMessage{true, JoinSavedGameLines(sentLines_), 0, {}});
+    if (play_) SendTo(peer, StateMessage{true, sent_.Text(), 0, {}});
     if (openScreen_) PublishScreen(*openScreen_);
     if (depth_ == 0) PlayComputers();
 }
@@ -305,12 +304,12 @@ void HostSession::Broadcast(const Message& message) {
 
 void HostSession::PublishState() {
     if (!play_) return;
-    const std::string text = WriteGame(play_->state);
-    std::vector<std::string> lines = SavedGameLines(text);
-    if (lines == sentLines_) return;
+    std::string text = WriteGame(play_->state);
+    if (text == sent_.Text()) return;
+    SavedGameText game(std::move(text));
     ++counts_.stateUpdates;
-    Broadcast(MakeStateUpdate(sentLines_, lines, text));
-    sentLines_ = std::move(lines);
+    Broadcast(MakeStateUpdate(sent_, game));
+    sent_ = std::move(game);
 }
 
 void HostSession::PublishScreen(const OpenScreen& screen) {

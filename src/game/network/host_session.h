@@ -20,6 +20,7 @@
 #include "game/network/host_table.h"
 #include "game/network/messages.h"
 #include "game/network/open_screen.h"
+#include "game/network/state_patch.h"
 
 namespace tycorra::net {
 
@@ -145,7 +146,7 @@ private:
     std::string joinCode_;
     std::map<PeerId, std::unique_ptr<Peer>> peers_;
     PeerId nextPeer_ = 1;
-    std::vector<std::string> sentLines_;  // the game as the players hold it
+    SavedGameText sent_;  // the game as the players hold it
     OpenScreen* openScreen_ = nullptr;
     int depth_ = 0;  // requests under way: a throw's screens take answers inside the throw
     bool started_ = false;
