@@ -176,6 +176,13 @@ TEST_F(NetworkRefusals, RequestsOutOfTurnOrForNoOpenScreenChangeNothing) {
     EXPECT_TRUE(table.CopiesAgree());
 }
 
+TEST_F(NetworkRefusals, ARefusalOfTheRulesIsOneLineOfTheLog) {
+    // The rules' text opens with a line break for the message box; the player gets it so, the log one line.
+    ExpectRefused(ann, RequestBytes(net::LoanOrder{false, Money::FromWhole(1'000'000'000)}), "amortize more than");
+    EXPECT_EQ(table.host.Counts().refusals.back(), "seat 2: loan order: You can't amortize more than you have in loans.");
+    EXPECT_EQ(table.At(ann).player.Outcomes().back().text, "\nYou can't amortize more than you have in loans.");
+}
+
 TEST_F(NetworkRefusals, AScreenAnswersOnlyToTheSeatItWaitsFor) {
     // The other player tries the button of each screen that waits for one of them before its player answers.
     int triedScreens = 0;

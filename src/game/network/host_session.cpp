@@ -18,12 +18,24 @@ namespace {
 constexpr char kTooManyConnections[] = "The table is full.";
 constexpr char kWrongCode[] = "That code does not open a seat at this table.";
 constexpr char kNameNeeded[] = "Please enter a name of 1 to 14 characters.";
-constexpr char kTooManyFaults[] = "Too many messages were refused.";
 constexpr char kTooFast[] = "Messages came faster than the table takes them.";
 constexpr char kJoinFirst[] = "Join the table before asking for anything.";
 constexpr char kJoinedAlready[] = "You have joined the table already.";
 constexpr char kNotStarted[] = "The game begins when every seat is taken.";
 constexpr char kLobbyAtTable[] = "The lobby's messages are for before joining a table.";
+
+// A refusal as one line of the host's log: the rules' texts are laid out for a message box, some of them
+// opening with a line break.
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) {
+        const bool lineBreak = c == '\n' || c == '\r';
+        if (lineBreak && (line.empty() || line.back() == ' ')) continue;
+        line += lineBreak ? ' ' : c;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
 
 std::string VersionRefusal(int version) {
     return "This table plays version " + std::to_string(kProtocolVersion) + " of the network game; yours is version " +
@@ -216,7 +228,8 @@ Outcome<Done> HostSession::Run(Seat seat, const Request& request) {
 }
 
 void HostSession::Fault(PeerId id, Peer& peer, const std::string& reason) {
-    counts_.refusals.push_back((peer.seat ? "seat " + std::to_string(SeatNumber(*peer.seat)) : "a player joining") + ": " + reason);
+    counts_.refusals.push_back((peer.seat ? "seat " + std::to_string(SeatNumber(*peer.seat)) : "a player joining") + ": " +
+                               OneLine(reason));
     if (++peer.faults >= settings_.faultLimit) Close(id, kTooManyFaults);
 }
 

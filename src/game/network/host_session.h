@@ -35,6 +35,10 @@ struct HostSettings {
 
 using PeerId = int;
 
+// Why a player is dropped after the refusals in a row the host bears; the lobby of a host that runs many
+// games says the same.
+constexpr char kTooManyFaults[] = "Too many messages were refused.";
+
 // What the host has sent and refused, for the reports and the tests.
 struct HostCounts {
     std::map<Kind, std::uint64_t> bytesSent;
