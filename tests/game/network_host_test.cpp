@@ -125,6 +125,30 @@ TEST(NetworkGame, PlayersCopiesFollowTheHostThroughAWholeGame) {
     EXPECT_GT(table.host.Counts().messagesSent.at(net::Kind::Screen), 0u);
 }
 
+TEST(NetworkGame, TheClockOfATimedGameIsTheHostsAndEndsTheGame) {
+    NetworkTable table(kTwoRemotesTwoComputers, 5, {}, 3);
+    GameRecord& game = table.play.Game();
+    game.ClockMinutes = 0;
+    game.ClockSeconds = 3;
+    const std::size_t ann = table.Join("Ann", table.host.JoinCode());
+    table.host.ClockSecondPassed();  // before play: the clock stands still
+    EXPECT_EQ(game.ClockSeconds, 3);
+    const std::size_t bob = table.Join("Bob", table.host.JoinCode());
+    table.host.Start();
+    table.host.ClockSecondPassed();
+    EXPECT_EQ(game.ClockSeconds, 2);
+    EXPECT_TRUE(table.CopiesAgree()) << "the players see the time";
+    // Nobody at the table: the game waits, its clock too.
+    table.Drop(ann);
+    table.Drop(bob);
+    table.host.ClockSecondPassed();
+    EXPECT_EQ(game.ClockSeconds, 2);
+    table.Rejoin(ann, table.host.RejoinCodeAt(Seat{2}));
+    for (int second = 0; second < 3 && !table.host.Ended(); ++second) table.host.ClockSecondPassed();
+    EXPECT_TRUE(table.host.Ended());
+    EXPECT_EQ(table.display.lastEnding, GameEnding::TimeUp);
+}
+
 // Seat 2's turn, with Ann on seat 2 and Bob on seat 3.
 class NetworkRefusals : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/board/game_clock.h"
 #include "game/board/turn.h"
 #include "game/board/turn_phase.h"
 #include "game/computer/driver.h"
@@ -263,6 +264,19 @@ bool HostSession::AnyoneAtTheTable() const {
 
 void HostSession::Start() {
     started_ = true;
+    PlayComputers();
+}
+
+void HostSession::ClockSecondPassed() {
+    if (!play_ || !started_ || ended_ || !AnyoneAtTheTable() || play_->Game().GameType != GameType::RichestAfterTime) return;
+    ++depth_;
+    const auto undone = RunGuarded(*play_, [&] { ClockSecond(*play_); });
+    --depth_;
+    if (undone) counts_.refusals.push_back("game clock: " + *undone);
+    // Inside a throw the game is half booked: the time goes out with the throw's own update.
+    if (depth_ > 0) return;
+    PublishState();
+    SettleSeats();
     PlayComputers();
 }
 

@@ -79,6 +79,10 @@ public:
     Outcome<Done> ApplyLocal(Seat seat, const Request& request);
     // Play begins: the computer players move until a player present is to move.
     void Start();
+    // A second of the host's clock has passed: the game clock of "Richest after time" is the host's, and
+    // counts it (inside a throw too, as on the board; the players receive the time after the throw). It
+    // stands still before play, after the end, and while nobody is at the table to play.
+    void ClockSecondPassed();
 
     // While a screen waits for a player over the network, the host calls this to let the transport deliver
     // what arrived (it may block until something does); false when nothing more can come, and then the
