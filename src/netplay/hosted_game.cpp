@@ -35,6 +35,16 @@ HostedGame::~HostedGame() {
 
 std::optional<std::string> HostedGame::Start(const std::string& dataFolder) {
     if (auto error = rules_.SetUp(dataFolder)) return error;
+    if (rules_.play.Game().GameType == GameType::RichestAfterTime) {
+        // A second of the game's time is a second of the host's, whatever the players' machines say.
+        gameClock_ = new QTimer(this);
+        gameClock_->setTimerType(Qt::PreciseTimer);
+        connect(gameClock_, &QTimer::timeout, this, [this] {
+            rules_.session.ClockSecondPassed();
+            Settle();
+        });
+        gameClock_->start(1000);
+    }
     Settle();
     return std::nullopt;
 }
@@ -156,6 +166,7 @@ void HostedGame::Settle() {
 
 void HostedGame::End() {
     ended_ = true;
+    if (gameClock_) gameClock_->stop();
     if (!serving_.saveFolder.isEmpty()) {
         QSaveFile file(QDir(serving_.saveFolder).filePath(QStringLiteral("game-%1.sav").arg(number_)));
         const std::string text = SavedGame();

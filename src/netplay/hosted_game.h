@@ -19,6 +19,7 @@
 #include "sim/headless_table.h"
 
 class QEventLoop;
+class QTimer;
 class QTcpSocket;
 
 namespace tycorra::net {
@@ -88,6 +89,7 @@ private:
     std::map<PeerId, Connection> connections_;
     std::vector<QEventLoop*> waiting_;
     QElapsedTimer clock_;
+    QTimer* gameClock_ = nullptr;  // the seconds of a timed game's clock
     int delivering_ = 0;  // deliveries under way, one inside another while a screen waits
     int lastOpenSeats_ = -1;
     bool ended_ = false;

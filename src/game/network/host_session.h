@@ -20,6 +20,7 @@
 #include "game/network/host_table.h"
 #include "game/network/messages.h"
 #include "game/network/open_screen.h"
+#include "game/network/state_patch.h"
 
 namespace tycorra::net {
 
@@ -33,6 +34,10 @@ struct HostSettings {
 };
 
 using PeerId = int;
+
+// Why a player is dropped after the refusals in a row the host bears; the lobby of a host that runs many
+// games says the same.
+constexpr char kTooManyFaults[] = "Too many messages were refused.";
 
 // What the host has sent and refused, for the reports and the tests.
 struct HostCounts {
@@ -74,6 +79,10 @@ public:
     Outcome<Done> ApplyLocal(Seat seat, const Request& request);
     // Play begins: the computer players move until a player present is to move.
     void Start();
+    // A second of the host's clock has passed: the game clock of "Richest after time" is the host's, and
+    // counts it (inside a throw too, as on the board; the players receive the time after the throw). It
+    // stands still before play, after the end, and while nobody is at the table to play.
+    void ClockSecondPassed();
 
     // While a screen waits for a player over the network, the host calls this to let the transport deliver
     // what arrived (it may block until something does); false when nothing more can come, and then the
@@ -145,7 +154,7 @@ private:
     std::string joinCode_;
     std::map<PeerId, std::unique_ptr<Peer>> peers_;
     PeerId nextPeer_ = 1;
-    std::vector<std::string> sentLines_;  // the game as the players hold it
+    SavedGameText sent_;  // the game as the players hold it
     OpenScreen* openScreen_ = nullptr;
     int depth_ = 0;  // requests under way: a throw's screens take answers inside the throw
     bool started_ = false;
