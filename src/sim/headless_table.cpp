@@ -24,7 +24,7 @@ bool HeadlessTable::ShowMessage(const Play& play, const MessageRequest& request)
 int HeadlessTable::ShowEventScreen(const Play&, const EventScreen& screen) {
     ++eventScreensShown;
     lastEventName = screen.name;
-    lastEventScreen = screen;
+    if (showScreens) lastEventScreen = screen;
     if (keepScreens) screensShown.push_back(screen);
     virtualMs += screen.computerDelayMs;
     return screen.computerAnswer;
@@ -47,7 +47,7 @@ void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
             session.Press(view.computerAnswer);
         }
     }
-    lastEventScreen = session.View();
+    if (showScreens) lastEventScreen = session.View();
 }
 
 WinnerChoice HeadlessTable::ShowWinnerScreen(const Play&, const WinnerScreen& screen,

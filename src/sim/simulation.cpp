@@ -19,6 +19,7 @@ SimGame::SimGame(const SimOptions& options)
     : rules(options.seed), looks(options.seed ^ 0x5DEECE66DULL), play(table, rules, looks) {
     play.dataFolder = options.dataFolder;
     play.ui.LargeLayout = true;  // headless games play on the large layout
+    table.showScreens = false;   // nobody reads a simulated game's screens
 }
 
 std::optional<std::string> SetUpGame(Play& play, const SimOptions& options) {
