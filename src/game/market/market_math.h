@@ -11,8 +11,12 @@ namespace tycorra {
 
 // Round(x) of the rules: nearest whole number, halves to even.
 inline std::int64_t RoundEven(double x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
-// Int(x) of the rules: the largest whole number not above x.
-inline std::int64_t Floor(double x) { return static_cast<std::int64_t>(std::floor(x)); }
+// Int(x) of the rules: the largest whole number not above x. The market's figures stay far inside the
+// range of 64-bit whole numbers, so truncating and stepping down below zero gives the floor without a call.
+inline std::int64_t Floor(double x) {
+    const auto truncated = static_cast<std::int64_t>(x);
+    return static_cast<double>(truncated) > x ? truncated - 1 : truncated;
+}
 
 // n / d for a positive d, rounded halves to even, without passing through floating point.
 inline std::int64_t DivideRoundEven(std::int64_t n, std::int64_t d) { return DivideHalfEven(n, d); }
