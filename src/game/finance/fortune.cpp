@@ -105,15 +105,18 @@ void ChargeExpense(Play& play, Seat seat, Money amount, Rerating chances) {
     }
 }
 
+Money SharesValue(const State& state, Seat seat) {
+    Money value;
+    // Most holdings are empty, and nothing is worth nothing at any price.
+    for (CompanyId c : AllCompanies())
+        if (const Quantity shares = state.holdings.Shares(seat, c); shares != Quantity())
+            value += shares * state.Company(c).SharePrice;
+    return value;
+}
+
 void RevalueShares(State& state) {
-    for (Seat s : AllSeats()) {
-        if (!state.IsActive(s)) continue;
-        Money value;
-        for (CompanyId c : AllCompanies())
-            value += state.holdings.Shares(s, c) *
-                     state.Company(c).SharePrice;
-        RevalueAsset(state.Player(s), Asset::Shares, value);
-    }
+    for (Seat s : AllSeats())
+        if (state.IsActive(s)) RevalueAsset(state.Player(s), Asset::Shares, SharesValue(state, s));
 }
 
 void ApplyShareEvent(Play& play, CompanyId company) {

@@ -14,10 +14,11 @@ namespace {
 enum class Move { None, Up, Down };
 
 // What every company's move of a period shares: whether it is a game period or the silent warm-up with its
-// slightly smaller falls, and whether the market rose in the last period.
+// slightly smaller falls, whether the market rose in the last period, and the ring slot of its prices.
 struct PeriodKind {
     bool warmUp = false;
     bool marketRose = false;
+    std::size_t slot = 0;
 };
 
 int Slot(std::int32_t n) { return static_cast<int>(n % kMarketRing); }
@@ -136,20 +137,16 @@ void MovePrice(Play& play, CompanyRecord& c) {
     if (c.LowPrice > c.SharePrice) c.LowPrice = c.SharePrice;
 }
 
-// The price sums of a period in whole dollars, before and after the moves, and what each seat's shares
-// are worth at the new prices.
+// The price sums of a period in whole dollars, before and after the moves.
 struct Sums {
     std::int64_t before = 0;
     std::int64_t after = 0;
-    std::array<Money, kSeats + 1> shareValues{};
 };
 
-// One company's move of a period: direction, size class, market mode, crash and news, then the new price
-// and the holders' share values.
-void MoveCompany(Play& play, CompanyId w, MarketMode mode, bool crash, int adjustment, PeriodKind kind, Sums& sums) {
-    State& s = play.state;
-    MarketRecord& m = s.market;
-    CompanyRecord& c = s.Company(w);
+// One company's move of a period: direction, size class, market mode, crash and news, then the new price.
+void MoveCompany(Play& play, CompanyId w, MarketMode mode, bool crash, int adjustment, const PeriodKind& kind, Sums& sums) {
+    MarketRecord& m = play.state.market;
+    CompanyRecord& c = play.state.Company(w);
     const Money adjust = Dollars(adjustment);
     c.PriceChange += adjust;
     Move move = DrawDirection(play, c.PriceChange, kind.marketRose);
@@ -161,13 +158,8 @@ void MoveCompany(Play& play, CompanyId w, MarketMode mode, bool crash, int adjus
     c.PriceChange += adjust;
     sums.before += c.SharePrice.FloorWhole();
     MovePrice(play, c);
-    if (!kind.warmUp)
-        for (Seat seat : SeatsUpTo(s.game.PlayerCount)) {
-            const Quantity shares = s.holdings.Shares(seat, w);
-            if (s.IsActive(seat) && shares != Quantity()) sums.shareValues[SeatIndex(seat)] += shares * c.SharePrice;
-        }
     sums.after += c.SharePrice.FloorWhole();
-    m.PriceHistory[static_cast<std::size_t>(Slot(m.HistoryCount))][CompanyIndex(w)] = static_cast<float>(c.SharePrice.ToDouble());
+    m.PriceHistory[kind.slot][CompanyIndex(w)] = static_cast<float>(c.SharePrice.ToDouble());
 }
 
 bool MarketRose(const MarketRecord& m) { return m.PriceHistory[static_cast<std::size_t>(LastSlot(m.HistoryCount))][0] > 1.0f; }
@@ -231,7 +223,7 @@ void WarmUpMarket(Play& play) {
     for (m.HistoryCount = 0; m.HistoryCount <= kMarketRing - 1; ++m.HistoryCount) {
         Sums sums;
         const MarketMode mode = ChooseMarketMode(play);
-        const PeriodKind kind{true, MarketRose(m)};
+        const PeriodKind kind{true, MarketRose(m), static_cast<std::size_t>(Slot(m.HistoryCount))};
         for (CompanyId w : AllCompanies()) {
             SplitOrReverseSplit(play, w, true);
             MoveCompany(play, w, mode, false, 0, kind, sums);
@@ -256,7 +248,7 @@ PeriodEvents UpdateSharePrices(Play& play) {
     const MarketMode mode = ChooseMarketMode(play);
     PriceAdjustments adjustments{};
     ResolveNews(play, adjustments);
-    const PeriodKind kind{false, MarketRose(m)};
+    const PeriodKind kind{false, MarketRose(m), static_cast<std::size_t>(Slot(m.HistoryCount))};
     for (CompanyId w : AllCompanies()) {
         if (RandomDividend(play, w)) ++events.dividends;
         // The news of this period was weighed on the price before any split: it is scaled with the price,
@@ -277,7 +269,9 @@ PeriodEvents UpdateSharePrices(Play& play) {
         MoveCompany(play, w, mode, events.crash, adjustment, kind, sums);
     }
     UpdateIndex(m, sums);
-    for (Seat seat : AllSeats()) RevalueAsset(s.Player(seat), Asset::Shares, sums.shareValues[SeatIndex(seat)]);
+    // A seat out of the game holds shares worth nothing to it.
+    for (Seat seat : AllSeats())
+        RevalueAsset(s.Player(seat), Asset::Shares, s.IsActive(seat) ? SharesValue(s, seat) : Money());
     if (events.crash) CrashMessages(play);
     // Only ring slot 0 is tested, so the index is normally re-based once every 300 periods.
     if (m.IndexHistory[0] > Dollars(1000)) {
