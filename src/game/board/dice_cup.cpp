@@ -5,7 +5,7 @@
 namespace tycorra {
 
 namespace {
-constexpr std::array<int, 31> kCupPictures = {0, 3, 4, 3, 0, 1, 2, 1, 0, 3, 4, 3, 0, 1, 2, 1,
+constexpr std::array<int, kDiceCupFrames> kCupPictures = {0, 3, 4, 3, 0, 1, 2, 1, 0, 3, 4, 3, 0, 1, 2, 1,
                                               0, 3, 4, 4, 5, 6, 7, 9, 10, 11, 10, 12, 13, 14, 15};
 
 int FrameDurationMs(int n, RandomSource& looks) {
@@ -29,9 +29,8 @@ int DiceCupAnimation::TotalMs() const {
 
 DiceCupAnimation MakeDiceCupAnimation(RandomSource& looks) {
     DiceCupAnimation a;
-    a.frames.reserve(kCupPictures.size());
     for (int n = 1; n <= static_cast<int>(kCupPictures.size()); ++n) {
-        a.frames.push_back({kCupPictures[static_cast<std::size_t>(n - 1)], FrameDurationMs(n, looks)});
+        a.frames[static_cast<std::size_t>(n - 1)] = {kCupPictures[static_cast<std::size_t>(n - 1)], FrameDurationMs(n, looks)};
         if (n == kDiceAppearFrame) {
             a.firstDieLeft = looks.Draw() < 0.5f;
             for (int d = 0; d < 2; ++d) {
