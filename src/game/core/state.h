@@ -134,6 +134,9 @@ public:
     const Quantity& Shares(Seat seat, CompanyId company) const {
         return shares_[SeatIndex(seat)][CompanyIndex(company)];
     }
+    // A seat's holdings of every company, by company number (element 0 unused): for the loops that value
+    // all of them.
+    const std::array<Quantity, kCompanies + 1>& SharesOf(Seat seat) const { return shares_[SeatIndex(seat)]; }
     Money& ShareCost(Seat seat, CompanyId company) { return shareCost_[SeatIndex(seat)][CompanyIndex(company)]; }
     const Money& ShareCost(Seat seat, CompanyId company) const {
         return shareCost_[SeatIndex(seat)][CompanyIndex(company)];

@@ -106,11 +106,11 @@ void ChargeExpense(Play& play, Seat seat, Money amount, Rerating chances) {
 }
 
 Money SharesValue(const State& state, Seat seat) {
+    const auto& holdings = state.holdings.SharesOf(seat);
     Money value;
     // Most holdings are empty, and nothing is worth nothing at any price.
-    for (CompanyId c : AllCompanies())
-        if (const Quantity shares = state.holdings.Shares(seat, c); shares != Quantity())
-            value += shares * state.Company(c).SharePrice;
+    for (std::size_t c = 1; c <= kCompanies; ++c)
+        if (holdings[c] != Quantity()) value += holdings[c] * state.companies[c].SharePrice;
     return value;
 }
 
