@@ -83,15 +83,12 @@ private:
 
     // A look comes three times a throw: the owners are compared and remembered in one pass.
     void CountEvents() {
-        const auto& companies = play_.state.companies;
-        int takeOvers = 0;  // counted apart from the result, which the compiler cannot keep in a register
-        for (std::size_t c = 1; c <= kCompanies; ++c) {
-            const Seat before = owners_[c];
-            const Seat now = companies[c].Owner;
-            takeOvers += static_cast<int>(before != now) & static_cast<int>(before != kNoSeat) & static_cast<int>(now != kNoSeat);
-            owners_[c] = now;
+        for (CompanyId c : AllCompanies()) {
+            Seat& before = owners_[static_cast<std::size_t>(Number(c))];
+            const Seat now = play_.Company(c).Owner;
+            if (before != kNoSeat && now != kNoSeat && before != now) ++result_.takeOvers;
+            before = now;
         }
-        result_.takeOvers += takeOvers;
         result_.splits = play_.marketTally.splits;
         result_.marketCrashes = play_.marketTally.crashes;
     }
