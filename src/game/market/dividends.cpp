@@ -36,8 +36,9 @@ void ScaleCompany(Play& play, CompanyId company, int factor, bool reverse) {
     c.AskPrice = scale(c.AskPrice);
     c.LowPrice = c.SharePrice;
     c.HighPrice = c.AskPrice;
+    const std::size_t column = CompanyIndex(company);
     for (auto& period : play.state.market.PriceHistory) {
-        float& entry = period[CompanyIndex(company)];
+        float& entry = period[column];
         entry = reverse ? std::floor(entry * static_cast<float>(factor)) : entry / static_cast<float>(factor);
     }
 }
