@@ -338,7 +338,7 @@ std::int32_t Stepped(std::int32_t index, int percent) {
 
 Money ScaleAmount(Money amount, int percent) {
     const std::int64_t whole = amount.FloorWhole();
-    const int digits = static_cast<int>(std::to_string(whole).size());
+    const int digits = WrittenWidth(whole);
     std::int64_t p = 1;
     for (int i = 3; i < digits; ++i) p *= 10;
     const std::int64_t leading = DivideFloor(whole, p);

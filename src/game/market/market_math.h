@@ -29,4 +29,13 @@ inline std::int64_t DivideFloor(std::int64_t n, std::int64_t d) {
 
 inline Money Dollars(std::int64_t whole) { return Money::FromWhole(whole); }
 
+// How many characters a whole number takes written out, a minus sign included: the rules that keep a
+// number's leading digits count them this way.
+inline int WrittenWidth(std::int64_t n) {
+    int width = n < 0 ? 2 : 1;
+    for (std::uint64_t rest = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n); rest >= 10; rest /= 10)
+        ++width;
+    return width;
+}
+
 }  // namespace tycorra
