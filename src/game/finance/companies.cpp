@@ -93,9 +93,12 @@ bool CanTakeOver(const State& state, CompanyId company, Seat seat) {
 std::array<bool, kCompanies + 1> TakeOverChoices(const State& state, Seat seat) {
     std::array<bool, kCompanies + 1> allowed{};
     for (GroupId g : AllGroups()) {
-        const bool open = GroupOpenToTakeOver(state, g, seat);
+        bool any = false;
         for (CompanyId c = FirstCompanyOf(g); c <= LastCompanyOf(g); ++c)
-            allowed[CompanyIndex(c)] = open && InOtherHands(state, c, seat);
+            any |= allowed[CompanyIndex(c)] = InOtherHands(state, c, seat);
+        // The group's rule is weighed only when it has a company in other hands.
+        if (any && !GroupOpenToTakeOver(state, g, seat))
+            for (CompanyId c = FirstCompanyOf(g); c <= LastCompanyOf(g); ++c) allowed[CompanyIndex(c)] = false;
     }
     return allowed;
 }
