@@ -84,11 +84,7 @@ int SplitFactor(Play& play, double price, int b) {
 
 }  // namespace
 
-bool AnyShareholder(const State& state, CompanyId company) {
-    for (Seat seat : AllSeats())
-        if (state.holdings.Shares(seat, company) > Quantity()) return true;
-    return false;
-}
+bool AnyShareholder(const State& state, CompanyId company) { return state.holdings.AnyHolder(company); }
 
 void PayDividend(Play& play, CompanyId company, Money perShare) {
     for (Seat seat : AllSeats()) {
