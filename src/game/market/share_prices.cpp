@@ -162,6 +162,34 @@ void MoveCompany(Play& play, CompanyId w, MarketMode mode, bool crash, int adjus
     m.PriceHistory[kind.slot][CompanyIndex(w)] = static_cast<float>(c.SharePrice.ToDouble());
 }
 
+// Every company's move of a period, in company order. A game period first pays a random dividend and
+// weighs a split or reverse split, which rescales the company's news; the warm-up weighs its splits
+// silently and has no news. Sums the prices before and after.
+Sums MoveCompanies(Play& play, MarketMode mode, bool crash, PriceAdjustments& adjustments, const PeriodKind& kind,
+                   PeriodEvents& events) {
+    Sums sums;
+    for (CompanyId w : AllCompanies()) {
+        if (!kind.warmUp && RandomDividend(play, w)) ++events.dividends;
+        // The news of this period was weighed on the price before any split: it is scaled with the price,
+        // so a split share moves by the same percentage as an unsplit one would.
+        int& adjustment = adjustments[CompanyIndex(w)];
+        int factor = 1;
+        switch (SplitOrReverseSplit(play, w, kind.warmUp, &factor)) {
+            case ShareAction::Split:
+                ++events.splits;
+                adjustment = static_cast<int>(DivideRoundEven(adjustment, factor));
+                break;
+            case ShareAction::ReverseSplit:
+                ++events.reverseSplits;
+                adjustment *= factor;
+                break;
+            case ShareAction::None: break;
+        }
+        MoveCompany(play, w, mode, crash, adjustment, kind, sums);
+    }
+    return sums;
+}
+
 bool MarketRose(const MarketRecord& m) { return m.PriceHistory[static_cast<std::size_t>(LastSlot(m.HistoryCount))][0] > 1.0f; }
 
 // 100 x the average price of the 28 companies, rounded to four decimals.
@@ -221,14 +249,11 @@ MarketMode ChooseMarketMode(Play& play) {
 void WarmUpMarket(Play& play) {
     MarketRecord& m = play.state.market;
     for (m.HistoryCount = 0; m.HistoryCount <= kMarketRing - 1; ++m.HistoryCount) {
-        Sums sums;
         const MarketMode mode = ChooseMarketMode(play);
         const PeriodKind kind{true, MarketRose(m), static_cast<std::size_t>(Slot(m.HistoryCount))};
-        for (CompanyId w : AllCompanies()) {
-            SplitOrReverseSplit(play, w, true);
-            MoveCompany(play, w, mode, false, 0, kind, sums);
-        }
-        UpdateIndex(m, sums);
+        PriceAdjustments noNews{};
+        PeriodEvents uncounted;
+        UpdateIndex(m, MoveCompanies(play, mode, false, noNews, kind, uncounted));
     }
     // The game starts from an index between 10 and 1000 (one at or below 100 is left as it is).
     const auto newest = static_cast<std::size_t>(kMarketRing - 1);
@@ -244,31 +269,11 @@ PeriodEvents UpdateSharePrices(Play& play) {
     MarketRecord& m = s.market;
     PeriodEvents events;
     events.crash = AnyCrash(play);
-    Sums sums;
     const MarketMode mode = ChooseMarketMode(play);
     PriceAdjustments adjustments{};
     ResolveNews(play, adjustments);
     const PeriodKind kind{false, MarketRose(m), static_cast<std::size_t>(Slot(m.HistoryCount))};
-    for (CompanyId w : AllCompanies()) {
-        if (RandomDividend(play, w)) ++events.dividends;
-        // The news of this period was weighed on the price before any split: it is scaled with the price,
-        // so a split share moves by the same percentage as an unsplit one would.
-        int& adjustment = adjustments[CompanyIndex(w)];
-        int factor = 1;
-        switch (SplitOrReverseSplit(play, w, false, &factor)) {
-            case ShareAction::Split:
-                ++events.splits;
-                adjustment = static_cast<int>(DivideRoundEven(adjustment, factor));
-                break;
-            case ShareAction::ReverseSplit:
-                ++events.reverseSplits;
-                adjustment *= factor;
-                break;
-            case ShareAction::None: break;
-        }
-        MoveCompany(play, w, mode, events.crash, adjustment, kind, sums);
-    }
-    UpdateIndex(m, sums);
+    UpdateIndex(m, MoveCompanies(play, mode, events.crash, adjustments, kind, events));
     // A seat out of the game holds shares worth nothing to it.
     for (Seat seat : AllSeats())
         RevalueAsset(s.Player(seat), Asset::Shares, s.IsActive(seat) ? SharesValue(s, seat) : Money());
