@@ -16,7 +16,7 @@ bool HeadlessTable::ShowMessage(const Play& play, const MessageRequest& request)
     const GameRecord& g = play.Game();
     if (IsSeat(g.CurrentPlayer) && play.IsComputer(g.CurrentPlayer) && !g.WaitForHuman)
         virtualMs += kMessageSelfCloseMs;
-    lastMessage = request.text;
+    if (showScreens) lastMessage = request.text;
     if (request.yesNo && answerQuestion) return answerQuestion(request);
     return true;
 }

@@ -57,7 +57,7 @@ public:
     // What falls due next on the virtual clock: a computer player's move, the game clock's seconds.
     TurnSchedule schedule;
     // Tests read the screens the rules drew; the simulator turns them off (see Table::ShowsScreens), and
-    // then keeps no last screen either.
+    // then keeps no last screen or message either.
     bool showScreens = true;
     int messagesShown = 0;
     int eventScreensShown = 0;  // one-step screens and sessions
