@@ -16,7 +16,7 @@ bool HeadlessTable::ShowMessage(const Play& play, const MessageRequest& request)
     const GameRecord& g = play.Game();
     if (IsSeat(g.CurrentPlayer) && play.IsComputer(g.CurrentPlayer) && !g.WaitForHuman)
         virtualMs += kMessageSelfCloseMs;
-    lastMessage = request.text;
+    if (showScreens) lastMessage = request.text;
     if (request.yesNo && answerQuestion) return answerQuestion(request);
     return true;
 }
@@ -24,7 +24,7 @@ bool HeadlessTable::ShowMessage(const Play& play, const MessageRequest& request)
 int HeadlessTable::ShowEventScreen(const Play&, const EventScreen& screen) {
     ++eventScreensShown;
     lastEventName = screen.name;
-    lastEventScreen = screen;
+    if (showScreens) lastEventScreen = screen;
     if (keepScreens) screensShown.push_back(screen);
     virtualMs += screen.computerDelayMs;
     return screen.computerAnswer;
@@ -47,7 +47,7 @@ void HeadlessTable::RunEventSession(const Play&, EventSession& session) {
             session.Press(view.computerAnswer);
         }
     }
-    lastEventScreen = session.View();
+    if (showScreens) lastEventScreen = session.View();
 }
 
 WinnerChoice HeadlessTable::ShowWinnerScreen(const Play&, const WinnerScreen& screen,

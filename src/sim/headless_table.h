@@ -21,6 +21,7 @@ constexpr int kMessageSelfCloseMs = 5000;
 
 class HeadlessTable : public Table {
 public:
+    bool ShowsScreens() const override { return showScreens; }
     void LogAdded(const Play&, const LogLine&) override {}
     bool ShowMessage(const Play&, const MessageRequest& request) override;
     int ShowEventScreen(const Play&, const EventScreen& screen) override;
@@ -55,6 +56,9 @@ public:
     std::int64_t virtualMs = 0;
     // What falls due next on the virtual clock: a computer player's move, the game clock's seconds.
     TurnSchedule schedule;
+    // Tests read the screens the rules drew; the simulator turns them off (see Table::ShowsScreens), and
+    // then keeps no last screen or message either.
+    bool showScreens = true;
     int messagesShown = 0;
     int eventScreensShown = 0;  // one-step screens and sessions
     std::string lastEventName;

@@ -19,6 +19,7 @@ SimGame::SimGame(const SimOptions& options)
     : rules(options.seed), looks(options.seed ^ 0x5DEECE66DULL), play(table, rules, looks) {
     play.dataFolder = options.dataFolder;
     play.ui.LargeLayout = true;  // headless games play on the large layout
+    table.showScreens = false;   // nobody reads a simulated game's screens
 }
 
 std::optional<std::string> SetUpGame(Play& play, const SimOptions& options) {
@@ -82,10 +83,12 @@ private:
 
     // A look comes three times a throw: the owners are compared and remembered in one pass.
     void CountEvents() {
-        for (CompanyId c : AllCompanies()) {
-            Seat& before = owners_[static_cast<std::size_t>(Number(c))];
-            const Seat now = play_.Company(c).Owner;
-            if (before != kNoSeat && now != kNoSeat && before != now) ++result_.takeOvers;
+        const auto& companies = play_.state.companies;
+        for (std::size_t c = 1; c <= kCompanies; ++c) {
+            Seat& before = owners_[c];
+            const Seat now = companies[c].Owner;
+            if (now == before) continue;  // nearly always: owners seldom change
+            if (before != kNoSeat && now != kNoSeat) ++result_.takeOvers;
             before = now;
         }
         result_.splits = play_.marketTally.splits;

@@ -149,6 +149,34 @@ TEST(NetworkGame, TheClockOfATimedGameIsTheHostsAndEndsTheGame) {
     EXPECT_EQ(table.display.lastEnding, GameEnding::TimeUp);
 }
 
+TEST(NetworkGame, AHostWhoseOwnDisplayShowsNothingStillSendsThePlayersWholeScreens) {
+    // The stand-alone host's display shows nothing, yet the players' screens must keep their texts.
+    NetworkTable table(kTwoRemotesTwoComputers, 7, {}, 2, "100000000");
+    table.display.showScreens = false;
+    const std::size_t ann = table.Join("Ann", table.host.JoinCode());
+    const std::size_t bob = table.Join("Bob", table.host.JoinCode());
+    std::vector<ScriptedPlayer> players = {ScriptedPlayer(table, ann, 1), ScriptedPlayer(table, bob, 2)};
+    std::vector<EventScreen> seen;
+    table.host.awaitMessages = [&] {
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            const auto& screen = table.At(i == 0 ? ann : bob).player.Screen();
+            if (screen && !screen->closed) seen.push_back(screen->view);
+            if (players[i].AnswerScreen()) return true;
+        }
+        return false;
+    };
+    table.host.Start();
+    constexpr int kTurns = 60;
+    for (int turn = 0; turn < kTurns && !table.host.Ended(); ++turn) {
+        const Seat current = table.play.Game().CurrentPlayer;
+        auto mover = std::find_if(players.begin(), players.end(), [&](const ScriptedPlayer& p) { return p.MySeat() == current; });
+        ASSERT_NE(mover, players.end());
+        mover->PlayTurn();
+    }
+    ASSERT_FALSE(seen.empty());
+    for (const EventScreen& view : seen) EXPECT_FALSE(view.lines.empty()) << view.name;
+}
+
 // Seat 2's turn, with Ann on seat 2 and Bob on seat 3.
 class NetworkRefusals : public ::testing::Test {
 protected:

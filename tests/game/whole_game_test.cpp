@@ -61,17 +61,37 @@ TEST(WholeGame, TurnCapLeavesTheGameUndecided) {
     EXPECT_EQ(r.winner, kNoSeat);
 }
 
-TEST(WholeGame, SameSeedSameGame) {
-    SimOptions options = Options(2, 5);
-    options.target = "300000000";
-    SimGame first(options), second(options);
-    GameResult a = Play(first, options), b = Play(second, options);
+// The two games went the same way: throws, winner, time on screen and every log line.
+void ExpectSameGame(const SimGame& first, const GameResult& a, const SimGame& second, const GameResult& b) {
     EXPECT_EQ(a.throws, b.throws);
     EXPECT_EQ(a.winner, b.winner);
     EXPECT_EQ(a.virtualMs, b.virtualMs);
     ASSERT_EQ(first.play.log.Lines().size(), second.play.log.Lines().size());
     for (std::size_t i = 0; i < first.play.log.Lines().size(); ++i)
         ASSERT_EQ(first.play.log.Lines()[i].text, second.play.log.Lines()[i].text) << i;
+}
+
+TEST(WholeGame, SameSeedSameGame) {
+    SimOptions options = Options(2, 5);
+    options.target = "300000000";
+    SimGame first(options), second(options);
+    GameResult a = Play(first, options), b = Play(second, options);
+    ExpectSameGame(first, a, second, b);
+}
+
+TEST(WholeGame, ATableThatShowsTheScreensPlaysTheSameGameAsOneThatShowsNone) {
+    // A timed game: its clock runs on the animations' lengths, which both tables must get alike.
+    SimOptions options = Options(3, 4);
+    SimGame quiet(options), shown(options);
+    shown.table.showScreens = true;
+    ASSERT_FALSE(quiet.table.showScreens);
+    GameResult a = Play(quiet, options), b = Play(shown, options);
+    ExpectSameGame(quiet, a, shown, b);
+    EXPECT_EQ(quiet.table.eventScreensShown, shown.table.eventScreensShown);
+    EXPECT_GT(shown.table.eventScreensShown, 0);
+    // The screens were drawn for the one table only.
+    EXPECT_FALSE(shown.table.lastEventScreen.name.empty());
+    EXPECT_TRUE(quiet.table.lastEventScreen.name.empty());
 }
 
 }  // namespace

@@ -5,16 +5,26 @@
 namespace tycorra {
 
 namespace {
-constexpr std::array<int, 31> kCupPictures = {0, 3, 4, 3, 0, 1, 2, 1, 0, 3, 4, 3, 0, 1, 2, 1,
+constexpr std::array<int, kDiceCupFrames> kCupPictures = {0, 3, 4, 3, 0, 1, 2, 1, 0, 3, 4, 3, 0, 1, 2, 1,
                                               0, 3, 4, 4, 5, 6, 7, 9, 10, 11, 10, 12, 13, 14, 15};
 
-int FrameDurationMs(int n, RandomSource& looks) {
+// How long frame n lasts; frame kDiceAppearFrame's pause is drawn for each throw instead.
+constexpr int FixedDurationMs(int n) {
     if (n <= 16) return 25;
     if (n <= 25) return 3 * n + 15;
-    if (n == kDiceAppearFrame) return 500 + static_cast<int>(looks.Draw() * 500);
     if (n <= 30) return 120 - 3 * n;
     return 0;  // frame 31 shows the small dice and ends the animation
 }
+
+// Every frame with its picture and fixed duration, laid out once.
+constexpr std::array<DiceCupFrame, kDiceCupFrames> kFixedFrames = [] {
+    std::array<DiceCupFrame, kDiceCupFrames> frames{};
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        frames[i] = {kCupPictures[i], n == kDiceAppearFrame ? 0 : FixedDurationMs(n)};
+    }
+    return frames;
+}();
 }  // namespace
 
 int CupPicture(int step) {
@@ -29,16 +39,13 @@ int DiceCupAnimation::TotalMs() const {
 
 DiceCupAnimation MakeDiceCupAnimation(RandomSource& looks) {
     DiceCupAnimation a;
-    a.frames.reserve(kCupPictures.size());
-    for (int n = 1; n <= static_cast<int>(kCupPictures.size()); ++n) {
-        a.frames.push_back({kCupPictures[static_cast<std::size_t>(n - 1)], FrameDurationMs(n, looks)});
-        if (n == kDiceAppearFrame) {
-            a.firstDieLeft = looks.Draw() < 0.5f;
-            for (int d = 0; d < 2; ++d) {
-                a.jitterX[static_cast<std::size_t>(d)] = static_cast<int>(looks.Draw() * 5);
-                a.jitterY[static_cast<std::size_t>(d)] = static_cast<int>(looks.Draw() * 5);
-            }
-        }
+    a.frames = kFixedFrames;
+    // Where the dice appear, the pause and then the dice's places are drawn, in this order.
+    a.frames[kDiceAppearFrame - 1].durationMs = 500 + static_cast<int>(looks.Draw() * 500);
+    a.firstDieLeft = looks.Draw() < 0.5f;
+    for (std::size_t d = 0; d < 2; ++d) {
+        a.jitterX[d] = static_cast<int>(looks.Draw() * 5);
+        a.jitterY[d] = static_cast<int>(looks.Draw() * 5);
     }
     return a;
 }

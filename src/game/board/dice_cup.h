@@ -3,7 +3,6 @@
 // where the two dice land. The screen plays it; the simulator adds up its length for the game clock.
 
 #include <array>
-#include <vector>
 
 #include "game/core/random.h"
 
@@ -14,8 +13,10 @@ struct DiceCupFrame {
     int durationMs;
 };
 
+constexpr std::size_t kDiceCupFrames = 31;
+
 struct DiceCupAnimation {
-    std::vector<DiceCupFrame> frames;  // 31 frames
+    std::array<DiceCupFrame, kDiceCupFrames> frames{};
     bool firstDieLeft = true;          // which of the two dice lies on the left
     std::array<int, 2> jitterX{};      // each big die's offset from its resting point, 0..4 pixels
     std::array<int, 2> jitterY{};

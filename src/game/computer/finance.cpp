@@ -172,7 +172,8 @@ namespace {
 // The company a take-over aims at: preferably the one that completes a group, else one of the group
 // the player is closest to completing.
 CompanyId TakeOverTarget(Play& play, Seat seat, int& notOwned) {
-    const auto view = ViewGroups(play, seat, [&](CompanyId c) { return CanTakeOver(play.state, c, seat); });
+    const auto allowed = TakeOverChoices(play.state, seat);
+    const auto view = ViewGroups(play, seat, [&](CompanyId c) { return allowed[CompanyIndex(c)]; });
     auto chance = [](GroupId g) {
         const int n = Number(g);
         return n == 4 ? 0.2 : n == 5 ? 0.4 : n == 6 ? 0.6 : n == 7 ? 0.8 : -1.0;

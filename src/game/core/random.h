@@ -24,17 +24,19 @@ public:
     // Defined here so that a caller holding the generator itself (Play) draws without a call.
     float Draw() override {
         // 24 random bits give every float of the form k / 2^24, all exact in single precision and below 1.
-        return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f);
+        // They are SplitMix64's top 24 bits: its last step, z ^ (z >> 31), leaves the top 31 bits as they
+        // are, so it is skipped. The bits fit an int, whose conversion to float is a single instruction.
+        return static_cast<float>(static_cast<std::int32_t>(MixedHigh() >> 40)) * (1.0f / 16777216.0f);
     }
     void Reseed(std::uint64_t seed) { state_ = seed; }
 
 private:
-    // SplitMix64: small, fast and identical on every platform, so a seed means the same game everywhere.
-    std::uint64_t Next() {
+    // SplitMix64 (small, fast and identical on every platform, so a seed means the same game everywhere)
+    // but for its last step, which changes none of the top 31 bits.
+    std::uint64_t MixedHigh() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
+        return (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     }
     std::uint64_t state_;
 };

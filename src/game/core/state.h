@@ -134,6 +134,16 @@ public:
     const Quantity& Shares(Seat seat, CompanyId company) const {
         return shares_[SeatIndex(seat)][CompanyIndex(company)];
     }
+    // Whether any seat holds shares of the company: asked for every company every market period.
+    bool AnyHolder(CompanyId company) const {
+        const std::size_t c = CompanyIndex(company);
+        for (std::size_t seat = 1; seat <= kSeats; ++seat)
+            if (shares_[seat][c] > Quantity()) return true;
+        return false;
+    }
+    // A seat's holdings of every company, by company number (element 0 unused): for the loops that value
+    // all of them.
+    const std::array<Quantity, kCompanies + 1>& SharesOf(Seat seat) const { return shares_[SeatIndex(seat)]; }
     Money& ShareCost(Seat seat, CompanyId company) { return shareCost_[SeatIndex(seat)][CompanyIndex(company)]; }
     const Money& ShareCost(Seat seat, CompanyId company) const {
         return shareCost_[SeatIndex(seat)][CompanyIndex(company)];

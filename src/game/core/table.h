@@ -159,6 +159,10 @@ class Table {
 public:
     virtual ~Table() = default;
 
+    // Whether anyone sees the event screens. A table that shows nothing (the simulator's) gets the same
+    // game, with the same buttons, answers and animation lengths, but the rules spare it the texts and
+    // the pictures' numbers of the screens they would have drawn.
+    virtual bool ShowsScreens() const { return true; }
     // A log entry was appended (the entry is already in Play::log).
     virtual void LogAdded(const Play&, const LogLine&) {}
     // The message box. Returns true for the first answer of a yes/no question (and for OK).

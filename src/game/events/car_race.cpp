@@ -107,22 +107,28 @@ bool CarRaceSession::Open(const RaceRow& row) const {
 }
 
 void CarRaceSession::Refresh() {
+    view_.buttons.resize(2);
+    for (const RaceRow& row : rows_) {
+        for (int car = 1; car <= 3; ++car) {
+            ScreenButton picture{kCarColours[static_cast<std::size_t>(car - 1)], Open(row)};
+            picture.selected = row.car == car;
+            view_.buttons.push_back(picture);
+        }
+    }
+    if (play_.table.ShowsScreens()) DrawTexts();
+}
+
+void CarRaceSession::DrawTexts() {
     view_.caption.clear();
     if (raced_)
         view_.caption = std::string("The race was won\nby the ") +
                         kCarColours[static_cast<std::size_t>(race_.winner - 1)] + " car!";
-    view_.buttons.resize(2);
     view_.lines.clear();
     view_.fields.clear();
     for (const RaceRow& row : rows_) {
         const PlayerRecord& p = play_.Player(row.seat);
         view_.lines.push_back("On which car does " + p.Name + " bet?");
         view_.fields.push_back(InputField{StakeQuestion(p), row.stake, Open(row), 0, true});
-        for (int car = 1; car <= 3; ++car) {
-            ScreenButton picture{kCarColours[static_cast<std::size_t>(car - 1)], Open(row)};
-            picture.selected = row.car == car;
-            view_.buttons.push_back(picture);
-        }
     }
     for (std::size_t i = 0; i < rows_.size(); ++i) view_.lines.push_back(i < results_.size() ? results_[i] : "");
 }
@@ -175,10 +181,12 @@ void CarRaceSession::Drive() {
     PlaySound(play_, Sound::CarRace);
     race_ = DriveRace(play_.rnd);
     raced_ = true;
+    // A table that shows nothing gets the race's length without the cars' places.
+    const bool shown = play_.table.ShowsScreens();
     view_.animation.clear();
     view_.animation.reserve(race_.ticks.size());
     for (const auto& tick : race_.ticks)
-        view_.animation.push_back(AnimationFrame{kRaceTickMs, {tick[0], tick[1], tick[2]}});
+        view_.animation.push_back(AnimationFrame{kRaceTickMs, shown ? std::vector<int>{tick[0], tick[1], tick[2]} : std::vector<int>{}});
     Settle();
     view_.buttons[kDrive].visible = false;
     view_.buttons[kOk].visible = true;

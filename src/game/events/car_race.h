@@ -66,6 +66,8 @@ private:
     void Drive();
     void Settle();
     void Refresh();
+    // The caption, the questions, the stakes and the results: what only a screen shows.
+    void DrawTexts();
     bool Open(const RaceRow& row) const;  // a human's row that still takes a car and a stake
 
     Play& play_;

@@ -14,7 +14,8 @@ namespace {
 constexpr int kAbove21 = 22;
 
 // The cup's steps 1..31; the die is drawn at step 26, which is followed by a pause drawn from the looks.
-std::vector<AnimationFrame> CupAnimation(int totalBefore, RandomSource& looks) {
+// A table that shows nothing gets the steps' lengths without their pictures.
+std::vector<AnimationFrame> CupAnimation(int totalBefore, RandomSource& looks, bool shown) {
     constexpr int kSteps = 31;
     std::vector<AnimationFrame> frames;
     frames.reserve(kSteps);
@@ -30,7 +31,7 @@ std::vector<AnimationFrame> CupAnimation(int totalBefore, RandomSource& looks) {
             ms = 100 - static_cast<int>(n * 2.5);
         else
             ms = 0;
-        frames.push_back(AnimationFrame{ms, {n, CupPicture(n)}});
+        frames.push_back(AnimationFrame{ms, shown ? std::vector<int>{n, CupPicture(n)} : std::vector<int>{}});
     }
     return frames;
 }
@@ -82,19 +83,8 @@ std::vector<PlanLine> DiceGameSession::PricePlan() const {
 }
 
 void DiceGameSession::Refresh() {
-    view_.lines.clear();
-    for (const PlanLine& line : PricePlan())
-        view_.lines.push_back(PlanLabel(line.total) + "  " + FormatDollars(line.amount));
-    view_.lines.push_back(throws_ > 0 ? "= " + std::to_string(total_) : "");
-    view_.figures.assign(dice_.begin(), dice_.end());
-    for (const PlanLine& line : PricePlan()) view_.figures.push_back(static_cast<int>(line.mark));
     // A human throws until 21; a computer's buttons stay disabled but for the stop it decided on.
     view_.buttons = {ScreenButton{"Throw", !computer_ && total_ < 21}, ScreenButton{"Stop", !computer_ || standing_}};
-    // Enter and Space throw while a throw is possible; once it is not, Escape and Enter stop.
-    if (view_.buttons[kThrow].enabled)
-        view_.keys = {{ScreenKey::Enter, {kThrow}}, {ScreenKey::Space, {kThrow}}};
-    else
-        view_.keys = {{ScreenKey::Enter, {kStop}}, {ScreenKey::Escape, {kStop}}};
     if (computer_) {
         view_.computerAnswer = standing_ ? kStop : kThrow;
         view_.computerDelayMs = interval_;
@@ -102,6 +92,21 @@ void DiceGameSession::Refresh() {
         view_.computerAnswer = total_ <= 16 ? kThrow : kStop;
         view_.computerDelayMs = 0;
     }
+    if (play_.table.ShowsScreens()) DrawPlan();
+}
+
+void DiceGameSession::DrawPlan() {
+    view_.lines.clear();
+    const std::vector<PlanLine> plan = PricePlan();
+    for (const PlanLine& line : plan) view_.lines.push_back(PlanLabel(line.total) + "  " + FormatDollars(line.amount));
+    view_.lines.push_back(throws_ > 0 ? "= " + std::to_string(total_) : "");
+    view_.figures.assign(dice_.begin(), dice_.end());
+    for (const PlanLine& line : plan) view_.figures.push_back(static_cast<int>(line.mark));
+    // Enter and Space throw while a throw is possible; once it is not, Escape and Enter stop.
+    if (view_.buttons[kThrow].enabled)
+        view_.keys = {{ScreenKey::Enter, {kThrow}}, {ScreenKey::Space, {kThrow}}};
+    else
+        view_.keys = {{ScreenKey::Enter, {kStop}}, {ScreenKey::Escape, {kStop}}};
 }
 
 void DiceGameSession::Press(int button) {
@@ -129,7 +134,7 @@ void DiceGameSession::Throw() {
     PlaySound(play_, Variant(Sound::DiceCup, static_cast<int>(play_.looks.Draw() * kDiceCupSounds)));
     const bool animate = play_.options.DiceAnimation && !play_.Game().ExitRequested;
     int die = DrawRange(play_.rnd, 1, 6);
-    view_.animation = animate ? CupAnimation(total_, play_.looks) : std::vector<AnimationFrame>{};
+    view_.animation = animate ? CupAnimation(total_, play_.looks, play_.table.ShowsScreens()) : std::vector<AnimationFrame>{};
     dice_[static_cast<std::size_t>(std::min(throws_, kDicePlaces - 1))] = die;
     ++throws_;
     total_ += die;

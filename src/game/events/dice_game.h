@@ -51,6 +51,8 @@ private:
     void Throw();
     void Stop();
     void Refresh();
+    // The price plan's lines, the dice and the keys: what only a screen shows.
+    void DrawPlan();
 
     Play& play_;
     EventScreen view_;

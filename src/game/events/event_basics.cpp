@@ -54,7 +54,7 @@ int ComputerDelay(const Play& play, int milliseconds) {
 void ShowOkScreen(Play& play, EventScreen screen, int computerDelayMs) {
     screen.buttons = {ScreenButton{"OK"}};
     screen.computerAnswer = 0;
-    screen.keys = ClosingKeys(0);
+    if (play.table.ShowsScreens()) screen.keys = ClosingKeys(0);
     screen.computerDelayMs = ComputerDelay(play, computerDelayMs);
     play.table.ShowEventScreen(play, screen);
     PlaySound(play, Sound::Click);

@@ -25,7 +25,9 @@ bool Distinct(BondLoan loan, const std::vector<int>& series, std::vector<int>& o
 int SeriesNumber(float draw) { return static_cast<int>(std::floor(draw * 1000.0f)) + 1000; }
 
 // Each place ticks 20 times, slowing down, before its number stands; the last tick shows the drawn number.
+// A table that shows nothing gets the ticks' lengths without the numbers (the looks are drawn all the same).
 std::vector<AnimationFrame> DrawingAnimation(Play& play, const std::array<int, kDrawnNumbers>& numbers) {
+    const bool drawn = play.table.ShowsScreens();
     constexpr int kTicks = 20;
     std::vector<AnimationFrame> frames;
     frames.reserve(kDrawnNumbers * kTicks);
@@ -35,7 +37,8 @@ std::vector<AnimationFrame> DrawingAnimation(Play& play, const std::array<int, k
             const int ms = tick > 1 ? (before > 14 ? before * 5 : before * 2 + 20) : place == 0 ? 500 : 150;
             const int shown =
                 tick == kTicks ? numbers[static_cast<std::size_t>(place)] : SeriesNumber(play.looks.Draw());
-            frames.push_back({ms, {place, shown}, tick == 1 ? Sound::BondDrawing : Sound::None});
+            frames.push_back({ms, drawn ? std::vector<int>{place, shown} : std::vector<int>{},
+                              tick == 1 ? Sound::BondDrawing : Sound::None});
         }
     return frames;
 }
@@ -155,18 +158,22 @@ std::string BondWinText(int wins) { return wins == 0 ? "You didn't win!" : Forma
 BondDrawingSession::BondDrawingSession(Play& play) : play_(play), result_(DrawBonds(play)) {
     view_.name = screen_names::kBondDrawing;
     view_.picture = "illustr/bonds";
+    view_.buttons = {ScreenButton{"OK"}};
+    view_.computerDelayMs = ComputerDelay(play, 4000);
+    view_.animation = DrawingAnimation(play, result_.numbers);
+    if (play.table.ShowsScreens()) DrawTexts();
+}
+
+void BondDrawingSession::DrawTexts() {
     view_.caption = "Bond drawing!";
     view_.lines.push_back("Drawings apply to all bond loans. There are " + FormatAmount(1000LL) + " prizes of " +
                           FormatDollars(kBondPrize) + " each!");
     // "Winners": one row per player in the game, the name and the prize separated by a tab.
     view_.lines.push_back("Winners");
     for (Seat s : AllSeats())
-        if (play.IsActive(s))
-            view_.lines.push_back(play.Player(s).Name + "\t" + BondWinText(result_.wins[SeatIndex(s)]));
-    view_.buttons = {ScreenButton{"OK"}};
+        if (play_.IsActive(s))
+            view_.lines.push_back(play_.Player(s).Name + "\t" + BondWinText(result_.wins[SeatIndex(s)]));
     view_.keys = ClosingKeys(0);
-    view_.computerDelayMs = ComputerDelay(play, 4000);
-    view_.animation = DrawingAnimation(play, result_.numbers);
     view_.figures.assign(result_.numbers.begin(), result_.numbers.end());
 }
 

@@ -91,6 +91,9 @@ public:
     const BondDrawingResult& Result() const { return result_; }
 
 private:
+    // The caption, the winners' rows, the keys and the drawn numbers: what only a screen shows.
+    void DrawTexts();
+
     Play& play_;
     BondDrawingResult result_;
     EventScreen view_;

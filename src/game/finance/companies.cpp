@@ -64,11 +64,15 @@ Money CompanyValue(const State& state, CompanyId company) {
     return state.Company(company).SitePrice + InfraValue(state, company);
 }
 
-bool CanTakeOver(const State& state, CompanyId company, Seat seat) {
-    if (!IsCompany(company)) return false;
+namespace {
+
+bool InOtherHands(const State& state, CompanyId company, Seat seat) {
     const Seat owner = state.Company(company).Owner;
-    if (owner == kNoSeat || owner == seat) return false;
-    const GroupId group = GroupOf(company);
+    return owner != kNoSeat && owner != seat;
+}
+
+// Whether the seat may take over the group's companies in other hands: the same for every one of them.
+bool GroupOpenToTakeOver(const State& state, GroupId group, Seat seat) {
     const GroupOwners owned = OwnedInGroup(state, group);
     // A complete group cannot be broken up, and a player with two or more of the group may complete it.
     for (Seat s : AllSeats())
@@ -78,6 +82,25 @@ bool CanTakeOver(const State& state, CompanyId company, Seat seat) {
     for (Seat s : AllSeats())
         if (s != seat && state.IsActive(s) && OwnedBy(owned, s) >= 2) return false;
     return true;
+}
+
+}  // namespace
+
+bool CanTakeOver(const State& state, CompanyId company, Seat seat) {
+    return IsCompany(company) && InOtherHands(state, company, seat) && GroupOpenToTakeOver(state, GroupOf(company), seat);
+}
+
+std::array<bool, kCompanies + 1> TakeOverChoices(const State& state, Seat seat) {
+    std::array<bool, kCompanies + 1> allowed{};
+    for (GroupId g : AllGroups()) {
+        bool any = false;
+        for (CompanyId c = FirstCompanyOf(g); c <= LastCompanyOf(g); ++c)
+            any |= allowed[CompanyIndex(c)] = InOtherHands(state, c, seat);
+        // The group's rule is weighed only when it has a company in other hands.
+        if (any && !GroupOpenToTakeOver(state, g, seat))
+            for (CompanyId c = FirstCompanyOf(g); c <= LastCompanyOf(g); ++c) allowed[CompanyIndex(c)] = false;
+    }
+    return allowed;
 }
 
 bool CanSellCompany(const State& state, CompanyId company, Seat seat) {

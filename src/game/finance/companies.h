@@ -21,6 +21,8 @@ Money InfraValue(const State& state, CompanyId company);
 Money CompanyValue(const State& state, CompanyId company);
 
 bool CanTakeOver(const State& state, CompanyId company, Seat seat);
+// CanTakeOver for every company at once, by company number (element 0 unused).
+std::array<bool, kCompanies + 1> TakeOverChoices(const State& state, Seat seat);
 bool CanSellCompany(const State& state, CompanyId company, Seat seat);
 
 // The figures of an application with bid step p, in whole dollars.

@@ -105,15 +105,18 @@ void ChargeExpense(Play& play, Seat seat, Money amount, Rerating chances) {
     }
 }
 
+Money SharesValue(const State& state, Seat seat) {
+    const auto& holdings = state.holdings.SharesOf(seat);
+    Money value;
+    // Most holdings are empty, and nothing is worth nothing at any price.
+    for (std::size_t c = 1; c <= kCompanies; ++c)
+        if (holdings[c] != Quantity()) value += holdings[c] * state.companies[c].SharePrice;
+    return value;
+}
+
 void RevalueShares(State& state) {
-    for (Seat s : AllSeats()) {
-        if (!state.IsActive(s)) continue;
-        Money value;
-        for (CompanyId c : AllCompanies())
-            value += state.holdings.Shares(s, c) *
-                     state.Company(c).SharePrice;
-        RevalueAsset(state.Player(s), Asset::Shares, value);
-    }
+    for (Seat s : AllSeats())
+        if (state.IsActive(s)) RevalueAsset(state.Player(s), Asset::Shares, SharesValue(state, s));
 }
 
 void ApplyShareEvent(Play& play, CompanyId company) {

@@ -59,6 +59,8 @@ void ChargeExpense(Play& play, Seat seat, Money amount, Rerating chances);
 void ApplyShareEvent(Play& play, CompanyId company);
 // Revalues every active player's SharesValue at the current prices, keeping the fortunes in step.
 void RevalueShares(State& state);
+// What a seat's shares are worth at the current prices.
+Money SharesValue(const State& state, Seat seat);
 
 // Whether the player holds shares of any company.
 bool HasShares(const State& state, Seat seat);

@@ -80,13 +80,14 @@ std::string Trimmed(const std::string& text) {
 }
 
 // Night icons light one per tick: the first after 1,500 ms, then faster on a site with a tall main building.
-std::vector<AnimationFrame> NightsAnimation(int mainBuilding, int icons, int nights) {
+// A table that shows nothing gets the nights' lengths without the icons.
+std::vector<AnimationFrame> NightsAnimation(int mainBuilding, int icons, int nights, bool shown) {
     std::vector<AnimationFrame> frames;
     frames.reserve(static_cast<std::size_t>(std::max(nights, 0)));
     for (int lit = 1; lit <= nights; ++lit) {
         const int count = lit - 1;
         const int ms = count == 0 ? 1500 : mainBuilding < 3 ? count * 100 + 800 : count * 70 + 500;
-        frames.push_back({ms, {icons, lit}, Sound::None});
+        frames.push_back({ms, shown ? std::vector<int>{icons, lit} : std::vector<int>{}, Sound::None});
     }
     return frames;
 }
@@ -275,29 +276,37 @@ void PayVisitorFee(Play& play, Seat payer, CompanyId company, int nights, Money 
 
 VisitorFeeSession::VisitorFeeSession(Play& play)
     : play_(play), seat_(play.Game().CurrentPlayer), company_(play.Game().LandedCompany) {
-    const CompanyRecord& c = play.Company(company_);
     view_.name = screen_names::kVisitorsFee;
     view_.picture = "illustr/payvisit";
-    view_.caption = "Welcome to " + c.Name + "!";
-    view_.lines.push_back("The business owner is " + play.Player(c.Owner).Name);
     view_.buttons = {ScreenButton{"OK"}};
-    view_.keys = ClosingKeys(0);
     view_.answersDuringAnimation = true;  // the nights are drawn already: OK pays them at once
     view_.computerDelayMs = ComputerDelay(play, 4000);
     feePerNight_ = VisitorFeePerNight(play.state, company_);
     if (feePerNight_ <= Money()) {
-        view_.lines.push_back("No buildings -\nno visitor's fee!");
         view_.openingSound = Sound::NoFee;
+    } else {
+        feeClass_ = FeeClass(play.state, company_);
+        nights_ = DrawNights(play, feeClass_);
+        view_.openingSound = Sound::Fee;
+        view_.animation = NightsAnimation(play.Company(company_).MainBuilding, 2 * feeClass_, nights_,
+                                          play.table.ShowsScreens());
+    }
+    if (play.table.ShowsScreens()) DrawTexts();
+}
+
+void VisitorFeeSession::DrawTexts() {
+    const CompanyRecord& c = play_.Company(company_);
+    view_.caption = "Welcome to " + c.Name + "!";
+    view_.lines.push_back("The business owner is " + play_.Player(c.Owner).Name);
+    view_.keys = ClosingKeys(0);
+    if (feePerNight_ <= Money()) {
+        view_.lines.push_back("No buildings -\nno visitor's fee!");
         return;
     }
-    const int feeClass = FeeClass(play.state, company_);
-    nights_ = DrawNights(play, feeClass);
-    view_.openingSound = Sound::Fee;
-    view_.lines.push_back("The number of nights " + play.Player(seat_).Name + " stays");
+    view_.lines.push_back("The number of nights " + play_.Player(seat_).Name + " stays");
     view_.lines.push_back("This visit costs you");
     view_.lines.push_back(FormatDollars(feePerNight_ * nights_));
-    view_.animation = NightsAnimation(c.MainBuilding, 2 * feeClass, nights_);
-    view_.figures = {2 * feeClass, nights_};
+    view_.figures = {2 * feeClass_, nights_};
 }
 
 void VisitorFeeSession::Press(int button) {

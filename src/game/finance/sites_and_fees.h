@@ -79,10 +79,14 @@ public:
     int Nights() const { return nights_; }
 
 private:
+    // The caption, the lines, the keys and the night icons: what only a screen shows.
+    void DrawTexts();
+
     Play& play_;
     Seat seat_;
     CompanyId company_;
     Money feePerNight_;
+    int feeClass_ = 0;
     int nights_ = 0;
     EventScreen view_;
     bool closed_ = false;

@@ -60,12 +60,20 @@ bool SettleBankPass(Play& play) {
 std::string BankPassText(const Play& play) {
     const BankPassRecord& pass = play.bankPass;
     const bool large = play.ui.LargeLayout;
-    std::string text = play.Player(pass.Seat).Name + (large ? " has passed Tycorra Bank:" : " has passed the bank:");
-    text += "\n   Salary: " + FormatDollars(pass.Salary);
-    text += "\n   Cash interest: " + FormatDollars(pass.CashInterest);
-    text += "\n   Bonds interest: " + FormatDollars(pass.BondInterest);
-    text += "\n   Loans interest: " + FormatDollars(pass.LoanInterest);
-    if (large) text += "\n   Total: " + FormatDollars(pass.Salary + pass.CashInterest + pass.BondInterest - pass.LoanInterest);
+    // Written in place: a pass comes every few throws, and its lines are logged whoever reads them.
+    std::string text;
+    text.reserve(256);
+    auto line = [&](const char* label, Money amount) {
+        text += label;
+        text += FormatDollars(amount);
+    };
+    text += play.Player(pass.Seat).Name;
+    text += large ? " has passed Tycorra Bank:" : " has passed the bank:";
+    line("\n   Salary: ", pass.Salary);
+    line("\n   Cash interest: ", pass.CashInterest);
+    line("\n   Bonds interest: ", pass.BondInterest);
+    line("\n   Loans interest: ", pass.LoanInterest);
+    if (large) line("\n   Total: ", pass.Salary + pass.CashInterest + pass.BondInterest - pass.LoanInterest);
     return text;
 }
 

@@ -36,8 +36,9 @@ void ScaleCompany(Play& play, CompanyId company, int factor, bool reverse) {
     c.AskPrice = scale(c.AskPrice);
     c.LowPrice = c.SharePrice;
     c.HighPrice = c.AskPrice;
+    const std::size_t column = CompanyIndex(company);
     for (auto& period : play.state.market.PriceHistory) {
-        float& entry = period[CompanyIndex(company)];
+        float& entry = period[column];
         entry = reverse ? std::floor(entry * static_cast<float>(factor)) : entry / static_cast<float>(factor);
     }
 }
@@ -64,6 +65,9 @@ std::string SplitText(const State& s, CompanyId company, int factor, bool revers
            " new shares with the price of " + price + ".";
 }
 
+// Both kinds of split want the draw b above this.
+constexpr int kLeastSplitDraw = 80;
+
 int ReverseSplitFactor(Play& play, double price, int b) {
     if (price < 30 && b > 99) return static_cast<int>(Floor(play.Draw() * 3.0 + 2));
     if (price < 20 && b > 95) return static_cast<int>(Floor(play.Draw() * 4.0 + 2));
@@ -83,11 +87,7 @@ int SplitFactor(Play& play, double price, int b) {
 
 }  // namespace
 
-bool AnyShareholder(const State& state, CompanyId company) {
-    for (Seat seat : AllSeats())
-        if (state.holdings.Shares(seat, company) > Quantity()) return true;
-    return false;
-}
+bool AnyShareholder(const State& state, CompanyId company) { return state.holdings.AnyHolder(company); }
 
 void PayDividend(Play& play, CompanyId company, Money perShare) {
     for (Seat seat : AllSeats()) {
@@ -152,8 +152,9 @@ DividendNotice DividendSquare(Play& play) {
 }
 
 ShareAction SplitOrReverseSplit(Play& play, CompanyId company, bool silent, int* madeFactor) {
-    const double price = play.Company(company).SharePrice.ToDouble();
     const int b = static_cast<int>(Floor(play.Draw() * 100.0 + 1));
+    if (b <= kLeastSplitDraw) return ShareAction::None;  // most periods: no split of either kind, and no draw
+    const double price = play.Company(company).SharePrice.ToDouble();
     int factor = ReverseSplitFactor(play, price, b);
     const bool reverse = factor != 0;
     // A reverse split takes the place of the draw, so no split follows in the same period.

@@ -233,12 +233,54 @@ void RescaleSites(State& s, int percent) {
     for (Seat seat : AllSeats()) RevalueAsset(s.Player(seat), Asset::Sites, sites[SeatIndex(seat)]);
 }
 
+// Every amount a step of the price indexes may change, kept to be put back when the step fails: the
+// groups' costs and fees, the companies' site prices and main building costs and fees, and the players'
+// site and building values with their fortunes.
+class RescaledAmounts {
+public:
+    explicit RescaledAmounts(const State& s) : groups_(s.groups) {
+        for (std::size_t c = 0; c < companies_.size(); ++c) {
+            const CompanyRecord& co = s.companies[c];
+            companies_[c] = {co.SitePrice, co.MainBuildingCost, co.MainBuildingFee};
+        }
+        for (std::size_t p = 0; p < players_.size(); ++p) {
+            const PlayerRecord& pl = s.players[p];
+            players_[p] = {pl.SitesValue, pl.BuildingsValue, pl.Fortune};
+        }
+    }
+
+    void PutBack(State& s) const {
+        s.groups = groups_;
+        for (std::size_t c = 0; c < companies_.size(); ++c) {
+            CompanyRecord& co = s.companies[c];
+            co.SitePrice = companies_[c].sitePrice;
+            co.MainBuildingCost = companies_[c].mainBuildingCost;
+            co.MainBuildingFee = companies_[c].mainBuildingFee;
+        }
+        for (std::size_t p = 0; p < players_.size(); ++p) {
+            PlayerRecord& pl = s.players[p];
+            pl.SitesValue = players_[p].sitesValue;
+            pl.BuildingsValue = players_[p].buildingsValue;
+            pl.Fortune = players_[p].fortune;
+        }
+    }
+
+private:
+    struct CompanyAmounts {
+        Money sitePrice, mainBuildingCost, mainBuildingFee;
+    };
+    struct PlayerAmounts {
+        Money sitesValue, buildingsValue, fortune;
+    };
+    decltype(State::groups) groups_;
+    std::array<CompanyAmounts, kCompanies + 1> companies_{};
+    std::array<PlayerAmounts, kSeats + 1> players_{};
+};
+
 // Rescales the prices an index stands for. A step that would take an amount beyond the currency's range
 // (only reachable after many thousands of turns of inflation) is not made: everything stays as it was.
 bool Rescale(State& s, PriceIndex index, int percent) {
-    const auto groups = s.groups;
-    const auto companies = s.companies;
-    const auto players = s.players;
+    const RescaledAmounts before(s);
     try {
         switch (index) {
             case PriceIndex::Consumer: RescaleRents(s, percent); break;
@@ -247,9 +289,7 @@ bool Rescale(State& s, PriceIndex index, int percent) {
         }
         return true;
     } catch (const MoneyOverflow&) {
-        s.groups = groups;
-        s.companies = companies;
-        s.players = players;
+        before.PutBack(s);
         return false;
     }
 }
@@ -298,7 +338,7 @@ std::int32_t Stepped(std::int32_t index, int percent) {
 
 Money ScaleAmount(Money amount, int percent) {
     const std::int64_t whole = amount.FloorWhole();
-    const int digits = static_cast<int>(std::to_string(whole).size());
+    const int digits = WrittenWidth(whole);
     std::int64_t p = 1;
     for (int i = 3; i < digits; ++i) p *= 10;
     const std::int64_t leading = DivideFloor(whole, p);

@@ -87,7 +87,7 @@ std::int64_t Shrink(std::int64_t budget, std::int64_t divisor) { return DivideFl
 
 // Keeps the three leading digits of a share count: 123,456 becomes 123,000.
 std::int64_t ThreeLeadingDigits(std::int64_t q) {
-    const int digits = static_cast<int>(std::to_string(q).size());
+    const int digits = WrittenWidth(q);
     std::int64_t t = 1;
     for (int i = 3; i < digits; ++i) t *= 10;
     return DivideFloor(q, t) * t;

@@ -14,10 +14,11 @@ namespace {
 enum class Move { None, Up, Down };
 
 // What every company's move of a period shares: whether it is a game period or the silent warm-up with its
-// slightly smaller falls, and whether the market rose in the last period.
+// slightly smaller falls, whether the market rose in the last period, and the ring slot of its prices.
 struct PeriodKind {
     bool warmUp = false;
     bool marketRose = false;
+    std::size_t slot = 0;
 };
 
 int Slot(std::int32_t n) { return static_cast<int>(n % kMarketRing); }
@@ -136,20 +137,16 @@ void MovePrice(Play& play, CompanyRecord& c) {
     if (c.LowPrice > c.SharePrice) c.LowPrice = c.SharePrice;
 }
 
-// The price sums of a period in whole dollars, before and after the moves, and what each seat's shares
-// are worth at the new prices.
+// The price sums of a period in whole dollars, before and after the moves.
 struct Sums {
     std::int64_t before = 0;
     std::int64_t after = 0;
-    std::array<Money, kSeats + 1> shareValues{};
 };
 
-// One company's move of a period: direction, size class, market mode, crash and news, then the new price
-// and the holders' share values.
-void MoveCompany(Play& play, CompanyId w, MarketMode mode, bool crash, int adjustment, PeriodKind kind, Sums& sums) {
-    State& s = play.state;
-    MarketRecord& m = s.market;
-    CompanyRecord& c = s.Company(w);
+// One company's move of a period: direction, size class, market mode, crash and news, then the new price.
+void MoveCompany(Play& play, CompanyId w, MarketMode mode, bool crash, int adjustment, const PeriodKind& kind, Sums& sums) {
+    MarketRecord& m = play.state.market;
+    CompanyRecord& c = play.state.Company(w);
     const Money adjust = Dollars(adjustment);
     c.PriceChange += adjust;
     Move move = DrawDirection(play, c.PriceChange, kind.marketRose);
@@ -161,13 +158,36 @@ void MoveCompany(Play& play, CompanyId w, MarketMode mode, bool crash, int adjus
     c.PriceChange += adjust;
     sums.before += c.SharePrice.FloorWhole();
     MovePrice(play, c);
-    if (!kind.warmUp)
-        for (Seat seat : SeatsUpTo(s.game.PlayerCount)) {
-            const Quantity shares = s.holdings.Shares(seat, w);
-            if (s.IsActive(seat) && shares != Quantity()) sums.shareValues[SeatIndex(seat)] += shares * c.SharePrice;
-        }
     sums.after += c.SharePrice.FloorWhole();
-    m.PriceHistory[static_cast<std::size_t>(Slot(m.HistoryCount))][CompanyIndex(w)] = static_cast<float>(c.SharePrice.ToDouble());
+    m.PriceHistory[kind.slot][CompanyIndex(w)] = static_cast<float>(c.SharePrice.ToDouble());
+}
+
+// Every company's move of a period, in company order. A game period first pays a random dividend and
+// weighs a split or reverse split, which rescales the company's news; the warm-up weighs its splits
+// silently and has no news. Sums the prices before and after.
+Sums MoveCompanies(Play& play, MarketMode mode, bool crash, PriceAdjustments& adjustments, const PeriodKind& kind,
+                   PeriodEvents& events) {
+    Sums sums;
+    for (CompanyId w : AllCompanies()) {
+        if (!kind.warmUp && RandomDividend(play, w)) ++events.dividends;
+        // The news of this period was weighed on the price before any split: it is scaled with the price,
+        // so a split share moves by the same percentage as an unsplit one would.
+        int& adjustment = adjustments[CompanyIndex(w)];
+        int factor = 1;
+        switch (SplitOrReverseSplit(play, w, kind.warmUp, &factor)) {
+            case ShareAction::Split:
+                ++events.splits;
+                adjustment = static_cast<int>(DivideRoundEven(adjustment, factor));
+                break;
+            case ShareAction::ReverseSplit:
+                ++events.reverseSplits;
+                adjustment *= factor;
+                break;
+            case ShareAction::None: break;
+        }
+        MoveCompany(play, w, mode, crash, adjustment, kind, sums);
+    }
+    return sums;
 }
 
 bool MarketRose(const MarketRecord& m) { return m.PriceHistory[static_cast<std::size_t>(LastSlot(m.HistoryCount))][0] > 1.0f; }
@@ -229,14 +249,11 @@ MarketMode ChooseMarketMode(Play& play) {
 void WarmUpMarket(Play& play) {
     MarketRecord& m = play.state.market;
     for (m.HistoryCount = 0; m.HistoryCount <= kMarketRing - 1; ++m.HistoryCount) {
-        Sums sums;
         const MarketMode mode = ChooseMarketMode(play);
-        const PeriodKind kind{true, MarketRose(m)};
-        for (CompanyId w : AllCompanies()) {
-            SplitOrReverseSplit(play, w, true);
-            MoveCompany(play, w, mode, false, 0, kind, sums);
-        }
-        UpdateIndex(m, sums);
+        const PeriodKind kind{true, MarketRose(m), static_cast<std::size_t>(Slot(m.HistoryCount))};
+        PriceAdjustments noNews{};
+        PeriodEvents uncounted;
+        UpdateIndex(m, MoveCompanies(play, mode, false, noNews, kind, uncounted));
     }
     // The game starts from an index between 10 and 1000 (one at or below 100 is left as it is).
     const auto newest = static_cast<std::size_t>(kMarketRing - 1);
@@ -252,32 +269,14 @@ PeriodEvents UpdateSharePrices(Play& play) {
     MarketRecord& m = s.market;
     PeriodEvents events;
     events.crash = AnyCrash(play);
-    Sums sums;
     const MarketMode mode = ChooseMarketMode(play);
     PriceAdjustments adjustments{};
     ResolveNews(play, adjustments);
-    const PeriodKind kind{false, MarketRose(m)};
-    for (CompanyId w : AllCompanies()) {
-        if (RandomDividend(play, w)) ++events.dividends;
-        // The news of this period was weighed on the price before any split: it is scaled with the price,
-        // so a split share moves by the same percentage as an unsplit one would.
-        int& adjustment = adjustments[CompanyIndex(w)];
-        int factor = 1;
-        switch (SplitOrReverseSplit(play, w, false, &factor)) {
-            case ShareAction::Split:
-                ++events.splits;
-                adjustment = static_cast<int>(DivideRoundEven(adjustment, factor));
-                break;
-            case ShareAction::ReverseSplit:
-                ++events.reverseSplits;
-                adjustment *= factor;
-                break;
-            case ShareAction::None: break;
-        }
-        MoveCompany(play, w, mode, events.crash, adjustment, kind, sums);
-    }
-    UpdateIndex(m, sums);
-    for (Seat seat : AllSeats()) RevalueAsset(s.Player(seat), Asset::Shares, sums.shareValues[SeatIndex(seat)]);
+    const PeriodKind kind{false, MarketRose(m), static_cast<std::size_t>(Slot(m.HistoryCount))};
+    UpdateIndex(m, MoveCompanies(play, mode, events.crash, adjustments, kind, events));
+    // A seat out of the game holds shares worth nothing to it.
+    for (Seat seat : AllSeats())
+        RevalueAsset(s.Player(seat), Asset::Shares, s.IsActive(seat) ? SharesValue(s, seat) : Money());
     if (events.crash) CrashMessages(play);
     // Only ring slot 0 is tested, so the index is normally re-based once every 300 periods.
     if (m.IndexHistory[0] > Dollars(1000)) {
