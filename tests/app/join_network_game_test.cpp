@@ -1,0 +1,310 @@
+// Joining a network game from the desktop: the join screen's refusals and the host's (no host at the port,
+// a wrong code) show in the screen and lose nothing; a joined player's board shows the host's game, a throw
+// pressed on the board is played at the host, a site offer is answered in its screen, a screen waiting for
+// another seat cannot be pressed, and the host gone ends the game with a message. The host runs in a
+// thread of the test, as tycorra-host runs a game, so that the test can read its game.
+#include <QLabel>
+#include <QLineEdit>
+#include <QTcpServer>
+#include <QThread>
+#include <QtTest>
+
+#include "app_test_support.h"
+#include "app/board/action_button.h"
+#include "app/board/board_window.h"
+#include "app/core/main_menu.h"
+#include "app/core/message_box.h"
+#include "app/events/event_screen.h"
+#include "app/network/join_screen.h"
+#include "app/network/joined_event_screen.h"
+#include "app/network/joined_game.h"
+#include "app/presentation/picture_button.h"
+#include "app/presentation/time_scale.h"
+#include "game/events/event_basics.h"
+#include "game/network/join_form.h"
+#include "netplay/hosted_game.h"
+
+using namespace tycorra;
+using namespace tycorra::app;
+using testing::WhenShown;
+
+namespace {
+
+constexpr Seat kAnn{1}, kComputer{2};
+
+// One hosted game served on the loopback address from a thread of its own: seat 1 joins over the
+// network, seat 2 is a computer player at the host.
+class ThreadedHost {
+public:
+    explicit ThreadedHost(std::uint64_t seed = 7) {
+        anchor_ = new QObject;
+        anchor_->moveToThread(&thread_);
+        thread_.start();
+        InHost([this, seed] {
+            net::OpenGame game;
+            game.title = "Test table";
+            game.gameType = 4;
+            game.networkSeats = 1;
+            game.computerSeats = 1;
+            server_ = new QTcpServer;
+            server_->listen(QHostAddress::LocalHost, 0);
+            port_ = server_->serverPort();
+            game_ = new net::HostedGame(1, game, seed, {}, {}, [](const QString&) {});
+            error_ = game_->Start(TYCORRA_DATA_DIR);
+            code_ = game_->JoinCode();
+            QObject::connect(server_, &QTcpServer::newConnection, game_, [this] {
+                while (QTcpSocket* socket = server_->nextPendingConnection()) game_->TakeSocket(socket, {});
+            });
+        });
+    }
+    ~ThreadedHost() {
+        Stop();
+        anchor_->deleteLater();
+        thread_.quit();
+        thread_.wait();
+    }
+    // The host goes away, and with it every connection.
+    void Stop() {
+        InHost([this] {
+            delete server_;
+            delete game_;
+            server_ = nullptr;
+            game_ = nullptr;
+        });
+    }
+    // The game as the host holds it, read in its thread.
+    State Game() {
+        State state;
+        InHost([&] { state = game_->Game().state; });
+        return state;
+    }
+    quint16 Port() const { return port_; }
+    QString Code() const { return QString::fromStdString(code_); }
+    const std::optional<std::string>& Error() const { return error_; }
+
+private:
+    void InHost(const std::function<void()>& work) { QMetaObject::invokeMethod(anchor_, work, Qt::BlockingQueuedConnection); }
+
+    QThread thread_;
+    QObject* anchor_;
+    QTcpServer* server_ = nullptr;
+    net::HostedGame* game_ = nullptr;
+    quint16 port_ = 0;
+    std::string code_;
+    std::optional<std::string> error_;
+};
+
+void Retype(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+void FillIn(JoinScreen& screen, const QString& address, const QString& port, const QString& code, const QString& name) {
+    Retype(screen.Address(), address);
+    Retype(screen.Port(), port);
+    Retype(screen.Code(), code);
+    Retype(screen.Name(), name);
+}
+
+// A port nobody listens on: one the system gave out and took back.
+quint16 ClosedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Joins the host from the main menu as Ann; true once the board shows the host's game.
+bool JoinAsAnn(Program& program, ThreadedHost& host) {
+    WhenShown<JoinScreen>([&host](JoinScreen* screen) {
+        FillIn(*screen, "127.0.0.1", QString::number(host.Port()), host.Code(), "Ann");
+        QTest::mouseClick(screen->JoinButton(), Qt::LeftButton);
+    });
+    return JoinNetworkGameFromMenu(program);
+}
+
+}  // namespace
+
+class JoinNetworkGameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { SetTimeScale(0.01); }
+    void cleanup() { testing::CloseModalScreens(); }
+
+    // Each fault shows its message in the screen; the form stays as typed, the join may be tried again,
+    // and Cancel leaves without a game.
+    void joinFaultsShowInTheScreen_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << "no name" << QString(net::kJoinNameNeeded);
+        QTest::newRow("a port out of range") << "bad port" << QString(net::kPortNeeded);
+        QTest::newRow("a code of the wrong letters") << "bad code" << QString(net::kCodeUnreadable);
+        QTest::newRow("no host at the port") << "no host" << "Cannot reach the host at 127.0.0.1 port";
+        QTest::newRow("a code the host does not know") << "wrong code" << "code";
+    }
+    void joinFaultsShowInTheScreen() {
+        QFETCH(QString, what);
+        QFETCH(QString, message);
+        ThreadedHost host;
+        QVERIFY2(!host.Error(), host.Error().value_or("").c_str());
+        auto program = testing::MakeProgram();
+        program->Start();
+        JoinScreen screen(*program, {});
+        screen.show();
+        QString port = QString::number(host.Port()), code = host.Code(), name = "Ann";
+        if (what == "no name") name = "  ";
+        if (what == "bad port") port = "70000";
+        if (what == "bad code") code = "0O1IL-XYZ";
+        if (what == "no host") port = QString::number(ClosedPort());
+        // A code of the right form that is not this game's.
+        if (what == "wrong code") code = code.startsWith('A') ? "BBBBBBBB" : "AAAAAAAA";
+        FillIn(screen, "127.0.0.1", port, code, name);
+        QTest::mouseClick(screen.JoinButton(), Qt::LeftButton);
+        AWAIT(screen.Status()->text().contains(message) && !screen.Joining(), qPrintable("the message: " + message));
+        QCOMPARE(screen.Address()->text(), QString("127.0.0.1"));
+        QCOMPARE(screen.Port()->text(), port);
+        QCOMPARE(screen.Code()->text(), code);
+        QVERIFY(screen.JoinButton()->isEnabled());
+        QVERIFY(screen.isVisible());
+        QTest::mouseClick(screen.CancelButton(), Qt::LeftButton);
+        QCOMPARE(screen.result(), int(QDialog::Rejected));
+    }
+
+    // Cancel from the main menu's join: no game, the main menu stays.
+    void cancelReturnsToTheMenu() {
+        auto program = testing::MakeProgram();
+        program->Start();
+        AWAIT(program->Board(), "the game loaded after the menu");
+        WhenShown<JoinScreen>([](JoinScreen* screen) { QTest::keyClick(screen, Qt::Key_Escape); });
+        QVERIFY(!JoinNetworkGameFromMenu(*program));
+        QVERIFY(!program->Joined());
+        QVERIFY(program->Menu()->isVisible());
+        QVERIFY(!program->Board()->isVisible());
+    }
+
+    // The board shows the host's game; the throw pressed on it is played at the host; a site offer that
+    // waits for this player is answered in its screen and bought at the host.
+    void aJoinedPlayerPlaysTheHostsGame() {
+        ThreadedHost host;
+        QVERIFY2(!host.Error(), host.Error().value_or("").c_str());
+        auto program = testing::MakeProgram();
+        program->Start();
+        AWAIT(program->Board(), "the game loaded after the menu");
+        QVERIFY(JoinAsAnn(*program, host));
+        QVERIFY(program->Joined());
+        QVERIFY(program->Board()->isVisible());
+        QVERIFY(!program->Menu()->isVisible());
+        QVERIFY(program->Joined()->MySeat() == kAnn);
+
+        const State atHost = host.Game();
+        const Play& copy = program->GamePlay();
+        for (Seat seat : {kAnn, kComputer}) {
+            QCOMPARE(copy.Player(seat).Cash, atHost.Player(seat).Cash);
+            QCOMPARE(copy.Player(seat).Position, atHost.Player(seat).Position);
+            QCOMPARE(copy.Player(seat).Name, atHost.Player(seat).Name);
+        }
+        QCOMPARE(copy.Player(kAnn).Name, std::string("Ann"));
+
+        // Throws until a site is offered to Ann, every other screen of hers answered by its first button.
+        bool offered = false;
+        for (int throws = 0; throws < 40 && !offered; ++throws) {
+            AWAIT(copy.Game().CurrentPlayer == kAnn && !program->Joined()->Screen(), "Ann's turn");
+            const int before = host.Game().Player(kAnn).HistoryLength;
+            QTest::mouseClick(program->Board()->Button(0), Qt::LeftButton);
+            AWAIT(host.Game().Player(kAnn).HistoryLength > before || program->Joined()->Screen(), "the throw played at the host");
+            while (EventScreenDialog* screen = program->Joined()->Screen()) {
+                if (screen->objectName() == QString::fromStdString(screen_names::kSitePurchase)) {
+                    offered = true;
+                    break;
+                }
+                auto* button = *std::find_if(screen->Buttons().begin(), screen->Buttons().end(),
+                                             [](PictureButton* b) { return b->isVisible(); });
+                AWAIT(button->isEnabled() || program->Joined()->Screen() != screen, "the screen to wait for Ann");
+                if (program->Joined()->Screen() == screen) QTest::mouseClick(button, Qt::LeftButton);
+                AWAIT(program->Joined()->Screen() != screen, "the screen closed at the host");
+            }
+        }
+        QVERIFY2(offered, "a site offered to Ann");
+        const CompanyId company = host.Game().game.LandedCompany;
+        EventScreenDialog* offer = program->Joined()->Screen();
+        PictureButton* yes = offer->Buttons().at(1);
+        AWAIT(yes->isEnabled(), "the offer to wait for Ann");
+        QTest::mouseClick(yes, Qt::LeftButton);
+        // The company's new name, typed in the screen's box, goes to the host as it is typed and entered.
+        AWAIT(!offer->Fields().empty() && offer->Fields().front()->isVisible() && offer->Fields().front()->isEnabled(),
+              "the name box of the bought site");
+        QLineEdit* box = offer->Fields().front();
+        Retype(box, "Ann's Mill");
+        PictureButton* ok = offer->Buttons().at(0);
+        AWAIT(ok->isEnabled(), "OK under the typed name");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        AWAIT(host.Game().Company(company).Owner == kAnn, "the site bought at the host");
+        QCOMPARE(host.Game().Company(company).Name, std::string("Ann's Mill"));
+        AWAIT(program->GamePlay().Company(company).Owner == kAnn, "the site Ann's on her board");
+        AWAIT(!program->Joined()->Screen(), "the offer closed");
+    }
+
+    // A screen that waits for another seat is shown to watch: nothing in it can be pressed or typed, and
+    // no press reaches the host.
+    void aScreenForAnotherSeatCannotBePressed() {
+        auto program = testing::MakeProgram();
+        program->Start();
+        AWAIT(program->Board(), "the game loaded after the menu");
+        net::ScreenMessage message;
+        message.waitsFor = kComputer;
+        message.view.name = screen_names::kSitePurchase;
+        message.view.lines = {"The site costs $1,000.", ""};
+        message.view.buttons = {{"OK", false, false, false}, {"Yes", true, true, false}, {"No", true, true, false}};
+        message.view.keys = {{ScreenKey::Yes, {1}}, {ScreenKey::No, {2}}};
+        std::vector<net::Request> sent;
+        JoinedEventScreen watched(message, kAnn, [&sent](const net::Request& request) { sent.push_back(request); });
+        EventScreenDialog dialog(*program, watched);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (PictureButton* button : dialog.Buttons()) QVERIFY(!button->isEnabled());
+        QTest::mouseClick(dialog.Buttons().at(1), Qt::LeftButton);
+        QTest::keyClick(&dialog, Qt::Key_Y);
+        QVERIFY(sent.empty());
+
+        // The same screen waiting for this seat takes one press, and stands still until the host answers.
+        message.waitsFor = kAnn;
+        watched.Follow(message);
+        dialog.FollowSession();
+        QVERIFY(dialog.Buttons().at(1)->isEnabled());
+        QTest::keyClick(&dialog, Qt::Key_Y);
+        QTest::keyClick(&dialog, Qt::Key_N);
+        QCOMPARE(sent.size(), std::size_t(1));
+        QCOMPARE(std::get<net::ScreenPress>(sent.front()).button, 1);
+        QVERIFY(!dialog.Buttons().at(2)->isEnabled());
+        // Refused, the screen may be answered again.
+        watched.AnswerRefused();
+        dialog.FollowSession();
+        QVERIFY(dialog.Buttons().at(2)->isEnabled());
+    }
+
+    // The host gone: the board closes, the main menu returns, and the player is told why.
+    void theHostGoneEndsTheGame() {
+        auto host = std::make_unique<ThreadedHost>();
+        QVERIFY2(!host->Error(), host->Error().value_or("").c_str());
+        auto program = testing::MakeProgram();
+        program->Start();
+        AWAIT(program->Board(), "the game loaded after the menu");
+        QVERIFY(JoinAsAnn(*program, *host));
+        QString told;
+        WhenShown<MessageBox>([&told](MessageBox* box) {
+            told = box->Text();
+            QTest::mouseClick(box->OkButton(), Qt::LeftButton);
+        });
+        host->Stop();
+        AWAIT(!told.isEmpty(), "the message of the game's end");
+        QVERIFY2(told.contains("closed the connection"), qPrintable(told));
+        QVERIFY(!program->Joined());
+        QVERIFY(program->Menu()->isVisible());
+        QVERIFY(!program->Board()->isVisible());
+    }
+};
+
+QTEST_MAIN(JoinNetworkGameTest)
+#include "join_network_game_test.moc"
