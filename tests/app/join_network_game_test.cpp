@@ -14,15 +14,18 @@
 #include "app/board/board_window.h"
 #include "app/core/main_menu.h"
 #include "app/core/message_box.h"
+#include "app/core/screen_placement.h"
 #include "app/events/event_screen.h"
 #include "app/network/join_screen.h"
 #include "app/network/joined_event_screen.h"
 #include "app/network/joined_game.h"
 #include "app/presentation/picture_button.h"
 #include "app/presentation/time_scale.h"
+#include "game/board/turn_phase.h"
 #include "game/events/event_basics.h"
 #include "game/network/join_form.h"
 #include "netplay/hosted_game.h"
+#include "netplay/player_client.h"
 
 using namespace tycorra;
 using namespace tycorra::app;
@@ -33,7 +36,8 @@ namespace {
 constexpr Seat kAnn{1}, kComputer{2};
 
 // One hosted game served on the loopback address from a thread of its own: seat 1 joins over the
-// network, seat 2 is a computer player at the host.
+// network, seat 2 is a computer player at the host. A test ends it before its player leaves (a host whose
+// network seat is gone plays the game on for it), and while no screen waits for the player.
 class ThreadedHost {
 public:
     explicit ThreadedHost(std::uint64_t seed = 7) {
@@ -124,6 +128,39 @@ bool JoinAsAnn(Program& program, ThreadedHost& host) {
     return JoinNetworkGameFromMenu(program);
 }
 
+// Ann's throw, pressed on the board once it is her turn; the event screen it opened, if any.
+EventScreenDialog* ThrowUntilAScreen(Program& program, ThreadedHost& host) {
+    const Play& copy = program.GamePlay();
+    [&] { AWAIT(copy.Game().CurrentPlayer == kAnn && !program.Joined()->Screen(), "Ann's turn"); }();
+    const int before = host.Game().Player(kAnn).HistoryLength;
+    QTest::mouseClick(program.Board()->Button(0), Qt::LeftButton);
+    // The throw is played at the host: a screen opens for Ann, or the turn comes back to her.
+    [&] {
+        AWAIT(program.Joined()->Screen() || (copy.Player(kAnn).HistoryLength > before && copy.Game().CurrentPlayer == kAnn && !Busy(copy.Game())),
+              "the throw played at the host");
+    }();
+    return program.Joined()->Screen();
+}
+
+// Presses the first button shown once the screen waits for Ann; the screen open after the host took the
+// press (the same one at its next step, or the next screen), if any.
+EventScreenDialog* AnswerWithTheFirstButton(Program& program, EventScreenDialog* screen) {
+    const net::PlayerSession& session = program.Joined()->Client().Session();
+    auto* button = *std::find_if(screen->Buttons().begin(), screen->Buttons().end(), [](PictureButton* b) { return b->isVisible(); });
+    [&] { AWAIT(button->isEnabled() || program.Joined()->Screen() != screen, "the screen to wait for Ann"); }();
+    if (program.Joined()->Screen() != screen) return program.Joined()->Screen();
+    const std::size_t views = session.ScreenViews();
+    QTest::mouseClick(button, Qt::LeftButton);
+    [&] { AWAIT(program.Joined()->Screen() != screen || session.ScreenViews() > views, "the host's answer to the press"); }();
+    return program.Joined()->Screen();
+}
+
+// What is on the screen, when there is one to grab (not offscreen).
+void SaveWholeScreen(const QString& name) {
+    if (QGuiApplication::platformName() == "offscreen") return;
+    testing::SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), name);
+}
+
 }  // namespace
 
 class JoinNetworkGameTest : public QObject {
@@ -187,9 +224,9 @@ private slots:
     // The board shows the host's game; the throw pressed on it is played at the host; a site offer that
     // waits for this player is answered in its screen and bought at the host.
     void aJoinedPlayerPlaysTheHostsGame() {
+        auto program = testing::MakeProgram();
         ThreadedHost host;
         QVERIFY2(!host.Error(), host.Error().value_or("").c_str());
-        auto program = testing::MakeProgram();
         program->Start();
         AWAIT(program->Board(), "the game loaded after the menu");
         QVERIFY(JoinAsAnn(*program, host));
@@ -210,20 +247,12 @@ private slots:
         // Throws until a site is offered to Ann, every other screen of hers answered by its first button.
         bool offered = false;
         for (int throws = 0; throws < 40 && !offered; ++throws) {
-            AWAIT(copy.Game().CurrentPlayer == kAnn && !program->Joined()->Screen(), "Ann's turn");
-            const int before = host.Game().Player(kAnn).HistoryLength;
-            QTest::mouseClick(program->Board()->Button(0), Qt::LeftButton);
-            AWAIT(host.Game().Player(kAnn).HistoryLength > before || program->Joined()->Screen(), "the throw played at the host");
-            while (EventScreenDialog* screen = program->Joined()->Screen()) {
-                if (screen->objectName() == QString::fromStdString(screen_names::kSitePurchase)) {
-                    offered = true;
-                    break;
-                }
-                auto* button = *std::find_if(screen->Buttons().begin(), screen->Buttons().end(),
-                                             [](PictureButton* b) { return b->isVisible(); });
-                AWAIT(button->isEnabled() || program->Joined()->Screen() != screen, "the screen to wait for Ann");
-                if (program->Joined()->Screen() == screen) QTest::mouseClick(button, Qt::LeftButton);
-                AWAIT(program->Joined()->Screen() != screen, "the screen closed at the host");
+            EventScreenDialog* screen = ThrowUntilAScreen(*program, host);
+            QVERIFY(!QTest::currentTestFailed());
+            while (screen && !offered) {
+                offered = screen->objectName() == QString::fromStdString(screen_names::kSitePurchase);
+                if (!offered) screen = AnswerWithTheFirstButton(*program, screen);
+                QVERIFY(!QTest::currentTestFailed());
             }
         }
         QVERIFY2(offered, "a site offered to Ann");
@@ -282,6 +311,45 @@ private slots:
         watched.AnswerRefused();
         dialog.FollowSession();
         QVERIFY(dialog.Buttons().at(2)->isEnabled());
+    }
+
+    // The join screen with a fault, a joined player's board and an event screen at the host's table, at
+    // both layouts.
+    void screensOfAJoinedGame_data() { testing::AddBothLayouts(); }
+    void screensOfAJoinedGame() {
+        QFETCH(bool, large);
+        const QString layout = testing::LayoutName(large);
+        auto program = testing::MakeProgram(large);
+        ThreadedHost host(11);
+        program->Start();
+        AWAIT(program->Board(), "the game loaded after the menu");
+        {
+            JoinScreen screen(*program, {}, program->Menu());
+            PlaceScreen(*program, screen, ScreenRole::SetUp);
+            screen.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&screen));
+            FillIn(screen, "127.0.0.1", QString::number(ClosedPort()), host.Code(), "Ann");
+            QTest::mouseClick(screen.JoinButton(), Qt::LeftButton);
+            AWAIT(!screen.Joining(), "the fault");
+            testing::SaveScreenshot(screen, "join_screen_" + layout);
+            SaveWholeScreen("join_screen_whole_" + layout);
+        }
+        QVERIFY(JoinAsAnn(*program, host));
+        QVERIFY(QTest::qWaitForWindowExposed(program->Board()));
+        EventScreenDialog* screen = nullptr;
+        for (int throws = 0; throws < 10 && !screen; ++throws) {
+            testing::SaveSettledScreenshot(*program->Board(), "joined_board_" + layout);
+            screen = ThrowUntilAScreen(*program, host);
+        }
+        QVERIFY2(screen, "an event screen for Ann");
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        AWAIT(std::any_of(screen->Buttons().begin(), screen->Buttons().end(), [](PictureButton* b) { return b->isEnabled(); }),
+              "the screen to wait for Ann");
+        testing::SaveScreenshot(*screen, "joined_event_screen_" + layout);
+        SaveWholeScreen("joined_event_screen_whole_" + layout);
+        QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(screen->frameGeometry()));
+        // The host stops at rest, with no screen waiting for Ann.
+        while (screen) screen = AnswerWithTheFirstButton(*program, screen);
     }
 
     // The host gone: the board closes, the main menu returns, and the player is told why.
