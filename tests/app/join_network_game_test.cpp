@@ -338,7 +338,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(program->Board()));
         EventScreenDialog* screen = nullptr;
         for (int throws = 0; throws < 10 && !screen; ++throws) {
-            testing::SaveSettledScreenshot(*program->Board(), "joined_board_" + layout);
             screen = ThrowUntilAScreen(*program, host);
         }
         QVERIFY2(screen, "an event screen for Ann");
@@ -348,8 +347,12 @@ private slots:
         testing::SaveScreenshot(*screen, "joined_event_screen_" + layout);
         SaveWholeScreen("joined_event_screen_whole_" + layout);
         QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(screen->frameGeometry()));
-        // The host stops at rest, with no screen waiting for Ann.
+        // The host stops at rest, with no screen waiting for Ann: her board after the throw.
         while (screen) screen = AnswerWithTheFirstButton(*program, screen);
+        const Play& copy = program->GamePlay();
+        AWAIT(copy.Game().CurrentPlayer == kAnn && !Busy(copy.Game()), "Ann's next turn");
+        testing::SaveSettledScreenshot(*program->Board(), "joined_board_" + layout);
+        SaveWholeScreen("joined_board_whole_" + layout);
     }
 
     // The host gone: the board closes, the main menu returns, and the player is told why.
