@@ -12,6 +12,7 @@
 #include "app_test_support.h"
 #include "app/board/action_button.h"
 #include "app/board/board_window.h"
+#include "app/board/business_screens.h"
 #include "app/core/main_menu.h"
 #include "app/core/message_box.h"
 #include "app/core/screen_placement.h"
@@ -273,6 +274,48 @@ private slots:
         QCOMPARE(host.Game().Company(company).Name, std::string("Ann's Mill"));
         AWAIT(program->GamePlay().Company(company).Owner == kAnn, "the site Ann's on her board");
         AWAIT(!program->Joined()->Screen(), "the offer closed");
+    }
+
+    // The stock exchange's order goes to the host; the screen shows the holding once the host's game has
+    // it, and the host's refusal shows as the local one would. The other business screens say they cannot
+    // send orders yet.
+    void theStockExchangeTradesAtTheHost() {
+        auto program = testing::MakeProgram();
+        ThreadedHost host;
+        QVERIFY2(!host.Error(), host.Error().value_or("").c_str());
+        program->Start();
+        AWAIT(program->Board(), "the game loaded after the menu");
+        QVERIFY(JoinAsAnn(*program, host));
+        BoardWindow* board = program->Board();
+        AWAIT(program->GamePlay().Game().CurrentPlayer == kAnn, "Ann's turn");
+        QTest::mouseClick(board->Button(static_cast<int>(tycorra::Button::StockExchange)), Qt::LeftButton);
+        StockExchangeScreen* exchange = board->Screens().StockExchange();
+        QVERIFY2(exchange && exchange->isVisible(), "the stock exchange open");
+        exchange->SelectCompany(CompanyId{3});
+        QTest::keyClicks(exchange->QuantityBox(), "1500");
+        QTest::mouseClick(exchange->OrderButton(), Qt::LeftButton);
+        AWAIT(host.Game().holdings.Shares(kAnn, CompanyId{3}) == Quantity::Whole(1500), "the shares bought at the host");
+        AWAIT_COMPARE(exchange->HoldingTexts()[0], QString("1,500"));
+
+        // More than the cash buys: the host's refusal in a message box.
+        QString told;
+        WhenShown<MessageBox>([&told](MessageBox* box) {
+            told = box->Text();
+            QTest::mouseClick(box->OkButton(), Qt::LeftButton);
+        });
+        QTest::keyClicks(exchange->QuantityBox(), "999999999");
+        QTest::mouseClick(exchange->OrderButton(), Qt::LeftButton);
+        AWAIT(!told.isEmpty(), "the host's refusal");
+        QCOMPARE(host.Game().holdings.Shares(kAnn, CompanyId{3}), Quantity::Whole(1500));
+
+        told.clear();
+        WhenShown<MessageBox>([&told](MessageBox* box) {
+            told = box->Text();
+            QTest::mouseClick(box->OkButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(board->Button(static_cast<int>(tycorra::Button::Bank)), Qt::LeftButton);
+        QVERIFY2(told.contains("cannot send orders"), qPrintable(told));
+        QVERIFY(!board->Screens().Bank());
     }
 
     // A screen that waits for another seat is shown to watch: nothing in it can be pressed or typed, and

@@ -30,7 +30,7 @@ namespace tycorra::app {
 namespace {
 
 constexpr char kBusinessAtTheHost[] =
-    "In a network game this version sends the throw and the\nanswers of the event screens; the business screens\ncannot send orders to the host yet.";
+    "In a network game this version sends the throw, the stock\nexchange's orders and the answers of the event screens;\nthis business screen cannot send orders to the host yet.";
 constexpr char kFileAtTheHost[] = "A network game is kept at its host:\nit cannot be saved or replaced here.";
 constexpr char kLeaveJoinedGame[] = "Leave the network game?\n\nYour seat stays at the host's table until the game ends.";
 constexpr char kLeaveJoinedGameTitle[] = "...::: Network game :::...";
@@ -99,7 +99,7 @@ void BoardController::ButtonReleased(int button, bool armed) {
         return;
     }
     program_.Sound(Sound::Click);
-    if (program_.Joined()) {
+    if (program_.Joined() && button != static_cast<int>(tycorra::Button::StockExchange)) {
         ShowMessage(play, kBusinessAtTheHost);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "app/board/board_controller.h"
 #include "app/board/board_window.h"
+#include "app/board/business_screens.h"
 #include "app/core/message_box.h"
 #include "app/core/program.h"
 #include "app/core/screen_placement.h"
@@ -50,6 +51,7 @@ void JoinedGame::Follow() {
         messagesAdopted_ = client_->Session().MessagesReceived();
         AdoptGame();
         program_.Board()->Controller().Refresh();
+        if (StockExchangeScreen* exchange = program_.Board()->Screens().StockExchange()) exchange->GameChanged();
     }
     FollowScreen();
     ShowAnswers();
