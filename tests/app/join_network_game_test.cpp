@@ -398,6 +398,40 @@ private slots:
         SaveWholeScreen("joined_board_whole_" + layout);
     }
 
+    // Leaving from the board asks first; then the main menu returns with the seat's code to come back.
+    void leavingTheTableTellsTheSeatsCode() {
+        auto program = testing::MakeProgram();
+        ThreadedHost host;
+        QVERIFY2(!host.Error(), host.Error().value_or("").c_str());
+        program->Start();
+        AWAIT(program->Board(), "the game loaded after the menu");
+        QVERIFY(JoinAsAnn(*program, host));
+        const QString code = QString::fromStdString(program->Joined()->Client().Session().RejoinCode());
+        QVERIFY(!code.isEmpty());
+        QStringList told;
+        auto answer = [&told](bool yes) {
+            WhenShown<MessageBox>([&told, yes](MessageBox* box) {
+                told << box->Text();
+                QTest::mouseClick(yes ? box->YesButton() : box->NoButton(), Qt::LeftButton);
+            });
+        };
+        // No: the game goes on.
+        answer(false);
+        program->Board()->close();
+        QCOMPARE(told.size(), 1);
+        QVERIFY(program->Joined());
+        answer(true);
+        program->Board()->close();
+        WhenShown<MessageBox>([&told](MessageBox* box) {
+            told << box->Text();
+            QTest::mouseClick(box->OkButton(), Qt::LeftButton);
+        });
+        AWAIT(told.size() == 3, "the message of the game's end");
+        QVERIFY2(told[2].contains("You left the table") && told[2].contains(code), qPrintable(told[2]));
+        QVERIFY(!program->Joined());
+        QVERIFY(program->Menu()->isVisible());
+    }
+
     // The host gone: the board closes, the main menu returns, and the player is told why.
     void theHostGoneEndsTheGame() {
         auto host = std::make_unique<ThreadedHost>();

@@ -32,7 +32,8 @@ namespace {
 constexpr char kBusinessAtTheHost[] =
     "In a network game this version sends the throw, the stock\nexchange's orders and the answers of the event screens;\nthis business screen cannot send orders to the host yet.";
 constexpr char kFileAtTheHost[] = "A network game is kept at its host:\nit cannot be saved or replaced here.";
-constexpr char kLeaveJoinedGame[] = "Leave the network game?\n\nYour seat stays at the host's table until the game ends.";
+constexpr char kLeaveJoinedGame[] =
+    "Leave the network game?\n\nThe computer plays your seat at the host's table\nuntil you join again with your seat's code.";
 constexpr char kLeaveJoinedGameTitle[] = "...::: Network game :::...";
 
 }  // namespace

@@ -133,7 +133,11 @@ void JoinedGame::ShowBeside(const QString& text, const QString& title) {
 void JoinedGame::Ended() {
     if (ending_) return;
     ending_ = true;
-    program_.EndJoinedGame(client_->Ended());
+    // The seat's own code takes the player back to it while the game goes on at the host.
+    QString reason = client_->Ended();
+    const std::string& code = client_->Session().RejoinCode();
+    if (!code.empty()) reason += "\n\nTo come back to your seat, join with the code " + QString::fromStdString(code) + ".";
+    program_.EndJoinedGame(reason);
 }
 
 }  // namespace tycorra::app
