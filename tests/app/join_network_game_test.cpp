@@ -276,10 +276,10 @@ private slots:
         AWAIT(!program->Joined()->Screen(), "the offer closed");
     }
 
-    // The stock exchange's order goes to the host; the screen shows the holding once the host's game has
-    // it, and the host's refusal shows as the local one would. The other business screens say they cannot
-    // send orders yet.
-    void theStockExchangeTradesAtTheHost() {
+    // The orders of the stock exchange and the bank go to the host; the screen shows the holding once the
+    // host's game has it, and the host's refusal shows as the local one would. The other business screens
+    // say they cannot send orders yet.
+    void theStockExchangeAndTheBankDealAtTheHost() {
         auto program = testing::MakeProgram();
         ThreadedHost host;
         QVERIFY2(!host.Error(), host.Error().value_or("").c_str());
@@ -308,14 +308,24 @@ private slots:
         AWAIT(!told.isEmpty(), "the host's refusal");
         QCOMPARE(host.Game().holdings.Shares(kAnn, CompanyId{3}), Quantity::Whole(1500));
 
+        // The bank lends at the host.
+        QTest::mouseClick(board->Button(static_cast<int>(tycorra::Button::Bank)), Qt::LeftButton);
+        BankScreen* bank = board->Screens().Bank();
+        QVERIFY2(bank && bank->isVisible(), "the bank open");
+        const Money loans = host.Game().Player(kAnn).Loans;
+        QTest::keyClicks(bank->AmountBox(), "100000");
+        QTest::mouseClick(bank->ActionButton(), Qt::LeftButton);
+        AWAIT(host.Game().Player(kAnn).Loans == loans + Money::FromWhole(100000), "the loan taken at the host");
+        AWAIT(program->GamePlay().Player(kAnn).Loans == host.Game().Player(kAnn).Loans, "the loan on Ann's board");
+
         told.clear();
         WhenShown<MessageBox>([&told](MessageBox* box) {
             told = box->Text();
             QTest::mouseClick(box->OkButton(), Qt::LeftButton);
         });
-        QTest::mouseClick(board->Button(static_cast<int>(tycorra::Button::Bank)), Qt::LeftButton);
+        QTest::mouseClick(board->Button(static_cast<int>(tycorra::Button::Bonds)), Qt::LeftButton);
         QVERIFY2(told.contains("cannot send orders"), qPrintable(told));
-        QVERIFY(!board->Screens().Bank());
+        QVERIFY(!board->Screens().Bonds());
     }
 
     // A screen that waits for another seat is shown to watch: nothing in it can be pressed or typed, and

@@ -30,7 +30,12 @@ namespace tycorra::app {
 namespace {
 
 constexpr char kBusinessAtTheHost[] =
-    "In a network game this version sends the throw, the stock\nexchange's orders and the answers of the event screens;\nthis business screen cannot send orders to the host yet.";
+    "In a network game this version sends the throw, the orders\nof the stock exchange and the bank, and the answers of the\nevent screens; this business screen cannot send orders\nto the host yet.";
+// The business screens whose orders a joined game sends to its host.
+bool OrdersReachTheHost(int button) {
+    return button == static_cast<int>(tycorra::Button::StockExchange) || button == static_cast<int>(tycorra::Button::Bank);
+}
+
 constexpr char kFileAtTheHost[] = "A network game is kept at its host:\nit cannot be saved or replaced here.";
 constexpr char kLeaveJoinedGame[] =
     "Leave the network game?\n\nThe computer plays your seat at the host's table\nuntil you join again with your seat's code.";
@@ -100,7 +105,7 @@ void BoardController::ButtonReleased(int button, bool armed) {
         return;
     }
     program_.Sound(Sound::Click);
-    if (program_.Joined() && button != static_cast<int>(tycorra::Button::StockExchange)) {
+    if (program_.Joined() && !OrdersReachTheHost(button)) {
         ShowMessage(play, kBusinessAtTheHost);
         return;
     }

@@ -48,6 +48,11 @@ void BusinessScreens::Open(tycorra::Button button) {
     }
 }
 
+void BusinessScreens::GameChanged() {
+    if (stockExchange_) stockExchange_->GameChanged();
+    if (bank_) bank_->GameChanged();
+}
+
 void BusinessScreens::OpenCompanies() {
     const bool opening = !companies_;
     ShowBeside(companies_, ScreenRole::BesideBoard);

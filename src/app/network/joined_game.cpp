@@ -51,7 +51,7 @@ void JoinedGame::Follow() {
         messagesAdopted_ = client_->Session().MessagesReceived();
         AdoptGame();
         program_.Board()->Controller().Refresh();
-        if (StockExchangeScreen* exchange = program_.Board()->Screens().StockExchange()) exchange->GameChanged();
+        program_.Board()->Screens().GameChanged();
     }
     FollowScreen();
     ShowAnswers();
