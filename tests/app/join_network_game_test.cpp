@@ -223,7 +223,8 @@ private slots:
     }
 
     // The board shows the host's game; the throw pressed on it is played at the host; a site offer that
-    // waits for this player is answered in its screen and bought at the host.
+    // waits for this player is answered in its screen and bought at the host, and sold back from the
+    // companies screen.
     void aJoinedPlayerPlaysTheHostsGame() {
         auto program = testing::MakeProgram();
         ThreadedHost host;
@@ -274,12 +275,30 @@ private slots:
         QCOMPARE(host.Game().Company(company).Name, std::string("Ann's Mill"));
         AWAIT(program->GamePlay().Company(company).Owner == kAnn, "the site Ann's on her board");
         AWAIT(!program->Joined()->Screen(), "the offer closed");
+
+        // At her next turn she sells the company back to the market from the companies screen: the host
+        // confirms in a message box, and the site is free again.
+        [&] { AWAIT(copy.Game().CurrentPlayer == kAnn && !Busy(copy.Game()) && !program->Joined()->Screen(), "Ann's next turn"); }();
+        QString told;
+        WhenShown<MessageBox>([&told](MessageBox* box) {
+            told = box->Text();
+            QTest::mouseClick(box->OkButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(program->Board()->Button(static_cast<int>(tycorra::Button::Companies)), Qt::LeftButton);
+        CompaniesScreen* companies = program->Board()->Screens().Companies();
+        QVERIFY2(companies && companies->isVisible(), "the companies screen open");
+        companies->ShowMode(false);
+        companies->ChooseFromBoard(company);
+        QTest::mouseClick(companies->ActionButton(), Qt::LeftButton);
+        AWAIT(host.Game().Company(company).Owner == kNoSeat, "the company sold at the host");
+        AWAIT(!told.isEmpty(), "the host's confirmation of the sale");
+        AWAIT(program->GamePlay().Company(company).Owner == kNoSeat, "the site free on Ann's board");
     }
 
-    // The orders of the stock exchange and the bank go to the host; the screen shows the holding once the
-    // host's game has it, and the host's refusal shows as the local one would. The other business screens
-    // say they cannot send orders yet.
-    void theStockExchangeAndTheBankDealAtTheHost() {
+    // The orders of the stock exchange, the bank and the bonds go to the host; the screens show the host's
+    // game once it has them, and the host's refusal shows as the local one would. The buildings screen says
+    // it cannot send orders yet.
+    void businessOrdersAreBookedAtTheHost() {
         auto program = testing::MakeProgram();
         ThreadedHost host;
         QVERIFY2(!host.Error(), host.Error().value_or("").c_str());
@@ -318,14 +337,27 @@ private slots:
         AWAIT(host.Game().Player(kAnn).Loans == loans + Money::FromWhole(100000), "the loan taken at the host");
         AWAIT(program->GamePlay().Player(kAnn).Loans == host.Game().Player(kAnn).Loans, "the loan on Ann's board");
 
+        // Ten series of a bond loan bought at the host; the screen's choice is cleared by its answer.
+        QTest::mouseClick(board->Button(static_cast<int>(tycorra::Button::Bonds)), Qt::LeftButton);
+        BondsScreen* bonds = board->Screens().Bonds();
+        QVERIFY2(bonds && bonds->isVisible(), "the bonds screen open");
+        bonds->ChooseLoan(BondLoan{5});
+        QTest::mouseClick(bonds->ChooseButton(10, true), Qt::LeftButton);
+        QCOMPARE(bonds->ChosenCount(), 10);
+        QTest::mouseClick(bonds->ActionButton(), Qt::LeftButton);
+        AWAIT(host.Game().bonds.Owner(BondLoan{5}, 9) == kAnn, "the series bought at the host");
+        QVERIFY(host.Game().bonds.Owner(BondLoan{5}, 10) == kNoSeat);
+        AWAIT(program->GamePlay().Player(kAnn).BondSeries == Quantity::Whole(10), "the series on Ann's board");
+        AWAIT_COMPARE(bonds->ChosenCount(), 0);
+
         told.clear();
         WhenShown<MessageBox>([&told](MessageBox* box) {
             told = box->Text();
             QTest::mouseClick(box->OkButton(), Qt::LeftButton);
         });
-        QTest::mouseClick(board->Button(static_cast<int>(tycorra::Button::Bonds)), Qt::LeftButton);
-        QVERIFY2(told.contains("cannot send orders"), qPrintable(told));
-        QVERIFY(!board->Screens().Bonds());
+        QTest::mouseClick(board->Button(static_cast<int>(tycorra::Button::Buildings)), Qt::LeftButton);
+        QVERIFY2(told.contains("cannot send"), qPrintable(told));
+        QVERIFY(!board->Screens().Buildings());
     }
 
     // A screen that waits for another seat is shown to watch: nothing in it can be pressed or typed, and

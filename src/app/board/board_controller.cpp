@@ -30,11 +30,9 @@ namespace tycorra::app {
 namespace {
 
 constexpr char kBusinessAtTheHost[] =
-    "In a network game this version sends the throw, the orders\nof the stock exchange and the bank, and the answers of the\nevent screens; this business screen cannot send orders\nto the host yet.";
-// The business screens whose orders a joined game sends to its host.
-bool OrdersReachTheHost(int button) {
-    return button == static_cast<int>(tycorra::Button::StockExchange) || button == static_cast<int>(tycorra::Button::Bank);
-}
+    "In a network game the buildings screen cannot send\nits orders to the host yet.";
+// The business screens whose orders a joined game sends to its host: all but the buildings screen.
+bool OrdersReachTheHost(int button) { return button != static_cast<int>(tycorra::Button::Buildings); }
 
 constexpr char kFileAtTheHost[] = "A network game is kept at its host:\nit cannot be saved or replaced here.";
 constexpr char kLeaveJoinedGame[] =

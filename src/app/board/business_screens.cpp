@@ -51,6 +51,8 @@ void BusinessScreens::Open(tycorra::Button button) {
 void BusinessScreens::GameChanged() {
     if (stockExchange_) stockExchange_->GameChanged();
     if (bank_) bank_->GameChanged();
+    if (bonds_) bonds_->GameChanged();
+    if (companies_) companies_->GameChanged();
 }
 
 void BusinessScreens::OpenCompanies() {
