@@ -23,6 +23,7 @@
 #include "app/presentation/picture_button.h"
 #include "app/presentation/time_scale.h"
 #include "game/board/turn_phase.h"
+#include "game/core/format.h"
 #include "game/events/event_basics.h"
 #include "game/network/join_form.h"
 #include "netplay/hosted_game.h"
@@ -223,8 +224,8 @@ private slots:
     }
 
     // The board shows the host's game; the throw pressed on it is played at the host; a site offer that
-    // waits for this player is answered in its screen and bought at the host, and sold back from the
-    // companies screen.
+    // waits for this player is answered in its screen and bought at the host; at the next turn the
+    // buildings screen builds on it and the companies screen sells it back, both at the host.
     void aJoinedPlayerPlaysTheHostsGame() {
         auto program = testing::MakeProgram();
         ThreadedHost host;
@@ -279,6 +280,19 @@ private slots:
         // At her next turn she sells the company back to the market from the companies screen: the host
         // confirms in a message box, and the site is free again.
         [&] { AWAIT(copy.Game().CurrentPlayer == kAnn && !Busy(copy.Game()) && !program->Joined()->Screen(), "Ann's next turn"); }();
+        // First a piece of infrastructure on its site, built at the host; the screen's running cost follows.
+        QTest::mouseClick(program->Board()->Button(static_cast<int>(tycorra::Button::Buildings)), Qt::LeftButton);
+        BuildingsScreen* buildings = program->Board()->Screens().Buildings();
+        QVERIFY2(buildings && buildings->isVisible(), "the buildings screen open");
+        QVERIFY(buildings->Company() == company);
+        const Money booked = host.Game().Player(kAnn).BuildingsValue;
+        QVERIFY(buildings->BuyButton(0)->isEnabled());
+        QTest::mouseClick(buildings->BuyButton(0), Qt::LeftButton);
+        AWAIT(host.Game().Player(kAnn).BuildingsValue > booked, "the infrastructure built at the host");
+        const Money cost = host.Game().Player(kAnn).BuildingsValue - booked;
+        AWAIT_COMPARE(buildings->Figures().at(2), QString::fromStdString(FormatDollars(cost)));
+        buildings->close();
+
         QString told;
         WhenShown<MessageBox>([&told](MessageBox* box) {
             told = box->Text();
@@ -296,8 +310,7 @@ private slots:
     }
 
     // The orders of the stock exchange, the bank and the bonds go to the host; the screens show the host's
-    // game once it has them, and the host's refusal shows as the local one would. The buildings screen says
-    // it cannot send orders yet.
+    // game once it has them, and the host's refusal shows as the local one would.
     void businessOrdersAreBookedAtTheHost() {
         auto program = testing::MakeProgram();
         ThreadedHost host;
@@ -350,14 +363,6 @@ private slots:
         AWAIT(program->GamePlay().Player(kAnn).BondSeries == Quantity::Whole(10), "the series on Ann's board");
         AWAIT_COMPARE(bonds->ChosenCount(), 0);
 
-        told.clear();
-        WhenShown<MessageBox>([&told](MessageBox* box) {
-            told = box->Text();
-            QTest::mouseClick(box->OkButton(), Qt::LeftButton);
-        });
-        QTest::mouseClick(board->Button(static_cast<int>(tycorra::Button::Buildings)), Qt::LeftButton);
-        QVERIFY2(told.contains("cannot send"), qPrintable(told));
-        QVERIFY(!board->Screens().Buildings());
     }
 
     // A screen that waits for another seat is shown to watch: nothing in it can be pressed or typed, and

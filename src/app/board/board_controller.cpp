@@ -29,11 +29,6 @@ namespace tycorra::app {
 
 namespace {
 
-constexpr char kBusinessAtTheHost[] =
-    "In a network game the buildings screen cannot send\nits orders to the host yet.";
-// The business screens whose orders a joined game sends to its host: all but the buildings screen.
-bool OrdersReachTheHost(int button) { return button != static_cast<int>(tycorra::Button::Buildings); }
-
 constexpr char kFileAtTheHost[] = "A network game is kept at its host:\nit cannot be saved or replaced here.";
 constexpr char kLeaveJoinedGame[] =
     "Leave the network game?\n\nThe computer plays your seat at the host's table\nuntil you join again with your seat's code.";
@@ -103,10 +98,6 @@ void BoardController::ButtonReleased(int button, bool armed) {
         return;
     }
     program_.Sound(Sound::Click);
-    if (program_.Joined() && !OrdersReachTheHost(button)) {
-        ShowMessage(play, kBusinessAtTheHost);
-        return;
-    }
     if (auto refusal = BusinessRefusal(play, button)) {
         ShowMessage(play, *refusal);
         return;

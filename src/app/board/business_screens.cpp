@@ -52,6 +52,7 @@ void BusinessScreens::GameChanged() {
     if (stockExchange_) stockExchange_->GameChanged();
     if (bank_) bank_->GameChanged();
     if (bonds_) bonds_->GameChanged();
+    if (buildings_) buildings_->GameChanged();
     if (companies_) companies_->GameChanged();
 }
 
