@@ -5,6 +5,7 @@
 // thread of the test, as tycorra-host runs a game, so that the test can read its game.
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTcpServer>
 #include <QThread>
 #include <QtTest>
@@ -26,6 +27,8 @@
 #include "game/core/format.h"
 #include "game/events/event_basics.h"
 #include "game/network/join_form.h"
+#include "host/game_server.h"
+#include "netplay/game_setup.h"
 #include "netplay/hosted_game.h"
 #include "netplay/player_client.h"
 
@@ -209,6 +212,53 @@ private slots:
         QVERIFY(screen.isVisible());
         QTest::mouseClick(screen.CancelButton(), Qt::LeftButton);
         QCOMPARE(screen.result(), int(QDialog::Rejected));
+    }
+
+    // Look for games lists the lobby's open games; choosing one fills in its code, and Join seats the
+    // player at it. No host at the port says so, and the form stays.
+    void lookingForGamesListsTheLobbysGames() {
+        auto program = testing::MakeProgram();
+        net::HostOptions options;
+        options.address = "127.0.0.1";
+        options.port = 0;
+        options.dataFolder = TYCORRA_DATA_DIR;
+        auto server = std::make_unique<net::GameServer>(options);
+        QVERIFY(!server->Listen());
+        program->Start();
+        AWAIT(program->Board(), "the game loaded after the menu");
+        State prepared;
+        QVERIFY(!net::PreparedGame(TYCORRA_DATA_DIR, prepared));
+        net::PlayerClient opener(prepared, {});
+        net::OpenGame wanted;
+        wanted.title = "Evening table";
+        wanted.networkSeats = 2;
+        opener.AskLobby("127.0.0.1", server->Port(), wanted);
+        AWAIT(!opener.Session().OpenedCode().empty(), "the game opened at the host");
+        // Its opener takes the first seat, and the connection leaves the lobby for the game.
+        opener.SayHello("Bob", opener.Session().OpenedCode());
+        AWAIT(opener.Session().MySeat().has_value(), "Bob seated");
+
+        JoinScreen screen(*program, {});
+        screen.show();
+        FillIn(screen, "127.0.0.1", QString::number(ClosedPort()), "", "Ann");
+        QTest::mouseClick(screen.LookButton(), Qt::LeftButton);
+        AWAIT(!screen.Looking() && screen.Status()->text().contains("Cannot reach the host"), "no host at the port");
+        QCOMPARE(screen.Name()->text(), QString("Ann"));
+
+        Retype(screen.Port(), QString::number(server->Port()));
+        QTest::mouseClick(screen.LookButton(), Qt::LeftButton);
+        AWAIT(!screen.Looking() && screen.Games()->count() == 1, "the open game listed");
+        QVERIFY(screen.Games()->item(0)->text().contains("Evening table"));
+        screen.Games()->setCurrentRow(0);
+        QCOMPARE(screen.Code()->text(), QString::fromStdString(opener.Session().OpenedCode()));
+        QTest::mouseClick(screen.JoinButton(), Qt::LeftButton);
+        AWAIT(screen.result() == QDialog::Accepted, "Ann seated at the listed game");
+        auto client = screen.TakeClient();
+        QVERIFY(client->Session().MySeat() == Seat{2});
+        // The host stops while Ann is seated and the game waits for her throw (a seat left empty would be
+        // played on by the computer).
+        server.reset();
+        AWAIT(!client->Ended().isEmpty(), "the host gone");
     }
 
     // Cancel from the main menu's join: no game, the main menu stays.

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSettings>
 
 #include "app/core/main_menu.h"
@@ -20,7 +21,7 @@ namespace tycorra::app {
 
 namespace {
 
-constexpr double kWidth = 600, kHeight = 440;
+constexpr double kWidth = 600, kHeight = 560;
 constexpr double kLabelX = 44, kBoxX = 250, kRowTop = 104, kRowStep = 46, kBoxH = 32;
 constexpr double kButtonW = 140, kButtonH = 40;
 
@@ -58,12 +59,27 @@ JoinScreen::JoinScreen(Program& program, net::ClientSettings settings, QWidget* 
     name_->setMaxLength(static_cast<int>(kLongestPlayerName));
     name_->setText(stored.value(kLastName).toString());
 
+    look_ = new PictureButton(skin, "key", QSizeF(190, kBoxH + 2), "Look for games", this);
+    look_->setObjectName("look");
+    look_->move(At(kBoxX + 110, kRowTop + kRowStep - 1));
+    look_->SetClickSound([this] { program_.Click(); });
+    connect(look_, &QAbstractButton::clicked, this, [this] { LookForGames(); });
+
+    games_ = new QListWidget(this);
+    games_->setObjectName("games");
+    games_->setFont(skin.Serif(13));
+    games_->setGeometry(QRect(At(kLabelX, kRowTop + 4 * kRowStep), QSize(skin.Px(kWidth - 2 * kLabelX), skin.Px(110))));
+    connect(games_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row < static_cast<int>(listedCodes_.size()))
+            code_->setText(QString::fromStdString(listedCodes_[static_cast<std::size_t>(row)]));
+    });
+
     status_ = new QLabel(this);
     status_->setObjectName("status");
     status_->setFont(skin.Serif(13));
     status_->setWordWrap(true);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    status_->setGeometry(QRect(At(kLabelX, kRowTop + 4 * kRowStep), QSize(skin.Px(kWidth - 2 * kLabelX), skin.Px(72))));
+    status_->setGeometry(QRect(At(kLabelX, kRowTop + 4 * kRowStep + 118), QSize(skin.Px(kWidth - 2 * kLabelX), skin.Px(72))));
 
     join_ = new PictureButton(skin, "key", QSizeF(kButtonW, kButtonH), "Join", this);
     join_->setObjectName("join");
@@ -112,27 +128,81 @@ void JoinScreen::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+namespace {
+
+// An IPv6 address is connected to without its brackets.
+QString Connectable(const std::string& address) {
+    const QString typed = QString::fromStdString(address);
+    return typed.startsWith('[') ? typed.mid(1, typed.size() - 2) : typed;
+}
+
+}  // namespace
+
+net::JoinForm JoinScreen::Form() const {
+    return {address_->text().toStdString(), port_->text().toStdString(), code_->text().toStdString(), name_->text().toStdString()};
+}
+
+void JoinScreen::ShowRefusal(const net::JoinRefusal& refusal) {
+    SetStatus(QString::fromStdString(refusal.message), true);
+    QLineEdit* boxes[] = {address_, port_, code_, name_};
+    QLineEdit* box = boxes[static_cast<int>(refusal.field)];
+    box->setFocus();
+    box->selectAll();
+}
+
 void JoinScreen::PressJoin() {
     if (client_) return;
-    const net::JoinForm form{address_->text().toStdString(), port_->text().toStdString(), code_->text().toStdString(),
-                             name_->text().toStdString()};
     net::JoinTarget target;
-    if (auto refusal = net::CheckJoinForm(form, &target)) {
-        SetStatus(QString::fromStdString(refusal->message), true);
-        QLineEdit* boxes[] = {address_, port_, code_, name_};
-        QLineEdit* box = boxes[static_cast<int>(refusal->field)];
-        box->setFocus();
-        box->selectAll();
-        return;
-    }
-    const QString address = QString::fromStdString(target.address);
-    SetStatus(QString("Joining the game at %1 port %2 ...").arg(address).arg(target.port), false);
+    if (auto refusal = net::CheckJoinForm(Form(), &target)) return ShowRefusal(*refusal);
+    SetStatus(QString("Joining the game at %1 port %2 ...").arg(QString::fromStdString(target.address)).arg(target.port), false);
     join_->setEnabled(false);
     client_ = std::make_unique<net::PlayerClient>(prepared_, settings_);
     connect(client_.get(), &net::PlayerClient::Changed, this, &JoinScreen::Answered);
     connect(client_.get(), &net::PlayerClient::Closed, this, &JoinScreen::Failed);
-    // An IPv6 address is connected to without its brackets.
-    client_->Join(address.startsWith('[') ? address.mid(1, address.size() - 2) : address, target.port, target.name, target.code);
+    client_->Join(Connectable(target.address), target.port, target.name, target.code);
+}
+
+void JoinScreen::LookForGames() {
+    if (lobby_) return;
+    net::JoinTarget target;
+    if (auto refusal = net::CheckHostOfForm(Form(), &target)) return ShowRefusal(*refusal);
+    SetStatus(QString("Asking the host at %1 port %2 for its open games ...").arg(QString::fromStdString(target.address)).arg(target.port), false);
+    look_->setEnabled(false);
+    lobby_ = std::make_unique<net::PlayerClient>(prepared_, settings_);
+    connect(lobby_.get(), &net::PlayerClient::Changed, this, &JoinScreen::GamesListed);
+    connect(lobby_.get(), &net::PlayerClient::Closed, this, &JoinScreen::LobbyFailed);
+    lobby_->AskLobby(Connectable(target.address), target.port, net::ListGames{});
+}
+
+void JoinScreen::GamesListed() {
+    const auto& list = lobby_->Session().Games();
+    if (!list) return;
+    games_->clear();
+    listedCodes_.clear();
+    for (const net::OpenGameEntry& game : list->games) {
+        games_->addItem(QString("%1   (game type %2, %3 of %4 seats open)")
+                            .arg(QString::fromStdString(game.title))
+                            .arg(game.gameType)
+                            .arg(game.openSeats)
+                            .arg(game.networkSeats));
+        listedCodes_.push_back(game.joinCode);
+    }
+    SetStatus(list->games.empty() ? "The host has no game open to anyone: ask its players for a join code."
+                                  : "Choose a game, type your name, then Join.",
+              false);
+    DropLobby();
+}
+
+void JoinScreen::LobbyFailed() {
+    SetStatus(lobby_->Ended(), true);
+    DropLobby();
+}
+
+void JoinScreen::DropLobby() {
+    // The client goes once its own signal has returned.
+    lobby_->disconnect(this);
+    lobby_.release()->deleteLater();
+    look_->setEnabled(true);
 }
 
 void JoinScreen::Answered() {
@@ -152,6 +222,7 @@ void JoinScreen::Failed() {
 }
 
 void JoinScreen::Cancel() {
+    if (lobby_) DropLobby();
     if (client_) {
         client_->disconnect(this);
         client_->Leave("The player cancelled the join.");

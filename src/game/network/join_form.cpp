@@ -49,19 +49,26 @@ std::optional<std::string> ReadCode(const std::string& typed) {
 
 }  // namespace
 
-std::optional<JoinRefusal> CheckJoinForm(const JoinForm& form, JoinTarget* target) {
+std::optional<JoinRefusal> CheckHostOfForm(const JoinForm& form, JoinTarget* target) {
     const std::string address = Trimmed(form.address);
     if (address.empty()) return JoinRefusal{kAddressNeeded, JoinField::Address};
     if (!ReadableAddress(address)) return JoinRefusal{kAddressUnreadable, JoinField::Address};
     const auto port = ReadPort(Trimmed(form.port));
     if (!port) return JoinRefusal{kPortNeeded, JoinField::Port};
+    if (target) *target = {address, *port, {}, {}};
+    return std::nullopt;
+}
+
+std::optional<JoinRefusal> CheckJoinForm(const JoinForm& form, JoinTarget* target) {
+    JoinTarget host;
+    if (auto refusal = CheckHostOfForm(form, &host)) return refusal;
     const auto code = ReadCode(form.code);
     if (!code) return JoinRefusal{kCodeUnreadable, JoinField::Code};
     // A name too long is refused rather than cut, so the player is known by the name they typed; the
     // characters a name may not hold (line breaks, controls) are dropped as a stored name drops them.
     const std::string name = CleanName(form.name, SIZE_MAX);
     if (name.empty() || CleanName(name) != name) return JoinRefusal{kJoinNameNeeded, JoinField::Name};
-    if (target) *target = {address, *port, *code, name};
+    if (target) *target = {host.address, host.port, *code, name};
     return std::nullopt;
 }
 

@@ -43,5 +43,8 @@ constexpr char kJoinNameNeeded[] = "Please enter a name of 1 to 14 characters.";
 
 // The checks in the order of the boxes; the form as it is sent when it passes.
 std::optional<JoinRefusal> CheckJoinForm(const JoinForm& form, JoinTarget* target = nullptr);
+// The host's boxes alone (address and port), to ask its lobby for the open games; the code and the name
+// of the target stay empty.
+std::optional<JoinRefusal> CheckHostOfForm(const JoinForm& form, JoinTarget* target = nullptr);
 
 }  // namespace tycorra::net
