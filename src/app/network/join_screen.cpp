@@ -65,10 +65,15 @@ JoinScreen::JoinScreen(Program& program, net::ClientSettings settings, QWidget* 
     look_->SetClickSound([this] { program_.Click(); });
     connect(look_, &QAbstractButton::clicked, this, [this] { LookForGames(); });
 
+    auto* listCaption = new QLabel("The host's open games (Look for games lists them):", this);
+    listCaption->setFont(skin.Serif(13));
+    listCaption->setStyleSheet("color: #5A3A1E; background: transparent;");
+    listCaption->setGeometry(QRect(At(kLabelX, kRowTop + 4 * kRowStep), QSize(skin.Px(kWidth - 2 * kLabelX), skin.Px(22))));
     games_ = new QListWidget(this);
     games_->setObjectName("games");
     games_->setFont(skin.Serif(13));
-    games_->setGeometry(QRect(At(kLabelX, kRowTop + 4 * kRowStep), QSize(skin.Px(kWidth - 2 * kLabelX), skin.Px(110))));
+    games_->setGeometry(QRect(At(kLabelX, kRowTop + 4 * kRowStep + 24), QSize(skin.Px(kWidth - 2 * kLabelX), skin.Px(94))));
+    listCaption->setBuddy(games_);
     connect(games_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row < static_cast<int>(listedCodes_.size()))
             code_->setText(QString::fromStdString(listedCodes_[static_cast<std::size_t>(row)]));
