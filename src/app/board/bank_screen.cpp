@@ -10,6 +10,7 @@
 #include "game/core/format.h"
 #include "game/core/guarded_action.h"
 #include "app/core/program.h"
+#include "app/network/joined_game.h"
 #include "game/finance/loans.h"
 #include "app/presentation/picture_button.h"
 #include "app/presentation/skin.h"
@@ -146,6 +147,12 @@ void BankScreen::Transact() {
         return;
     }
     const Money amount = std::get<Money>(read);
+    // In a joined game the host lends; the figures follow its game as it comes, its refusal shows.
+    if (JoinedGame* joined = program_.Joined()) {
+        joined->Send(net::LoanOrder{!amortize_, amount});
+        amount_->clear();
+        return;
+    }
     const auto change =
         RunGuardedAction(play, [&] { return amortize_ ? Amortize(play, Seat(), amount) : Borrow(play, Seat(), amount); });
     if (change.Refused()) {

@@ -29,6 +29,8 @@ public:
     void ShowAmortize(bool amortize);
     // The borrow or amortize button and Enter in the amount box.
     void Transact();
+    // The game changed without an order here (a joined game's copy followed the host): the figures show it.
+    void GameChanged() { ShowFigures(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -11,7 +11,9 @@
 #include "app/board/site_marker.h"
 #include "app/board/stock_ticker.h"
 #include "app/board/token_walk.h"
+#include "app/core/message_box.h"
 #include "app/core/program.h"
+#include "app/network/joined_game.h"
 #include "app/presentation/startup.h"
 #include "game/board/game_clock.h"
 #include "game/board/turn.h"
@@ -25,6 +27,15 @@
 
 namespace tycorra::app {
 
+namespace {
+
+constexpr char kFileAtTheHost[] = "A network game is kept at its host:\nit cannot be saved or replaced here.";
+constexpr char kLeaveJoinedGame[] =
+    "Leave the network game?\n\nThe computer plays your seat at the host's table\nuntil you join again with your seat's code.";
+constexpr char kLeaveJoinedGameTitle[] = "...::: Network game :::...";
+
+}  // namespace
+
 BoardController::BoardController(Program& program, BoardWindow& window)
     : program_(program), window_(window), turn_(program.GamePlay()) {
     QObject::connect(&turn_, &TurnTimer::Fell, &turn_, [this](const Due& due) { Serve(due); });
@@ -35,6 +46,23 @@ BoardController::BoardController(Program& program, BoardWindow& window)
 void BoardController::StartGame() {
     Play& play = program_.GamePlay();
     StopTimers();
+    DrawNewGame();
+    turn_.Start();
+    StartPlay(play);
+    turn_.Reschedule();
+    window_.UpdateCursor();
+    window_.Ticker().Start();
+}
+
+void BoardController::ShowJoinedGame() {
+    StopTimers();
+    DrawNewGame();
+    window_.UpdateCursor();
+    window_.Ticker().Start();
+}
+
+void BoardController::DrawNewGame() {
+    Play& play = program_.GamePlay();
     const GameRecord& g = play.Game();
     if (g.FilePath == kUntitled)
         window_.SetTitles("Tycorra II - " + GameName(g), GameName(g));
@@ -50,11 +78,6 @@ void BoardController::StartGame() {
     scene.Refresh();
     window_.Ticker().Reset();
     window_.update();
-    turn_.Start();
-    StartPlay(play);
-    turn_.Reschedule();
-    window_.UpdateCursor();
-    window_.Ticker().Start();
 }
 
 void BoardController::Refresh() {
@@ -70,7 +93,7 @@ void BoardController::ButtonReleased(int button, bool armed) {
     play.armed[static_cast<std::size_t>(button)] = armed;
     if (!armed) return;
     if (button == static_cast<int>(tycorra::Button::Throw)) {
-        if (ThrowKeyAllowed(play)) Guarded(ThrowAction);
+        Throw(ThrowAction);
         play.armed[0] = false;
         return;
     }
@@ -103,10 +126,10 @@ bool BoardController::KeyPressed(const QKeyEvent& event) {
                 action = keys_.Typed(play, static_cast<char>(text[0].unicode()));
         }
     }
+    // In a joined game the host plays the throw; the pause and the hidden keys are its own.
+    if (program_.Joined() && action != BoardKeyAction::Throw && action != BoardKeyAction::ExitRequest) return action != BoardKeyAction::None;
     switch (action) {
-        case BoardKeyAction::Throw:
-            if (ThrowKeyAllowed(play)) Guarded(PressThrow);
-            break;
+        case BoardKeyAction::Throw: Throw(PressThrow); break;
         case BoardKeyAction::Pause: Pause(); break;
         case BoardKeyAction::ExitRequest: RequestExit(); break;
         case BoardKeyAction::HiddenCarRace: CarRaceSquare(play); break;
@@ -173,6 +196,10 @@ void BoardController::MenuAction(const QString& action) {
         if (name == "prefs.tokencursor") window_.UpdateCursor();
         if (name == "prefs.fullscreen")
             program_.ShowMessage("Please restart Tycorra II now to\nswitch the screen mode.", "...::: Restart the Game :::...");
+        return;
+    }
+    if (program_.Joined() && action.startsWith("file.") && action != "file.exit" && action != "file.halloffame") {
+        ShowMessage(play, kFileAtTheHost);
         return;
     }
     if (action == "file.new") {
@@ -244,6 +271,11 @@ bool BoardController::MayReplaceGame() {
 
 void BoardController::RequestExit() {
     Play& play = program_.GamePlay();
+    if (JoinedGame* joined = program_.Joined()) {
+        MessageRequest question{kLeaveJoinedGame, kLeaveJoinedGameTitle, true};
+        if (MessageBox::Show(program_, question)) joined->Leave();
+        return;
+    }
     if (!window_.isVisible() || play.Game().GameType == GameType::None) {
         program_.Quit();
         return;
@@ -306,6 +338,14 @@ void BoardController::Serve(const Due& due) {
         case DueKind::HumanTurn:
         case DueKind::Nothing: break;
     }
+}
+
+void BoardController::Throw(void (*action)(Play&)) {
+    if (JoinedGame* joined = program_.Joined()) {
+        joined->Send(net::ThrowRequest{});
+        return;
+    }
+    if (ThrowKeyAllowed(program_.GamePlay())) Guarded(action);
 }
 
 void BoardController::Guarded(void (*action)(Play&)) {

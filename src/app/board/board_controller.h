@@ -28,8 +28,11 @@ public:
     // Start of play: the whole board drawn from the state, its timers started, and the turn handed to the
     // current player.
     void StartGame();
+    // A network game joined: the board drawn from the copy of the host's game, with no timer of the turn
+    // schedule (the host runs it); the player's actions go to the host as requests.
+    void ShowJoinedGame();
     // Everything drawn again from the state (the game in progress comes back after a replacement that
-    // did not happen).
+    // did not happen, a joined game's copy changed).
     void Refresh();
 
     // --- The player's input ----------------------------------------------------------------------
@@ -62,6 +65,10 @@ public:
     bool ClockRunning() const { return turn_.ClockRunning(); }
 
 private:
+    // The board of a game starting: titles, scene, log, panels and ticker drawn from the state.
+    void DrawNewGame();
+    // The throw button or key: played here, or sent to the host of a joined game.
+    void Throw(void (*action)(Play&));
     // Runs an action of the rules so that an error inside it undoes it and is told, instead of ending
     // the program; then the turn timer looks at what falls due.
     void Guarded(void (*action)(Play&));

@@ -10,6 +10,7 @@
 #include "game/core/format.h"
 #include "game/core/guarded_action.h"
 #include "app/core/program.h"
+#include "app/network/joined_game.h"
 #include "game/finance/bonds.h"
 #include "app/presentation/picture_button.h"
 #include "app/presentation/skin.h"
@@ -229,6 +230,11 @@ void BondsScreen::Transact() {
     std::vector<int> series;
     for (int s = 0; s < kBondSerials; ++s)
         if (chosen_[static_cast<std::size_t>(s)]) series.push_back(s);
+    // In a joined game the host trades; the lists follow its game as it comes, its refusal shows.
+    if (JoinedGame* joined = program_.Joined()) {
+        joined->Send(net::BondOrder{!sell_, loan, series});
+        return;
+    }
     const auto trade = RunGuardedAction(play, [&] {
         return sell_ ? SellBondSeries(play, Seat(), loan, series) : BuyBondSeries(play, Seat(), loan, series);
     });

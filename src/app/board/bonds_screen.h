@@ -38,6 +38,8 @@ public:
     void ClickSeries(int row);
     // The buy or sell button.
     void Transact();
+    // The game changed without an order here (a joined game's copy followed the host): the screen shows it.
+    void GameChanged() { ShowLoans(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

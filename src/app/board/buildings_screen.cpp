@@ -7,6 +7,7 @@
 #include "game/core/format.h"
 #include "game/core/guarded_action.h"
 #include "app/core/program.h"
+#include "app/network/joined_game.h"
 #include "game/finance/buildings.h"
 #include "game/finance/sites_and_fees.h"
 #include "app/presentation/picture_button.h"
@@ -74,8 +75,8 @@ BuildingsScreen::BuildingsScreen(Program& program, QWidget* parent)
         row.buy->move(At(kWidth - kLeft - 110, y));
         row.sell->move(At(kWidth - kLeft - 52, y));
         for (PictureButton* b : {row.buy, row.sell}) b->SetClickSound(click);
-        connect(row.buy, &QAbstractButton::clicked, this, [this, i] { BuyItem(i); });
-        connect(row.sell, &QAbstractButton::clicked, this, [this, i] { SellItem(i); });
+        connect(row.buy, &QAbstractButton::clicked, this, [this, i] { Order(i, true); });
+        connect(row.sell, &QAbstractButton::clicked, this, [this, i] { Order(i, false); });
         rows_.push_back(row);
     }
 
@@ -94,6 +95,7 @@ BuildingsScreen::BuildingsScreen(Program& program, QWidget* parent)
     connect(close, &QAbstractButton::clicked, this, &QDialog::close);
 
     company_ = FirstOwnedCompany(program_.GamePlay().state, Seat());
+    buildingsAtSelection_ = program_.GamePlay().Player(Seat()).BuildingsValue;
     ShowTab(kInfrastructureTab);
 }
 
@@ -113,7 +115,7 @@ void BuildingsScreen::ShowTab(Tab tab) {
 
 void BuildingsScreen::SelectCompany(CompanyId company) {
     company_ = company;
-    construction_ = Money();
+    buildingsAtSelection_ = program_.GamePlay().Player(Seat()).BuildingsValue;
     ShowRows();
 }
 
@@ -168,30 +170,24 @@ void BuildingsScreen::ShowRows() {
     }
     figures_[0]->setText(Dollars(MaxVisitorFeePerNight(state, company_)));
     figures_[1]->setText(Dollars(VisitorFeePerNight(state, company_)));
-    figures_[2]->setText(Dollars(construction_));
+    figures_[2]->setText(Dollars(state.Player(Seat()).BuildingsValue - buildingsAtSelection_));
 }
 
-void BuildingsScreen::BuyItem(int row) {
-    Play& play = program_.GamePlay();
+void BuildingsScreen::Order(int row, bool build) {
     const BuildingItem item = items_[static_cast<std::size_t>(row)];
-    const auto built = RunGuardedAction(play, [&] { return Build(play, Seat(), company_, item); });
-    if (built.Refused()) {
-        ShowMessage(play, built.RefusalText());
+    // In a joined game the host builds; the rows follow its game as it comes, its refusal shows.
+    if (JoinedGame* joined = program_.Joined()) {
+        joined->Send(net::BuildingOrder{build, company_, item});
         return;
     }
-    construction_ += built->value;
-    ShowRows();
-}
-
-void BuildingsScreen::SellItem(int row) {
     Play& play = program_.GamePlay();
-    const BuildingItem item = items_[static_cast<std::size_t>(row)];
-    const auto sold = RunGuardedAction(play, [&] { return SellBuilding(play, Seat(), company_, item); });
-    if (sold.Refused()) {
-        ShowMessage(play, sold.RefusalText());
+    const auto trade = RunGuardedAction(play, [&] {
+        return build ? Build(play, Seat(), company_, item) : SellBuilding(play, Seat(), company_, item);
+    });
+    if (trade.Refused()) {
+        ShowMessage(play, trade.RefusalText());
         return;
     }
-    construction_ -= sold->value;
     ShowRows();
 }
 

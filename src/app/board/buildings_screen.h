@@ -38,6 +38,8 @@ public:
     void ShowTab(Tab tab);
     // Another company starts the running construction cost afresh.
     void SelectCompany(CompanyId company);
+    // The game changed without an order here (a joined game's copy followed the host): the rows show it.
+    void GameChanged() { ShowRows(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,14 +56,16 @@ private:
     };
     tycorra::Seat Seat() const;
     void Step(int direction);
-    void BuyItem(int row);
-    void SellItem(int row);
+    // A row's buy or sell button: booked here, or sent to the host of a joined game.
+    void Order(int row, bool build);
     void ShowRows();
 
     Program& program_;
     Tab tab_ = kInfrastructureTab;
     CompanyId company_ = kFirstCompany;
-    Money construction_;  // purchases minus sales for the company since it was selected
+    // The player's buildings as booked when the company was selected: what was built since, less what
+    // was sold, is the construction shown, whether the rules run here or at a network game's host.
+    Money buildingsAtSelection_;
     std::vector<BuildingItem> items_;
     std::vector<PictureButton*> tabs_;
     PictureButton* previous_;

@@ -48,6 +48,14 @@ void BusinessScreens::Open(tycorra::Button button) {
     }
 }
 
+void BusinessScreens::GameChanged() {
+    if (stockExchange_) stockExchange_->GameChanged();
+    if (bank_) bank_->GameChanged();
+    if (bonds_) bonds_->GameChanged();
+    if (buildings_) buildings_->GameChanged();
+    if (companies_) companies_->GameChanged();
+}
+
 void BusinessScreens::OpenCompanies() {
     const bool opening = !companies_;
     ShowBeside(companies_, ScreenRole::BesideBoard);

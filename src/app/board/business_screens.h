@@ -41,6 +41,9 @@ public:
     void TradeOnInsiderInformation();
     // They close when the dice are thrown.
     void CloseAll();
+    // The game changed without an order of theirs (a joined game's copy followed the host): the screens
+    // that send orders to the host show it.
+    void GameChanged();
 
     // A click on a site or on a group's plate, for the open screen.
     void ChooseSite(CompanyId company);

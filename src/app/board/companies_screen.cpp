@@ -9,6 +9,7 @@
 #include "game/core/format.h"
 #include "game/core/guarded_action.h"
 #include "app/core/program.h"
+#include "app/network/joined_game.h"
 #include "game/finance/companies.h"
 #include "app/presentation/picture_button.h"
 #include "app/presentation/skin.h"
@@ -281,6 +282,17 @@ void CompaniesScreen::ShowFigures() {
 
 void CompaniesScreen::Transact() {
     Play& play = program_.GamePlay();
+    // In a joined game the host decides; its answer (the board's word on a take-over, the sale's
+    // confirmation) or its refusal shows when it comes, and a sale ends the business here as it does locally.
+    if (JoinedGame* joined = program_.Joined()) {
+        if (takeOverMode_) {
+            joined->Send(net::TakeOverBid{company_, Bid()});
+            return;
+        }
+        joined->Send(net::CompanySaleOrder{company_});
+        close();
+        return;
+    }
     if (takeOverMode_) {
         const auto answer = RunGuardedAction(play, [&] { return ApplyForTakeOver(play, Seat(), company_, Bid()); });
         if (answer.Refused()) {

@@ -42,6 +42,8 @@ public:
     void ChooseFromBoard(CompanyId company);
     // The apply or sell button.
     void Transact();
+    // The game changed without an order here (a joined game's copy followed the host): the screen shows it.
+    void GameChanged() { ShowFigures(); }
 
 signals:
     // The information button: the company shown, for the company information screen.

@@ -12,6 +12,7 @@
 #include "game/core/format.h"
 #include "game/core/guarded_action.h"
 #include "app/core/program.h"
+#include "app/network/joined_game.h"
 #include "game/finance/buildings.h"
 #include "game/finance/companies.h"
 #include "game/finance/sites_and_fees.h"
@@ -309,6 +310,12 @@ RenameCompanyDialog::RenameCompanyDialog(Program& program, CompanyId company, QW
 void RenameCompanyDialog::Store() {
     Play& play = program_.GamePlay();
     const std::string typed = box_->text().trimmed().toStdString();
+    // In a joined game the host renames the company; its refusal shows when it answers.
+    if (JoinedGame* joined = program_.Joined()) {
+        joined->Send(net::CompanyRename{company_, typed});
+        accept();
+        return;
+    }
     const auto renamed = RunGuardedAction(play, [&] { return RenameCompany(play, owner_, company_, typed); });
     if (renamed.Refused()) {
         ShowMessage(play, renamed.RefusalText());

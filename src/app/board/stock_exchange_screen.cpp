@@ -12,6 +12,7 @@
 #include "game/core/format.h"
 #include "game/core/guarded_action.h"
 #include "app/core/program.h"
+#include "app/network/joined_game.h"
 #include "game/finance/loans.h"
 #include "game/market/portfolio_chart.h"
 #include "game/market/share_chart.h"
@@ -360,6 +361,12 @@ void StockExchangeScreen::PlaceOrder() {
         ShowMessage(play, kAmountTooLarge);
         return;
     }
+    // In a joined game the host trades; the figures follow its game as it comes, its refusal shows.
+    if (JoinedGame* joined = program_.Joined()) {
+        joined->Send(net::ShareOrder{buy_, company_, *quantity});
+        quantity_->clear();
+        return;
+    }
     const auto trade = RunGuardedAction(play, [&] {
         return buy_ ? BuyShares(play, Seat(), company_, *quantity) : SellShares(play, Seat(), company_, *quantity);
     });
@@ -370,6 +377,15 @@ void StockExchangeScreen::PlaceOrder() {
     quantity_->clear();
     ShowShareList();
     ShowHolding();
+}
+
+void StockExchangeScreen::GameChanged() {
+    if (portfolio_) {
+        ShowPortfolioTab();
+        return;
+    }
+    ShowShareList();
+    SelectCompany(company_);
 }
 
 void StockExchangeScreen::MoveSelection(int by) {

@@ -56,6 +56,9 @@ public:
     void ShowChart();
     // The order button and Enter in the quantity box.
     void PlaceOrder();
+    // The game changed without an order here (a joined game's copy followed the host): every figure
+    // shows it again.
+    void GameChanged();
 
 signals:
     // The analysis button: the share analysis of the selected company.

@@ -24,6 +24,7 @@
 #include "app/core/message_box.h"
 #include "app/core/players_screen.h"
 #include "app/core/screen_placement.h"
+#include "app/network/joined_game.h"
 #include "game/core/game_file.h"
 #include "game/core/guarded_action.h"
 #include "game/core/setup.h"
@@ -32,6 +33,7 @@
 #include "app/presentation/startup.h"
 #include "app/presentation/widgets_style.h"
 #include "app/presentation/submission_settings.h"
+#include "netplay/player_client.h"
 
 namespace tycorra::app {
 
@@ -89,6 +91,7 @@ Program::Program(ProgramSettings settings)
 
 Program::~Program() {
     closing_ = true;
+    joined_.reset();
     sounds_.Stop();
     delete help_;
     delete board_;
@@ -190,6 +193,7 @@ void Program::Quit() {
         keep.TokenSound = stored.TokenSound;
     }
     if (!(LoadOptions(*settings_) == keep)) SaveOptions(*settings_, keep);
+    if (joined_) joined_->Leave();
     if (board_) board_->Controller().StopTimers();
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible()) window->close();
@@ -251,6 +255,27 @@ void Program::StartBoard() {
     board_->setFocus();
     if (menu_) menu_->hide();
     board_->Controller().StartGame();
+}
+
+void Program::StartJoinedGame(std::unique_ptr<net::PlayerClient> client) {
+    LoadGame();
+    joined_ = std::make_unique<JoinedGame>(*this, std::move(client));
+    board_->move(gameArea_.topLeft());
+    board_->show();
+    board_->activateWindow();
+    board_->setFocus();
+    if (menu_) menu_->hide();
+    joined_->Start();
+}
+
+void Program::EndJoinedGame(const QString& reason) {
+    if (closing_ || !joined_) return;
+    // The connection's own signal is under way: the joined game goes once it has returned.
+    joined_.release()->deleteLater();
+    LeaveGame();
+    QTimer::singleShot(0, this, [this, reason] {
+        if (!closing_) ShowMessage(reason + "\n\nThe network game has ended here.", "Network game");
+    });
 }
 
 void Program::EndGameAfterThrow() {

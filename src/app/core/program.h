@@ -14,9 +14,14 @@
 #include "app/presentation/skin.h"
 #include "app/presentation/sound_bank.h"
 
+namespace tycorra::net {
+class PlayerClient;
+}
+
 namespace tycorra::app {
 
 class MainMenu;
+class JoinedGame;
 class BoardWindow;
 class HelpWindow;
 
@@ -90,6 +95,13 @@ public:
 
     // Starts play of the game set up in the state and shows the board.
     void StartBoard();
+    // A network game joined from the main menu: the board shows the copy of the host's game the client
+    // keeps. Null while the game is played at this computer.
+    JoinedGame* Joined() const { return joined_.get(); }
+    void StartJoinedGame(std::unique_ptr<net::PlayerClient> client);
+    // The joined game's connection has ended: the board closes, the main menu returns and the reason
+    // is shown.
+    void EndJoinedGame(const QString& reason);
     // Once the throw under way has returned: the board closes, the game resets, the main menu returns.
     void EndGameAfterThrow();
 
@@ -134,6 +146,7 @@ private:
     BoardWindow* board_ = nullptr;
     QWidget* backdrop_ = nullptr;
     HelpWindow* help_ = nullptr;
+    std::unique_ptr<JoinedGame> joined_;
     std::optional<std::string> dataError_;
 };
 

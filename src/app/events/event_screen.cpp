@@ -439,6 +439,10 @@ void EventScreenDialog::AfterStep() {
     StartComputerTimer();
 }
 
+void EventScreenDialog::FollowSession() {
+    if (!stepping_) AfterStep();
+}
+
 void EventScreenDialog::Run(Program& program, EventSession& session) {
     if (session.Closed()) return;
     QWidget* owner = QApplication::activeModalWidget();

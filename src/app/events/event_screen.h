@@ -61,6 +61,10 @@ public:
     EventScene* Scene() const { return scene_; }
     bool Animating() const { return animating_; }
 
+    // The session's view changed without a press here (the screen of a network game, whose rules run at
+    // the host): the screen shows the new view, or closes once the session has.
+    void FollowSession();
+
     // The keys a screen answers, by Qt key; the others are not the screen's.
     static std::optional<ScreenKey> KeyOf(int qtKey);
 
