@@ -14,6 +14,7 @@
 #include "app/board/action_button.h"
 #include "app/board/board_window.h"
 #include "app/board/business_screens.h"
+#include "app/board/log_pane.h"
 #include "app/core/main_menu.h"
 #include "app/core/message_box.h"
 #include "app/core/screen_placement.h"
@@ -86,6 +87,14 @@ public:
         State state;
         InHost([&] { state = game_->Game().state; });
         return state;
+    }
+    // The game's log at the host, as its lines' texts.
+    QStringList Log() {
+        QStringList texts;
+        InHost([&] {
+            for (const LogLine& line : game_->Game().log.Lines()) texts << QString::fromStdString(line.text);
+        });
+        return texts;
     }
     quint16 Port() const { return port_; }
     QString Code() const { return QString::fromStdString(code_); }
@@ -326,6 +335,11 @@ private slots:
         QCOMPARE(host.Game().Company(company).Name, std::string("Ann's Mill"));
         AWAIT(program->GamePlay().Company(company).Owner == kAnn, "the site Ann's on her board");
         AWAIT(!program->Joined()->Screen(), "the offer closed");
+        // The host's log, line for line, on her board (the computer's turn may still be writing to it).
+        AWAIT(static_cast<qsizetype>(program->GamePlay().log.Lines().size()) == host.Log().size(), "the host's log on Ann's board");
+        const QStringList hostLog = host.Log();
+        QVERIFY(!hostLog.isEmpty());
+        QVERIFY(program->Board()->Log()->PlainText().contains(hostLog.back()));
 
         // At her next turn she sells the company back to the market from the companies screen: the host
         // confirms in a message box, and the site is free again.

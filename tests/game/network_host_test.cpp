@@ -403,6 +403,8 @@ TEST(NetworkJoin, ADroppedPlayerIsPlayedByTheComputerAndComesBackToTheirSeatWith
     EXPECT_EQ(table.play.Player(Seat{2}).Name, "Ann");
     EXPECT_EQ(table.play.Player(Seat{2}).Cash, cash);
     EXPECT_TRUE(table.CopiesAgree());
+    // The log she held is replaced by the host's last lines, none twice.
+    EXPECT_EQ(table.At(ann).player.Log().size(), std::min(net::kMostLogLinesSent, table.play.log.Lines().size()));
     for (int i = 0; i < 6 && !table.host.Ended(); ++i) {
         const Seat current = table.play.Game().CurrentPlayer;
         table.Send(current == Seat{2} ? ann : bob, net::ThrowRequest{});

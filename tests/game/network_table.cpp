@@ -1,5 +1,7 @@
 #include "network_table.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "game/core/saved_game.h"
@@ -76,6 +78,13 @@ void NetworkTable::Drop(std::size_t index) {
         if (!remote.player.HasGame()) return ::testing::AssertionFailure() << "player " << i << " holds no game";
         if (WriteGame(remote.player.Game()) != game)
             return ::testing::AssertionFailure() << "player " << i << "'s copy differs from the host's game";
+        // The log a player holds is the end of the host's: what was written since they joined, and the last
+        // lines before.
+        const std::vector<LogLine>& held = remote.player.Log();
+        const std::vector<LogLine>& written = play.log.Lines();
+        const auto same = [](const LogLine& a, const LogLine& b) { return a.text == b.text && a.colour == b.colour; };
+        if (held.size() > written.size() || !std::equal(held.rbegin(), held.rend(), written.rbegin(), same))
+            return ::testing::AssertionFailure() << "player " << i << "'s log differs from the end of the host's";
     }
     return ::testing::AssertionSuccess();
 }

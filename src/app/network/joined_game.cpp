@@ -5,6 +5,7 @@
 #include "app/board/board_controller.h"
 #include "app/board/board_window.h"
 #include "app/board/business_screens.h"
+#include "app/board/log_pane.h"
 #include "app/core/message_box.h"
 #include "app/core/program.h"
 #include "app/core/screen_placement.h"
@@ -53,6 +54,7 @@ void JoinedGame::Follow() {
         program_.Board()->Controller().Refresh();
         program_.Board()->Screens().GameChanged();
     }
+    FollowLog();
     FollowScreen();
     ShowAnswers();
 }
@@ -63,6 +65,23 @@ void JoinedGame::AdoptGame() {
     // The copy is the host's game: it has no file at this computer, so no save can land on one of the
     // player's own.
     play.Game().FilePath = kUntitled;
+}
+
+void JoinedGame::FollowLog() {
+    const net::PlayerSession& session = client_->Session();
+    LogPane* pane = program_.Board()->Log();
+    GameLog& log = program_.GamePlay().log;
+    if (session.LogRestarts() != logRestarts_) {
+        logRestarts_ = session.LogRestarts();
+        logShown_ = 0;
+        log.Clear();
+        pane->Clear();
+    }
+    for (; logShown_ < session.Log().size(); ++logShown_) {
+        const LogLine& line = session.Log()[logShown_];
+        log.AddFixed(line.text, line.colour);
+        pane->Append(line);
+    }
 }
 
 void JoinedGame::FollowScreen() {

@@ -45,6 +45,8 @@ private:
     void Follow();
     void AdoptGame();
     void FollowScreen();
+    // The host's log lines that came: into the game's log and onto the board's pane.
+    void FollowLog();
     void OpenScreen();
     void CloseScreen();
     void ShowAnswers();
@@ -60,6 +62,8 @@ private:
     std::size_t outcomesShown_ = 0;
     std::size_t noticesShown_ = 0;
     std::size_t messagesAdopted_ = 0;
+    std::size_t logShown_ = 0;
+    std::size_t logRestarts_ = 0;
     bool ending_ = false;
 };
 

@@ -183,7 +183,10 @@ void HostSession::Join(PeerId id, Peer& peer, const Hello& hello) {
     PublishState();
     peer.seat = *seat;
     SendTo(peer, SeatGranted{*seat, place.rejoinCode});
-    if (play_) SendTo(peer, StateMessage{true, sent_.Text(), 0, {}});
+    if (play_) {
+        SendTo(peer, StateMessage{true, sent_.Text(), 0, {}});
+        SendTo(peer, RecentLog());
+    }
     if (openScreen_) PublishScreen(*openScreen_);
     if (depth_ == 0) PlayComputers();
 }
@@ -337,6 +340,12 @@ void HostSession::PublishState() {
     ++counts_.stateUpdates;
     Broadcast(MakeStateUpdate(sent_, game));
     sent_ = std::move(game);
+}
+
+LogMessage HostSession::RecentLog() const {
+    const std::vector<LogLine>& lines = play_->log.Lines();
+    const std::size_t first = lines.size() > kMostLogLinesSent ? lines.size() - kMostLogLinesSent : 0;
+    return LogMessage{std::vector<LogLine>(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end()), true};
 }
 
 void HostSession::PublishScreen(const OpenScreen& screen) {

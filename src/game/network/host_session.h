@@ -146,6 +146,8 @@ private:
     // Sends every seated player what changed of the game since the last update.
     void PublishState();
     void PublishScreen(const OpenScreen& screen);
+    // The last lines of the game's log, for a player who joins.
+    LogMessage RecentLog() const;
 
     HostTable table_;
     Play* play_ = nullptr;

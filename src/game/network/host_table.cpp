@@ -26,6 +26,11 @@ void HostTable::RunEventSession(const Play& play, EventSession& session) {
     session_.WaitForAnswer(open);
 }
 
+void HostTable::LogAdded(const Play& play, const LogLine& line) {
+    inner_.LogAdded(play, line);
+    session_.Broadcast(LogMessage{{line}});
+}
+
 void HostTable::GameEnded(Play& play, GameEnding ending) {
     session_.ended_ = true;
     inner_.GameEnded(play, ending);

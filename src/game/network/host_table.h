@@ -13,7 +13,7 @@ class HostTable final : public Table {
 public:
     HostTable(Table& inner, HostSession& session) : inner_(inner), session_(session) {}
 
-    void LogAdded(const Play& play, const LogLine& line) override { inner_.LogAdded(play, line); }
+    void LogAdded(const Play& play, const LogLine& line) override;
     bool ShowMessage(const Play& play, const MessageRequest& request) override;
     int ShowEventScreen(const Play& play, const EventScreen& screen) override;
     void RunEventSession(const Play& play, EventSession& session) override;

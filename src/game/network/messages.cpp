@@ -21,6 +21,7 @@ constexpr std::size_t kLongestLabel = 256;      // a screen's name, picture, cap
 constexpr std::size_t kMostSeries = 1000;       // series of one bond loan
 constexpr std::size_t kMostScreenItems = 256;   // lines, buttons, fields, figures of a screen
 constexpr std::size_t kLongestSavedLine = 64 * 1024;
+constexpr std::size_t kLongestLogLine = 1024;
 constexpr std::int64_t kSmallNumber = std::numeric_limits<std::int16_t>::max();
 constexpr std::int64_t kLargestIndex = 1'000'000;
 
@@ -34,7 +35,7 @@ struct KindInfo {
 
 constexpr std::size_t kMostListedGames = 1000;
 
-constexpr std::array<KindInfo, 13> kKinds = {{
+constexpr std::array<KindInfo, 14> kKinds = {{
     {Kind::Hello, "hello", 256, true, false},
     {Kind::SeatGranted, "seat granted", 64, false, true},
     {Kind::SeatRefused, "seat refused", 2 * kLongestReason, false, true},
@@ -48,6 +49,7 @@ constexpr std::array<KindInfo, 13> kKinds = {{
     {Kind::GameList, "list of games", kMostListedGames * 128, false, true},
     {Kind::OpenGame, "game to open", 256, true, false},
     {Kind::GameOpened, "game opened", 64, false, true},
+    {Kind::Log, "log", kMostLogLinesSent * (kLongestLogLine + 16), false, true},
 }};
 
 const KindInfo* Info(Kind kind) {
@@ -281,6 +283,14 @@ void WriteBody(ByteWriter& w, const Message& message) {
                        w.Signed(m.computerSeats);
                    },
                    [&](const GameOpened& m) { w.Text(m.joinCode); },
+                   [&](const LogMessage& m) {
+                       w.Flag(m.recent);
+                       w.Unsigned(m.lines.size());
+                       for (const LogLine& line : m.lines) {
+                           w.Text(line.text.substr(0, kLongestLogLine));
+                           for (std::uint8_t part : {line.colour.r, line.colour.g, line.colour.b}) w.Signed(part);
+                       }
+                   },
                },
                message);
 }
@@ -358,6 +368,17 @@ std::optional<Message> ReadBody(Kind kind, ByteReader& r) {
             return m;
         }
         case Kind::GameOpened: return GameOpened{r.Text(kLongestJoinCode)};
+        case Kind::Log: {
+            LogMessage m;
+            m.recent = r.Flag();
+            m.lines.resize(r.Count(kMostLogLinesSent));
+            for (LogLine& line : m.lines) {
+                line.text = r.Text(kLongestLogLine);
+                line.colour = {static_cast<std::uint8_t>(r.Ranged(0, 255)), static_cast<std::uint8_t>(r.Ranged(0, 255)),
+                               static_cast<std::uint8_t>(r.Ranged(0, 255))};
+            }
+            return m;
+        }
     }
     return std::nullopt;
 }

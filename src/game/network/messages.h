@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "game/core/game_log.h"
 #include "game/core/table.h"
 #include "game/network/requests.h"
 
@@ -39,6 +40,7 @@ enum class Kind : std::uint8_t {
     GameList = 11,    // host to player: the open games
     OpenGame = 12,    // player to host: the kind of game and its seats
     GameOpened = 13,  // host to player: the new game's join code
+    Log = 14,         // host to players: lines of the game's log, as the host's board shows them
 };
 
 struct Hello {
@@ -105,9 +107,16 @@ struct OpenGame {
 struct GameOpened {
     std::string joinCode;
 };
+// The log is not part of the saved game: its lines go to the players as they are written, and a player who
+// joins receives the last of them.
+struct LogMessage {
+    std::vector<LogLine> lines;
+    bool recent = false;  // the last lines of the log, sent on joining: they replace what the player held
+};
+constexpr std::size_t kMostLogLinesSent = 200;
 
 using Message = std::variant<Hello, SeatGranted, SeatRefused, RequestMessage, OutcomeMessage, StateMessage,
-                             ScreenMessage, NoticeMessage, Goodbye, ListGames, GameList, OpenGame, GameOpened>;
+                             ScreenMessage, NoticeMessage, Goodbye, ListGames, GameList, OpenGame, GameOpened, LogMessage>;
 
 Kind KindOf(const Message& message);
 const char* KindName(Kind kind);

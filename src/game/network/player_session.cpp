@@ -1,6 +1,7 @@
 #include "game/network/player_session.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/core/saved_game.h"
 #include "game/network/state_patch.h"
@@ -57,6 +58,12 @@ void PlayerSession::Handle(Message& message) {
         games_ = std::move(*games);
     } else if (auto* opened = std::get_if<GameOpened>(&message)) {
         openedCode_ = opened->joinCode;
+    } else if (auto* log = std::get_if<LogMessage>(&message)) {
+        if (log->recent) {
+            log_.clear();
+            ++logRestarts_;
+        }
+        std::move(log->lines.begin(), log->lines.end(), std::back_inserter(log_));
     }
 }
 

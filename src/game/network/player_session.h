@@ -44,6 +44,10 @@ public:
     std::size_t MessagesReceived() const { return messagesReceived_; }
     const std::vector<OutcomeMessage>& Outcomes() const { return outcomes_; }
     const std::vector<NoticeMessage>& Notices() const { return notices_; }
+    // The game's log as the host wrote it since this player joined (the last lines before it included).
+    const std::vector<LogLine>& Log() const { return log_; }
+    // How many times the log was sent afresh (on joining): a board that shows it starts again.
+    std::size_t LogRestarts() const { return logRestarts_; }
     // Why the host refused the seat or said goodbye; empty while the table is open to us.
     const std::string& Closed() const { return closed_; }
     // What went wrong with what the host sent (a frame refused, an update that did not fit the copy).
@@ -71,6 +75,8 @@ private:
     std::size_t messagesReceived_ = 0;
     std::vector<OutcomeMessage> outcomes_;
     std::vector<NoticeMessage> notices_;
+    std::vector<LogLine> log_;
+    std::size_t logRestarts_ = 0;
     std::string closed_;
     std::vector<std::string> faults_;
     std::size_t bytesReceived_ = 0;
