@@ -34,6 +34,11 @@ struct HostSettings {
 
 using PeerId = int;
 
+// Who plays the computer players' turns: the session at once, after each request (a host without a
+// display), or the host's display, paced by its own timer as in a game at one computer (the desktop
+// program's board).
+enum class ComputerTurns { PlayedAtOnce, PacedByDisplay };
+
 // What the host has sent and refused, for the reports and the tests.
 struct HostCounts {
     std::map<Kind, std::uint64_t> bytesSent;
@@ -47,7 +52,8 @@ public:
     using Sender = std::function<void(const std::string& frame)>;
 
     // `seats` marks seats 1..4 (index 0 unused); `inner` is the table of the host's own display.
-    HostSession(Table& inner, std::array<SeatKind, kSeats + 1> seats, HostSettings settings, std::string joinCode);
+    HostSession(Table& inner, std::array<SeatKind, kSeats + 1> seats, HostSettings settings, std::string joinCode,
+                ComputerTurns computerTurns = ComputerTurns::PlayedAtOnce);
 
     // The table the hosted game is built on: new Play(session.GameTable(), ...), set up, then Attach.
     Table& GameTable() { return table_; }
@@ -74,6 +80,14 @@ public:
     Outcome<Done> ApplyLocal(Seat seat, const Request& request);
     // Play begins: the computer players move until a player present is to move.
     void Start();
+    // The host's display changed the game itself (its own player's click, a computer player's move it
+    // paces, the clock): once no throw is under way, the players receive what changed, and a seat whose
+    // player left or came back meanwhile changes hands.
+    void SendChanges();
+
+    // Called when the game changed on the display (the rules asked for a redraw), so that a display that
+    // plays turns of its own can call SendChanges once they have settled.
+    std::function<void()> gameChanged;
 
     // While a screen waits for a player over the network, the host calls this to let the transport deliver
     // what arrived (it may block until something does); false when nothing more can come, and then the
@@ -113,8 +127,11 @@ private:
         int messagesInWindow = 0;
     };
 
-    // The host table's questions and hand-offs.
+    // The host table's questions and hand-offs. A network player's turn is answered from afar; should the
+    // player leave in the middle of it, their screens are answered for them until the turn ends.
     bool AnswersRemotely(Seat seat) const;
+    // A throw or a computer player's business is under way: seats change hands only after it.
+    bool MidTurn() const;
     bool AnyoneAtTheTable() const;
     // Plays the turns of the computer players, and of network seats whose players are away, until a
     // player present is to move or the game has ended; the players receive the game after each. With
@@ -150,6 +167,7 @@ private:
     int depth_ = 0;  // requests under way: a throw's screens take answers inside the throw
     bool started_ = false;
     bool driverArmed_ = false;
+    ComputerTurns computerTurns_;
     bool ended_ = false;
     HostCounts counts_;
 };
