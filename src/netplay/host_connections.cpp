@@ -116,6 +116,8 @@ void HostConnections::CloseAll(const std::string& reason) {
     Run([&] {
         for (PeerId id : open) session_.Close(id, reason);
     });
+    // A screen that waits for a player hears that nobody is left to answer it.
+    WakeWaiter();
 }
 
 // --- Between messages -------------------------------------------------------------------------------

@@ -25,6 +25,14 @@
 
 namespace tycorra::app {
 
+namespace {
+
+// The current player's throw may be made now, and from this board: a player over the network throws from
+// their own.
+bool MayThrowHere(const Play& play) { return ThrowKeyAllowed(play) && play.table.PlaysHere(play, play.Game().CurrentPlayer); }
+
+}  // namespace
+
 BoardController::BoardController(Program& program, BoardWindow& window)
     : program_(program), window_(window), turn_(program.GamePlay()) {
     QObject::connect(&turn_, &TurnTimer::Fell, &turn_, [this](const Due& due) { Serve(due); });
@@ -70,7 +78,7 @@ void BoardController::ButtonReleased(int button, bool armed) {
     play.armed[static_cast<std::size_t>(button)] = armed;
     if (!armed) return;
     if (button == static_cast<int>(tycorra::Button::Throw)) {
-        if (ThrowKeyAllowed(play)) Guarded(ThrowAction);
+        if (MayThrowHere(play)) Guarded(ThrowAction);
         play.armed[0] = false;
         return;
     }
@@ -105,7 +113,7 @@ bool BoardController::KeyPressed(const QKeyEvent& event) {
     }
     switch (action) {
         case BoardKeyAction::Throw:
-            if (ThrowKeyAllowed(play)) Guarded(PressThrow);
+            if (MayThrowHere(play)) Guarded(PressThrow);
             break;
         case BoardKeyAction::Pause: Pause(); break;
         case BoardKeyAction::ExitRequest: RequestExit(); break;

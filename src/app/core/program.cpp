@@ -64,9 +64,10 @@ Program::Program(ProgramSettings settings)
     : config_(std::move(settings)),
       settings_(OpenSettings()),
       table_(*this),
+      route_(table_),
       rules_(ClockSeed()),
       looks_(ClockSeed() ^ 0x9E3779B97F4A7C15ULL),
-      play_(table_, rules_, looks_) {
+      play_(route_, rules_, looks_) {
     // Numbers on the screens read the same under every locale ("1.50%" beside "$1,000,000").
     QLocale::setDefault(QLocale::c());
     play_.dataFolder = config_.dataFolder.toStdString();
@@ -182,6 +183,7 @@ void Program::StartMessages(bool firstStart) {
 void Program::Quit() {
     if (closing_) return;
     closing_ = true;
+    emit GameLeft();
     // The sound options stay as the user left them when this machine could not play sounds.
     Options keep = play_.options;
     if (!soundDevice_) {
@@ -211,6 +213,12 @@ bool Program::ShowMessage(const QString& text, const QString& title) {
 }
 
 bool Program::NewGameFromMenu() {
+    if (!SetUpNewGame()) return false;
+    StartBoard();
+    return true;
+}
+
+bool Program::SetUpNewGame() {
     LoadGame();
     // Without company data the companies would have no names and no prices: the file is read again (it
     // may have been mended meanwhile) and no game starts while it cannot be.
@@ -219,9 +227,7 @@ bool Program::NewGameFromMenu() {
         ShowMessage(QString::fromStdString(*dataError_ + "\n\nA new game cannot start without the company data."), "Error");
         return false;
     }
-    if (!RunSetupScreens()) return false;
-    StartBoard();
-    return true;
+    return RunSetupScreens();
 }
 
 bool Program::RunSetupScreens() {
@@ -260,6 +266,7 @@ void Program::EndGameAfterThrow() {
 }
 
 void Program::LeaveGame() {
+    emit GameLeft();
     board_->Controller().StopTimers();
     board_->Screens().CloseAll();
     board_->hide();
@@ -299,6 +306,7 @@ bool Program::OpenGameFromMenu() {
 }
 
 void Program::NewGameFromBoard() {
+    emit GameLeft();
     // The game in progress is kept aside: leaving the new game's screens without a game brings it back.
     const PlaySnapshot kept(play_);
     const bool comesBack = ReplacedGameComesBack(play_.state);
@@ -321,6 +329,7 @@ void Program::NewGameFromBoard() {
 }
 
 void Program::OpenGameFromBoard() {
+    emit GameLeft();
     const bool comesBack = ReplacedGameComesBack(play_.state);
     if (OpenGameFromMenu() || closing_) return;
     if (comesBack)

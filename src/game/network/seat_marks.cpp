@@ -1,14 +1,17 @@
 #include "game/network/seat_marks.h"
 
-#include "game/core/setup.h"
 
 namespace tycorra::net {
 
 namespace {
 
-bool HumanTakingPart(const State& game, Seat seat) { return game.IsActive(seat) && game.Player(seat).Status == PlayerStatus::Human; }
+// As set up on the players screen: while the game waits for its players, a network seat nobody has taken
+// yet is played by the computer.
+bool HumanTakingPart(const State& game, Seat seat) { return game.IsActive(seat) && game.Player(seat).StatusAtStart == PlayerStatus::Human; }
 
 }  // namespace
+
+bool SetUpForHallOfFame(const State& game) { return game.game.HallOfFameGame == 2; }
 
 SeatMarks DefaultSeatMarks(const State& game) {
     SeatMarks marks{};
@@ -28,7 +31,7 @@ void MarkSeat(const State& game, SeatMarks& marks, Seat seat, SeatKind kind) {
 }
 
 std::optional<std::string> CheckSeatMarks(const State& game, const SeatMarks& marks) {
-    if (IsHallOfFameGame(game)) return kHallOfFameNotOverNetwork;
+    if (SetUpForHallOfFame(game)) return kHallOfFameNotOverNetwork;
     bool here = false, overNetwork = false;
     for (Seat s : AllSeats()) {
         if (!HumanTakingPart(game, s)) continue;

@@ -22,6 +22,9 @@ constexpr char kNobodyOverNetwork[] = "At least one player must join over the ne
 SeatMarks DefaultSeatMarks(const State& game);
 // Marks a human's seat; a computer player's seat or one not taking part keeps its mark.
 void MarkSeat(const State& game, SeatMarks& marks, Seat seat, SeatKind kind);
+// The game was set up for the Internet hall of fame (its box on the players screen), which is played at one
+// computer.
+bool SetUpForHallOfFame(const State& game);
 // Why the game cannot be hosted with these marks, or nothing: a hall-of-fame game is played at one
 // computer, and a network game has a player at this computer and at least one over the network.
 std::optional<std::string> CheckSeatMarks(const State& game, const SeatMarks& marks);
