@@ -119,6 +119,13 @@ public:
     bool businessDone = false;
 };
 
+// A screenshot of the widget; on a real display (an X server with no window manager, as the game is looked
+// at) the whole screen as well, where a screen is seen wholly on it or not.
+void SaveScreenshots(QWidget& widget, const QString& name) {
+    testing::SaveScreenshot(widget, name);
+    if (QGuiApplication::platformName() == "xcb") testing::SaveScreenshot(widget.screen()->grabWindow(0).toImage(), name + "-screen");
+}
+
 State PreparedCopy() {
     State prepared;
     if (auto error = net::PreparedGame(TYCORRA_DATA_DIR, prepared)) qFatal("%s", error->c_str());
@@ -155,7 +162,7 @@ private slots:
             QVERIFY(s->AtThisComputer(Seat{1})->isChecked());
             QVERIFY(s->OverNetwork(Seat{2})->isChecked());
             QVERIFY2(!s->AtThisComputer(Seat{3}), "a computer player's seat offers no choice");
-            testing::SaveScreenshot(*s, "host-seats-" + testing::LayoutName(large));
+            SaveScreenshots(*s, "host-seats-" + testing::LayoutName(large));
             QTest::mouseClick(s->AtThisComputer(Seat{2}), Qt::LeftButton);
             QVERIFY(!s->OverNetwork(Seat{2})->isChecked());
             QCOMPARE(OkGivesMessage(s), QString(net::kNobodyOverNetwork));
@@ -269,7 +276,7 @@ private slots:
         WhenShown<HostWaitingScreen>([&](HostWaitingScreen* w) {
             ann.Join(port, w->Code()->text().section(' ', 1).toStdString());
             AWAIT(w->Start()->isEnabled(), "Start offered once Ann has joined");
-            testing::SaveScreenshot(*w, "host-waiting-" + testing::LayoutName(large));
+            SaveScreenshots(*w, "host-waiting-" + testing::LayoutName(large));
             QTest::mouseClick(w->Start(), Qt::LeftButton);
         });
         QVERIFY(HostNetworkGameFromMenu(*program));
@@ -308,7 +315,7 @@ private slots:
             if (!ann.ScreenWaiting() || !notice || !notice->isVisible()) return;
             atHerScreen.stop();
             noticeText = notice->text();
-            testing::SaveScreenshot(*board, "host-board-remote-screen-" + testing::LayoutName(large));
+            SaveScreenshots(*board, "host-board-remote-screen-" + testing::LayoutName(large));
             ann.holdScreens = false;
             ann.Act();
         });

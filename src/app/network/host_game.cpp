@@ -118,6 +118,7 @@ void NetworkHost::ShowWaiting(bool waiting) {
         waitingNotice_->setObjectName("networkWaitingNotice");
         waitingNotice_->setFont(skin.Serif(13, true));
         waitingNotice_->setAlignment(Qt::AlignCenter);
+        waitingNotice_->setWordWrap(true);
         waitingNotice_->setStyleSheet(QStringLiteral("color: #2A1B0C; background: #F4ECD8; border: %1px solid #B8862B; padding: %2px;")
                                           .arg(std::max(1, skin.Px(2)))
                                           .arg(skin.Px(8)));
@@ -125,8 +126,11 @@ void NetworkHost::ShowWaiting(bool waiting) {
     const Play& play = program_.GamePlay();
     waitingNotice_->setText(QStringLiteral("Waiting for %1, who plays over the network...")
                                 .arg(QString::fromStdString(play.Player(play.Game().CurrentPlayer).Name)));
+    // Over the board picture, above the dice cup, where the player looks while the game stands still.
+    const QRect area = board->Scene().Geometry().board;
+    waitingNotice_->setMaximumWidth(area.width() * 9 / 10);
     waitingNotice_->adjustSize();
-    waitingNotice_->move((board->width() - waitingNotice_->width()) / 2, board->height() * 2 / 5);
+    waitingNotice_->move(area.center().x() - waitingNotice_->width() / 2, area.top() + area.height() * 3 / 10);
     waitingNotice_->show();
     waitingNotice_->raise();
 }
