@@ -90,6 +90,8 @@ Program::Program(ProgramSettings settings)
 
 Program::~Program() {
     closing_ = true;
+    // What still goes with the game (a network game's connections) is told while the game is still here.
+    emit GameLeft();
     sounds_.Stop();
     delete help_;
     delete board_;
