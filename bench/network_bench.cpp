@@ -44,10 +44,10 @@ void BM_StateUpdateSizes(benchmark::State& st) {
     std::vector<std::size_t> sizes;
     for (auto _ : st) {
         sizes.clear();
-        auto before = net::SavedGameLines(texts.front());
+        net::SavedGameText before(texts.front());
         for (std::size_t i = 1; i < texts.size(); ++i) {
-            auto after = net::SavedGameLines(texts[i]);
-            sizes.push_back(net::Encode(net::MakeStateUpdate(before, after, texts[i]))->size());
+            net::SavedGameText after(texts[i]);
+            sizes.push_back(net::Encode(net::MakeStateUpdate(before, after))->size());
             before = std::move(after);
         }
     }
@@ -68,7 +68,7 @@ BENCHMARK(BM_StateUpdateSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_StateUpdateRoundTrip(benchmark::State& st) {
     const auto& texts = GameAfterEachThrow();
     const std::size_t middle = texts.size() / 2;
-    const auto before = net::SavedGameLines(texts[middle - 1]);
+    const net::SavedGameText before(texts[middle - 1]);
     SimOptions options;
     options.dataFolder = TYCORRA_DATA_DIR;
     SimGame game(options);
@@ -77,14 +77,13 @@ void BM_StateUpdateRoundTrip(benchmark::State& st) {
     if (ReadGame(texts[middle], prepared)) throw std::runtime_error("the game does not read");
     for (auto _ : st) {
         const std::string text = WriteGame(prepared);
-        const auto after = net::SavedGameLines(text);
-        const std::string frame = *net::Encode(net::MakeStateUpdate(before, after, text));
+        const std::string frame = *net::Encode(net::MakeStateUpdate(before, net::SavedGameText(text)));
         net::FrameReader reader(net::FrameReader::Side::Player);
         auto events = reader.Feed(frame);
-        auto lines = before;
-        net::ApplyStateUpdate(std::get<net::StateMessage>(*events.front().message), lines);
+        auto held = before;
+        net::ApplyStateUpdate(std::get<net::StateMessage>(*events.front().message), held);
         State copy = game.play.state;
-        if (ReadGame(net::JoinSavedGameLines(lines), copy)) st.SkipWithError("the patched game does not read");
+        if (ReadGame(held.Text(), copy)) st.SkipWithError("the patched game does not read");
     }
 }
 BENCHMARK(BM_StateUpdateRoundTrip)->Unit(benchmark::kMillisecond);

@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
     const quint16 port = static_cast<quint16>(host.readLine().split(' ').constLast().trimmed().toUInt());
     const double baseKb = ResidentKb(host.processId());
     const double baseCpu = CpuSeconds(host.processId());
+    // The scripted players all live in this process: their share tells whether the host or they set the pace.
+    const qint64 self = QCoreApplication::applicationPid();
+    const double playersBaseKb = ResidentKb(self);
+    const double playersBaseCpu = CpuSeconds(self);
 
     tycorra::State prepared;
     if (auto error = PreparedGame(folder.toStdString(), prepared)) {
@@ -121,6 +125,10 @@ int main(int argc, char** argv) {
     std::printf("messages a second: %.0f (host to players %zu, players to host %zu)\n", static_cast<double>(received + sent) / wall, received, sent);
     std::printf("host processor time per game: %.3f s over the run (%.1f%% of one core per game)\n", cpu / games, 100.0 * cpu / games / wall);
     std::printf("host memory per game: %.0f kB (%.0f kB in all)\n", kb / games, kb);
+    const double playersCpu = CpuSeconds(self) - playersBaseCpu;
+    const double playerCount = static_cast<double>(players.size());
+    std::printf("scripted players (this process): %.1f s of processor time (%.0f%% of one core), %.0f kB of memory per player\n",
+                playersCpu, 100.0 * playersCpu / wall, (ResidentKb(self) - playersBaseKb) / playerCount);
     host.kill();
     host.waitForFinished(10'000);
     return 0;

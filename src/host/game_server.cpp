@@ -19,7 +19,6 @@ constexpr char kHostFull[] = "The host has as many players as it takes; try agai
 constexpr char kGamesFull[] = "The host runs as many games as it takes; join an open one.";
 constexpr char kNoSuchGame[] = "That code does not open a seat at any table here.";
 constexpr char kLobbySilent[] = "Nothing was heard in time to join a game.";
-constexpr char kTooManyFaults[] = "Too many messages were refused.";
 constexpr char kTooLarge[] = "A message was larger than the host takes.";
 constexpr char kTooFast[] = "Messages came faster than the host takes them.";
 constexpr char kNotInLobby[] = "Join a game before asking for anything.";

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <QTimer>
 
 #include "game/core/invariants.h"
 #include "game/core/saved_game.h"
@@ -27,6 +28,13 @@ HostedGame::HostedGame(int number, const OpenGame& game, std::uint64_t seed, Hos
 
 std::optional<std::string> HostedGame::Start(const std::string& dataFolder) {
     if (auto error = rules_.SetUp(dataFolder)) return error;
+    if (rules_.play.Game().GameType == GameType::RichestAfterTime) {
+        // A second of the game's time is a second of the host's, whatever the players' machines say.
+        gameClock_ = new QTimer(this);
+        gameClock_->setTimerType(Qt::PreciseTimer);
+        connect(gameClock_, &QTimer::timeout, this, [this] { connections_.Run([this] { rules_.session.ClockSecondPassed(); }); });
+        gameClock_->start(1000);
+    }
     connections_.Run([] {});
     return std::nullopt;
 }
@@ -55,6 +63,7 @@ void HostedGame::BetweenDeliveries() {
 
 void HostedGame::End() {
     ended_ = true;
+    if (gameClock_) gameClock_->stop();
     if (!saveFolder_.isEmpty()) {
         QSaveFile file(QDir(saveFolder_).filePath(QStringLiteral("game-%1.sav").arg(number_)));
         const std::string text = SavedGame();

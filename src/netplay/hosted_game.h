@@ -17,6 +17,7 @@
 #include "sim/headless_table.h"
 
 class QTcpSocket;
+class QTimer;
 
 namespace tycorra::net {
 
@@ -67,6 +68,7 @@ private:
     QString saveFolder_;
     Log log_;
     HostConnections connections_;
+    QTimer* gameClock_ = nullptr;  // the seconds of a timed game's clock
     bool ended_ = false;
 };
 

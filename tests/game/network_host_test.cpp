@@ -125,6 +125,30 @@ TEST(NetworkGame, PlayersCopiesFollowTheHostThroughAWholeGame) {
     EXPECT_GT(table.host.Counts().messagesSent.at(net::Kind::Screen), 0u);
 }
 
+TEST(NetworkGame, TheClockOfATimedGameIsTheHostsAndEndsTheGame) {
+    NetworkTable table(kTwoRemotesTwoComputers, 5, {}, 3);
+    GameRecord& game = table.play.Game();
+    game.ClockMinutes = 0;
+    game.ClockSeconds = 3;
+    const std::size_t ann = table.Join("Ann", table.host.JoinCode());
+    table.host.ClockSecondPassed();  // before play: the clock stands still
+    EXPECT_EQ(game.ClockSeconds, 3);
+    const std::size_t bob = table.Join("Bob", table.host.JoinCode());
+    table.host.Start();
+    table.host.ClockSecondPassed();
+    EXPECT_EQ(game.ClockSeconds, 2);
+    EXPECT_TRUE(table.CopiesAgree()) << "the players see the time";
+    // Nobody at the table: the game waits, its clock too.
+    table.Drop(ann);
+    table.Drop(bob);
+    table.host.ClockSecondPassed();
+    EXPECT_EQ(game.ClockSeconds, 2);
+    table.Rejoin(ann, table.host.RejoinCodeAt(Seat{2}));
+    for (int second = 0; second < 3 && !table.host.Ended(); ++second) table.host.ClockSecondPassed();
+    EXPECT_TRUE(table.host.Ended());
+    EXPECT_EQ(table.display.lastEnding, GameEnding::TimeUp);
+}
+
 // Seat 2's turn, with Ann on seat 2 and Bob on seat 3.
 class NetworkRefusals : public ::testing::Test {
 protected:
@@ -174,6 +198,13 @@ TEST_F(NetworkRefusals, RequestsOutOfTurnOrForNoOpenScreenChangeNothing) {
         EXPECT_NE(outcomes.back().text.find(c.reason), std::string::npos) << c.what << ": " << outcomes.back().text;
     }
     EXPECT_TRUE(table.CopiesAgree());
+}
+
+TEST_F(NetworkRefusals, ARefusalOfTheRulesIsOneLineOfTheLog) {
+    // The rules' text opens with a line break for the message box; the player gets it so, the log one line.
+    ExpectRefused(ann, RequestBytes(net::LoanOrder{false, Money::FromWhole(1'000'000'000)}), "amortize more than");
+    EXPECT_EQ(table.host.Counts().refusals.back(), "seat 2: loan order: You can't amortize more than you have in loans.");
+    EXPECT_EQ(table.At(ann).player.Outcomes().back().text, "\nYou can't amortize more than you have in loans.");
 }
 
 TEST_F(NetworkRefusals, AScreenAnswersOnlyToTheSeatItWaitsFor) {
@@ -362,7 +393,7 @@ TEST(NetworkPlayer, AnUpdateThatDoesNotReadLeavesTheCopyAsItWas) {
     NetworkTable table(kTwoRemotesTwoComputers, 3);
     const std::size_t ann = table.Join("Ann", table.host.JoinCode());
     const std::string held = WriteGame(table.At(ann).player.Game());
-    const std::size_t lines = net::SavedGameLines(held).size();
+    const std::size_t lines = net::SavedGameText(held).LineCount();
     const std::vector<net::StateMessage> bad = {
         {false, "", lines, {{0, "not a number"}}},  // a line that does not read
         {false, "", lines / 2, {}},                 // half the game cut off
@@ -394,30 +425,30 @@ TEST(NetworkPlayer, ACopyWaitsThroughAStateThatDoesNotReadUntilTheHostCompletesI
     const std::size_t ann = table.Join("Ann", table.host.JoinCode());
     table.Join("Bob", table.host.JoinCode());
     table.host.Start();
-    const std::vector<std::string> held = net::SavedGameLines(table.HostGame());
+    const net::SavedGameText held(table.HostGame());
     net::PlayerSession copy = table.At(ann).player;
     table.Send(ann, net::ThrowRequest{});
-    const std::vector<std::string> done = net::SavedGameLines(table.HostGame());
+    const net::SavedGameText done(table.HostGame());
     ASSERT_NE(held, done);
     std::size_t unchanged = 0;
-    while (unchanged < held.size() && (held[unchanged] != done[unchanged] || held[unchanged].empty())) ++unchanged;
-    ASSERT_LT(unchanged, held.size());
-    std::vector<std::string> halfBooked = done;
-    halfBooked[unchanged] = "half booked";
+    while (unchanged < held.LineCount() && (held.Line(unchanged) != done.Line(unchanged) || held.Line(unchanged).empty())) ++unchanged;
+    ASSERT_LT(unchanged, held.LineCount());
+    net::SavedGameText halfBooked = done;
+    ASSERT_FALSE(net::ApplyStateUpdate(net::StateMessage{false, "", done.LineCount(), {{unchanged, "half booked"}}}, halfBooked));
 
-    copy.Receive(*net::Encode(net::MakeStateUpdate(held, halfBooked, net::JoinSavedGameLines(halfBooked))));
+    copy.Receive(*net::Encode(net::MakeStateUpdate(held, halfBooked)));
     ASSERT_EQ(copy.Faults().size(), 1u);
-    EXPECT_TRUE(WriteGame(copy.Game()) == net::JoinSavedGameLines(held));
-    copy.Receive(*net::Encode(net::MakeStateUpdate(halfBooked, done, net::JoinSavedGameLines(done))));
+    EXPECT_TRUE(WriteGame(copy.Game()) == held.Text());
+    copy.Receive(*net::Encode(net::MakeStateUpdate(halfBooked, done)));
     EXPECT_EQ(copy.Faults().size(), 1u) << copy.Faults().back();
     EXPECT_TRUE(WriteGame(copy.Game()) == table.HostGame());
 
     // A player who joins meanwhile receives the half-booked game whole: no game until the same change
     // completes it.
     net::PlayerSession newcomer(table.Prepared());
-    newcomer.Receive(*net::Encode(net::StateMessage{true, net::JoinSavedGameLines(halfBooked), 0, {}}));
+    newcomer.Receive(*net::Encode(net::StateMessage{true, halfBooked.Text(), 0, {}}));
     EXPECT_FALSE(newcomer.HasGame());
-    newcomer.Receive(*net::Encode(net::MakeStateUpdate(halfBooked, done, net::JoinSavedGameLines(done))));
+    newcomer.Receive(*net::Encode(net::MakeStateUpdate(halfBooked, done)));
     ASSERT_TRUE(newcomer.HasGame()) << newcomer.Faults().back();
     EXPECT_TRUE(WriteGame(newcomer.Game()) == table.HostGame());
 }

@@ -160,7 +160,7 @@ TEST(JoinCode, MatchesAsTypedButNothingElse) {
 
 TEST(StateUpdates, CarryOnlyTheChangedLinesAndRebuildTheText) {
     const std::string before = "A\r\nB\r\nC\r\nD\r\n" + std::string(200, 'x') + "\r\n";
-    const std::vector<std::string> beforeLines = SavedGameLines(before);
+    const SavedGameText beforeText(before);
     struct Case {
         const char* what;
         std::string after;
@@ -169,29 +169,41 @@ TEST(StateUpdates, CarryOnlyTheChangedLinesAndRebuildTheText) {
     const std::vector<Case> cases = {
         {"one line changed", "A\r\nb\r\nC\r\nD\r\n" + std::string(200, 'x') + "\r\n", 1},
         {"a line added", before + "E\r\n", 1},
+        {"an empty line added", before + "\r\n", 1},
         {"lines removed", "A\r\nB\r\n", 0},
         {"nothing changed", before, 0},
     };
     for (const Case& c : cases) {
-        const auto afterLines = SavedGameLines(c.after);
-        const StateMessage update = MakeStateUpdate(beforeLines, afterLines, c.after);
+        const StateMessage update = MakeStateUpdate(beforeText, SavedGameText(c.after));
         EXPECT_FALSE(update.whole) << c.what;
         EXPECT_EQ(update.changedLines.size(), c.changed) << c.what;
-        std::vector<std::string> held = beforeLines;
+        SavedGameText held = beforeText;
         EXPECT_FALSE(ApplyStateUpdate(update, held)) << c.what;
-        EXPECT_EQ(JoinSavedGameLines(held), c.after) << c.what;
+        EXPECT_EQ(held.Text(), c.after) << c.what;
     }
     // When the changes outweigh the text, the whole text goes.
-    EXPECT_TRUE(MakeStateUpdate(SavedGameLines("1\r\n2\r\n"), SavedGameLines("3\r\n4\r\n"), "3\r\n4\r\n").whole);
+    EXPECT_TRUE(MakeStateUpdate(SavedGameText("1\r\n2\r\n"), SavedGameText("3\r\n4\r\n")).whole);
+}
+
+TEST(StateUpdates, TheTextIsCutAtItsLineEndsOnly) {
+    const SavedGameText text("one\r\ntwo\nstill two\r\n\r\nlast without an end");
+    ASSERT_EQ(text.LineCount(), 4u);
+    EXPECT_EQ(text.Line(1), "two\nstill two");
+    EXPECT_EQ(text.Line(2), "");
+    EXPECT_EQ(text.Line(3), "last without an end");
+    EXPECT_EQ(text.Text(), "one\r\ntwo\nstill two\r\n\r\nlast without an end\r\n");
+    EXPECT_EQ(SavedGameText("").LineCount(), 0u);
 }
 
 TEST(StateUpdates, APatchThatDoesNotFitIsRefusedAndChangesNothing) {
-    std::vector<std::string> held = {"A", "B"};
-    StateMessage hole{false, "", 4, {{3, "D"}}};
-    EXPECT_TRUE(ApplyStateUpdate(hole, held));
-    StateMessage past{false, "", 2, {{2, "C"}}};
-    EXPECT_TRUE(ApplyStateUpdate(past, held));
-    EXPECT_EQ(held, (std::vector<std::string>{"A", "B"}));
+    SavedGameText held("A\r\nB\r\n");
+    const std::vector<StateMessage> misfits = {
+        {false, "", 4, {{3, "D"}}},          // a hole at line 3
+        {false, "", 2, {{2, "C"}}},          // a line past the end
+        {false, "", 2, {{1, "B\r\nX"}}},  // a line that would cut itself in two
+    };
+    for (const StateMessage& misfit : misfits) EXPECT_TRUE(ApplyStateUpdate(misfit, held));
+    EXPECT_EQ(held.Text(), "A\r\nB\r\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/board/game_clock.h"
 #include "game/board/turn.h"
 #include "game/board/turn_phase.h"
 #include "game/computer/driver.h"
@@ -10,7 +11,6 @@
 #include "game/core/setup.h"
 #include "game/network/join_code.h"
 #include "game/network/numbers.h"
-#include "game/network/state_patch.h"
 
 namespace tycorra::net {
 
@@ -19,12 +19,24 @@ namespace {
 constexpr char kTooManyConnections[] = "The table is full.";
 constexpr char kWrongCode[] = "That code does not open a seat at this table.";
 constexpr char kNameNeeded[] = "Please enter a name of 1 to 14 characters.";
-constexpr char kTooManyFaults[] = "Too many messages were refused.";
 constexpr char kTooFast[] = "Messages came faster than the table takes them.";
 constexpr char kJoinFirst[] = "Join the table before asking for anything.";
 constexpr char kJoinedAlready[] = "You have joined the table already.";
 constexpr char kNotStarted[] = "The game begins when every seat is taken.";
 constexpr char kLobbyAtTable[] = "The lobby's messages are for before joining a table.";
+
+// A refusal as one line of the host's log: the rules' texts are laid out for a message box, some of them
+// opening with a line break.
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) {
+        const bool lineBreak = c == '\n' || c == '\r';
+        if (lineBreak && (line.empty() || line.back() == ' ')) continue;
+        line += lineBreak ? ' ' : c;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
 
 std::string VersionRefusal(int version) {
     return "This table plays version " + std::to_string(kProtocolVersion) + " of the network game; yours is version " +
@@ -45,7 +57,7 @@ HostSession::HostSession(Table& inner, std::array<SeatKind, kSeats + 1> seats, H
 
 void HostSession::Attach(Play& play) {
     play_ = &play;
-    sentLines_ = SavedGameLines(WriteGame(play.state));
+    sent_ = SavedGameText(WriteGame(play.state));
     SettleSeats();
 }
 
@@ -172,7 +184,7 @@ void HostSession::Join(PeerId id, Peer& peer, const Hello& hello) {
     PublishState();
     peer.seat = *seat;
     SendTo(peer, SeatGranted{*seat, place.rejoinCode});
-    if (play_) SendTo(peer, StateMessage{true, JoinSavedGameLines(sentLines_), 0, {}});
+    if (play_) SendTo(peer, StateMessage{true, sent_.Text(), 0, {}});
     if (openScreen_) PublishScreen(*openScreen_);
     if (depth_ == 0) PlayComputers();
 }
@@ -218,7 +230,8 @@ Outcome<Done> HostSession::Run(Seat seat, const Request& request) {
 }
 
 void HostSession::Fault(PeerId id, Peer& peer, const std::string& reason) {
-    counts_.refusals.push_back((peer.seat ? "seat " + std::to_string(SeatNumber(*peer.seat)) : "a player joining") + ": " + reason);
+    counts_.refusals.push_back((peer.seat ? "seat " + std::to_string(SeatNumber(*peer.seat)) : "a player joining") + ": " +
+                               OneLine(reason));
     if (++peer.faults >= settings_.faultLimit) Close(id, kTooManyFaults);
 }
 
@@ -269,6 +282,19 @@ bool HostSession::AnyoneAtTheTable() const {
 
 void HostSession::Start() {
     started_ = true;
+    PlayComputers();
+}
+
+void HostSession::ClockSecondPassed() {
+    if (!play_ || !started_ || ended_ || !AnyoneAtTheTable() || play_->Game().GameType != GameType::RichestAfterTime) return;
+    ++depth_;
+    const auto undone = RunGuarded(*play_, [&] { ClockSecond(*play_); });
+    --depth_;
+    if (undone) counts_.refusals.push_back("game clock: " + *undone);
+    // Inside a throw the game is half booked: the time goes out with the throw's own update.
+    if (depth_ > 0) return;
+    PublishState();
+    SettleSeats();
     PlayComputers();
 }
 
@@ -323,12 +349,12 @@ void HostSession::Broadcast(const Message& message) {
 
 void HostSession::PublishState() {
     if (!play_) return;
-    const std::string text = WriteGame(play_->state);
-    std::vector<std::string> lines = SavedGameLines(text);
-    if (lines == sentLines_) return;
+    std::string text = WriteGame(play_->state);
+    if (text == sent_.Text()) return;
+    SavedGameText game(std::move(text));
     ++counts_.stateUpdates;
-    Broadcast(MakeStateUpdate(sentLines_, lines, text));
-    sentLines_ = std::move(lines);
+    Broadcast(MakeStateUpdate(sent_, game));
+    sent_ = std::move(game);
 }
 
 void HostSession::PublishScreen(const OpenScreen& screen) {

@@ -20,6 +20,7 @@
 #include "game/network/host_table.h"
 #include "game/network/messages.h"
 #include "game/network/open_screen.h"
+#include "game/network/state_patch.h"
 
 namespace tycorra::net {
 
@@ -38,6 +39,10 @@ using PeerId = int;
 // display), or the host's display, paced by its own timer as in a game at one computer (the desktop
 // program's board).
 enum class ComputerTurns { PlayedAtOnce, PacedByDisplay };
+
+// Why a player is dropped after the refusals in a row the host bears; the lobby of a host that runs many
+// games says the same.
+constexpr char kTooManyFaults[] = "Too many messages were refused.";
 
 // What the host has sent and refused, for the reports and the tests.
 struct HostCounts {
@@ -84,6 +89,11 @@ public:
     // paces, the clock): once no throw is under way, the players receive what changed, and a seat whose
     // player left or came back meanwhile changes hands.
     void SendChanges();
+    // A second of the host's clock has passed (a host without a display; a display's board keeps the clock
+    // itself): the game clock of "Richest after time" is the host's, and counts it (inside a throw too, as
+    // on the board; the players receive the time after the throw). It stands still before play, after the
+    // end, and while nobody is at the table to play.
+    void ClockSecondPassed();
 
     // Called when the game changed on the display (the rules asked for a redraw), so that a display that
     // plays turns of its own can call SendChanges once they have settled.
@@ -162,7 +172,7 @@ private:
     std::string joinCode_;
     std::map<PeerId, std::unique_ptr<Peer>> peers_;
     PeerId nextPeer_ = 1;
-    std::vector<std::string> sentLines_;  // the game as the players hold it
+    SavedGameText sent_;  // the game as the players hold it
     OpenScreen* openScreen_ = nullptr;
     int depth_ = 0;  // requests under way: a throw's screens take answers inside the throw
     bool started_ = false;

@@ -63,18 +63,18 @@ void PlayerSession::Handle(Message& message) {
 void PlayerSession::Update(const StateMessage& update) {
     // A player who joined in the middle of an operation holds the host's lines but no game yet: the host's
     // next change, laid on those lines, completes it.
-    if (!update.whole && lines_.empty()) {
+    if (!update.whole && lines_.Empty()) {
         faults_.push_back("the host sent changes before the game");
         return;
     }
-    std::vector<std::string> next = lines_;
+    SavedGameText next = lines_;
     const std::optional<std::string> patchError = ApplyStateUpdate(update, next);
     std::string readError;
     if (!patchError && Adopt(next, readError)) return;
     // A change that does not fit or does not read may have been laid on lines that never read themselves;
     // laid on the last game that did, it may.
     if (!update.whole && lines_ != readable_) {
-        std::vector<std::string> retry = readable_;
+        SavedGameText retry = readable_;
         std::string ignored;
         if (!ApplyStateUpdate(update, retry) && Adopt(retry, ignored)) return;
     }
@@ -88,11 +88,11 @@ void PlayerSession::Update(const StateMessage& update) {
     faults_.push_back("the game from the host does not read: " + readError);
 }
 
-bool PlayerSession::Adopt(const std::vector<std::string>& lines, std::string& error) {
+bool PlayerSession::Adopt(const SavedGameText& lines, std::string& error) {
     // Each update is read into a fresh copy of the prepared game, as a saved game is opened: the copy
     // then holds exactly what the host's file holds.
     State next = prepared_;
-    if (auto failed = ReadGame(JoinSavedGameLines(lines), next)) {
+    if (auto failed = ReadGame(lines.Text(), next)) {
         error = failed->message;
         return false;
     }

@@ -9,6 +9,7 @@
 
 #include "game/core/state.h"
 #include "game/network/messages.h"
+#include "game/network/state_patch.h"
 
 namespace tycorra::net {
 
@@ -53,13 +54,13 @@ private:
     void Handle(Message& message);
     void Update(const StateMessage& update);
     // Reads the lines as the copy; false (and why) when they do not read, and then nothing changes.
-    bool Adopt(const std::vector<std::string>& lines, std::string& error);
+    bool Adopt(const SavedGameText& lines, std::string& error);
 
     FrameReader reader_{FrameReader::Side::Player};
     State prepared_;
     State game_;
-    std::vector<std::string> lines_;     // the game as the host last sent it
-    std::vector<std::string> readable_;  // the last lines of it that read, which the copy holds
+    SavedGameText lines_;     // the game as the host last sent it
+    SavedGameText readable_;  // the last lines of it that read, which the copy holds
     bool hasGame_ = false;
     std::optional<Seat> seat_;
     std::string rejoinCode_;
