@@ -25,7 +25,7 @@ namespace tycorra::net {
 struct ServingSettings {
     int handshakeMs = 10'000;                    // a connection has this long to take a seat
     qint64 mostUnsentBytes = 32 * 1024 * 1024;  // a player who reads nothing is dropped past this backlog
-    QString saveFolder;                          // where an ended game is saved, as game-<number>.tyc; none when empty
+    QString saveFolder;                          // where an ended game is saved, as game-<number>.sav; none when empty
 };
 
 class HostConnections : public QObject {

@@ -18,6 +18,7 @@
 #include "app/network/host_seats_screen.h"
 #include "app/network/host_waiting_screen.h"
 #include "app/presentation/picture_button.h"
+#include "game/board/turn.h"
 #include "game/board/turn_phase.h"
 #include "game/network/seat_marks.h"
 #include "netplay/game_setup.h"
@@ -286,14 +287,12 @@ private slots:
         QCOMPARE(play.Player(Seat{2}).Name, std::string("Ann"));
         QCOMPARE(play.Player(Seat{2}).Status, PlayerStatus::Human);
 
-        // Victoria throws at this computer whenever it is her turn; her screens are answered here.
-        auto answers = testing::AnswerModalScreens();
-        QTimer victoria;
-        victoria.setInterval(20);
-        connect(&victoria, &QTimer::timeout, [&] {
-            if (play.Game().CurrentPlayer == Seat{1} && play.Game().Phase == TurnPhase::HumanToMove) QTest::keyClick(board, Qt::Key_Return);
-        });
-        victoria.start();
+        // Victoria, at this computer, lets the computer play her turns on the board, so that the test answers
+        // none of her screens.
+        play.Player(Seat{1}).Status = PlayerStatus::Computer;
+        HandOver(play, Seat{1});
+        // A car race in another's turn opens on this board, where Ann's car is chosen for her.
+        const auto answers = testing::AnswerModalScreens();
 
         // On Ann's turn the board's throw is shut: neither its button nor Enter throws for her.
         AWAIT(play.Game().CurrentPlayer == Seat{2} && play.Game().Phase == TurnPhase::HumanToMove, "Ann's turn");
@@ -333,8 +332,6 @@ private slots:
         QVERIFY(LogHas(play, "Ann has left the table"));
         const int before = play.Player(Seat{2}).HistoryLength;
         AWAIT(play.Player(Seat{2}).HistoryLength > before, "a throw of the computer on Ann's seat");
-        victoria.stop();
-        answers.reset();
 
         auto* host = program->findChild<NetworkHost*>();
         QVERIFY(host);

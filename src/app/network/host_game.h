@@ -66,7 +66,6 @@ private:
     QStringList events_;
     QPointer<QLabel> waitingNotice_;
     bool settleScheduled_ = false;
-    bool awaiting_ = false;
     bool left_ = false;
 };
 
