@@ -11,8 +11,8 @@
 namespace tycorra::testing {
 
 NetworkTable::NetworkTable(std::array<net::SeatKind, kSeats + 1> kinds, std::uint64_t seed, net::HostSettings settings,
-                           int gameType, const std::string& target)
-    : host(display, kinds, settings, "ABCD2345"), rules(seed), looks(seed ^ 0x5DEECE66DULL), play(host.GameTable(), rules, looks) {
+                           int gameType, const std::string& target, net::ComputerTurns computerTurns)
+    : host(display, kinds, settings, "ABCD2345", computerTurns), rules(seed), looks(seed ^ 0x5DEECE66DULL), play(host.GameTable(), rules, looks) {
     play.dataFolder = TYCORRA_DATA_DIR;
     play.ui.LargeLayout = true;
     SimOptions options;

@@ -27,7 +27,8 @@ public:
     // Seats 1..4 of the kinds given (index 0 unused); seats marked Computer play as computer players, the
     // rest as humans.
     NetworkTable(std::array<net::SeatKind, kSeats + 1> kinds, std::uint64_t seed, net::HostSettings settings = {},
-                 int gameType = 4, const std::string& target = "10000000000");
+                 int gameType = 4, const std::string& target = "10000000000",
+                 net::ComputerTurns computerTurns = net::ComputerTurns::PlayedAtOnce);
 
     // A player connects and says hello; returns the player's index in remotes.
     std::size_t Join(const std::string& name, const std::string& code, int version = net::kProtocolVersion);

@@ -34,6 +34,10 @@ constexpr char kLeaveJoinedGame[] =
     "Leave the network game?\n\nThe computer plays your seat at the host's table\nuntil you join again with your seat's code.";
 constexpr char kLeaveJoinedGameTitle[] = "...::: Network game :::...";
 
+// The current player's throw may be made now, and from this board: a player over the network throws from
+// their own.
+bool MayThrowHere(const Play& play) { return ThrowKeyAllowed(play) && play.table.PlaysHere(play, play.Game().CurrentPlayer); }
+
 }  // namespace
 
 BoardController::BoardController(Program& program, BoardWindow& window)
@@ -345,7 +349,7 @@ void BoardController::Throw(void (*action)(Play&)) {
         joined->Send(net::ThrowRequest{});
         return;
     }
-    if (ThrowKeyAllowed(program_.GamePlay())) Guarded(action);
+    if (MayThrowHere(program_.GamePlay())) Guarded(action);
 }
 
 void BoardController::Guarded(void (*action)(Play&)) {

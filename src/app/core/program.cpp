@@ -66,9 +66,10 @@ Program::Program(ProgramSettings settings)
     : config_(std::move(settings)),
       settings_(OpenSettings()),
       table_(*this),
+      route_(table_),
       rules_(ClockSeed()),
       looks_(ClockSeed() ^ 0x9E3779B97F4A7C15ULL),
-      play_(table_, rules_, looks_) {
+      play_(route_, rules_, looks_) {
     // Numbers on the screens read the same under every locale ("1.50%" beside "$1,000,000").
     QLocale::setDefault(QLocale::c());
     play_.dataFolder = config_.dataFolder.toStdString();
@@ -92,6 +93,8 @@ Program::Program(ProgramSettings settings)
 Program::~Program() {
     closing_ = true;
     joined_.reset();
+    // What still goes with the game (a network game's connections) is told while the game is still here.
+    emit GameLeft();
     sounds_.Stop();
     delete help_;
     delete board_;
@@ -185,6 +188,7 @@ void Program::StartMessages(bool firstStart) {
 void Program::Quit() {
     if (closing_) return;
     closing_ = true;
+    emit GameLeft();
     // The sound options stay as the user left them when this machine could not play sounds.
     Options keep = play_.options;
     if (!soundDevice_) {
@@ -215,6 +219,12 @@ bool Program::ShowMessage(const QString& text, const QString& title) {
 }
 
 bool Program::NewGameFromMenu() {
+    if (!SetUpNewGame()) return false;
+    StartBoard();
+    return true;
+}
+
+bool Program::SetUpNewGame() {
     LoadGame();
     // Without company data the companies would have no names and no prices: the file is read again (it
     // may have been mended meanwhile) and no game starts while it cannot be.
@@ -223,9 +233,7 @@ bool Program::NewGameFromMenu() {
         ShowMessage(QString::fromStdString(*dataError_ + "\n\nA new game cannot start without the company data."), "Error");
         return false;
     }
-    if (!RunSetupScreens()) return false;
-    StartBoard();
-    return true;
+    return RunSetupScreens();
 }
 
 bool Program::RunSetupScreens() {
@@ -285,6 +293,7 @@ void Program::EndGameAfterThrow() {
 }
 
 void Program::LeaveGame() {
+    emit GameLeft();
     board_->Controller().StopTimers();
     board_->Screens().CloseAll();
     board_->hide();
@@ -324,6 +333,7 @@ bool Program::OpenGameFromMenu() {
 }
 
 void Program::NewGameFromBoard() {
+    emit GameLeft();
     // The game in progress is kept aside: leaving the new game's screens without a game brings it back.
     const PlaySnapshot kept(play_);
     const bool comesBack = ReplacedGameComesBack(play_.state);
@@ -346,6 +356,7 @@ void Program::NewGameFromBoard() {
 }
 
 void Program::OpenGameFromBoard() {
+    emit GameLeft();
     const bool comesBack = ReplacedGameComesBack(play_.state);
     if (OpenGameFromMenu() || closing_) return;
     if (comesBack)

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/core/desktop_table.h"
+#include "game/core/forwarding_table.h"
 #include "game/core/play.h"
 #include "game/core/random.h"
 #include "app/presentation/skin.h"
@@ -45,6 +46,11 @@ public:
     bool Closing() const { return closing_; }
 
     Play& GamePlay() { return play_; }
+    // The table of the program's own screens, and the one the game goes through: the same, unless the
+    // game is routed through another that wraps it (a network game this program hosts); null routes it
+    // straight to the screens again.
+    DesktopTable& Display() { return table_; }
+    void RouteGameThrough(Table* table) { route_.Retarget(table ? *table : table_); }
     Skin& Look() { return *skin_; }
     QSettings& Settings() { return *settings_; }
     MainMenu* Menu() const { return menu_; }
@@ -63,6 +69,8 @@ public:
 
     // New game from the main menu: the players screen, the game type screen, then the board.
     bool NewGameFromMenu();
+    // The same up to the board: true when the game is set up and play may start (StartBoard).
+    bool SetUpNewGame();
     // The open dialog; true when a game was opened and play has started.
     bool OpenGameFromMenu();
     // File > New on the board, once the game in progress may be replaced: the main menu comes with a
@@ -108,6 +116,8 @@ public:
 signals:
     // The main menu has painted for the first time: the player sees it.
     void MenuShown();
+    // The game in progress is being left: it has ended, another takes its place, or the program ends.
+    void GameLeft();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -130,6 +140,7 @@ private:
     ProgramSettings config_;
     std::unique_ptr<QSettings> settings_;
     DesktopTable table_;
+    ForwardingTable route_;
     SeededRandom rules_;
     SeededRandom looks_;
     Play play_;

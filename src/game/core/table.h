@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/core/game_log.h"
+#include "game/core/ids.h"
 #include "game/core/sound.h"
 
 namespace tycorra {
@@ -214,6 +215,9 @@ public:
     virtual void SetBoardEnabled(const Play&, bool enabled) = 0;
     // The turn passed to a computer player: arm its driver (the 1200 ms timer on screen).
     virtual void ArmComputerDriver(const Play&) = 0;
+    // Whether the seat's player plays at this table's display. A player who joined over the network plays
+    // from their own: the host's display only watches their turn.
+    virtual bool PlaysHere(const Play&, Seat) const { return true; }
 };
 
 }  // namespace tycorra

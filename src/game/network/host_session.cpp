@@ -45,8 +45,9 @@ std::string VersionRefusal(int version) {
 
 }  // namespace
 
-HostSession::HostSession(Table& inner, std::array<SeatKind, kSeats + 1> seats, HostSettings settings, std::string joinCode)
-    : table_(inner, *this), settings_(settings), joinCode_(std::move(joinCode)) {
+HostSession::HostSession(Table& inner, std::array<SeatKind, kSeats + 1> seats, HostSettings settings, std::string joinCode,
+                         ComputerTurns computerTurns)
+    : table_(inner, *this), settings_(settings), joinCode_(std::move(joinCode)), computerTurns_(computerTurns) {
     for (Seat s : AllSeats()) {
         SeatPlace& place = seats_[SeatIndex(s)];
         place.kind = seats[SeatIndex(s)];
@@ -240,12 +241,23 @@ void HostSession::Fault(PeerId id, Peer& peer, const std::string& reason) {
 // --- Seats and turns -----------------------------------------------------------------------------
 
 bool HostSession::AnswersRemotely(Seat seat) const {
-    return play_ && seat >= kFirstSeat && seat <= kLastSeat && KindAt(seat) == SeatKind::OverNetwork && Present(seat) &&
+    return play_ && seat >= kFirstSeat && seat <= kLastSeat && KindAt(seat) == SeatKind::OverNetwork &&
            play_->Player(seat).Status == PlayerStatus::Human;
 }
 
+bool HostSession::MidTurn() const {
+    const TurnPhase phase = play_->Game().Phase;
+    return phase == TurnPhase::Throwing || phase == TurnPhase::ComputerDealing;
+}
+
+void HostSession::SendChanges() {
+    if (!play_ || depth_ > 0 || MidTurn()) return;
+    PublishState();
+    SettleSeats();
+}
+
 void HostSession::SettleSeats() {
-    if (!play_) return;
+    if (!play_ || MidTurn()) return;
     Play& play = *play_;
     for (Seat s : AllSeats()) {
         if (KindAt(s) != SeatKind::OverNetwork || !play.IsActive(s)) continue;
@@ -253,6 +265,12 @@ void HostSession::SettleSeats() {
         const PlayerStatus wanted = Present(s) ? PlayerStatus::Human : PlayerStatus::Computer;
         if (p.Status == wanted || p.Status == PlayerStatus::Out) continue;
         p.Status = wanted;
+        if (started_) {
+            const std::string& name = NameAt(s);
+            LogEntry(play, wanted == PlayerStatus::Computer ? name + " has left the table: the computer plays for " + name + " until they come back."
+                                                            : name + " is back at the table.");
+            play.table.Redraw(play, Redraw::Panels);
+        }
         // The seat whose turn it is changes hands at once: its board, or its computer player's driver.
         const GameRecord& g = play.Game();
         if (s == g.CurrentPlayer && (g.Phase == TurnPhase::HumanToMove || ComputerMayAct(g))) HandOver(play, s);

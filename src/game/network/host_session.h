@@ -35,6 +35,11 @@ struct HostSettings {
 
 using PeerId = int;
 
+// Who plays the computer players' turns: the session at once, after each request (a host without a
+// display), or the host's display, paced by its own timer as in a game at one computer (the desktop
+// program's board).
+enum class ComputerTurns { PlayedAtOnce, PacedByDisplay };
+
 // Why a player is dropped after the refusals in a row the host bears; the lobby of a host that runs many
 // games says the same.
 constexpr char kTooManyFaults[] = "Too many messages were refused.";
@@ -52,7 +57,8 @@ public:
     using Sender = std::function<void(const std::string& frame)>;
 
     // `seats` marks seats 1..4 (index 0 unused); `inner` is the table of the host's own display.
-    HostSession(Table& inner, std::array<SeatKind, kSeats + 1> seats, HostSettings settings, std::string joinCode);
+    HostSession(Table& inner, std::array<SeatKind, kSeats + 1> seats, HostSettings settings, std::string joinCode,
+                ComputerTurns computerTurns = ComputerTurns::PlayedAtOnce);
 
     // The table the hosted game is built on: new Play(session.GameTable(), ...), set up, then Attach.
     Table& GameTable() { return table_; }
@@ -79,10 +85,19 @@ public:
     Outcome<Done> ApplyLocal(Seat seat, const Request& request);
     // Play begins: the computer players move until a player present is to move.
     void Start();
-    // A second of the host's clock has passed: the game clock of "Richest after time" is the host's, and
-    // counts it (inside a throw too, as on the board; the players receive the time after the throw). It
-    // stands still before play, after the end, and while nobody is at the table to play.
+    // The host's display changed the game itself (its own player's click, a computer player's move it
+    // paces, the clock): once no throw is under way, the players receive what changed, and a seat whose
+    // player left or came back meanwhile changes hands.
+    void SendChanges();
+    // A second of the host's clock has passed (a host without a display; a display's board keeps the clock
+    // itself): the game clock of "Richest after time" is the host's, and counts it (inside a throw too, as
+    // on the board; the players receive the time after the throw). It stands still before play, after the
+    // end, and while nobody is at the table to play.
     void ClockSecondPassed();
+
+    // Called when the game changed on the display (the rules asked for a redraw), so that a display that
+    // plays turns of its own can call SendChanges once they have settled.
+    std::function<void()> gameChanged;
 
     // While a screen waits for a player over the network, the host calls this to let the transport deliver
     // what arrived (it may block until something does); false when nothing more can come, and then the
@@ -122,8 +137,11 @@ private:
         int messagesInWindow = 0;
     };
 
-    // The host table's questions and hand-offs.
+    // The host table's questions and hand-offs. A network player's turn is answered from afar; should the
+    // player leave in the middle of it, their screens are answered for them until the turn ends.
     bool AnswersRemotely(Seat seat) const;
+    // A throw or a computer player's business is under way: seats change hands only after it.
+    bool MidTurn() const;
     bool AnyoneAtTheTable() const;
     // Plays the turns of the computer players, and of network seats whose players are away, until a
     // player present is to move or the game has ended; the players receive the game after each. With
@@ -161,6 +179,7 @@ private:
     int depth_ = 0;  // requests under way: a throw's screens take answers inside the throw
     bool started_ = false;
     bool driverArmed_ = false;
+    ComputerTurns computerTurns_;
     bool ended_ = false;
     HostCounts counts_;
 };
