@@ -10,13 +10,14 @@
 #include <variant>
 
 #include "game/network/host_session.h"
+#include "game/network/join_form.h"
 #include "netplay/hosted_game.h"
 
 namespace tycorra::net {
 
 struct HostOptions {
     QString address = QStringLiteral("0.0.0.0");
-    quint16 port = 4477;  // 0: any free port, printed when listening
+    quint16 port = kUsualHostPort;  // 0: any free port, printed when listening
     int mostGames = 200;
     int mostConnections = 1000;  // players connected to the host at once, in the lobby and at tables
     HostSettings table;          // per game: players connected, messages a second, message size, refusals

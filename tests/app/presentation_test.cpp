@@ -367,11 +367,20 @@ private slots:
         }
     }
 
-    void menuHasSixPictureButtons() {
+    void menuHasSevenPictureButtonsOnItsTable() {
         auto program = testing::MakeProgram();
         program->Start();
-        const QStringList captions = {"New game", "Open game", "Hall of fame", "Help", "Credits", "Quit"};
-        for (int i = 0; i < 6; ++i) QCOMPARE(program->Menu()->Button(static_cast<MenuButton>(i))->text(), captions[i]);
+        const QStringList captions = {"New game", "Network game", "Open game", "Hall of fame", "Help", "Credits", "Quit"};
+        // The baize cloth of the menu's picture, in its units: the plates stand on it, one below the other.
+        const QRect cloth(program->Look().Px(257), program->Look().Px(229), program->Look().Px(286), program->Look().Px(322));
+        QRect above;
+        for (int i = 0; i < captions.size(); ++i) {
+            const PictureButton* button = program->Menu()->Button(static_cast<MenuButton>(i));
+            QCOMPARE(button->text(), captions[i]);
+            QVERIFY2(cloth.contains(button->geometry()), qPrintable(captions[i]));
+            QVERIFY2(button->geometry().top() > above.bottom(), qPrintable(captions[i]));
+            above = button->geometry();
+        }
     }
 };
 

@@ -11,6 +11,8 @@
 #include "app/core/main_menu.h"
 #include "app/core/message_box.h"
 #include "app/core/players_screen.h"
+#include "app/network/join_screen.h"
+#include "app/network/network_game_screen.h"
 #include "app/core/winner_dialog.h"
 #include "app/core/hall_of_fame_screen.h"
 #include "app/events/event_screen.h"
@@ -268,6 +270,44 @@ private slots:
             QTest::mouseClick(s->Ok(), Qt::LeftButton);
         });
         QVERIFY(!program->NewGameFromMenu());
+        QVERIFY(program->Menu()->isVisible());
+        QVERIFY(!program->Board()->isVisible());
+    }
+
+    // The main menu's "Network game": hosting goes on with the new game's screens, joining with the join
+    // screen, and Escape anywhere comes back to the menu.
+    void networkGameChoosesHostingOrJoining_data() {
+        QTest::addColumn<int>("choice");
+        QTest::newRow("cancelled") << static_cast<int>(NetworkChoice::Cancel);
+        QTest::newRow("hosting") << static_cast<int>(NetworkChoice::Host);
+        QTest::newRow("joining") << static_cast<int>(NetworkChoice::Join);
+    }
+    void networkGameChoosesHostingOrJoining() {
+        QFETCH(int, choice);
+        auto program = testing::MakeProgram();
+        program->Start();
+        bool playersSeen = false, joinSeen = false;
+        WhenShown<NetworkGameScreen>([choice](NetworkGameScreen* screen) {
+            QVERIFY(screen->HostButton()->isVisible() && screen->JoinButton()->isVisible());
+            switch (static_cast<NetworkChoice>(choice)) {
+                case NetworkChoice::Host: QTest::mouseClick(screen->HostButton(), Qt::LeftButton); break;
+                case NetworkChoice::Join: QTest::mouseClick(screen->JoinButton(), Qt::LeftButton); break;
+                case NetworkChoice::Cancel: QTest::keyClick(screen, Qt::Key_Escape); break;
+            }
+        });
+        QPointer<QTimer> playersWatch = WhenShown<PlayersScreen>([&](PlayersScreen* s) {
+            playersSeen = true;
+            QTest::keyClick(s->Name(Seat{1}), Qt::Key_Escape);
+        });
+        QPointer<QTimer> joinWatch = WhenShown<JoinScreen>([&](JoinScreen* j) {
+            joinSeen = true;
+            QTest::mouseClick(j->CancelButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(program->Menu()->Button(MenuButton::NetworkGame), Qt::LeftButton);
+        QCOMPARE(playersSeen, static_cast<NetworkChoice>(choice) == NetworkChoice::Host);
+        QCOMPARE(joinSeen, static_cast<NetworkChoice>(choice) == NetworkChoice::Join);
+        delete playersWatch.data();
+        delete joinWatch.data();
         QVERIFY(program->Menu()->isVisible());
         QVERIFY(!program->Board()->isVisible());
     }

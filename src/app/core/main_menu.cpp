@@ -12,8 +12,9 @@
 namespace tycorra::app {
 
 namespace {
-constexpr std::array<const char*, 6> kCaptions = {"New game", "Open game", "Hall of fame", "Help", "Credits", "Quit"};
-constexpr double kButtonWidth = 232, kButtonHeight = 44, kFirstButtonTop = 236, kButtonStep = 54;
+constexpr std::array<const char*, 7> kCaptions = {"New game", "Network game", "Open game", "Hall of fame", "Help", "Credits", "Quit"};
+// The seven plates fill the baize table of the menu's picture (its cloth from 229 to 551).
+constexpr double kButtonWidth = 232, kButtonHeight = 40, kFirstButtonTop = 236, kButtonStep = 45;
 }  // namespace
 
 MainMenu::MainMenu(Program& program) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), program_(program) {
@@ -22,7 +23,7 @@ MainMenu::MainMenu(Program& program) : QWidget(nullptr, Qt::Window | Qt::Framele
     setFixedSize(skin.GameArea());
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         auto* b = new PictureButton(skin, "plate", QSizeF(kButtonWidth, kButtonHeight), kCaptions[i], this);
-        b->SetCaptionSize(17);
+        b->SetCaptionSize(16);
         b->move(skin.Px((800 - kButtonWidth) / 2), skin.Px(kFirstButtonTop + kButtonStep * static_cast<double>(i)));
         b->setObjectName(QString("menuButton%1").arg(i));
         buttons_[i] = b;
@@ -30,6 +31,7 @@ MainMenu::MainMenu(Program& program) : QWidget(nullptr, Qt::Window | Qt::Framele
         if (static_cast<MenuButton>(i) != MenuButton::HallOfFame) b->SetClickSound([&program] { program.Click(); });
     }
     connect(Button(MenuButton::NewGame), &QAbstractButton::clicked, this, [this] { program_.NewGameFromMenu(); });
+    connect(Button(MenuButton::NetworkGame), &QAbstractButton::clicked, this, [this] { program_.NetworkGameFromMenu(); });
     connect(Button(MenuButton::OpenGame), &QAbstractButton::clicked, this, [this] { program_.OpenGameFromMenu(); });
     connect(Button(MenuButton::Help), &QAbstractButton::clicked, this, [this] { program_.ShowHelp(); });
     connect(Button(MenuButton::Credits), &QAbstractButton::clicked, this, [this] { program_.ShowCredits(); });

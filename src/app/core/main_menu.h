@@ -1,5 +1,5 @@
 #pragma once
-// The main menu: the game area drawn from pictures, six picture buttons and the version label.
+// The main menu: the game area drawn from pictures, seven picture buttons and the version label.
 
 #include <QWidget>
 #include <array>
@@ -10,7 +10,7 @@ namespace tycorra::app {
 class Program;
 class PictureButton;
 
-enum class MenuButton { NewGame = 0, OpenGame, HallOfFame, Help, Credits, Quit };
+enum class MenuButton { NewGame = 0, NetworkGame, OpenGame, HallOfFame, Help, Credits, Quit };
 
 class MainMenu : public QWidget {
     Q_OBJECT
@@ -27,7 +27,7 @@ protected:
 
 private:
     Program& program_;
-    std::array<PictureButton*, 6> buttons_{};
+    std::array<PictureButton*, 7> buttons_{};
     QString version_;
     QPoint dragOffset_;
 };

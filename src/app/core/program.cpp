@@ -24,7 +24,10 @@
 #include "app/core/message_box.h"
 #include "app/core/players_screen.h"
 #include "app/core/screen_placement.h"
+#include "app/network/host_menu.h"
+#include "app/network/join_screen.h"
 #include "app/network/joined_game.h"
+#include "app/network/network_game_screen.h"
 #include "game/core/game_file.h"
 #include "game/core/guarded_action.h"
 #include "game/core/setup.h"
@@ -313,6 +316,15 @@ QString Program::OpenDialogPath() {
     QString path = dialog.selectedFiles().first();
     if (!path.right(4).toLower().endsWith(".sav")) path += ".sav";
     return path;
+}
+
+bool Program::NetworkGameFromMenu() {
+    switch (NetworkGameScreen::Ask(*this)) {
+        case NetworkChoice::Host: return HostNetworkGameFromMenu(*this);
+        case NetworkChoice::Join: return JoinNetworkGameFromMenu(*this);
+        case NetworkChoice::Cancel: return false;
+    }
+    return false;
 }
 
 bool Program::OpenGameFromMenu() {

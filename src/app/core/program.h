@@ -71,6 +71,9 @@ public:
     bool NewGameFromMenu();
     // The same up to the board: true when the game is set up and play may start (StartBoard).
     bool SetUpNewGame();
+    // "Network game" from the main menu: host a game for players at other computers, or join one; true
+    // when play has started.
+    bool NetworkGameFromMenu();
     // The open dialog; true when a game was opened and play has started.
     bool OpenGameFromMenu();
     // File > New on the board, once the game in progress may be replaced: the main menu comes with a

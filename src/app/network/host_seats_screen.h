@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/presentation/skinned_dialog.h"
+#include "game/network/join_form.h"
 #include "game/network/seat_marks.h"
 
 class QLineEdit;
@@ -18,7 +19,7 @@ class PictureButton;
 class TypeChoice;
 
 // The port a hosted game listens on unless the player chose another, and where the choice is kept.
-constexpr quint16 kDefaultHostPort = 45045;
+constexpr quint16 kDefaultHostPort = net::kUsualHostPort;
 quint16 StoredHostPort(Program& program);
 
 class HostSeatsScreen : public SkinnedDialog {
