@@ -37,6 +37,9 @@ GameServer::GameServer(HostOptions options, QObject* parent)
 }
 
 GameServer::~GameServer() {
+    // The lobby's sockets belong to the listening socket, which goes after the lobby's list: they must not
+    // tell the list of their end once it is gone.
+    for (auto& [socket, lobbyist] : lobby_) QObject::disconnect(socket, nullptr, this, nullptr);
     for (auto& [number, game] : games_) {
         QMetaObject::invokeMethod(game.game, [g = game.game] { delete g; }, Qt::BlockingQueuedConnection);
         game.thread->quit();
