@@ -33,13 +33,14 @@ void OnStopSignal(int) {
     [[maybe_unused]] const ssize_t written = ::write(stopSignals[1], &byte, 1);
 }
 
-void StopOnSignals(QCoreApplication& app) {
+void StopOnSignals(QCoreApplication& app, tycorra::net::GameServer& server) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, stopSignals) != 0) return;
     auto* notifier = new QSocketNotifier(stopSignals[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier, &server] {
+        notifier->setEnabled(false);
         std::printf("tycorra-host: stopping\n");
         std::fflush(stdout);
-        app.quit();
+        server.Stop([] { QCoreApplication::quit(); });
     });
     struct sigaction action = {};
     action.sa_handler = OnStopSignal;
@@ -79,6 +80,6 @@ int main(int argc, char** argv) {
     }
     std::printf("tycorra-host: listening on %s port %u\n", qPrintable(options.address), server.Port());
     std::fflush(stdout);
-    StopOnSignals(app);
+    StopOnSignals(app, server);
     return QCoreApplication::exec();
 }
