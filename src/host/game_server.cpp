@@ -22,6 +22,9 @@ constexpr char kLobbySilent[] = "Nothing was heard in time to join a game.";
 constexpr char kTooLarge[] = "A message was larger than the host takes.";
 constexpr char kTooFast[] = "Messages came faster than the host takes them.";
 constexpr char kNotInLobby[] = "Join a game before asking for anything.";
+constexpr char kHostStopping[] = "The host is stopping.";
+// How long a stop waits for the games to say goodbye: a player who reads nothing holds it up no longer.
+constexpr int kStopBoundMs = 10'000;
 
 std::uint64_t DrawnSeed() {
     std::random_device device;
@@ -37,12 +40,41 @@ GameServer::GameServer(HostOptions options, QObject* parent)
 }
 
 GameServer::~GameServer() {
+    // The lobby's sockets belong to the listening socket, which goes after the lobby's list: they must not
+    // tell the list of their end once it is gone.
+    for (auto& [socket, lobbyist] : lobby_) QObject::disconnect(socket, nullptr, this, nullptr);
     for (auto& [number, game] : games_) {
         QMetaObject::invokeMethod(game.game, [g = game.game] { delete g; }, Qt::BlockingQueuedConnection);
         game.thread->quit();
         game.thread->wait();
         delete game.thread;
     }
+    for (const QPointer<QThread>& thread : retired_) {
+        if (!thread) continue;
+        thread->wait();
+        delete thread.data();
+    }
+}
+
+void GameServer::Stop(const std::function<void()>& stopped) {
+    Log(QStringLiteral("stopping: telling %1 games and the lobby").arg(games_.size()));
+    server_.close();
+    std::vector<QTcpSocket*> lobby;
+    for (auto& [socket, lobbyist] : lobby_) lobby.push_back(socket);
+    for (QTcpSocket* socket : lobby) Close(socket, Goodbye{kHostStopping});
+    for (auto& [number, game] : games_)
+        QMetaObject::invokeMethod(game.game, [g = game.game] { g->Stop(kHostStopping); }, Qt::QueuedConnection);
+    // Each game is forgotten once its players are gone; the stop is over when none is left.
+    auto* watch = new QTimer(this);
+    QElapsedTimer waited;
+    waited.start();
+    connect(watch, &QTimer::timeout, this, [this, watch, waited, stopped] {
+        if (!games_.empty() && waited.elapsed() < kStopBoundMs) return;
+        if (!games_.empty()) Log(QStringLiteral("stopping: %1 games did not close their connections in time").arg(games_.size()));
+        watch->deleteLater();
+        stopped();
+    });
+    watch->start(20);
 }
 
 std::optional<QString> GameServer::Listen() {
@@ -213,6 +245,7 @@ void GameServer::Forget(int number) {
     QMetaObject::invokeMethod(game.game, [g = game.game] { delete g; }, Qt::QueuedConnection);
     connect(game.game, &QObject::destroyed, game.thread, &QThread::quit);
     connect(game.thread, &QThread::finished, game.thread, &QObject::deleteLater);
+    retired_.emplace_back(game.thread);
 }
 
 GameServer::Game* GameServer::GameForCode(const std::string& code) {

@@ -4,10 +4,12 @@
 // game's player holds up no other game. A hello is handed to the game whose code it carries.
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QObject>
 #include <QTcpServer>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -31,6 +33,11 @@ public:
 
     // Starts listening; an error text when the address or port cannot be had.
     std::optional<QString> Listen();
+    // The host stops: it listens no more, and every player, in the lobby or at a table, is told so. A screen
+    // that waits for a player is answered for them, so that every game comes to rest between two throws;
+    // `stopped` is called once every game has closed its connections, or after a bound for players who
+    // read nothing.
+    void Stop(const std::function<void()>& stopped);
     quint16 Port() const { return server_.serverPort(); }
 
 private:
@@ -73,6 +80,7 @@ private:
     QTcpServer server_;
     std::map<QTcpSocket*, std::unique_ptr<Lobbyist>> lobby_;
     std::map<int, Game> games_;
+    std::vector<QPointer<QThread>> retired_;  // threads of ended games, on their way out
     int nextGame_ = 1;
     std::uint64_t nextSeed_;
     std::shared_ptr<std::atomic<int>> connections_ = std::make_shared<std::atomic<int>>(0);

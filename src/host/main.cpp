@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSocketNotifier>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <csignal>
@@ -18,6 +22,32 @@ std::string DefaultDataFolder() {
     const QString installed = QDir::cleanPath(folder.filePath(QStringLiteral(TYCORRA_INSTALLED_DATA)));
     if (QDir(installed).exists(QStringLiteral("company.txt"))) return installed.toStdString();
     return folder.path().toStdString();
+}
+
+// SIGINT and SIGTERM stop the host as its own end would, between two events: the handler only writes a
+// byte, which the event loop reads.
+int stopSignals[2] = {-1, -1};
+
+void OnStopSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(stopSignals[1], &byte, 1);
+}
+
+void StopOnSignals(QCoreApplication& app, tycorra::net::GameServer& server) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, stopSignals) != 0) return;
+    auto* notifier = new QSocketNotifier(stopSignals[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier, &server] {
+        notifier->setEnabled(false);
+        std::printf("tycorra-host: stopping\n");
+        std::fflush(stdout);
+        server.Stop([] { QCoreApplication::quit(); });
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 }  // namespace
@@ -50,5 +80,6 @@ int main(int argc, char** argv) {
     }
     std::printf("tycorra-host: listening on %s port %u\n", qPrintable(options.address), server.Port());
     std::fflush(stdout);
+    StopOnSignals(app, server);
     return QCoreApplication::exec();
 }

@@ -41,6 +41,12 @@ std::optional<std::string> HostedGame::Start(const std::string& dataFolder) {
 
 std::string HostedGame::SavedGame() const { return WriteGame(rules_.play.state); }
 
+void HostedGame::Stop(const std::string& reason) {
+    if (gameClock_) gameClock_->stop();
+    log_(QStringLiteral("game %1: stopping").arg(number_));
+    connections_.CloseAll(reason);
+}
+
 std::vector<std::string> HostedGame::Codes() const {
     std::vector<std::string> codes = {rules_.session.JoinCode()};
     for (Seat s : AllSeats())

@@ -47,6 +47,9 @@ public:
     const Play& Game() const { return rules_.play; }
     // The game's text as a saved game.
     std::string SavedGame() const;
+    // The host is stopping: the clock stands still and every player is told why; Finished follows once
+    // their connections have closed.
+    void Stop(const std::string& reason);
     // The codes that take a player to this game: the game's own and its seats'.
     std::vector<std::string> Codes() const;
 

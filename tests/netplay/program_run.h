@@ -26,6 +26,8 @@ public:
     // The exit code once the program has ended, waiting at most `ms`.
     std::optional<int> AwaitExit(int ms, const QString& what);
     void Kill();
+    // Asks the program to stop (SIGTERM), as a service manager would.
+    void Terminate() { process_.terminate(); }
     // Every line of output so far.
     QString Output();
 

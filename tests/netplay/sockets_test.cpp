@@ -106,6 +106,25 @@ TEST(NetworkOverSockets, APlayerKilledDuringASiteOfferIsPlayedByTheComputerAndRe
     EXPECT_FALSE(host.run->Output().contains(QStringLiteral("invariant broken"))) << host.run->Output().toStdString();
 }
 
+TEST(NetworkOverSockets, AHostStoppedWhileAScreenWaitsSaysGoodbyeAndEnds) {
+    Host host;
+    ASSERT_FALSE(host.port.isEmpty());
+    auto ann = Player(host, QStringLiteral("Ann"), 1, {QStringLiteral("--open"), kTwoPlayers, QStringLiteral("--announce-offers")});
+    ASSERT_TRUE(ann->AwaitLine(QStringLiteral("^seat 1 "), kStartMs, QStringLiteral("Ann to take seat 1")));
+    auto bob = Player(host, QStringLiteral("Bob"), 2);
+    // A player who is still in the lobby when the host stops.
+    QTcpSocket lingering;
+    lingering.connectToHost(QStringLiteral("127.0.0.1"), host.port.toUShort());
+    ASSERT_TRUE(lingering.waitForConnected(kStartMs));
+    ASSERT_TRUE(ann->AwaitLine(QStringLiteral("^site offer waiting"), kGameMs, QStringLiteral("a site offer for Ann")));
+
+    host.run->Terminate();
+    EXPECT_EQ(host.run->AwaitExit(kStartMs, QStringLiteral("the host to stop")), 0) << host.run->Output().toStdString();
+    for (ProgramRun* player : {ann.get(), bob.get()})
+        EXPECT_TRUE(player->AwaitLine(QStringLiteral("^closed: The host is stopping."), kStartMs, QStringLiteral("the goodbye")))
+            << Outputs(*player, host);
+}
+
 // A peer of our own, in the test: it speaks the format by hand, and its copy of the game shows what the
 // host sends it.
 class RoguePeer {
