@@ -41,7 +41,9 @@ private:
     // As over the network: each view answered, a refused answer tried again.
     static void Answer(ScriptedPlay& script, OpenScreen& open) {
         constexpr int kMostPresses = 10'000;
-        for (int press = 0; !open.Closed() && press < kMostPresses; ++press) open.Press(open.WaitsFor(), script.Press(open.View()));
+        // A refused press changes nothing: the loop presses again, as a player over the network would.
+        for (int press = 0; !open.Closed() && press < kMostPresses; ++press)
+            static_cast<void>(open.Press(open.WaitsFor(), script.Press(open.View())));
     }
 };
 
@@ -65,8 +67,10 @@ OneComputerResult PlayAtOneComputer(const OpenGame& game, std::uint64_t seed, co
         if (turn == kMostTurns || g.Phase != TurnPhase::HumanToMove || script == scripts.end())
             return {WriteGame(rules.play.state), "play stopped at turn " + std::to_string(turn) + " with no script to move"};
         const Seat me = g.CurrentPlayer;
-        if (auto business = script->second.Business(rules.play.state, me)) rules.session.ApplyLocal(me, *business);
-        rules.session.ApplyLocal(me, ThrowRequest{});
+        // Refused business changes nothing, as over the network; a refused throw leaves the turn where it was
+        // and shows at the bound on turns.
+        if (auto business = script->second.Business(rules.play.state, me)) static_cast<void>(rules.session.ApplyLocal(me, *business));
+        static_cast<void>(rules.session.ApplyLocal(me, ThrowRequest{}));
     }
     return {WriteGame(rules.play.state), {}};
 }
