@@ -61,6 +61,14 @@ void SetUpTwoHumansAndAComputer(bool hallOfFame = false) {
     });
 }
 
+// The seats screen as set up, on the port given.
+void HostOnPort(quint16 port) {
+    WhenShown<HostSeatsScreen>([port](HostSeatsScreen* s) {
+        Retype(s->PortField(), QString::number(port));
+        QTest::mouseClick(s->Ok(), Qt::LeftButton);
+    });
+}
+
 // Presses OK on the seats screen and returns the message it answers with.
 QString OkGivesMessage(HostSeatsScreen* seats) {
     QString text;
@@ -232,10 +240,7 @@ private slots:
         AWAIT(program->Board(), "the game loaded");
         const quint16 port = FreePort();
         SetUpTwoHumansAndAComputer();
-        WhenShown<HostSeatsScreen>([port](HostSeatsScreen* s) {
-            Retype(s->PortField(), QString::number(port));
-            QTest::mouseClick(s->Ok(), Qt::LeftButton);
-        });
+        HostOnPort(port);
         RemotePlayer ann(PreparedCopy(), 1);
         WhenShown<HostWaitingScreen>([&](HostWaitingScreen* w) {
             QVERIFY2(w->Address()->text().contains(QString("port %1").arg(port)), qPrintable(w->Address()->text()));
@@ -267,10 +272,7 @@ private slots:
         AWAIT(program->Board(), "the game loaded");
         const quint16 port = FreePort();
         SetUpTwoHumansAndAComputer();
-        WhenShown<HostSeatsScreen>([port](HostSeatsScreen* s) {
-            Retype(s->PortField(), QString::number(port));
-            QTest::mouseClick(s->Ok(), Qt::LeftButton);
-        });
+        HostOnPort(port);
         RemotePlayer ann(PreparedCopy(), 3);
         ann.holdScreens = true;
         ann.holdTurns = true;
@@ -345,10 +347,7 @@ private slots:
         AWAIT(program->Board(), "the game loaded");
         const quint16 port = FreePort();
         SetUpTwoHumansAndAComputer();
-        WhenShown<HostSeatsScreen>([port](HostSeatsScreen* s) {
-            Retype(s->PortField(), QString::number(port));
-            QTest::mouseClick(s->Ok(), Qt::LeftButton);
-        });
+        HostOnPort(port);
         RemotePlayer ann(PreparedCopy(), 5);
         WhenShown<HostWaitingScreen>([&](HostWaitingScreen* w) {
             ann.Join(port, w->Code()->text().section(' ', 1).toStdString());

@@ -7,6 +7,7 @@
 
 #include "app/core/game_type_screen.h"
 #include "app/core/program.h"
+#include "app/network/host_screen_keys.h"
 #include "app/presentation/picture_button.h"
 #include "app/presentation/skin.h"
 #include "app/presentation/widgets_style.h"
@@ -89,16 +90,9 @@ HostSeatsScreen::HostSeatsScreen(Program& program, const net::SeatMarks& marks, 
     portField_->setValidator(new QIntValidator(0, 65535, portField_));
     portField_->setGeometry(QRect(At(kNetworkX, portTop), QSize(skin.Px(110), skin.Px(32))));
 
-    const double buttonTop = kHeight - 32 - 40;
-    cancel_ = new PictureButton(skin, "key", QSizeF(140, 40), "Cancel", this);
-    cancel_->setObjectName("cancel");
-    cancel_->move(At(kWidth - 36 - 140, buttonTop));
-    cancel_->SetClickSound([this] { program_.Click(); });
-    connect(cancel_, &QAbstractButton::clicked, this, &QDialog::reject);
-    ok_ = new PictureButton(skin, "key", QSizeF(140, 40), "OK", this);
-    ok_->setObjectName("ok");
-    ok_->move(At(kWidth - 36 - 140 - 20 - 140, buttonTop));
-    ok_->SetClickSound([this] { program_.Click(); });
+    const HostScreenKeys keys = AddHostScreenKeys(program_, *this, QSizeF(kWidth, kHeight), "OK", "ok");
+    ok_ = keys.answer;
+    cancel_ = keys.cancel;
     connect(ok_, &QAbstractButton::clicked, this, [this] { PressOk(); });
     KeepKeysForScreen();
     Show();

@@ -6,6 +6,7 @@
 
 #include "app/core/program.h"
 #include "app/network/host_game.h"
+#include "app/network/host_screen_keys.h"
 #include "app/presentation/picture_button.h"
 #include "app/presentation/skin.h"
 
@@ -70,16 +71,9 @@ HostWaitingScreen::HostWaitingScreen(Program& program, NetworkHost& host, QWidge
         seatLines_[SeatIndex(seat)] = line;
     }
 
-    const double buttonTop = kHeight - 32 - 40;
-    cancel_ = new PictureButton(skin, "key", QSizeF(140, 40), "Cancel", this);
-    cancel_->setObjectName("cancel");
-    cancel_->move(At(kWidth - 36 - 140, buttonTop));
-    cancel_->SetClickSound([this] { program_.Click(); });
-    connect(cancel_, &QAbstractButton::clicked, this, &QDialog::reject);
-    start_ = new PictureButton(skin, "key", QSizeF(140, 40), "Start", this);
-    start_->setObjectName("start");
-    start_->move(At(kWidth - 36 - 140 - 20 - 140, buttonTop));
-    start_->SetClickSound([this] { program_.Click(); });
+    const HostScreenKeys keys = AddHostScreenKeys(program_, *this, QSizeF(kWidth, kHeight), "Start", "start");
+    start_ = keys.answer;
+    cancel_ = keys.cancel;
     connect(start_, &QAbstractButton::clicked, this, &QDialog::accept);
     KeepKeysForScreen();
     connect(&host, &NetworkHost::PlayersChanged, this, &HostWaitingScreen::Show);
