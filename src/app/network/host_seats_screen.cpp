@@ -7,7 +7,7 @@
 
 #include "app/core/game_type_screen.h"
 #include "app/core/program.h"
-#include "app/network/host_screen_keys.h"
+#include "app/network/host_screen_parts.h"
 #include "app/presentation/picture_button.h"
 #include "app/presentation/skin.h"
 #include "app/presentation/widgets_style.h"
@@ -20,13 +20,6 @@ constexpr double kWidth = 600, kHeight = 410;
 constexpr double kRowTop = 96, kRowStep = 44, kNameX = 40, kNameW = 170, kHereX = 220, kNetworkX = 400, kChoiceW = 170;
 constexpr char kPortKey[] = "Network/Host port";
 constexpr int kLowestPort = 1024;
-
-QLabel* PaperLabel(const Skin& skin, const QString& text, QWidget* parent, double points, bool bold = false) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(skin.Serif(points, bold));
-    label->setStyleSheet("color: #2A1B0C; background: transparent;");
-    return label;
-}
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 
 #include "app/core/program.h"
 #include "app/network/host_game.h"
-#include "app/network/host_screen_keys.h"
+#include "app/network/host_screen_parts.h"
 #include "app/presentation/picture_button.h"
 #include "app/presentation/skin.h"
 
@@ -16,13 +16,6 @@ namespace {
 
 constexpr double kWidth = 600, kHeight = 450;
 constexpr double kSeatTop = 236, kSeatStep = 28;
-
-QLabel* PaperLabel(const Skin& skin, const QString& text, QWidget* parent, double points, bool bold = false) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(skin.Serif(points, bold));
-    label->setStyleSheet("color: #2A1B0C; background: transparent;");
-    return label;
-}
 
 }  // namespace
 

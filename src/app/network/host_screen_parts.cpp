@@ -1,7 +1,10 @@
-#include "app/network/host_screen_keys.h"
+#include "app/network/host_screen_parts.h"
+
+#include <QLabel>
 
 #include "app/core/program.h"
 #include "app/presentation/picture_button.h"
+#include "app/presentation/skin.h"
 #include "app/presentation/skinned_dialog.h"
 
 namespace tycorra::app {
@@ -9,6 +12,13 @@ namespace tycorra::app {
 namespace {
 constexpr double kKeyWidth = 140, kKeyHeight = 40, kMargin = 36, kBottom = 32, kGap = 20;
 }  // namespace
+
+QLabel* PaperLabel(const Skin& skin, const QString& text, QWidget* parent, double points, bool bold) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(skin.Serif(points, bold));
+    label->setStyleSheet("color: #2A1B0C; background: transparent;");
+    return label;
+}
 
 HostScreenKeys AddHostScreenKeys(Program& program, SkinnedDialog& screen, QSizeF screenSize, const QString& answer,
                                  const QString& objectName) {
