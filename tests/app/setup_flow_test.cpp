@@ -286,6 +286,7 @@ private slots:
         QFETCH(int, choice);
         auto program = testing::MakeProgram();
         program->Start();
+        AWAIT(program->Board(), "the game loaded after the menu");
         bool playersSeen = false, joinSeen = false;
         WhenShown<NetworkGameScreen>([choice](NetworkGameScreen* screen) {
             QVERIFY(screen->HostButton()->isVisible() && screen->JoinButton()->isVisible());
