@@ -322,6 +322,8 @@ private slots:
         EventScreenDialog* offer = program->Joined()->Screen();
         PictureButton* yes = offer->Buttons().at(1);
         AWAIT(yes->isEnabled(), "the offer to wait for Ann");
+        // While a screen waits, the board's buttons wait too, as at one computer.
+        QVERIFY(!program->Board()->Button(static_cast<int>(tycorra::Button::Throw))->isEnabled());
         QTest::mouseClick(yes, Qt::LeftButton);
         // The company's new name, typed in the screen's box, goes to the host as it is typed and entered.
         AWAIT(!offer->Fields().empty() && offer->Fields().front()->isVisible() && offer->Fields().front()->isEnabled(),
@@ -344,6 +346,7 @@ private slots:
         // At her next turn she sells the company back to the market from the companies screen: the host
         // confirms in a message box, and the site is free again.
         [&] { AWAIT(copy.Game().CurrentPlayer == kAnn && !Busy(copy.Game()) && !program->Joined()->Screen(), "Ann's next turn"); }();
+        QVERIFY(program->Board()->Button(static_cast<int>(tycorra::Button::Throw))->isEnabled());
         // First a piece of infrastructure on its site, built at the host; the screen's running cost follows.
         QTest::mouseClick(program->Board()->Button(static_cast<int>(tycorra::Button::Buildings)), Qt::LeftButton);
         BuildingsScreen* buildings = program->Board()->Screens().Buildings();

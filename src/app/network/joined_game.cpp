@@ -57,6 +57,9 @@ void JoinedGame::Follow() {
     FollowLog();
     FollowScreen();
     ShowAnswers();
+    // The board's buttons are this player's in their own turn, between screens, as at one computer: the
+    // host would refuse them at any other time.
+    program_.Board()->SetBoardEnabled(program_.GamePlay().Game().CurrentPlayer == MySeat() && !client_->Session().Screen());
 }
 
 void JoinedGame::AdoptGame() {
